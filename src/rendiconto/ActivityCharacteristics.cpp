@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -56,15 +57,16 @@ void scriviCaratteristica(rendiconto::RigheChiave& righe, kl::Recordset& rs, con
     const QStringList numeri{rendiconto::intero(c[0]), rendiconto::intero(c[1]), rendiconto::intero(c[2]),
                              rendiconto::intero(c[5])};
     righe.scrivi(rs, rendiconto::chiaveCriterio(numeri, {c[3]}), [&](kl::Recordset& riga) {
-        riga.setField(u"CodArgomento", caricamento::inIntero(c[0]));
-        riga.setField(u"CodCaratteristica", caricamento::inIntero(c[1]));
-        riga.setField(u"CodDiret", caricamento::inByte(c[2]));
-        riga.setField(u"NumPratica", kl::Variant(c[9]));
-        riga.setField(u"AnnGest", kl::Variant(c[3]));
-        riga.setField(u"Descrizione", kl::Variant(c[4]));
-        riga.setField(u"IdAttivita", caricamento::inLong(c[5]));
-        riga.setField(u"Risposta", kl::Variant(c[6]));
-        riga.setField(u"RispostaValidata", kl::Variant(c[8]));
+        const auto& t = rendiconto::tracciato::kCaratteristiche;
+        riga.setField(t[0], caricamento::inIntero(c[0]));
+        riga.setField(t[1], caricamento::inIntero(c[1]));
+        riga.setField(t[2], caricamento::inByte(c[2]));
+        riga.setField(t[9], kl::Variant(c[9]));
+        riga.setField(t[3], kl::Variant(c[3]));
+        riga.setField(t[4], kl::Variant(c[4]));
+        riga.setField(t[5], caricamento::inLong(c[5]));
+        riga.setField(t[6], kl::Variant(c[6]));
+        riga.setField(t[8], kl::Variant(c[8]));
         if (c[8] == QLatin1String("N") ||
             CampoInStringa(riga.field(u"RispostaCertificata"), QStringLiteral("str")).isEmpty())
             riga.setField(u"RispostaCertificata", kl::Variant(QString()));
@@ -77,15 +79,16 @@ void scriviVerbale(rendiconto::RigheChiave& righe, kl::Recordset& rs, const Camp
     righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
         riga.setField(u"Grup_Ope", kl::Variant(g_GrupOpe));
         riga.setField(u"Operatore", kl::Variant::fromLong(g_Operatore));
-        riga.setField(u"AnnGest", kl::Variant(c[8]));
-        riga.setField(u"IdConvenzione", caricamento::inLong(c[0]));
-        riga.setField(u"NumPratica", kl::Variant(c[1]));
-        riga.setField(u"NumVerbale", caricamento::inLong(c[2]));
-        riga.setField(u"DataVerbale", dataGiornoMeseAnno(c[3]));
-        riga.setField(u"Punteggio", kl::Variant(c[4].isEmpty() ? 0.0 : caricamento::numeroConPunto(c[4])));
-        riga.setField(u"Note", kl::Variant(c[5]));
-        riga.setField(u"Osservazioni", kl::Variant(c[6]));
-        riga.setField(u"EsitoIspezione", kl::Variant(c[7]));
+        const auto& t = rendiconto::tracciato::kVerbali;
+        riga.setField(t[8], kl::Variant(c[8]));
+        riga.setField(t[0], caricamento::inLong(c[0]));
+        riga.setField(t[1], kl::Variant(c[1]));
+        riga.setField(t[2], caricamento::inLong(c[2]));
+        riga.setField(t[3], dataGiornoMeseAnno(c[3]));
+        riga.setField(t[4], kl::Variant(c[4].isEmpty() ? 0.0 : caricamento::numeroConPunto(c[4])));
+        riga.setField(t[5], kl::Variant(c[5]));
+        riga.setField(t[6], kl::Variant(c[6]));
+        riga.setField(t[7], kl::Variant(c[7]));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/ReloadNotices.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -67,7 +68,7 @@ bool AggiornaCorsiCodPercorso(ContestoCaricamentoRend& contesto) {
                        const kl::Variant codice = rs.field(u"CodPercorso");
                        if (codice.isNull() || VarianteInStringa(codice) == c[1]) {
                            rs.edit();
-                           rs.setField(u"CodPercorso", caricamento::inByte(c[1]));
+                           rs.setField(rendiconto::tracciato::kCorsiCodPercorso[1], caricamento::inByte(c[1]));
                            rs.update();
                            return;
                        }

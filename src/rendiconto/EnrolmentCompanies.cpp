@@ -6,6 +6,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -58,9 +59,10 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
                 if (azienda->eof()) return true;
                 iscrizioni->setBookmark(*iscrizione);
                 iscrizioni->edit();
-                iscrizioni->setField(u"AzIpAddress", kl::Variant(ip));
-                iscrizioni->setField(u"AzCodice", kl::Variant::fromLong(codice.toInt()));
-                iscrizioni->setField(u"AzCompSubCodice", kl::Variant::fromLong(sub.toInt()));
+                const auto& t = rendiconto::tracciato::kIscrizioniAziende;
+                iscrizioni->setField(t[2], kl::Variant(ip));
+                iscrizioni->setField(t[3], kl::Variant::fromLong(codice.toInt()));
+                iscrizioni->setField(t[4], kl::Variant::fromLong(sub.toInt()));
                 iscrizioni->update();
                 return true;
             });

@@ -31,28 +31,19 @@ double decimale(const QString& campo, const OpzioniAziendeCorsi& opzioni) {
 
 QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> c, const OpzioniAziendeCorsi& opzioni) {
     QList<ValoreColonna> v;
-    const char16_t* const comeLetti[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
-                                         u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
-                                         u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
-                                         u"Dimensioni"};
-    for (int i = 0; i < 10; ++i) v.append({comeLetti[i], kl::Variant(c[i])});
-    v.append({u"ContribPubblico", kl::Variant(decimale(c[10], opzioni))});
-    v.append(
-        {u"ContribPrivato", kl::Variant(c[11].isEmpty() && opzioni.privatoVuotoZero ? 0.0 : decimale(c[11], opzioni))});
-    v.append({u"CostoTotale", kl::Variant(decimale(c[12], opzioni))});
-    v.append({u"CodSettoreComparto", kl::Variant(c[13])});
+    const auto& t = kTracciatoAziendeCorsi;
+    for (int i = 0; i < 10; ++i) v.append({t[i], kl::Variant(c[i])});
+    v.append({t[10], kl::Variant(decimale(c[10], opzioni))});
+    v.append({t[11], kl::Variant(c[11].isEmpty() && opzioni.privatoVuotoZero ? 0.0 : decimale(c[11], opzioni))});
+    v.append({t[12], kl::Variant(decimale(c[12], opzioni))});
+    v.append({t[13], kl::Variant(c[13])});
     if (!CampoInStringa(kl::Variant(c[14]), QStringLiteral("str")).isEmpty())
-        v.append({u"NumDipendenti", kl::Variant(c[14].trimmed())});
-    v.append({u"NumAllievi", kl::Variant(c[15])});
-    v.append({u"Destinatario", kl::Variant(c[16])});
-    if (!CampoInStringa(kl::Variant(c[17]), QStringLiteral("str")).isEmpty())
-        v.append({u"CodQuartiere", kl::Variant(c[17])});
-    v.append({u"PercMinPrivato", kl::Variant(c[18])});
-    v.append({u"StatoAvanzamento", kl::Variant(c[19])});
-    v.append({u"MenoDi15Dip", kl::Variant(c[20])});
-    v.append({u"NumPratica", kl::Variant(c[21])});
-    v.append({u"AnnGest", kl::Variant(c[22])});
-    v.append({u"CoeffQuotaPri", kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni))});
+        v.append({t[14], kl::Variant(c[14].trimmed())});
+    v.append({t[15], kl::Variant(c[15])});
+    v.append({t[16], kl::Variant(c[16])});
+    if (!CampoInStringa(kl::Variant(c[17]), QStringLiteral("str")).isEmpty()) v.append({t[17], kl::Variant(c[17])});
+    for (int i = 18; i < 23; ++i) v.append({t[i], kl::Variant(c[i])});
+    v.append({t[23], kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni))});
     return v;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <span>
 
 class FinestraCaricamento;
@@ -55,6 +56,17 @@ struct OpzioniAziendeCorsi {
     // like its approved amounts; otherwise only the approved row takes them.
     bool allieviSuTuttiGliStadi = false;
 };
+
+// The columns of AziendeCorsi (and its work copy) that the 24 fields of a
+// line of the client-company file fill, field k at entry k - 1. Whatever
+// writes such a file for the loaders writes it by these entries (the
+// decimal fields 11 to 13 and 24 with a point).
+inline constexpr std::array<const char16_t*, 24> kTracciatoAziendeCorsi{
+    u"IdAttivita",     u"AzIpAddress",    u"AzCodice",    u"AzGruppoOperatore",  u"AzCodOperatore",
+    u"AzDenominazione", u"AzCompSubCodice", u"AzCompDenominazione", u"AzCodFiscale", u"Dimensioni",
+    u"ContribPubblico", u"ContribPrivato", u"CostoTotale", u"CodSettoreComparto", u"NumDipendenti",
+    u"NumAllievi",     u"Destinatario",   u"CodQuartiere", u"PercMinPrivato",     u"StatoAvanzamento",
+    u"MenoDi15Dip",    u"NumPratica",     u"AnnGest",     u"CoeffQuotaPri"};
 
 // One column of a work row and the value read for it.
 struct ValoreColonna {

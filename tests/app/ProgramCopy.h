@@ -22,7 +22,9 @@ public:
     // the P layout, or with its own directive laid out as P (--p-layout), or
     // with its final report completed for the definitive R/1
     // (make-sample-folder --complete-final-report), so on the P layout as
-    // well, or so and in the auditor phase (--auditor-phase).
+    // well, or so and in the auditor phase (--auditor-phase), or so under a
+    // directive that asks for an auditor not requested yet
+    // (--auditor-request).
     enum class Sample {
         Plain,
         ClientCompanies,
@@ -31,7 +33,8 @@ public:
         PLayout,
         CompleteFinalReport,
         CompletePLayout,
-        AuditorPhase
+        AuditorPhase,
+        AuditorRequest
     };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);

@@ -7,11 +7,13 @@
 #include "ProgramCopy.h"
 #include "SampleServicesProcess.h"
 
+#include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -42,6 +44,14 @@ Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& a
 
 const QString kServizi = QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp");
 
+// Each service (serKL5500_<name>.jsp) was answered on the walk.
+void expectAnswered(const Walked& walked, std::initializer_list<const char*> services) {
+    for (const char* service : services)
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+}
+
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
 // dossier's files and asks for the restart that loads them.
@@ -53,10 +63,7 @@ TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndItsDownloadEnds) {
                        "login up: typing the address and the password",
                        "dossier list: 60 - 2009 - 2009/1234: downloading the first",
                        "box \"Attenzione\": Per completare l'acquisizione è necessario riavviare l'applicativo."});
-    for (const char* service : {"ListaPratiche", "AggiornaTabelle", "DatiPratiche"})
-        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
-            << service << "\n"
-            << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"ListaPratiche", "AggiornaTabelle", "DatiPratiche"});
     EXPECT_TRUE(QFile::exists(copy.folder() + "/kl_spese.txt")) << walked.said.toStdString();
 }
 
@@ -83,12 +90,52 @@ TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
                        "final report enabled again: leaving it",
                        "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("CARICATX1"))) << walked.said.toStdString();
-    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("Rendiconto"))))
-        << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"Rendiconto"});
     EXPECT_GT(primaIscrizioni, 0);
     EXPECT_EQ(count(iscrizioni), primaIscrizioni);
     EXPECT_EQ(count(docenze), primaDocenze);
     EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscri.car")) << walked.said.toStdString();
+}
+
+// The standard update of a dossier that manages client companies
+// (make-sample-folder --client-companies): the client companies come from
+// their own service, and the full load takes them, the enrolments'
+// companies, the courses' paths, the characteristics and the inspection
+// reports as the sample holds them, leaving each as it was.
+TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
+    ProgramCopy copy(ProgramCopy::Sample::ClientCompanies);
+    const auto rows = [&copy](const char* sql) {
+        QStringList out;
+        const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+        const auto rs = db->openRecordset(sql);
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs->fieldCount(); ++i) row << VarianteInStringa(rs->field(i));
+            out << row.join(u'|');
+        }
+        return out;
+    };
+    const char* aziende =
+        "SELECT IdAttivita, AzCodice, StatoAvanzamento, AzDenominazione, ContribPubblico, ContribPrivato, "
+        "CostoTotale, NumAllievi, PercMinPrivato FROM AziendeCorsi ORDER BY IdAttivita, AzCodice, StatoAvanzamento";
+    const char* iscrizioni = "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice FROM AllieviIscrizioni ORDER BY 1, 2";
+    const QStringList primaAziende = rows(aziende);
+    const QStringList primaIscrizioni = rows(iscrizioni);
+    const Walked walked = walk(copy, QStringLiteral("aggiorna"), {QStringLiteral("DEBUG")});
+    expectSaidInOrder(walked.said,
+                      {"final report up: clicking Aggiornamento Pratica",
+                       "choice up: Selezione del Tipo di Scarico: clicking the standard update", "answer: Sì",
+                       "login up: typing the address and the password",
+                       "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
+                       "final report enabled again: leaving it", "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Aggiornamento Aziende Committenti"))) << walked.said.toStdString();
+    expectAnswered(walked, {"Rendiconto", "Committenti"});
+    for (const char* file : {"AziendeCorsi", "Caratteristiche", "Verbali", "CorsiCodPercorso", "RenIscri"})
+        EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/" + file + ".car")) << file << "\n"
+                                                                                   << walked.said.toStdString();
+    EXPECT_EQ(primaAziende.size(), 6);
+    EXPECT_EQ(rows(aziende), primaAziende);
+    EXPECT_EQ(rows(iscrizioni), primaIscrizioni);
 }
 
 // The final report's re-download of the transmitted consuntivo: the sample
@@ -104,8 +151,7 @@ TEST(ServicesWalk, TheReDownloadOfTheConsuntivoEndsAtTheCentralCheck) {
                        "sono assenti oppure incompleti.", "final report enabled again: leaving it",
                        "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Autenticazione non riuscita"))) << walked.said.toStdString();
-    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("ScaricaR140Consuntivo"))))
-        << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"ScaricaR140Consuntivo"});
 }
 
 // The sample of the auditor phase (make-sample-folder --auditor-phase): the
@@ -124,6 +170,109 @@ TEST(ServicesWalk, TheAuditorPhaseSampleOpensTheAuditorsWindow) {
                                     "incaricato della revisione.",
                                     "walk FrmRendiconti.cmdAutocertificato: in Riconosciuto", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Richiesta del Revisore"))) << walked.said.toStdString();
+}
+
+// "Richiesta Revisore e invio dati di Consuntivo" on the sample of a
+// directive that asks for an auditor (make-sample-folder --auditor-request):
+// its checks download the approved expenses, the decoding tables, the
+// partners and delegations and the trainees and enrolments (with their
+// companies) again from the stand-in, and the auditor-request window opens;
+// there the definitive print reads the dossier's central state, sends the
+// auditor request, reads its date back and sends the consuntivo, which the
+// stand-in registers.
+TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorRequest);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdRichiediRev|FrmPwd\n"
+                                         "accedi|FrmPwd|RichiestaRevisore\n"
+                                         "entra|RichiestaRevisore|CmdStampa40Def|frmInetRend\n"
+                                         "scrivi|frmInetRend|txFrom|ente@esempio.it\n"
+                                         "clic|frmInetRend|Cmd_Send\n"
+                                         "lascia|RichiestaRevisore\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said,
+                      {"walk FrmRendiconti.cmdRichiediRev: clicking", "Aggiornamento tabelle di decodifica effettuato.",
+                       "E' necessario effettuare un controllo sulle eventuali variazioni dei Partner e delle Deleghe.",
+                       "box \"Controllo iscrizioni\"", "walk FrmPwd: logging in", "box \"Situazione allievi",
+                       "window RichiestaRevisore \"Richiesta del Revisore  e  Invio dati di Consuntivo.\"",
+                       "walk RichiestaRevisore.CmdStampa40Def: clicking", "box \"Stampa/Trasmissione.\"",
+                       "window frmInetRend \"Invio dati di Rendiconto\"", "walk frmInetRend.Cmd_Send: clicking",
+                       "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.", "walk: done"});
+    for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    expectAnswered(walked, {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
+                                "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
+                                "RegistraTrasmissione"});
+    EXPECT_TRUE(walked.answered.contains(QStringLiteral("POST /cgi-bin/fp/upload/allegati_fp_upload")))
+        << walked.answered.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscriAZ.car")) << walked.said.toStdString();
+    // The request's date, as the central archives gave it back.
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rendiconto =
+        db->openRecordset(QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(rendiconto->eof());
+    EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
+// --auditor-phase), printed as a report file ("C"): the central archive's
+// data of the report, the instalments paid and the record of the print come
+// from the stand-in, and the report prints, its print date the one the
+// archive recorded (the report printed to a PDF file, as a user without a
+// printer chooses).
+TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    const QString pdf = copy.folder() + QStringLiteral("/Verbale.pdf");
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "clic|Riconosciuto|cmdStampaVerbale|C\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
+    expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdStampaVerbale: clicking",
+                                    "box \"Conferma Stampa Verbale Svincolo Saldo\"",
+                                    "input \"Selezione della modalità di stampa\"", "typed: C",
+                                    "box \"KL5500\": Stampa Verbale di Svincolo Saldo effettuata.",
+                                    "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+    for (const char* never : {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio",
+                              "rata di saldo", "Errore"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    expectAnswered(walked, {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"});
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto verbale = db->openRecordset(QStringLiteral(
+        "SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(verbale->eof());
+    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());
+    EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
+}
+
+// "Richiesta num. verbale" of the release-of-balance report's data
+// (make-sample-folder --auditor-phase): the central date, then the report's
+// number that the central archive assigns, shown in its box.
+TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdDatiVerbale|DatiVerbale\n"
+                                         "entra|DatiVerbale|cmdNumVerbale|FrmPwd\n"
+                                         "accedi|FrmPwd|DatiVerbale\n"
+                                         "lascia|DatiVerbale\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said, {"walk DatiVerbale.cmdNumVerbale: clicking", "walk FrmPwd: logging in",
+                                    "Verrà ora scaricata la data del sistema Centrale.", "La data di sistema è ",
+                                    "box \"Numero verbale\": Numero verbale scaricato correttamente.",
+                                    "walk DatiVerbale: leaving", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("ANOMALIA"))) << walked.said.toStdString();
+    expectAnswered(walked, {"DataSistema", "NumVerbale"});
 }
 
 }  // namespace

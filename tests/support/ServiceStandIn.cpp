@@ -53,6 +53,7 @@ struct ServiceStandIn::Impl {
     std::condition_variable stopping;
     bool stopped = false;
     QMap<QByteArray, QList<ScriptedReply>> scripts;
+    QMap<QByteArray, Responder> responders;
     QList<ReceivedRequest> received;
 
     void handle(const httplib::Request& req, httplib::Response& res);
@@ -119,7 +120,8 @@ void ServiceStandIn::Impl::handle(const httplib::Request& req, httplib::Response
     {
         std::lock_guard lock(mutex);
         ReceivedRequest r = record(req);
-        reply = nextReply(r.servicePath);
+        const auto responder = responders.constFind(r.servicePath);
+        reply = responder != responders.cend() ? (*responder)(r, received) : nextReply(r.servicePath);
         received.append(std::move(r));
     }
     if (reply.delay.count() > 0 && !waitOrStop(reply.delay)) return;
@@ -165,6 +167,11 @@ void ServiceStandIn::script(const QString& path, const ScriptedReply& reply) {
 void ServiceStandIn::rescript(const QString& path, const ScriptedReply& reply) {
     std::lock_guard lock(d->mutex);
     d->scripts[path.toLatin1()] = {reply};
+}
+
+void ServiceStandIn::respond(const QString& path, Responder responder) {
+    std::lock_guard lock(d->mutex);
+    d->responders[path.toLatin1()] = std::move(responder);
 }
 
 QList<ReceivedRequest> ServiceStandIn::requests() const {

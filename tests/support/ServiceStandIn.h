@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace kl::test {
@@ -64,6 +65,15 @@ public:
     void script(const QString& path, const ScriptedReply& reply);
     // Forgets the replies still scripted for `path`, then scripts this one.
     void rescript(const QString& path, const ScriptedReply& reply);
+
+    // What a service answers to a request, given every request received
+    // before it (oldest first): a service whose reply follows from what it
+    // was sent.
+    using Responder = std::function<ScriptedReply(const ReceivedRequest& request,
+                                                  const QList<ReceivedRequest>& before)>;
+    // Answers the service at `path` with the responder, in place of any
+    // script; it runs on the stand-in's thread, one request at a time.
+    void respond(const QString& path, Responder responder);
 
     QList<ReceivedRequest> requests() const;
     void clearRequests();

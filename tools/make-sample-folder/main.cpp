@@ -1,6 +1,6 @@
 // make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
 //                    [--older-p-layout] [--p-layout] [--complete-final-report]
-//                    [--auditor-phase]
+//                    [--auditor-phase] [--auditor-request]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -31,7 +31,12 @@
 // certification (Autocertificato "S"), and the auditor was requested on
 // 15/01/2010, as a request records it (the consuntivo printed, the quote
 // shares of the dossier's activities printed and locked in the receipts
-// database), so that "Certificazione Riconosciuto" opens.
+// database), so that "Certificazione Riconosciuto" opens; the advance of
+// its front page was paid (the instalment of the release-of-balance
+// report). --auditor-request
+// completes it so too under a directive that asks for an auditor, the
+// auditor not requested yet: "Richiesta Revisore e invio dati di
+// Consuntivo" then opens the request.
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -74,16 +79,29 @@ bool removeSampleFiles(const QStringList& files) {
     return true;
 }
 
+// The sample's directive asks for an auditor's certification.
+void auditorAsked(kl::Database& local) {
+    local.execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE CodDiret = %1")
+                      .arg(kl::test::fixture::kCodDiret),
+                  kl::FailOnError);
+}
+
 // The state an auditor request leaves, on 15/01/2010, under a directive
 // that asks for one.
 void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
     const QString pratica = kl::test::fixture::kNumPratica;
     const auto local = program.openLocal();
-    local->execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE CodDiret = %1")
-                       .arg(kl::test::fixture::kCodDiret),
-                   kl::FailOnError);
+    auditorAsked(*local);
     local->execute(QStringLiteral("UPDATE Rendiconti SET ConsuntivoStampato = 'S', DataRichiestaRevisore = "
                                   "'15/01/2010' WHERE NumPratica = '%1'")
+                       .arg(pratica),
+                   kl::FailOnError);
+    // The advance of the front page, paid by the region.
+    local->execute(QStringLiteral("INSERT INTO Pratica_Rata (GrupOpe, Operatore, NumPratica, AnnGest, TipoRata, "
+                                  "ProgrRata, ImportoRata, TotaleProgrAnticipo, DataStampaMandato, DataPagamento, "
+                                  "NumProtocollo) SELECT GrupOpe, Operatore, NumPratica, AnnGest, 'A', 1, "
+                                  "TotaleAnticipiEuro, TotaleAnticipiEuro, #05/04/2009#, #05/15/2009#, '' FROM "
+                                  "Rendiconti WHERE NumPratica = '%1'")
                        .arg(pratica),
                    kl::FailOnError);
     program.openReceipts()->execute(
@@ -128,6 +146,10 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("Complete the sample dossier's final report and put it in the "
                                                      "auditor phase (the auditor requested)."));
     parser.addOption(revisore);
+    const QCommandLineOption richiesta(QStringLiteral("auditor-request"),
+                                       QStringLiteral("Complete the sample dossier's final report under a directive "
+                                                      "that asks for an auditor, the auditor not requested yet."));
+    parser.addOption(richiesta);
     const QCommandLineOption layoutP(QStringLiteral("p-layout"),
                                      QStringLiteral("Lay out the sample dossier's directive (current rules) as P."));
     parser.addOption(layoutP);
@@ -165,7 +187,8 @@ int main(int argc, char* argv[]) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
         dossier.alignMacroItemsWithStatementsSample();
-        if (parser.isSet(completo) || parser.isSet(revisore)) dossier.addCompleteFinalReportSample();
+        if (parser.isSet(completo) || parser.isSet(revisore) || parser.isSet(richiesta))
+            dossier.addCompleteFinalReportSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
@@ -184,6 +207,7 @@ int main(int argc, char* argv[]) {
                                       "TipoCreaOperazione IS NULL OR TipoCreaOperazione = ''"),
                        kl::FailOnError);
         if (parser.isSet(revisore)) auditorRequested(program);
+        if (parser.isSet(richiesta)) auditorAsked(*local);
         print(stdout, QStringLiteral("Sample folder %1 laid out with dossier %2.")
                           .arg(program.folder(), kl::test::fixture::kNumPratica));
         if (!leftOut.isEmpty())

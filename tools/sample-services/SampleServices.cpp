@@ -12,6 +12,9 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/FinalReportFileLayouts.h"
+#include "rendiconto/recognition/BalanceInstalments.h"
+#include "services/ClientCompanyLoader.h"
 
 #include <QDate>
 #include <QDir>
@@ -141,14 +144,78 @@ QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
     return righe;
 }
 
+// A field as the services write it: Null as nothing, a date day/month/year,
+// a number with a point for its decimals, the rest as its text.
+QByteArray campoScritto(const kl::Variant& v) {
+    if (v.isNull() || v.isEmpty()) return {};
+    if (v.isDate()) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    switch (v.type()) {
+    case kl::Variant::Type::Single:
+    case kl::Variant::Type::Double:
+    case kl::Variant::Type::Currency: return QByteArray::number(v.numberValue(), 'g', 15);
+    default: return VarianteInStringa(v).toLatin1();
+    }
+}
+
+// The rows of `daDove` (a FROM clause, "%1" standing for the dossier) as
+// record lines of a file of that layout: field k is the column at entry
+// k - 1, a field the loader does not read is empty.
+template <std::size_t N>
+QList<QByteArray> lineeTracciato(kl::Database& db, const std::array<const char16_t*, N>& tracciato,
+                                 const QString& daDove) {
+    QStringList colonne;
+    for (const char16_t* c : tracciato) colonne << (c ? QString::fromUtf16(c) : QStringLiteral("Null"));
+    QList<QByteArray> righe;
+    const auto rs = db.openRecordset(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM ") + daDove.arg(fixture::kNumPratica));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));
+        righe << ScriptedReply::record(campi).body;
+    }
+    return righe;
+}
+
+const QString kCorsiPratica = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
+
+// Whether the dossier's directive manages client companies or asks for an
+// auditor: the final report then downloads its client companies too and
+// loads the files that only such a directive uses.
+bool caricamentoCompleto(kl::Database& db) {
+    const auto rs = db.openRecordset(QStringLiteral("SELECT Count(*) FROM Direttiva WHERE CodDiret IN (SELECT "
+                                                    "CodDiret FROM Corsi WHERE NumPratica = '%1') AND "
+                                                    "(GestioneCommittenti = 'S' OR Autocertificato = 'S')")
+                                         .arg(fixture::kNumPratica));
+    return kl::CLng(rs->field(0)) > 0;
+}
+
+// A reply that holds one file of that layout: the rows of `daDove` (as for
+// lineeTracciato) in the sample's KL5500.mdb.
+template <std::size_t N>
+QByteArray rispostaUnFile(const QString& folder, const QByteArray& nome,
+                          const std::array<const char16_t*, N>& tracciato, const QString& daDove) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    return "0#\r\n" + kl::test::replyContainer({ContainerFile{nome, lineeTracciato(*db, tracciato, daDove)}});
+}
+
+// The client companies of the sample dossier as the client-company service
+// gives them back: each company of an activity once, with its approved
+// amounts and trainees (its stage-18 row), as AziendeCorsi holds them.
+QByteArray clientCompanies(const QString& folder) {
+    return rispostaUnFile(folder, "AziendeCorsi.txt", kTracciatoAziendeCorsi,
+                          QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita IN ") +
+                              kCorsiPratica + QStringLiteral(" ORDER BY IdAttivita, AzCodice"));
+}
+
 // The final report's data of the sample dossier as the central archive
-// gives them back (the files of a directive that neither manages client
-// companies nor asks for an auditor): its activities, the trainees and
-// enrolments of its courses, the CUP codes, the modules' hours and its
-// teachers, as KL5500.mdb holds them.
+// gives them back: its activities, the trainees and enrolments of its
+// courses, the CUP codes, the modules' hours and its teachers, as
+// KL5500.mdb holds them; under a directive that manages client companies
+// or asks for an auditor also the enrolments' companies, the courses'
+// paths, the activities' characteristics and the inspection reports.
 QByteArray finalReportData(const QString& folder) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    const QString corsi = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
+    const QString& corsi = kCorsiPratica;
     const QList<QByteArray> attivita = recordLines(
         *db, QStringLiteral("SELECT IdAttivita, TipoAttivita, StatoAvanzamento, CausaleSoppressione, "
                             "Format(DataInizio, 'dd/mm/yyyy'), Format(DataFine, 'dd/mm/yyyy'), AllieviPrevisti, "
@@ -189,13 +256,162 @@ QByteArray finalReportData(const QString& folder) {
     const QList<QByteArray> docenze = recordLines(
         *db, QStringLiteral("SELECT IdAttivita, CodFiscale, '', OreDocenza FROM DocentiCorsi WHERE IdAttivita IN ") +
                  corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
-    return "0#\r\n" + kl::test::replyContainer({ContainerFile{"RenCorsi.tx1", attivita},
-                                                 ContainerFile{"RenAnag.tx1", allievi},
-                                                 ContainerFile{"RenIscri.tx1", iscrizioni},
-                                                 ContainerFile{"RenCodiceCUP.tx1", cup},
-                                                 ContainerFile{"OrePresenzaModuli.tx1", moduli},
-                                                 ContainerFile{"RenDOCENTI.tx1", docenti},
-                                                 ContainerFile{"RenDOCENZE.tx1", docenze}});
+    QList<ContainerFile> files{ContainerFile{"RenCorsi.tx1", attivita},
+                               ContainerFile{"RenAnag.tx1", allievi},
+                               ContainerFile{"RenIscri.tx1", iscrizioni},
+                               ContainerFile{"RenCodiceCUP.tx1", cup},
+                               ContainerFile{"OrePresenzaModuli.tx1", moduli},
+                               ContainerFile{"RenDOCENTI.tx1", docenti},
+                               ContainerFile{"RenDOCENZE.tx1", docenze}};
+    if (caricamentoCompleto(*db)) {
+        namespace t = rendiconto::tracciato;
+        files << ContainerFile{"RenIscriAZ.tx1",
+                               lineeTracciato(*db, t::kIscrizioniAziende,
+                                              QStringLiteral("AllieviIscrizioni WHERE IdAttivita IN ") + corsi +
+                                                  QStringLiteral(" ORDER BY IdAttivita, CodFiscale"))}
+              << ContainerFile{"CorsiCodPercorso.txt",
+                               lineeTracciato(*db, t::kCorsiCodPercorso,
+                                              QStringLiteral("Corsi WHERE NumPratica = '%1' AND CodPercorso IS NOT "
+                                                             "NULL ORDER BY IdAttivita"))}
+              << ContainerFile{"Caratteristiche.txt",
+                               lineeTracciato(*db, t::kCaratteristiche,
+                                              QStringLiteral("Caratteristiche WHERE IdAttivita IN ") + corsi +
+                                                  QStringLiteral(" ORDER BY IdAttivita, CodArgomento, "
+                                                                 "CodCaratteristica"))}
+              << ContainerFile{"Verbali.txt",
+                               lineeTracciato(*db, t::kVerbali,
+                                              QStringLiteral("Verbali WHERE NumPratica = '%1' ORDER BY NumVerbale"))};
+    }
+    return "0#\r\n" + kl::test::replyContainer(files);
+}
+
+// The dossier's final report as the sample left it on the central archives.
+struct StatoCentrale {
+    QByteArray dataRichiesta;     // the auditor request's date, dd/mm/yyyy; empty: none
+    bool revisore = false;        // the directive asks for an auditor
+    QString servizioRichiesta;    // the paths of the auditor request and of
+    QString servizioRegistrazione;  // the transmissions' registration
+};
+
+StatoCentrale statoCentrale(const QString& folder, const QString& iniPath) {
+    StatoCentrale stato;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto direttiva = db->openRecordset(
+        QStringLiteral("SELECT Autocertificato FROM Direttiva WHERE CodDiret IN (SELECT CodDiret FROM Corsi WHERE "
+                       "NumPratica = '%1')")
+            .arg(fixture::kNumPratica));
+    stato.revisore = !direttiva->eof() && VarianteInStringa(direttiva->field(0)) == QLatin1String("S");
+    const auto rendiconto = db->openRecordset(
+        QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    if (!rendiconto->eof()) stato.dataRichiesta = VarianteInStringa(rendiconto->field(0)).trimmed().toLatin1();
+    stato.servizioRichiesta = pathOf(iniPath, QStringLiteral("RICHIESTAREVISORE"));
+    stato.servizioRegistrazione = pathOf(iniPath, QStringLiteral("REGISTRATRASMISSIONE"));
+    return stato;
+}
+
+// A date as the requests carry it, day, English month abbreviation and year
+// ("15-jan-2010"), written dd/mm/yyyy; empty when it is none.
+QByteArray dataDaRichiesta(const QString& testo) {
+    static const QStringList mesi{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
+                                  QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
+                                  QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
+                                  QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
+    const QStringList parti = testo.trimmed().split(u'-');
+    if (parti.size() != 3) return {};
+    const QDate data(parti[2].toInt(), static_cast<int>(mesi.indexOf(parti[1].toLower())) + 1, parti[0].toInt());
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() : QByteArray();
+}
+
+// The dossier's central-state record (group, the auditor request's date,
+// the server's date, the adhesion act, the highest stage of its
+// activities), as the sample left it and as the requests since then changed
+// it: an auditor request sent records its date; the consuntivo reaches the
+// central archives with the request the sample recorded or with a
+// consuntivo registered since ("R1_40"). Under a directive that asks for no
+// auditor the final report stands at stage 40 (the auditor's verdict in).
+ScriptedReply recordCentrale(const StatoCentrale& stato, const QList<kl::test::ReceivedRequest>& prima) {
+    QByteArray data = stato.dataRichiesta;
+    bool consuntivo = !data.isEmpty();
+    for (const kl::test::ReceivedRequest& r : prima) {
+        if (QString::fromLatin1(r.servicePath) == stato.servizioRichiesta) data = dataDaRichiesta(r.value("data"));
+        if (QString::fromLatin1(r.servicePath) == stato.servizioRegistrazione &&
+            r.value("v_TipoTX") == QLatin1String("R1_40"))
+            consuntivo = true;
+    }
+    const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    return ScriptedReply::text(ScriptedReply::record({fixture::kGrupOpe.toLatin1(), data, oggi,
+                                                      fixture::kNumPratica.toLatin1(),
+                                                      !stato.revisore || consuntivo ? "40" : "30"})
+                                   .body +
+                               "\r\n");
+}
+
+// The instalments the region paid on the sample dossier, as Pratica_Rata
+// holds them.
+QByteArray balanceInstalments(const QString& folder) {
+    return rispostaUnFile(folder, "Pratica_Rata.txt", kTracciatoPraticaRata,
+                          QStringLiteral("Pratica_Rata WHERE NumPratica = '%1' ORDER BY TipoRata, ProgrRata"));
+}
+
+// The release-of-balance report as the central archive keeps it: its
+// reference date (the auditor request's, else the day the stand-in runs),
+// the trainees and the hours planned for the dossier's activities, its
+// approved budget (the approved expenses) and the advances received, as
+// KL5500.mdb holds them. The archive has the balance's figures only once
+// the region has paid it: none for the sample.
+struct VerbaleCentrale {
+    QByteArray dataRiferimento;
+    QByteArray allieviPrevisti;
+    QByteArray orePreviste;
+    QByteArray preventivo;
+    QByteArray anticipi;
+    QStringList servizi;  // the requests that record a print of it
+};
+
+VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, const StatoCentrale& stato) {
+    VerbaleCentrale verbale;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto corsi = db->openRecordset(
+        QStringLiteral("SELECT Sum(AllieviPrevisti), Sum(DurataAnnOre) FROM Corsi WHERE NumPratica = '%1'")
+            .arg(fixture::kNumPratica));
+    verbale.allieviPrevisti = campoScritto(corsi->field(0));
+    verbale.orePreviste = campoScritto(corsi->field(1));
+    const auto spese = db->openRecordset(
+        QStringLiteral("SELECT Sum(Totale_Spesa) FROM Corsi_Spese_Approvate WHERE IdAttivita IN ") +
+        kCorsiPratica.arg(fixture::kNumPratica));
+    verbale.preventivo = campoScritto(spese->field(0));
+    if (verbale.preventivo.isEmpty()) verbale.preventivo = "0";
+    const auto rendiconto = db->openRecordset(
+        QStringLiteral("SELECT TotaleAnticipiEuro FROM Rendiconti WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    if (!rendiconto->eof()) verbale.anticipi = campoScritto(rendiconto->field(0));
+    verbale.dataRiferimento = stato.dataRichiesta.isEmpty()
+                                  ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()
+                                  : stato.dataRichiesta;
+    verbale.servizi = {pathOf(iniPath, QStringLiteral("SCRIVIDATAVERBALE")),
+                       pathOf(iniPath, QStringLiteral("STAMPAVERBALE"))};
+    return verbale;
+}
+
+// The number of the dossier's release-of-balance report, as the central
+// archive assigns it: the one the sample's final report holds, else the
+// next after the operator's other reports.
+QByteArray numeroVerbale(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto proprio = db->openRecordset(
+        QStringLiteral("SELECT NumVerbale FROM Rendiconti WHERE NumPratica = '%1' AND NumVerbale IS NOT NULL")
+            .arg(fixture::kNumPratica));
+    if (!proprio->eof()) return campoScritto(proprio->field(0));
+    const auto altri = db->openRecordset(QStringLiteral("SELECT Max(NumVerbale) FROM Rendiconti"));
+    return QByteArray::number(altri->field(0).isNull() ? 1 : kl::CLng(altri->field(0)) + 1);
+}
+
+// The day the report was printed, as the central archive recorded it: the
+// day of the first print request received; empty when none.
+QByteArray dataStampaVerbale(const VerbaleCentrale& verbale, const QList<kl::test::ReceivedRequest>& prima) {
+    for (const kl::test::ReceivedRequest& r : prima)
+        if (verbale.servizi.contains(QString::fromLatin1(r.servicePath)))
+            return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    return {};
 }
 
 }  // namespace
@@ -206,17 +422,36 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
         services.script(pathOf(iniPath, QString::fromLatin1(key)), reply);
     };
     const QByteArray versione = testoVersione(versioneProgramma(), u'.').toLatin1();
-    const QByteArray pratica = fixture::kNumPratica.toLatin1();
     const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
 
     at("VERSIONE", ScriptedReply::fields({versione, versione}));
     at("BRINA", ScriptedReply::text("RISPOSTA: OK;12345678901"));
     at("CTRLCAMBIOCODICE", ScriptedReply::text("OK"));
-    at("DATASISTEMA",
-       ScriptedReply::text(ScriptedReply::record({fixture::kGrupOpe.toLatin1(), QByteArray::number(fixture::kOperatore),
-                                                  oggi, pratica, "40"})
-                               .body +
-                           "\r\n"));
+    // The central state of the dossier, which the auditor request and the
+    // consuntivo's send change.
+    const StatoCentrale stato = statoCentrale(folder, iniPath);
+    const auto centrale = [stato](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
+        return recordCentrale(stato, prima);
+    };
+    services.respond(pathOf(iniPath, QStringLiteral("DATASISTEMA")), centrale);
+    services.respond(pathOf(iniPath, QStringLiteral("ESTRAIDATAREVISORE")), centrale);
+    // The auditor request is taken.
+    at("RICHIESTAREVISORE", ScriptedReply::text("OK"));
+    // The release-of-balance report's data and the record of its print.
+    const VerbaleCentrale verbale = verbaleCentrale(folder, iniPath, stato);
+    services.respond(pathOf(iniPath, QStringLiteral("CTRLDATIVERBALE")),
+                     [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
+                         return ScriptedReply::record({verbale.dataRiferimento, dataStampaVerbale(verbale, prima),
+                                                       verbale.allieviPrevisti, verbale.orePreviste,
+                                                       verbale.preventivo, verbale.anticipi, "", "", ""});
+                     });
+    at("SCRIVIDATAVERBALE", ScriptedReply::text("OK"));
+    at("NUMVERBALE", ScriptedReply::text("#" + numeroVerbale(folder) + "#"));
+    at("RATASALDO", ScriptedReply::text(balanceInstalments(folder)));
+    services.respond(pathOf(iniPath, QStringLiteral("LEGGIDATAVERBALE")),
+                     [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
+                         return ScriptedReply::text(dataStampaVerbale(verbale, prima));
+                     });
     // The period of the declaration has not been sent yet; no course of
     // the dossier lacks its end.
     at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));
@@ -224,6 +459,7 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     at("LISTAPRATICHE", ScriptedReply::text(dossierList(folder)));
     at("DATIPRATICHE", ScriptedReply::text(dossierDownload(folder)));
     at("RENDICONTO", ScriptedReply::text(finalReportData(folder)));
+    at("DATICOMMITTENTI", ScriptedReply::text(clientCompanies(folder)));
     at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));

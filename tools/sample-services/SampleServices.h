@@ -13,18 +13,24 @@ namespace sample_services {
 // sample dossier (operator A 417, dossier 2009/1234) of the program folder,
 // at the paths that its KL5500.ini names: this program version is the latest,
 // the operator's code is unchanged, the identity is recognised, the periods
-// and the courses' ends pass their checks, the final report stands at
-// state 40 on the central server (the auditor's verdict in, nothing sent
-// yet), the dossier list holds the operator's dossiers as KL5500.mdb holds
-// them, the final report's data are the dossier's activities, trainees,
-// enrolments, modules' hours, CUP codes and teachers as KL5500.mdb holds
-// them, the dossier download holds the approved expenses that the folder's
-// KL5500.mdb holds, the partners and delegable items are those of the
-// receipts database, the decoding tables need no update, no unlock request
-// is pending, the central archive holds no transmitted consuntivo of the
-// dossier, and every upload and registration of a DPS or R/1 file
-// succeeds. Reads KL5500.mdb and the receipts database: the program must not
-// hold them yet.
+// and the courses' ends pass their checks, the dossier list holds the
+// operator's dossiers as KL5500.mdb holds them, the final report's data are
+// the dossier's activities, trainees, enrolments, modules' hours, CUP codes
+// and teachers as KL5500.mdb holds them (under a directive that manages
+// client companies or asks for an auditor also the enrolments' companies,
+// the courses' paths, the characteristics and the inspection reports, and
+// the client companies from their own service), the dossier download holds
+// the approved expenses that the folder's KL5500.mdb holds, the partners and
+// delegable items are those of the receipts database, the decoding tables
+// need no update, no unlock request is pending, the central archive holds
+// no transmitted consuntivo of the dossier, and every upload and
+// registration of a DPS or R/1 file succeeds. The dossier's central state
+// (the auditor request's date, the stage of its activities) is the one the
+// sample left, as the auditor request and the consuntivo's registration
+// received since then change it; an auditor request is taken; the
+// release-of-balance report's central data, number, print record and the
+// instalments paid are the sample's. Reads
+// KL5500.mdb and the receipts database: the program must not hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
 
 // One service URL of KL5500.ini.

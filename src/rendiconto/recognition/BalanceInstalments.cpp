@@ -54,16 +54,12 @@ void carica(const QString& percorsoFile, const QString& tabella, const std::func
         rs->addNew();
         rs->setField(u"GrupOpe", kl::Variant(g_GrupOpe));
         rs->setField(u"Operatore", kl::Variant(g_Operatore));
-        rs->setField(u"NumPratica", r.NumPratica);
-        rs->setField(u"AnnGest", r.AnnGest);
-        rs->setField(u"TipoRata", r.TipoRata);
-        rs->setField(u"ProgrRata", r.ProgrRata);
-        rs->setField(u"PercRata", r.PercRata);
-        rs->setField(u"ImportoRata", r.ImportoRata);
-        rs->setField(u"TotaleProgrAnticipo", r.TotaleProgrAnticipo);
-        rs->setField(u"DataStampaMandato", r.DataStampaMandato);
-        rs->setField(u"DataPagamento", r.DataPagamento);
-        rs->setField(u"NumProtocollo", r.NumProtocollo);
+        const kl::Variant* const valori[] = {&r.NumPratica,          &r.AnnGest,           &r.TipoRata,
+                                             &r.ProgrRata,           &r.PercRata,          &r.ImportoRata,
+                                             &r.TotaleProgrAnticipo, &r.DataStampaMandato, &r.DataPagamento,
+                                             &r.NumProtocollo};
+        for (std::size_t i = 0; i < kTracciatoPraticaRata.size(); ++i)
+            rs->setField(kTracciatoPraticaRata[i], *valori[i]);
         rs->update();
         ++contatore;
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 // The instalments the region has paid on the working context's dossier:
@@ -20,6 +21,11 @@
 // are day/month/year texts. An empty number or date, the text "Null" or
 // one that does not read is Null. A line of more than 51 fields is
 // AppError 9.
+// The columns of Pratica_Rata that fields 1 to 10 of a line fill, field k
+// at entry k - 1; whatever writes such a file writes it by these entries.
+inline constexpr std::array<const char16_t*, 10> kTracciatoPraticaRata{
+    u"NumPratica",          u"AnnGest",           u"TipoRata",      u"ProgrRata",    u"PercRata", u"ImportoRata",
+    u"TotaleProgrAnticipo", u"DataStampaMandato", u"DataPagamento", u"NumProtocollo"};
 struct RataScaricata {
     kl::Variant NumPratica, AnnGest, TipoRata, ProgrRata, PercRata, ImportoRata, TotaleProgrAnticipo, DataStampaMandato,
         DataPagamento, NumProtocollo;

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,21 @@ inline void clickLater(QAbstractButton* button) {
 inline QWidget* modalNamed(const char* name) {
     QWidget* w = QApplication::activeModalWidget();
     return w && w->objectName() == QLatin1String(name) && w->isVisible() ? w : nullptr;
+}
+
+// Types a text into a box of the window and leaves it, as a user does.
+inline void type(QWidget& window, const char* box, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
+    if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+// The services' login window confirmed with an address and a password.
+inline void logIn(QWidget& login) {
+    type(login, "txtEmail", QStringLiteral("ufficio@ente.example"));
+    type(login, "TxtPwd", QStringLiteral("SEGRETA"));
+    clickLater(login.findChild<QPushButton*>(QStringLiteral("cmdConferma")));
 }
 
 }  // namespace scripted

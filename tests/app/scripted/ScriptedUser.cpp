@@ -29,7 +29,8 @@
 //              the closing maturato the window shows, confirms the window,
 //              tells what is on screen then, leaves the choice and the final
 //              report and ends with "Esci";
-//   giro       walks the commands given in KL_WALK (Walk.h);
+//   giro       walks the commands given in KL_WALK (Walk.h), printing to
+//              the PDF file named by KL_PDF_FILE when given;
 //   trasmissione  opens the transmission from the main menu (its checks
 //              answered with their default buttons, its information note
 //              closed), tells every window it brings up, sends from the
@@ -121,28 +122,15 @@
 namespace {
 
 using scripted::clickLater;
+using scripted::logIn;
 using scripted::modalNamed;
 using scripted::say;
+using scripted::type;
 
 bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
 bool pathWindowWaiting() {
     return PathVX7310::isLoaded() && QApplication::activeModalWidget() == &PathVX7310::instance();
-}
-
-// Types a text into a box of the window and leaves it, as a user does.
-void type(QWidget& window, const char* box, const QString& text) {
-    auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
-    if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-// The services' login window confirmed with an address and a password.
-void logIn(QWidget& login) {
-    type(login, "txtEmail", QStringLiteral("ufficio@ente.example"));
-    type(login, "TxtPwd", QStringLiteral("SEGRETA"));
-    clickLater(login.findChild<QPushButton*>(QStringLiteral("cmdConferma")));
 }
 
 void endFromAHandler() {
@@ -153,6 +141,11 @@ void endFromAHandler() {
 class ScriptedUser : public QObject {
 public:
     explicit ScriptedUser(QObject* parent) : QObject(parent), script_(qEnvironmentVariable("KL_SCRIPTED_USER")) {
+        // A walk prints to the PDF file named by KL_PDF_FILE, as a user
+        // without a printer chooses one.
+        if (script_ == u"giro" && !qEnvironmentVariable("KL_PDF_FILE").isEmpty())
+            kl::setPrinter(std::make_unique<kl::Printer>(
+                std::make_shared<kl::PdfPrintDevice>(qEnvironmentVariable("KL_PDF_FILE"))));
         auto* tick = new QTimer(this);
         connect(tick, &QTimer::timeout, this, [this] { step(); });
         tick->start(20);

@@ -78,7 +78,7 @@ QWidget* Walk::onTop(const QString& window) const {
 
 QString Walk::label() const {
     const QStringList& step = steps_.at(at_);
-    return step.size() > 2 && step.at(0) != u"lascia" ? step.at(1) + QLatin1Char('.') + step.at(2) : step.value(1);
+    return step.size() > 2 && step.at(0) != u"lascia" && step.at(0) != u"accedi" ? step.at(1) + QLatin1Char('.') + step.at(2) : step.value(1);
 }
 
 void Walk::say(const QString& what) const { scripted::say(QStringLiteral("walk %1: %2").arg(label(), what)); }
@@ -117,6 +117,21 @@ void Walk::start() {
         say(QStringLiteral("leaving"));
         running_ = true;
         close(*window, closing_ = 0);
+        return;
+    }
+    if (kind == u"accedi") {
+        before_.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before_.insert(w);
+        say(QStringLiteral("logging in"));
+        running_ = true;
+        logIn(*window);
+        return;
+    }
+    if (kind == u"scrivi") {
+        say(QStringLiteral("typing \"%1\"").arg(step.value(3)));
+        type(*window, qPrintable(step.value(2)), step.value(3));
+        next();
         return;
     }
     if (kind == u"scegli") {
@@ -167,9 +182,10 @@ void Walk::observe() {
         say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
         for (const QString& fault : layoutFaults(*w)) say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
     }
-    if (step.at(0) == u"entra") {
-        if (onTop(step.value(3))) {
-            say(QStringLiteral("in %1").arg(step.value(3)));
+    if (step.at(0) == u"entra" || step.at(0) == u"accedi") {
+        const QString then = step.value(step.at(0) == u"entra" ? 3 : 2);
+        if (onTop(then)) {
+            say(QStringLiteral("in %1").arg(then));
             next();
         }
         return;

@@ -13,7 +13,11 @@
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
 //                       open, once it is on top.
 //   scegli|W|list|n     chooses the n-th line of the list of W.
+//   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   lascia|W            closes W and goes on once it is gone.
+//   accedi|W|X          types an address and a password into the services'
+//                       login window W once it is on top, confirms it, and
+//                       goes on in the window X once it is on top.
 //
 // Each step is told as "walk W.c: ..." lines: "clicking", "disabled",
 // "missing", "window X \"caption\"", "box \"title\": text" and "back"; a
