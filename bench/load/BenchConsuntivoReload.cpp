@@ -12,6 +12,7 @@
 // ratio to the raw insert.
 
 #include "../BenchDialogs.h"
+#include "BenchActivities.h"
 #include "KeptFolder.h"
 #include "LineReporter.h"
 #include "WrittenRows.h"
@@ -96,13 +97,7 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
 // `lines` enrolment lines.
 kl::test::FixtureDossier dossierOf(int lines) {
     kl::test::FixtureDossier dossier;
-    for (int a = 0; a < activities(lines); ++a) {
-        kl::test::FixtureDossier::Activity activity;
-        activity.idAttivita = kFirstActivity + a;
-        activity.denCorso = QStringLiteral("Corso %1").arg(a);
-        activity.progrAttivita = 10 + a;
-        dossier.addActivity(activity);
-    }
+    addBenchActivities(dossier, kFirstActivity, activities(lines));
     dossier.addFinalReport();
     return dossier;
 }
@@ -182,7 +177,7 @@ std::vector<WrittenTable> writtenRows(int lines) {
     kl::setDialogs(nullptr);
     return readWrittenRows(folder.program.localDatabasePath(),
                            {{"Rendiconti", "NumPratica = '" + fixture::kNumPratica.toLatin1() + "'"},
-                            {"Corsi", "IdAttivita >= " + QByteArray::number(kFirstActivity)},
+                            {"Corsi", benchActivitiesCondition(kFirstActivity)},
                             {"Consuntivi", {}},
                             {"AllieviAnagrafica", {}},
                             {"AllieviIscrizioni", {}},

@@ -14,6 +14,7 @@
 // value's storage class), so that two builds can be compared row by row.
 
 #include "../BenchDialogs.h"
+#include "BenchActivities.h"
 #include "LineReporter.h"
 #include "WrittenRows.h"
 #include "core/Globals.h"
@@ -95,18 +96,15 @@ struct ImportFolder {
     QString file;
     explicit ImportFolder(int lines) {
         kl::test::FixtureDossier dossier;
+        addBenchActivities(dossier, kFirstActivity, activities(lines));
         for (int a = 0; a < activities(lines); ++a) {
-            kl::test::FixtureDossier::Activity activity;
-            activity.idAttivita = kFirstActivity + a;
-            activity.denCorso = QStringLiteral("Corso %1").arg(a);
-            activity.progrAttivita = 10 + a;
-            dossier.addActivity(activity);
-            dossier.addApprovedItem(activity.idAttivita, 2, 1, 60.00, 400, 24000.00);
-            dossier.addApprovedItem(activity.idAttivita, 2, 2, 30.00, 200, 6000.00);
-            dossier.addApprovedItem(activity.idAttivita, 4, 1, 1.50, 600, 13500.00);
-            dossier.addApprovedItem(activity.idAttivita, 5, 1, 0, 0, 4000.00);
-            dossier.addQuoteShare(kl::test::fixture::kGiustifDocenza, kl::test::fixture::kAnnualitaNormale,
-                                  activity.idAttivita, "b", 1, 10.0 + a, 1);
+            const int id = kFirstActivity + a;
+            dossier.addApprovedItem(id, 2, 1, 60.00, 400, 24000.00);
+            dossier.addApprovedItem(id, 2, 2, 30.00, 200, 6000.00);
+            dossier.addApprovedItem(id, 4, 1, 1.50, 600, 13500.00);
+            dossier.addApprovedItem(id, 5, 1, 0, 0, 4000.00);
+            dossier.addQuoteShare(kl::test::fixture::kGiustifDocenza, kl::test::fixture::kAnnualitaNormale, id, "b", 1,
+                                  10.0 + a, 1);
         }
         for (int p = 0; p < periods(lines); p += 2) {
             const Period d = periodOf(p);
