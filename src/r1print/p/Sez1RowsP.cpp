@@ -271,8 +271,6 @@ void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& c
     }
 }
 
-double euroDaLire(double lire) { return kl::roundHalfEven(lire / 1936.27, 2); }
-
 namespace {
 
 // The amount of a declared or recognised row: its euro, or the euro of its
