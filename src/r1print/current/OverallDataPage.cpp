@@ -265,38 +265,23 @@ namespace {
 
 using Opzioni = OpzioniSpesaDatiComplessivi;
 
-// An amount's cell: padded to 18 from its column, or unpadded to end on
-// its anchor.
-QString cellaSpesa(const Opzioni& opzioni, const QString& importo) {
-    return opzioni.colonneAncorate ? QStringLiteral("E.  ") + importo : cellaEuro(importo);
-}
-
 // A declared or recognised sum's cell, its figure as printed added to
 // `totale` when the group counts in the totals.
 QString cellaSomma(const PaginaSez1& pg, const Opzioni& opzioni, const kl::Recordset& riga, double& totale) {
     const kl::Variant lire = riga.field("SommaDiTotale_Spesa");
     const kl::Variant euro = riga.field("SommaDiTotale_Spesa_Euro");
     if (lire.isNull() || (pg.modello.importoVuotoSeEuroNull && euro.isNull()))
-        return cellaSpesa(opzioni, QStringLiteral(" "));
+        return cellaSpesaSez1(opzioni.colonneAncorate, QStringLiteral(" "));
     const double valore = euro.isNull() && opzioni.euroDaLire ? euroDaLire(CampoInNumero(lire)) : CampoInNumero(euro);
     const ImportoStampato importo = importoStampato(valore, QStringLiteral("#,##0.00"));
     if (GruppoConcorreCalcolo(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
-    return cellaSpesa(opzioni, importo.testo);
-}
-
-// A cell of the row: ending on its anchor, or from its column.
-void cellaRiga(const PaginaSez1& pg, const Opzioni& opzioni, double Opzioni::ColonneAncorate::*ancora, double cm,
-               const QString& testo, bool fineRiga) {
-    if (opzioni.colonneAncorate)
-        cellaAncorataSez1(pg, (*opzioni.colonneAncorate).*ancora, testo, fineRiga);
-    else
-        cellaSez1(pg, cm, testo, fineRiga);
+    return cellaSpesaSez1(opzioni.colonneAncorate, importo.testo);
 }
 
 }  // namespace
 
 TotaliRigheSpesaSez1 righeSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const Opzioni& opzioni) {
-    using Colonne = Opzioni::ColonneAncorate;
+    using Colonne = ColonneSpesaSez1;
     using ColonnaII = Opzioni::ColonnaIIRevisione;
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
@@ -337,25 +322,26 @@ TotaliRigheSpesaSez1 righeSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, co
             } else {
                 const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
                 totali.approvato += importo.valore;
-                preventivo = cellaSpesa(opzioni, importo.testo);
+                preventivo = cellaSpesaSez1(opzioni.colonneAncorate, importo.testo);
             }
         }
         cellaSez1(pg, 0.7, descrizione.left(20), true);
         const bool dopoApprovato = opzioni.colonnaIIRevisione == ColonnaII::DopoApprovato;
-        cellaRiga(pg, opzioni, &Colonne::approvato, 4.8, preventivo, !dopoApprovato);
+        cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::approvato, 4.8, preventivo, !dopoApprovato);
         if (dopoApprovato) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
-        cellaRiga(pg, opzioni, &Colonne::dichiarato, 10.5, cellaSomma(pg, opzioni, *dichiarati, totali.dichiarato),
-                  true);
+        cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::dichiarato, 10.5,
+                              cellaSomma(pg, opzioni, *dichiarati, totali.dichiarato), true);
         // The recognised row of the same group where the form looks for it,
         // else the next one, walked in step.
         const bool conRiconosciuto =
             opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo) : !riconosciuti->eof();
         const bool aFineRiga = opzioni.colonnaIIRevisione == ColonnaII::AFineRiga;
         if (!visibile || !conRiconosciuto || riconosciuti->field("SommaDiTotale_Spesa").isNull())
-            cellaRiga(pg, opzioni, &Colonne::riconosciuto, 15.5, kPuntiniSpesaSez1, !aFineRiga);
+            cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::riconosciuto, 15.5, kPuntiniSpesaSez1,
+                                  !aFineRiga);
         else
-            cellaRiga(pg, opzioni, &Colonne::riconosciuto, 16.2,
-                      cellaSomma(pg, opzioni, *riconosciuti, totali.riconosciuto), !aFineRiga);
+            cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::riconosciuto, 16.2,
+                                  cellaSomma(pg, opzioni, *riconosciuti, totali.riconosciuto), !aFineRiga);
         if (aFineRiga) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
         pg.y += kPassoSez1;
         if (!opzioni.riconosciutoPerGruppo && !riconosciuti->eof()) riconosciuti->moveNext();

@@ -97,7 +97,7 @@ struct OpzioniSpesaDatiComplessivi {
     // The form's own approved rows (Cod_Gruppo_M, Descrizione,
     // SommaDiTot_Spesa), opened after whatever rebuild it needs; none: the
     // rows above, rebuilt from the budgets first.
-    std::function<std::unique_ptr<kl::Recordset>(R1PageState&)> approvati;
+    std::function<std::unique_ptr<kl::Recordset>(R1PageState&)> approvati{};
     // " approvato ", counted nowhere, for the group 17 of a directive other
     // than 1.
     bool approvatoGruppo17 = false;
@@ -109,7 +109,7 @@ struct OpzioniSpesaDatiComplessivi {
     // The approved cell of a group without an approved row, and of one whose
     // approved sum is Null (none: the same as without a row).
     QString approvatoVuoto = QStringLiteral(" ");
-    std::optional<QString> approvatoNullo;
+    std::optional<QString> approvatoNullo{};
     // The recognised row found by group; false: walked in step with the
     // declared rows.
     bool riconosciutoPerGruppo = false;
@@ -119,13 +119,8 @@ struct OpzioniSpesaDatiComplessivi {
     ColonnaIIRevisione colonnaIIRevisione = ColonnaIIRevisione::Nessuna;
     // A draft of the blank module prints the table's frame without rows.
     bool moduloVuotoSenzaRighe = false;
-    // The three cells end on these x (twips), each "E.  " and its figure
-    // unpadded, the recognised dots ending there too; none: from 4.8, 10.5
-    // and 16.2 cm (the dots from 15.5 cm), padded to 18.
-    struct ColonneAncorate {
-        double approvato = 0, dichiarato = 0, riconosciuto = 0;
-    };
-    std::optional<ColonneAncorate> colonneAncorate;
+    // The cells ending on anchors.
+    std::optional<ColonneSpesaSez1> colonneAncorate{};
     // A declared or recognised sum whose euro is Null prints the euro of
     // its lire (otherwise 0); where the page's model says so, the blank cell.
     bool euroDaLire = false;

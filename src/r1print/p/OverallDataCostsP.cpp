@@ -96,7 +96,7 @@ TotaliSpesaSez1P righeSpesa(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzio
     spesa.riconosciutoPerGruppo = true;
     if (s.ColonnaIIRevisioneSez1) spesa.colonnaIIRevisione = Spesa::ColonnaIIRevisione::AFineRiga;
     spesa.moduloVuotoSenzaRighe = opzioni.moduloVuotoSenzaRighe;
-    spesa.colonneAncorate = Spesa::ColonneAncorate{s.XTotalePreventivo, s.XTotaleConsuntivo, s.XTotaleRiconosciuto};
+    spesa.colonneAncorate = ColonneSpesaSez1{s.XTotalePreventivo, s.XTotaleConsuntivo, s.XTotaleRiconosciuto};
     spesa.euroDaLire = true;
     const TotaliRigheSpesaSez1 t = righeSpesaDatiComplessivi(pg, g_Autocertificato == QLatin1String("S"), spesa);
     return TotaliSpesaSez1P{t.approvato, t.dichiarato, t.riconosciuto};
