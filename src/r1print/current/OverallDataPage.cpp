@@ -249,18 +249,6 @@ QString DescrizioneMacrovoceDatiComplessivi(int gruppo) {
     return rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
 }
 
-namespace {}  // namespace
-
-QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
-    if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field("SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (GruppoConcorreCalcolo(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
-    return cellaEuro(importo.testo);
-}
-
-namespace {}  // namespace
-
 namespace {
 
 using Opzioni = OpzioniSpesaDatiComplessivi;

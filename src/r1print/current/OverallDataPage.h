@@ -72,12 +72,6 @@ QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condi
 // row: its first cost-centre item's (Centri_di_Costo_Spese); "" without one.
 QString DescrizioneMacrovoceDatiComplessivi(int gruppo);
 
-// The cell of a declared or recognised amount row (a QueryImportiDatiComplessivi
-// row): "E.  " and SommaDiTotale_Spesa_Euro as "#,##0.00" padded to 18, its
-// printed figure added to `totale` when the group counts in the totals;
-// "E.   " alone, nothing added, when SommaDiTotale_Spesa is Null.
-QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale);
-
 // Whether a macro-item group counts in the totals (Centri_di_Costo
 // Concorre_Calcolo "S"); a group without its row does not.
 bool GruppoConcorreCalcolo(int gruppo);

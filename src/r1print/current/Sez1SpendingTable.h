@@ -83,7 +83,8 @@ struct SommaSpesaSez1 {
 // The rows of the table, one per declared row of the course (B6): its
 // description, the approved cell (the course's own Tot_Spesa, or the
 // project's sum of the approved row's macro-item; a blank without one), the
-// declared and the recognised cells (cellaImportoSez1), or the officials'
+// declared and the recognised cells (the project's entry under structure
+// "S", otherwise the row's own amount), or the officials'
 // dots where recognised figures are not shown. Each amount as printed adds
 // to its total. Where the forms pair the rows differently:
 struct OpzioniRigheSpesaSez1 {
