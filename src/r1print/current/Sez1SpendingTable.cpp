@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -168,6 +169,17 @@ QString cellaSomma(const OpzioniRigheSpesaSez1& opzioni, const SommaSpesaSez1& s
 // total.
 QString cellaApprovata(const OpzioniRigheSpesaSez1& opzioni, const AperturaSpesaSez1& apertura, int gruppo, int spesa,
                        double& totale) {
+    if (opzioni.approvatoDallaTabella) {
+        const auto voce = std::find_if(apertura.somme.approvato.begin(), apertura.somme.approvato.end(),
+                                       [gruppo](const SommaMacrovoce& v) { return v.gruppo == gruppo; });
+        const bool trovata = voce != apertura.somme.approvato.end();
+        if (opzioni.approvatoGruppo17 && gruppo == 17 && (trovata || opzioni.approvatoGruppo17SenzaVoce))
+            return testoGruppo17(opzioni);
+        if (!trovata) return opzioni.approvatoMancante;
+        const ImportoStampato stampato = importoStampato(voce->importoEuro, QStringLiteral("###,##0.00"));
+        totale += stampato.valore;
+        return cellaSpesaSez1(opzioni.colonneAncorate, stampato.testo);
+    }
     kl::Recordset& approvati = *apertura.righe.approvati;
     const bool trovato =
         opzioni.abbinaPerMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
@@ -253,7 +265,8 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
             opzioni.sommeProgetto
                 ? cellaSomma(opzioni, opzioni.sommeProgetto(ImportoSpesaSez1::Dichiarato, gruppo, spesa), "#,##0.00",
                              false, totali.dichiarato)
-                : cellaImporto(opzioni, apertura.somme.dichiarato, dichiarati, nullo(dichiarati, "Totale_Spesa"),
+                : cellaImporto(opzioni, apertura.somme.dichiarato, dichiarati,
+                               nullo(dichiarati, opzioni.dichiaratoNulloDaLire ? "Totale_Spesa" : "Totale_Spesa_Euro"),
                                totali.dichiarato);
         cellaColonnaSpesaSez1(pagina, colonne, &Colonne::dichiarato, 10.5, dichiarato, true);
         if (!riconosciutoVisibile) {
@@ -264,7 +277,9 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
                                   r.righe ? cellaSomma(opzioni, r, "#,##0.00", false, totali.riconosciuto)
                                           : cellaSpesaSez1(colonne, QStringLiteral(" ")),
                                   aCapo);
-        } else if (riconosciutoPerMacrovoce ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) : riconosciuti.eof()) {
+        } else if (riconosciutoPerMacrovoce        ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa)
+                   : opzioni.riconosciutoPerGruppo ? !cercaGruppoSez1(riconosciuti, gruppo)
+                                                   : riconosciuti.eof()) {
             if (opzioni.strutturaDellaDirettiva) controllaStruttura();
             cellaColonnaSpesaSez1(pagina, colonne, &Colonne::riconosciuto, 16.2,
                                   cellaSpesaSez1(colonne, QStringLiteral(" ")), aCapo);
@@ -277,7 +292,7 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
         }
         if (opzioni.colonnaIIRevisione) cellaSez1(pagina, 23.5, QStringLiteral("............"), true);
         pagina.y += kPassoSez1;
-        if (!riconosciutoPerMacrovoce && !riconosciuti.eof()) riconosciuti.moveNext();
+        if (!riconosciutoPerMacrovoce && !opzioni.riconosciutoPerGruppo && !riconosciuti.eof()) riconosciuti.moveNext();
     }
     return totali;
 }

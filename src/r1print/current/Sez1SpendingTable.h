@@ -93,8 +93,15 @@ struct OpzioniRigheSpesaSez1 {
     // recognised rows walked in step with the declared ones.
     bool abbinaPerMacrovoce = false;
     // The recognised row found by group and item even where the approved
-    // one is the first of its group.
+    // one is the first of its group; or the first of its group.
     bool riconosciutoPerMacrovoce = false;
+    bool riconosciutoPerGruppo = false;
+    // The approved cell from the first entry of the declared row's group in
+    // apertura.somme.approvato (the page's own approved sums), not from an
+    // approved row; group 17 the text below, with
+    // `approvatoGruppo17SenzaVoce` even without an entry.
+    bool approvatoDallaTabella = false;
+    bool approvatoGruppo17SenzaVoce = false;
     // " approvato ", counted nowhere, in the approved cell of group 17 (the
     // private contribution); under a course structure directive 1 prints
     // its amount all the same with `approvatoGruppo17Direttiva1`.
@@ -108,6 +115,9 @@ struct OpzioniRigheSpesaSez1 {
     // when its euro amount is. Where the page's model says so, a Null euro
     // amount blanks the declared and the recognised cells too.
     bool riconosciutoNulloDaLire = false;
+    // The declared cell blank when the row's lire amount is Null; false:
+    // when its euro amount is.
+    bool dichiaratoNulloDaLire = true;
     // A declared or recognised row whose euro is Null prints the euro of
     // its lire (otherwise 0).
     bool euroDaLire = false;
