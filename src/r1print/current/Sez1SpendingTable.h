@@ -84,9 +84,9 @@ struct SommaSpesaSez1 {
 // description, the approved cell (the course's own Tot_Spesa, or the
 // project's sum of the approved row's macro-item; a blank without one), the
 // declared and the recognised cells (the project's entry under structure
-// "S", otherwise the row's own amount), or the officials'
-// dots where recognised figures are not shown. Each amount as printed adds
-// to its total. Where the forms pair the rows differently:
+// "S", otherwise the row's own amount), or the officials' dots where
+// recognised figures are not shown. Each amount as printed adds to its
+// total. Where the forms pair the rows and print the cells differently:
 struct OpzioniRigheSpesaSez1 {
     // The approved and recognised rows of a declared row found by its group
     // and item; false: the approved row the first of its group, the
