@@ -249,74 +249,102 @@ QString DescrizioneMacrovoceDatiComplessivi(int gruppo) {
     return rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
 }
 
-namespace {}  // namespace
+namespace {
 
-QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
-    if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field("SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
+using Opzioni = OpzioniSpesaDatiComplessivi;
+
+// A declared or recognised sum's cell, its figure as printed added to
+// `totale` when the group counts in the totals.
+QString cellaSomma(const PaginaSez1& pg, const Opzioni& opzioni, const kl::Recordset& riga, double& totale) {
+    const kl::Variant lire = riga.field("SommaDiTotale_Spesa");
+    const kl::Variant euro = riga.field("SommaDiTotale_Spesa_Euro");
+    if (lire.isNull() || (pg.modello.importoVuotoSeEuroNull && euro.isNull()))
+        return cellaSpesaSez1(opzioni.colonneAncorate, QStringLiteral(" "));
+    const double valore = euro.isNull() && opzioni.euroDaLire ? euroDaLire(CampoInNumero(lire)) : CampoInNumero(euro);
+    const ImportoStampato importo = importoStampato(valore, QStringLiteral("#,##0.00"));
     if (GruppoConcorreCalcolo(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
-    return cellaEuro(importo.testo);
+    return cellaSpesaSez1(opzioni.colonneAncorate, importo.testo);
 }
 
-namespace {}  // namespace
+}  // namespace
+
+TotaliRigheSpesaSez1 righeSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const Opzioni& opzioni) {
+    using Colonne = ColonneSpesaSez1;
+    using ColonnaII = Opzioni::ColonnaIIRevisione;
+    const R1PageState& stato = pg.stato;
+    kl::Printer& p = kl::printer();
+    TotaliRigheSpesaSez1 totali;
+    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    if (opzioni.moduloVuotoSenzaRighe && stato.StampaBozza && g_StampaModuloVuoto) return totali;
+    std::unique_ptr<kl::Recordset> approvati;
+    if (opzioni.approvati) {
+        approvati = opzioni.approvati(pg.stato);
+    } else {
+        RicostruisciPreventiviPratica(pg.stato);
+        approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
+    }
+    auto dichiarati =
+        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
+                                                               QStringLiteral("Corsi.Rendicontato = 'S'")));
+    auto riconosciuti =
+        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
+                                                               QStringLiteral("Corsi.Certificato = 'S'")));
+    const QString approvato17 =
+        opzioni.colonneAncorate ? QStringLiteral(" approvato ") : CompletaConSpazi(QStringLiteral(" approvato "), 18);
+    for (; !dichiarati->eof(); dichiarati->moveNext()) {
+        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
+        const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
+        const bool trovato = cercaGruppoSez1(*approvati, gruppo);
+        // A group without its approved row names itself where the form says.
+        QString descrizione;
+        if (!trovato && opzioni.descrizioneDelGruppo) descrizione = opzioni.descrizioneDelGruppo(gruppo);
+        QString preventivo = opzioni.approvatoVuoto;
+        if (trovato) {
+            descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
+            const kl::Variant somma = approvati->field("SommaDiTot_Spesa");
+            if (somma.isNull()) {
+                preventivo = opzioni.approvatoNullo.value_or(opzioni.approvatoVuoto);
+            } else if (opzioni.approvatoGruppo17 && gruppo == 17 &&
+                       (g_CodDiret != 1 || !opzioni.approvatoGruppo17Direttiva1)) {
+                preventivo = approvato17;
+            } else {
+                const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
+                totali.approvato += importo.valore;
+                preventivo = cellaSpesaSez1(opzioni.colonneAncorate, importo.testo);
+            }
+        }
+        cellaSez1(pg, 0.7, descrizione.left(20), true);
+        const bool dopoApprovato = opzioni.colonnaIIRevisione == ColonnaII::DopoApprovato;
+        cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::approvato, 4.8, preventivo, !dopoApprovato);
+        if (dopoApprovato) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
+        cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::dichiarato, 10.5,
+                              cellaSomma(pg, opzioni, *dichiarati, totali.dichiarato), true);
+        // The recognised row of the same group where the form looks for it,
+        // else the next one, walked in step.
+        const bool conRiconosciuto =
+            opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo) : !riconosciuti->eof();
+        const bool aFineRiga = opzioni.colonnaIIRevisione == ColonnaII::AFineRiga;
+        if (!visibile || !conRiconosciuto || riconosciuti->field("SommaDiTotale_Spesa").isNull())
+            cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::riconosciuto, 15.5, kPuntiniSpesaSez1,
+                                  !aFineRiga);
+        else
+            cellaColonnaSpesaSez1(pg, opzioni.colonneAncorate, &Colonne::riconosciuto, 16.2,
+                                  cellaSomma(pg, opzioni, *riconosciuti, totali.riconosciuto), !aFineRiga);
+        if (aFineRiga) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
+        pg.y += kPassoSez1;
+        if (!opzioni.riconosciutoPerGruppo && !riconosciuti->eof()) riconosciuti->moveNext();
+    }
+    return totali;
+}
 
 void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni) {
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
-    std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
-    if (!(opzioni.moduloVuotoSenzaRighe && stato.StampaBozza && g_StampaModuloVuoto)) {
-        RicostruisciPreventiviPratica(pg.stato);
-        approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
-        dichiarati =
-            snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
-                                                                   QStringLiteral("Corsi.Rendicontato = 'S'")));
-        riconosciuti =
-            snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
-                                                                   QStringLiteral("Corsi.Certificato = 'S'")));
-    }
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
-    double totApprovato = 0;
-    double totDichiarato = 0;
-    double totRiconosciuto = 0;
-    for (; dichiarati && !dichiarati->eof(); dichiarati->moveNext()) {
-        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
-        const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
-        const bool trovato = cercaGruppoSez1(*approvati, gruppo);
-        // A group without its approved row names itself where the form says.
-        QString descrizione = opzioni.descrizioneDelGruppo ? DescrizioneMacrovoceDatiComplessivi(gruppo) : QString();
-        QString preventivo = opzioni.approvatoVuoto;
-        if (trovato) {
-            descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
-            const kl::Variant somma = approvati->field("SommaDiTot_Spesa");
-            if (!somma.isNull() && opzioni.approvatoGruppo17 && gruppo == 17 &&
-                (g_CodDiret != 1 || !opzioni.approvatoGruppo17Direttiva1)) {
-                preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
-            } else if (!somma.isNull()) {
-                const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
-                totApprovato += importo.valore;
-                preventivo = cellaEuro(importo.testo);
-            }
-        }
-        cellaSez1(pg, 0.7, descrizione.left(20), true);
-        cellaSez1(pg, 4.8, preventivo, !opzioni.colonnaIIRevisione);
-        if (opzioni.colonnaIIRevisione) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
-        cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
-        // The recognised row of the same group where the form looks for it,
-        // else the next one, walked in step.
-        const bool conRiconosciuto =
-            opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo) : !riconosciuti->eof();
-        if (!visibile || !conRiconosciuto || riconosciuti->field("SommaDiTotale_Spesa").isNull())
-            cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-        else
-            cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
-        pg.y += kPassoSez1;
-        if (!opzioni.riconosciutoPerGruppo && !riconosciuti->eof()) riconosciuti->moveNext();
-    }
-
-    dichiarati.reset();
-    riconosciuti.reset();
+    const TotaliRigheSpesaSez1 totali = righeSpesaDatiComplessivi(pg, visibile, opzioni);
+    const double totApprovato = totali.approvato;
+    const double totDichiarato = totali.dichiarato;
+    const double totRiconosciuto = totali.riconosciuto;
 
     double altroCofinanziamento = 0;
     if (gestisceCommittentiSez1(pg.stato))

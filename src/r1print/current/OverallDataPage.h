@@ -1,8 +1,12 @@
 #pragma once
 
+#include "r1print/current/Sez1SpendingTable.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 struct R1PageState;
 struct PaginaSez1;
@@ -68,12 +72,6 @@ QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condi
 // row: its first cost-centre item's (Centri_di_Costo_Spese); "" without one.
 QString DescrizioneMacrovoceDatiComplessivi(int gruppo);
 
-// The cell of a declared or recognised amount row (a QueryImportiDatiComplessivi
-// row): "E.  " and SommaDiTotale_Spesa_Euro as "#,##0.00" padded to 18, its
-// printed figure added to `totale` when the group counts in the totals;
-// "E.   " alone, nothing added, when SommaDiTotale_Spesa is Null.
-QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale);
-
 // Whether a macro-item group counts in the totals (Centri_di_Costo
 // Concorre_Calcolo "S"); a group without its row does not.
 bool GruppoConcorreCalcolo(int gruppo);
@@ -87,27 +85,43 @@ bool GruppoConcorreCalcolo(int gruppo);
 // and the recognised sums; the other co-financing of a dossier that manages
 // client companies; the totals row (on a new sheet, with the co-financing,
 // where the page's model keeps the blocks below the table whole).
-// Recognised figures show when `visibile`.
+// Recognised figures show when `visibile`. What the forms print differently:
 struct OpzioniSpesaDatiComplessivi {
     bool approvatiDeiMacrocorsi = true;
+    // The form's own approved rows (Cod_Gruppo_M, Descrizione,
+    // SommaDiTot_Spesa), opened after whatever rebuild it needs; none: the
+    // rows above, rebuilt from the budgets first.
+    std::function<std::unique_ptr<kl::Recordset>(R1PageState&)> approvati{};
     // " approvato ", counted nowhere, for the group 17 of a directive other
     // than 1.
     bool approvatoGruppo17 = false;
     // Directive 1 prints the group 17's amount all the same.
     bool approvatoGruppo17Direttiva1 = true;
-    // A declared group without an approved row prints its own description;
-    // false: an empty one.
-    bool descrizioneDelGruppo = true;
-    // The approved cell of a group without an approved amount.
+    // The description of a declared group without an approved row; none:
+    // an empty one.
+    QString (*descrizioneDelGruppo)(int) = DescrizioneMacrovoceDatiComplessivi;
+    // The approved cell of a group without an approved row, and of one whose
+    // approved sum is Null (none: the same as without a row).
     QString approvatoVuoto = QStringLiteral(" ");
+    std::optional<QString> approvatoNullo{};
     // The recognised row found by group; false: walked in step with the
     // declared rows.
     bool riconosciutoPerGruppo = false;
-    // The dotted field of the second revision at 23.5 cm on every row.
-    bool colonnaIIRevisione = false;
+    // The dotted field of the second revision at 23.5 cm on every row: after
+    // the approved cell, or at the row's end.
+    enum class ColonnaIIRevisione { Nessuna, DopoApprovato, AFineRiga };
+    ColonnaIIRevisione colonnaIIRevisione = ColonnaIIRevisione::Nessuna;
     // A draft of the blank module prints the table's frame without rows.
     bool moduloVuotoSenzaRighe = false;
+    // The cells ending on anchors.
+    std::optional<ColonneSpesaSez1> colonneAncorate{};
+    // A declared or recognised sum whose euro is Null prints the euro of
+    // its lire (otherwise 0); where the page's model says so, the blank cell.
+    bool euroDaLire = false;
 };
+// The rows alone (the label printed, the totals not), with their totals.
+TotaliRigheSpesaSez1 righeSpesaDatiComplessivi(PaginaSez1& pg, bool visibile,
+                                               const OpzioniSpesaDatiComplessivi& opzioni = {});
 void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni = {});
 
 // For a dossier that manages client companies: the recognised public and

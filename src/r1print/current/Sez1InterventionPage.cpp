@@ -1,6 +1,7 @@
 #include "r1print/current/Sez1InterventionPage.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/current/Sez1SpendingTable.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
@@ -129,65 +130,27 @@ void rigaValoreAtteso(Intervento& pg, const kl::Recordset& corso) {
     chiudiValoreAttesoSez1(pg.stato);
 }
 
-// A declared or recognised cell: "E.  " and the amount, or a blank when
-// the lire amount is Null.
-QString cellaDichiarata(const kl::Recordset& riga, double& totale) {
-    if (riga.field("Totale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
-        totale += importo.valore;
-    return cellaEuro(importo.testo);
-}
-
 void righeSpesa(Intervento& pg) {
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
     // The intervention's approved totals, rebuilt from its budget.
     RicostruisciPreventiviAttivita(pg.stato, std::vector<qint32>{pg.id});
-    const RigheSpesaSez1 righe = apriRigheSpesaSez1(pg.id);
-    kl::Recordset& approvati = *righe.approvati;
-    kl::Recordset& dichiarati = *righe.dichiarati;
-    kl::Recordset& riconosciuti = *righe.riconosciuti;
+    AperturaSpesaSez1 apertura;
+    apertura.righe = apriRigheSpesaSez1(pg.id);
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
-    double totApprovato = 0;
-    double totDichiarato = 0;
-    double totRiconosciuto = 0;
-    for (; !dichiarati.eof(); dichiarati.moveNext()) {
-        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
-        cellaSez1(pg, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
-        const int gruppo = static_cast<int>(CampoInNumero(dichiarati.field("Cod_Gruppo_M")));
-        const int spesa = static_cast<int>(CampoInNumero(dichiarati.field("Cod_Spesa_M")));
-        // Where both lists hold the same macro-items in the same order, the
-        // search by macro-item finds the rows the walk in step would.
-        const bool perMacrovoce = pg.opzioni.abbinaPerMacrovoce;
-        QString preventivo = QStringLiteral(" ");
-        const bool approvato =
-            perMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
-        if (approvato && !approvati.field("Tot_Spesa").isNull()) {
-            if (gruppo == 17 && (g_CodDiret != 1 || !pg.modello.approvatoGruppo17Direttiva1)) {
-                preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
-            } else {
-                const ImportoStampato importo =
-                    importoStampato(CampoInNumero(approvati.field("Tot_Spesa")), QStringLiteral("###,##0.00"));
-                totApprovato += importo.valore;
-                preventivo = cellaEuro(importo.testo);
-            }
-        }
-        cellaSez1(pg, 4.8, preventivo, true);
-        cellaSez1(pg, 10.5, cellaDichiarata(dichiarati, totDichiarato), true);
-        if (!pg.riconosciutoVisibile) {
-            cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-        } else {
-            const bool riconosciuto =
-                perMacrovoce ? cercaMacrovoceSez1(riconosciuti, gruppo, spesa) : !riconosciuti.eof();
-            cellaSez1(pg, 16.2,
-                      riconosciuto ? cellaDichiarata(riconosciuti, totRiconosciuto) : cellaEuro(QStringLiteral(" ")),
-                      true);
-        }
-        pg.y += kPassoSez1;
-        if (!perMacrovoce && !riconosciuti.eof()) riconosciuti.moveNext();
-    }
+    // Where both lists hold the same macro-items in the same order, the
+    // search by macro-item finds the rows the walk in step would. An
+    // intervention's cells are its own rows' under any structure.
+    const TotaliRigheSpesaSez1 totali =
+        righeSpesaSez1(pg, apertura, pg.riconosciutoVisibile,
+                       {.abbinaPerMacrovoce = pg.opzioni.abbinaPerMacrovoce,
+                        .approvatoGruppo17 = true,
+                        .approvatoGruppo17Direttiva1 = pg.modello.approvatoGruppo17Direttiva1,
+                        .riconosciutoNulloDaLire = true,
+                        .strutturaDellaDirettiva = false});
+    const double totApprovato = totali.approvato;
+    const double totDichiarato = totali.dichiarato;
+    const double totRiconosciuto = totali.riconosciuto;
 
     // A model that keeps the blocks below the table whole moves the totals
     // row to a new sheet as a row.

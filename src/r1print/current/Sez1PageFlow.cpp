@@ -128,6 +128,8 @@ ImportoStampato importoStampato(double importo, const QString& formato) {
 
 QString cellaEuro(const QString& importo) { return CompletaConSpazi(QStringLiteral("E.  ") + importo, 18); }
 
+double euroDaLire(double lire) { return kl::roundHalfEven(lire / 1936.27, 2); }
+
 namespace {
 
 const QString kPuntiniRevisione = QStringLiteral("............");

@@ -272,3 +272,6 @@ double allieviChiusuraSez1(qint32 idAttivita);
 
 // "E.  " and the text, with blanks on its left up to 18 characters.
 QString cellaEuro(const QString& importo);
+
+// The euro of an amount in lire, half to even to the cent.
+double euroDaLire(double lire);

@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -114,27 +115,6 @@ double contributo(const QString& campo, const QString& attivita) {
 
 }  // namespace
 
-// A declared or recognised cell: the project's entry under structure "S",
-// otherwise the row's own amount ("E." and a blank when `nullo`); the amount
-// counts in the total when its Concorre_Calcolo is "S".
-QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
-    controllaStruttura();
-    if (g_StrutturaProgetto == QLatin1String("S")) {
-        const SommaMacrovoce* s =
-            cercaSommaMacrovoce(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
-        if (!s) return QStringLiteral(" ");
-        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
-        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
-        return cellaEuro(importo.testo);
-    }
-    if (nullo) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
-        totale += importo.valore;
-    return cellaEuro(importo.testo);
-}
-
 void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso) {
     const QString attivita = g_StrutturaProgetto == QLatin1String("S")
                                  ? QStringLiteral("IN ") + corsiDellaPratica()
@@ -157,21 +137,64 @@ AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool 
     return apertura;
 }
 
+QString cellaSpesaSez1(const std::optional<ColonneSpesaSez1>& colonne, const QString& importo) {
+    return colonne ? QStringLiteral("E.  ") + importo : cellaEuro(importo);
+}
+
+void cellaColonnaSpesaSez1(const PaginaSez1& pagina, const std::optional<ColonneSpesaSez1>& colonne,
+                           double ColonneSpesaSez1::*ancora, double cm, const QString& testo, bool fineRiga) {
+    if (colonne)
+        cellaAncorataSez1(pagina, (*colonne).*ancora, testo, fineRiga);
+    else
+        cellaSez1(pagina, cm, testo, fineRiga);
+}
+
 namespace {
 
 const QString kApprovato = QStringLiteral(" approvato ");
+
+QString testoGruppo17(const OpzioniRigheSpesaSez1& opzioni) {
+    return opzioni.testoApprovatoGruppo17.value_or(CompletaConSpazi(kApprovato, 18));
+}
+
+// A sum of the form's own as its cell, counted where it counts.
+QString cellaSomma(const OpzioniRigheSpesaSez1& opzioni, const SommaSpesaSez1& somma, const char* formato, bool sempre,
+                   double& totale) {
+    const ImportoStampato stampato = importoStampato(somma.importo, QString::fromLatin1(formato));
+    if (sempre || somma.concorre) totale += stampato.valore;
+    return cellaSpesaSez1(opzioni.colonneAncorate, stampato.testo);
+}
 
 // The approved cell of a declared row, its amount as printed added to the
 // total.
 QString cellaApprovata(const OpzioniRigheSpesaSez1& opzioni, const AperturaSpesaSez1& apertura, int gruppo, int spesa,
                        double& totale) {
+    if (opzioni.approvatoDallaTabella) {
+        const auto voce = std::find_if(apertura.somme.approvato.begin(), apertura.somme.approvato.end(),
+                                       [gruppo](const SommaMacrovoce& v) { return v.gruppo == gruppo; });
+        const bool trovata = voce != apertura.somme.approvato.end();
+        if (opzioni.approvatoGruppo17 && gruppo == 17 && (trovata || opzioni.approvatoGruppo17SenzaVoce))
+            return testoGruppo17(opzioni);
+        if (!trovata) return opzioni.approvatoMancante;
+        const ImportoStampato stampato = importoStampato(voce->importoEuro, QStringLiteral("###,##0.00"));
+        totale += stampato.valore;
+        return cellaSpesaSez1(opzioni.colonneAncorate, stampato.testo);
+    }
     kl::Recordset& approvati = *apertura.righe.approvati;
     const bool trovato =
         opzioni.abbinaPerMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
-    if (!trovato) return QStringLiteral(" ");
+    if (opzioni.sommeProgetto) {
+        if (trovato && opzioni.approvatoGruppo17 && gruppo == 17) return testoGruppo17(opzioni);
+        // The approved row found gives the macro-item; without one, the
+        // declared row's.
+        const int spesaApprovata = approvati.eof() ? spesa : intero(approvati, "Cod_Spesa_M");
+        return cellaSomma(opzioni, opzioni.sommeProgetto(ImportoSpesaSez1::Approvato, gruppo, spesaApprovata),
+                          "###,##0.00", true, totale);
+    }
+    if (!trovato) return opzioni.approvatoMancante;
     double importo = 0;
     if (apertura.progetto) {
-        if (opzioni.approvatoGruppo17 && gruppo == 17) return CompletaConSpazi(kApprovato, 18);
+        if (opzioni.approvatoGruppo17 && gruppo == 17) return testoGruppo17(opzioni);
         const SommaMacrovoce* s =
             cercaSommaMacrovoce(apertura.somme.approvato, gruppo, intero(approvati, "Cod_Spesa_M"));
         if (!s) return QStringLiteral(" ");
@@ -180,48 +203,96 @@ QString cellaApprovata(const OpzioniRigheSpesaSez1& opzioni, const AperturaSpesa
         const kl::Variant tot = approvati.field("Tot_Spesa");
         if (tot.isNull()) return QStringLiteral(" ");
         if (opzioni.approvatoGruppo17 && gruppo == 17 && (g_CodDiret != 1 || !opzioni.approvatoGruppo17Direttiva1))
-            return CompletaConSpazi(kApprovato, 18);
+            return testoGruppo17(opzioni);
         importo = CampoInNumero(tot);
     }
     const ImportoStampato stampato = importoStampato(importo, QStringLiteral("###,##0.00"));
     totale += stampato.valore;
-    return cellaEuro(stampato.testo);
+    return cellaSpesaSez1(opzioni.colonneAncorate, stampato.testo);
+}
+
+// A declared or recognised cell: under the directive's structure "S" the
+// project's entry, otherwise the row's own amount (the blank cell when
+// `nullo`); the amount counts in the total when its Concorre_Calcolo is "S".
+QString cellaImporto(const OpzioniRigheSpesaSez1& opzioni, const TabellaMacrovoci& progetto, const kl::Recordset& riga,
+                     bool nullo, double& totale) {
+    if (opzioni.strutturaDellaDirettiva) controllaStruttura();
+    if (opzioni.strutturaDellaDirettiva && g_StrutturaProgetto == QLatin1String("S")) {
+        const SommaMacrovoce* s =
+            cercaSommaMacrovoce(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
+        if (!s) return QStringLiteral(" ");
+        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
+        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
+        return cellaSpesaSez1(opzioni.colonneAncorate, importo.testo);
+    }
+    if (nullo) return cellaSpesaSez1(opzioni.colonneAncorate, QStringLiteral(" "));
+    const kl::Variant euro = riga.field("Totale_Spesa_Euro");
+    const double valore = euro.isNull() && opzioni.euroDaLire ? euroDaLire(CampoInNumero(riga.field("Totale_Spesa")))
+                                                              : CampoInNumero(euro);
+    const ImportoStampato importo = importoStampato(valore, QStringLiteral("#,##0.00"));
+    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
+        totale += importo.valore;
+    return cellaSpesaSez1(opzioni.colonneAncorate, importo.testo);
 }
 
 }  // namespace
 
 TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1& apertura, bool riconosciutoVisibile,
                                     const OpzioniRigheSpesaSez1& opzioni) {
+    using Colonne = ColonneSpesaSez1;
     kl::Recordset& dichiarati = *apertura.righe.dichiarati;
     kl::Recordset& riconosciuti = *apertura.righe.riconosciuti;
+    const std::optional<Colonne>& colonne = opzioni.colonneAncorate;
     const bool aCapo = !opzioni.colonnaIIRevisione;
+    const bool riconosciutoPerMacrovoce = opzioni.abbinaPerMacrovoce || opzioni.riconosciutoPerMacrovoce;
+    // A row without its lire (or, where the model says, its euro) amount
+    // prints the blank cell.
+    const bool vuotoSeEuroNull = pagina.modello.importoVuotoSeEuroNull;
+    const auto nullo = [vuotoSeEuroNull](const kl::Recordset& riga, const char* campo) {
+        return riga.field(QString::fromLatin1(campo)).isNull() ||
+               (vuotoSeEuroNull && riga.field("Totale_Spesa_Euro").isNull());
+    };
     TotaliRigheSpesaSez1 totali;
     for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
         cellaSez1(pagina, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
-        controllaStruttura();
+        if (opzioni.strutturaDellaDirettiva) controllaStruttura();
         const int gruppo = intero(dichiarati, "Cod_Gruppo_M");
         const int spesa = intero(dichiarati, "Cod_Spesa_M");
-        cellaSez1(pagina, 4.8, cellaApprovata(opzioni, apertura, gruppo, spesa, totali.approvato), true);
-        cellaSez1(pagina, 10.5,
-                  cellaImportoSez1(apertura.somme.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
-                                   totali.dichiarato),
-                  true);
+        cellaColonnaSpesaSez1(pagina, colonne, &Colonne::approvato, 4.8,
+                              cellaApprovata(opzioni, apertura, gruppo, spesa, totali.approvato), true);
+        const QString dichiarato =
+            opzioni.sommeProgetto
+                ? cellaSomma(opzioni, opzioni.sommeProgetto(ImportoSpesaSez1::Dichiarato, gruppo, spesa), "#,##0.00",
+                             false, totali.dichiarato)
+                : cellaImporto(opzioni, apertura.somme.dichiarato, dichiarati,
+                               nullo(dichiarati, opzioni.dichiaratoNulloDaLire ? "Totale_Spesa" : "Totale_Spesa_Euro"),
+                               totali.dichiarato);
+        cellaColonnaSpesaSez1(pagina, colonne, &Colonne::dichiarato, 10.5, dichiarato, true);
         if (!riconosciutoVisibile) {
-            cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, aCapo);
-        } else if (opzioni.abbinaPerMacrovoce ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) : riconosciuti.eof()) {
-            controllaStruttura();
-            cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), aCapo);
+            cellaColonnaSpesaSez1(pagina, colonne, &Colonne::riconosciuto, 15.5, kPuntiniSpesaSez1, aCapo);
+        } else if (opzioni.sommeProgetto) {
+            const SommaSpesaSez1 r = opzioni.sommeProgetto(ImportoSpesaSez1::Riconosciuto, gruppo, spesa);
+            cellaColonnaSpesaSez1(pagina, colonne, &Colonne::riconosciuto, 16.2,
+                                  r.righe ? cellaSomma(opzioni, r, "#,##0.00", false, totali.riconosciuto)
+                                          : cellaSpesaSez1(colonne, QStringLiteral(" ")),
+                                  aCapo);
+        } else if (riconosciutoPerMacrovoce        ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa)
+                   : opzioni.riconosciutoPerGruppo ? !cercaGruppoSez1(riconosciuti, gruppo)
+                                                   : riconosciuti.eof()) {
+            if (opzioni.strutturaDellaDirettiva) controllaStruttura();
+            cellaColonnaSpesaSez1(pagina, colonne, &Colonne::riconosciuto, 16.2,
+                                  cellaSpesaSez1(colonne, QStringLiteral(" ")), aCapo);
         } else {
-            const char* nullo = opzioni.riconosciutoNulloDaLire ? "Totale_Spesa" : "Totale_Spesa_Euro";
-            cellaSez1(pagina, 16.2,
-                      cellaImportoSez1(apertura.somme.riconosciuto, riconosciuti,
-                                       riconosciuti.field(QString::fromLatin1(nullo)).isNull(), totali.riconosciuto),
-                      aCapo);
+            const char* campoNullo = opzioni.riconosciutoNulloDaLire ? "Totale_Spesa" : "Totale_Spesa_Euro";
+            cellaColonnaSpesaSez1(pagina, colonne, &Colonne::riconosciuto, 16.2,
+                                  cellaImporto(opzioni, apertura.somme.riconosciuto, riconosciuti,
+                                               nullo(riconosciuti, campoNullo), totali.riconosciuto),
+                                  aCapo);
         }
         if (opzioni.colonnaIIRevisione) cellaSez1(pagina, 23.5, QStringLiteral("............"), true);
         pagina.y += kPassoSez1;
-        if (!opzioni.abbinaPerMacrovoce && !riconosciuti.eof()) riconosciuti.moveNext();
+        if (!riconosciutoPerMacrovoce && !opzioni.riconosciutoPerGruppo && !riconosciuti.eof()) riconosciuti.moveNext();
     }
     return totali;
 }

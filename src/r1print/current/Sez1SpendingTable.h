@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 struct PaginaSez1;
@@ -37,14 +39,6 @@ struct SommeProgettoSez1 {
 };
 SommeProgettoSez1 sommeProgettoSez1(qint32 idProgetto, bool approvateDaiSoliAccorpati);
 
-// A declared or recognised spending cell ("E.  " and the amount as
-// "#,##0.00", padded to 18): under structure "S" the project's entry for
-// the row's macro-item (a blank without one), otherwise the row's own
-// Totale_Spesa_Euro ("E." and a blank when `nullo`); the amount as printed
-// adds to `totale` when its Concorre_Calcolo is "S". Any other structure
-// shows the structure message and ends the program.
-QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale);
-
 // The block of the contributions recognised to the client companies
 // (stampaBloccoContributi): their public and private sums at stage 60 over
 // the whole dossier under structure "S", over the course otherwise.
@@ -63,27 +57,83 @@ struct AperturaSpesaSez1 {
 };
 AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP);
 
+// Where a spending table's three amounts end (twips) on a form whose cells
+// end on anchors: each cell "E.  " and its figure unpadded, the recognised
+// dots ending there too. Without them the cells print from 4.8, 10.5 and
+// 16.2 cm (the dots from 15.5 cm), padded to 18.
+struct ColonneSpesaSez1 {
+    double approvato = 0, dichiarato = 0, riconosciuto = 0;
+};
+// An amount's cell, padded or unpadded as above.
+QString cellaSpesaSez1(const std::optional<ColonneSpesaSez1>& colonne, const QString& importo);
+// A cell of a spending row at y: ending on its anchor, or from `cm`.
+void cellaColonnaSpesaSez1(const PaginaSez1& pagina, const std::optional<ColonneSpesaSez1>& colonne,
+                           double ColonneSpesaSez1::*ancora, double cm, const QString& testo, bool fineRiga);
+
+// One of a row's three amounts.
+enum class ImportoSpesaSez1 { Approvato, Dichiarato, Riconosciuto };
+// A form's sum of a macro-item's amounts over a project's activities: its
+// rows, their sum, whether it counts in the declared or recognised total.
+struct SommaSpesaSez1 {
+    bool righe = false;
+    double importo = 0;
+    bool concorre = false;
+};
+
 // The rows of the table, one per declared row of the course (B6): its
 // description, the approved cell (the course's own Tot_Spesa, or the
 // project's sum of the approved row's macro-item; a blank without one), the
-// declared and the recognised cells (cellaImportoSez1), or the officials'
-// dots where recognised figures are not shown. Each amount as printed adds
-// to its total. Where the forms pair the rows differently:
+// declared and the recognised cells (the project's entry under structure
+// "S", otherwise the row's own amount), or the officials' dots where
+// recognised figures are not shown. Each amount as printed adds to its
+// total. Where the forms pair the rows and print the cells differently:
 struct OpzioniRigheSpesaSez1 {
     // The approved and recognised rows of a declared row found by its group
     // and item; false: the approved row the first of its group, the
     // recognised rows walked in step with the declared ones.
     bool abbinaPerMacrovoce = false;
+    // The recognised row found by group and item even where the approved
+    // one is the first of its group; or the first of its group.
+    bool riconosciutoPerMacrovoce = false;
+    bool riconosciutoPerGruppo = false;
+    // The approved cell from the first entry of the declared row's group in
+    // apertura.somme.approvato (the page's own approved sums), not from an
+    // approved row; group 17 the text below, with
+    // `approvatoGruppo17SenzaVoce` even without an entry.
+    bool approvatoDallaTabella = false;
+    bool approvatoGruppo17SenzaVoce = false;
     // " approvato ", counted nowhere, in the approved cell of group 17 (the
     // private contribution); under a course structure directive 1 prints
     // its amount all the same with `approvatoGruppo17Direttiva1`.
     bool approvatoGruppo17 = false;
     bool approvatoGruppo17Direttiva1 = true;
+    // That cell's text; none: " approvato " padded to 18.
+    std::optional<QString> testoApprovatoGruppo17{};
+    // The approved cell of a declared row without its approved row.
+    QString approvatoMancante = QStringLiteral(" ");
     // The recognised cell blank when the row's lire amount is Null; false:
-    // when its euro amount is.
+    // when its euro amount is. Where the page's model says so, a Null euro
+    // amount blanks the declared and the recognised cells too.
     bool riconosciutoNulloDaLire = false;
+    // The declared cell blank when the row's lire amount is Null; false:
+    // when its euro amount is.
+    bool dichiaratoNulloDaLire = true;
+    // A declared or recognised row whose euro is Null prints the euro of
+    // its lire (otherwise 0).
+    bool euroDaLire = false;
     // The dotted field of the second revision at 23.5 cm on every row.
     bool colonnaIIRevisione = false;
+    // The cells ending on anchors.
+    std::optional<ColonneSpesaSez1> colonneAncorate{};
+    // The declared and recognised cells follow the directive structure:
+    // under "S" the project's entries (apertura.somme), any structure other
+    // than "S" and "N" ends the program; false: the rows' own.
+    bool strutturaDellaDirettiva = true;
+    // The form's own sums over a project's activities, for every cell: the
+    // approved one of the approved row's macro-item (the declared row's
+    // without one; group 17 still the text above), always counted; the
+    // declared one; the recognised one, the blank cell without rows.
+    std::function<SommaSpesaSez1(ImportoSpesaSez1, int gruppo, int spesa)> sommeProgetto{};
 };
 struct TotaliRigheSpesaSez1 {
     double approvato = 0;

@@ -30,10 +30,6 @@
 
 namespace {
 
-const QString kEuroSpese = QStringLiteral("E.  ");
-
-QString testoCampo(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
-
 // The dossier's courses on Corsi: group, operator, year and dossier number.
 QString filtroPratica() {
     return QStringLiteral(
@@ -81,104 +77,29 @@ std::unique_ptr<kl::Recordset> righeApprovate(R1PageState& stato, bool macrocors
                                              "QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione"));
 }
 
-// The declared (Consuntivi, reported courses) or recognised (Riconosciuti,
-// certified courses) sums by macro-item group, in group order.
-std::unique_ptr<kl::Recordset> righeImporti(const char* tabella, const char* condizione) {
-    const QString corsi = corsiDellaTabella();
-    return snapshotAperto(g_dbKL5500,
-                          QStringLiteral("SELECT %1.Cod_Gruppo_M, Sum(%1.Totale_Spesa) AS SommaDiTotale_Spesa, "
-                                         "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM %1 INNER JOIN "
-                                         "Corsi ON %1.IdAttivita = Corsi.IdAttivita WHERE ")
-                                  .arg(QLatin1String(tabella)) +
-                              filtroPratica() + QStringLiteral(" AND Corsi.%1 AND ").arg(QLatin1String(condizione)) +
-                              corsi +
-                              QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M")
-                                  .arg(QLatin1String(tabella)));
-}
-
-int gruppo(const kl::Recordset& rs) { return static_cast<int>(CampoInNumero(rs.field(u"Cod_Gruppo_M"))); }
-
-// Whether a macro-item group counts in the declared and recognised totals:
-// its Centri_di_Costo row says "S"; a group without a row does not count.
-bool conta(int codice) {
-    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Concorre_Calcolo FROM Centri_di_Costo WHERE "
-                                                        "Cod_Gruppo = %1")
-                                             .arg(codice));
-    return !rs->eof() && testoCampo(rs->field(0)) == QLatin1String("S");
-}
-
-// The euro of a group's sums: its euro sum, or the euro of its lire when
-// that is Null.
-double euro(const kl::Recordset& rs) {
-    const kl::Variant e = rs.field(u"SommaDiTotale_Spesa_Euro");
-    return e.isNull() ? euroDaLire(CampoInNumero(rs.field(u"SommaDiTotale_Spesa"))) : CampoInNumero(e);
-}
-
-QString cellaImporto(const kl::Recordset& rs, double& totale) {
-    const ImportoStampato stampato = importoStampato(euro(rs), QStringLiteral("#,##0.00"));
-    if (conta(gruppo(rs))) totale += stampato.valore;
-    return kEuroSpese + stampato.testo;
-}
+// The P form's approved row of a declared group without one: the
+// macro-item's own description.
+QString descrizioneMacrovoce(int gruppo) { return DescrizioneMacrovoce(QString::number(gruppo)); }
 
 TotaliSpesaSez1P righeSpesa(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     const StatoStampaR1P& s = static_cast<const StatoStampaR1P&>(pg.stato);
-    pg.y = kl::printer().currentY() + 113.4;
-    TotaliSpesaSez1P totali;
-    // The blank module's draft has no rows to show: the table's frame alone.
-    if (opzioni.moduloVuotoSenzaRighe && s.StampaBozza && g_StampaModuloVuoto) return totali;
-    auto approvati = righeApprovate(pg.stato, opzioni.macrocorsi);
-    auto dichiarati = righeImporti("Consuntivi", "Rendicontato = 'S'");
-    auto riconosciuti = righeImporti("Riconosciuti", "Certificato = 'S'");
-    const bool autocertificato = g_Autocertificato == QLatin1String("S");
-    // A row without its lire (or, where the model says, its euro) has no
-    // amount to show.
-    const auto senzaImporto = [&pg](const kl::Recordset& riga) {
-        return riga.field(u"SommaDiTotale_Spesa").isNull() ||
-               (pg.modello.importoVuotoSeEuroNull && riga.field(u"SommaDiTotale_Spesa_Euro").isNull());
-    };
-    for (; !dichiarati->eof(); dichiarati->moveNext()) {
-        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
-        const int codice = gruppo(*dichiarati);
-        const bool approvato = cercaGruppoSez1(*approvati, codice);
-        QString descrizione;
-        if (approvato)
-            descrizione = testoCampo(approvati->field(u"Descrizione")).left(20);
-        else if (!opzioni.senzaApprovatoInBianco)
-            descrizione = DescrizioneMacrovoce(QString::number(codice));
-        cellaSez1(pg, 0.7, descrizione, true);
-
-        QString preventivo = opzioni.senzaApprovatoInBianco ? QStringLiteral(" ") : QStringLiteral("   /   ");
-        if (approvato) {
-            const kl::Variant importo = approvati->field(u"SommaDiTot_Spesa");
-            if (importo.isNull()) {
-                preventivo = QStringLiteral(" ");
-            } else if (codice == 17) {
-                preventivo = QStringLiteral(" approvato ");
-            } else {
-                const ImportoStampato stampato = importoStampato(CampoInNumero(importo), QStringLiteral("###,##0.00"));
-                totali.preventivo += stampato.valore;
-                preventivo = kEuroSpese + stampato.testo;
-            }
-        }
-        cellaAncorataSez1(pg, s.XTotalePreventivo, preventivo, true);
-
-        cellaAncorataSez1(pg, s.XTotaleConsuntivo,
-                          senzaImporto(*dichiarati) ? kEuroSpese + QStringLiteral(" ")
-                                                    : cellaImporto(*dichiarati, totali.consuntivo),
-                          true);
-
-        // The recognised sums of the same group: by their position they
-        // would pair with another group's row whenever a group has none.
-        QString cellaRiconosciuto = kPuntiniSpesaSez1;
-        if (autocertificato && cercaGruppoSez1(*riconosciuti, codice) &&
-            !riconosciuti->field(u"SommaDiTotale_Spesa").isNull())
-            cellaRiconosciuto = senzaImporto(*riconosciuti) ? kEuroSpese + QStringLiteral(" ")
-                                                            : cellaImporto(*riconosciuti, totali.riconosciuto);
-        cellaAncorataSez1(pg, s.XTotaleRiconosciuto, cellaRiconosciuto, !s.ColonnaIIRevisioneSez1);
-        if (s.ColonnaIIRevisioneSez1) cellaSez1(pg, 23.5, kPuntiniIIRevisione, true);
-        pg.y += kPassoSez1;
-    }
-    return totali;
+    using Spesa = OpzioniSpesaDatiComplessivi;
+    Spesa spesa;
+    spesa.approvati = [&opzioni](R1PageState& stato) { return righeApprovate(stato, opzioni.macrocorsi); };
+    spesa.approvatoGruppo17 = true;
+    spesa.approvatoGruppo17Direttiva1 = false;
+    spesa.descrizioneDelGruppo = opzioni.senzaApprovatoInBianco ? nullptr : descrizioneMacrovoce;
+    spesa.approvatoVuoto = opzioni.senzaApprovatoInBianco ? QStringLiteral(" ") : QStringLiteral("   /   ");
+    spesa.approvatoNullo = QStringLiteral(" ");
+    // The recognised sums of the same group: by their position they would
+    // pair with another group's row whenever a group has none.
+    spesa.riconosciutoPerGruppo = true;
+    if (s.ColonnaIIRevisioneSez1) spesa.colonnaIIRevisione = Spesa::ColonnaIIRevisione::AFineRiga;
+    spesa.moduloVuotoSenzaRighe = opzioni.moduloVuotoSenzaRighe;
+    spesa.colonneAncorate = ColonneSpesaSez1{s.XTotalePreventivo, s.XTotaleConsuntivo, s.XTotaleRiconosciuto};
+    spesa.euroDaLire = true;
+    const TotaliRigheSpesaSez1 t = righeSpesaDatiComplessivi(pg, g_Autocertificato == QLatin1String("S"), spesa);
+    return TotaliSpesaSez1P{t.approvato, t.dichiarato, t.riconosciuto};
 }
 
 QString attivitaRendicontate(const QString& altro = QString()) {

@@ -3,6 +3,7 @@
 #include "r1print/p/PFormState.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/current/Sez1SpendingTable.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
 
 #include "core/DatabaseHandles.h"
@@ -40,19 +41,11 @@ std::unique_ptr<kl::Recordset> cifre(const QString& tipo, qint32 id, std::initia
                                           QStringLiteral(" FROM Corsi WHERE ") + corsiDelTipoP(tipo, id, false));
 }
 
-// An approved macro-item of the page's courses and the amount summed on it.
-struct MacrovoceApprovataP {
-    int gruppo = 0;
-    int spesa = 0;
-    double importo = 0;
-};
-
 // The macro-items of the page's courses, by group and item, with the
 // approved amounts summed on them; an approved row of a macro-item none of
 // them has counts nowhere.
-std::vector<MacrovoceApprovataP> macrovociApprovate(R1PageState& stato, const QString& tipo, qint32 id,
-                                                    bool secondoStruttura) {
-    std::vector<MacrovoceApprovataP> voci;
+TabellaMacrovoci macrovociApprovate(R1PageState& stato, const QString& tipo, qint32 id, bool secondoStruttura) {
+    TabellaMacrovoci voci;
     if (secondoStruttura && g_StrutturaProgetto == QLatin1String("N")) return voci;
     if (secondoStruttura && g_StrutturaProgetto != QLatin1String("S")) strutturaDirettivaNonGestita();
     RicostruisciPreventiviAttivita(stato, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
@@ -62,8 +55,12 @@ std::vector<MacrovoceApprovataP> macrovociApprovate(R1PageState& stato, const QS
                                        inCorsi(tipo, id) +
                                        QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M ORDER BY "
                                                       "Cod_Gruppo_M, Cod_Spesa_M"));
-    for (; !elenco->eof(); elenco->moveNext())
-        voci.push_back({codice(*elenco, "Cod_Gruppo_M"), codice(*elenco, "Cod_Spesa_M")});
+    for (; !elenco->eof(); elenco->moveNext()) {
+        SommaMacrovoce voce;
+        voce.gruppo = codice(*elenco, "Cod_Gruppo_M");
+        voce.spesa = codice(*elenco, "Cod_Spesa_M");
+        voci.push_back(voce);
+    }
     elenco.reset();
     const bool macrocorsi = EsistonoMacrocorsi();
     if (secondoStruttura && !macrocorsi && tipo == QLatin1String("M"))
@@ -91,36 +88,14 @@ std::vector<MacrovoceApprovataP> macrovociApprovate(R1PageState& stato, const QS
     for (; !righe->eof(); righe->moveNext()) {
         const int gruppo = codice(*righe, "Cod_Gruppo_M");
         const int spesa = codice(*righe, "Cod_Spesa_M");
-        for (MacrovoceApprovataP& v : voci) {
+        for (SommaMacrovoce& v : voci) {
             if (v.gruppo != gruppo || v.spesa != spesa) continue;
             // A Null approved amount adds nothing.
-            v.importo += CampoInNumero(campoSez1P(*righe, "Tot_Spesa"));
+            v.importoEuro += CampoInNumero(campoSez1P(*righe, "Tot_Spesa"));
             break;
         }
     }
     return voci;
-}
-
-QString cellaApprovato(const std::vector<MacrovoceApprovataP>& voci, int gruppo, double& totale, bool gruppo17Sempre) {
-    if (gruppo17Sempre && gruppo == 17) return QStringLiteral("approvato");
-    for (const MacrovoceApprovataP& v : voci) {
-        if (v.gruppo != gruppo) continue;
-        if (gruppo == 17) return QStringLiteral("approvato");
-        const ImportoStampato stampato = importoStampato(v.importo, QStringLiteral("###,##0.00"));
-        totale += stampato.valore;
-        return kEuroSez1P + stampato.testo;
-    }
-    return kVuotoSez1P;
-}
-
-// A declared or recognised amount: "E.   " when Null, else the amount,
-// which counts in the total when its row's Concorre_Calcolo is "S".
-QString cellaImporto(const kl::Recordset& riga, double& totale) {
-    const kl::Variant importo = campoSez1P(riga, "StTotale_Spesa_Euro");
-    if (importo.isNull()) return kEuroSez1P + kVuotoSez1P;
-    const ImportoStampato stampato = importoStampato(CampoInNumero(importo), QStringLiteral("#,##0.00"));
-    if (testoSez1P(campoSez1P(riga, "Concorre_Calcolo")) == QLatin1String("S")) totale += stampato.valore;
-    return kEuroSez1P + stampato.testo;
 }
 
 }  // namespace
@@ -189,49 +164,45 @@ TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QStr
                                        const OpzioniSpesaMacrocorsoP& opzioni) {
     const auto& s = static_cast<const StatoStampaR1P&>(pagina.stato);
     kl::Printer& p = kl::printer();
-    const std::vector<MacrovoceApprovataP> voci =
-        macrovociApprovate(pagina.stato, tipo, id, opzioni.elencoSecondoStruttura);
+    AperturaSpesaSez1 apertura;
+    apertura.somme.approvato = macrovociApprovate(pagina.stato, tipo, id, opzioni.elencoSecondoStruttura);
     const bool corso = tipo == QLatin1String("C");
     // Ties within a group keep the grouping's order, so that the first
     // recognised row of a group is always the same one.
-    auto dichiarate =
+    apertura.righe.dichiarati =
         snapshotAperto(g_dbKL5500,
-                       corso
-                           ? QStringLiteral(
-                                 "SELECT Totale_Spesa_Euro AS StTotale_Spesa_Euro, Descrizione, Cod_Gruppo_M, "
-                                 "Concorre_Calcolo FROM QryRendConsuntivo WHERE IdAttivita = %1 ORDER BY Cod_Gruppo_M")
-                                 .arg(id)
-                           : QStringLiteral(
-                                 "SELECT Sum(Totale_Spesa_Euro) AS StTotale_Spesa_Euro, Descrizione, Cod_Gruppo_M, "
-                                 "Concorre_Calcolo FROM QryRendConsuntivo WHERE ") +
-                                 inCorsi(tipo, id) +
-                                 QStringLiteral(
-                                     " GROUP BY Descrizione, Cod_Gruppo_M, Concorre_Calcolo ORDER BY Cod_Gruppo_M, "
-                                     "Descrizione, Concorre_Calcolo"));
-    auto riconosciute = snapshotAperto(
+                       corso ? QStringLiteral(
+                                   "SELECT Totale_Spesa_Euro, Descrizione, Cod_Gruppo_M, Cod_Spesa_M, Concorre_Calcolo "
+                                   "FROM QryRendConsuntivo WHERE IdAttivita = %1 ORDER BY Cod_Gruppo_M")
+                                   .arg(id)
+                             : QStringLiteral(
+                                   "SELECT Sum(Totale_Spesa_Euro) AS Totale_Spesa_Euro, Descrizione, Cod_Gruppo_M, "
+                                   "Min(Cod_Spesa_M) AS Cod_Spesa_M, Concorre_Calcolo FROM QryRendConsuntivo WHERE ") +
+                                   inCorsi(tipo, id) +
+                                   QStringLiteral(
+                                       " GROUP BY Descrizione, Cod_Gruppo_M, Concorre_Calcolo ORDER BY Cod_Gruppo_M, "
+                                       "Descrizione, Concorre_Calcolo"));
+    apertura.righe.riconosciuti = snapshotAperto(
         g_dbKL5500,
-        corso ? QStringLiteral("SELECT Totale_Spesa_Euro AS StTotale_Spesa_Euro, Concorre_Calcolo, Cod_Gruppo_M FROM "
+        corso ? QStringLiteral("SELECT Totale_Spesa_Euro, Concorre_Calcolo, Cod_Gruppo_M FROM "
                                "QryRendRiconosciuto WHERE IdAttivita = %1 ORDER BY Cod_Gruppo_M")
                     .arg(id)
-              : QStringLiteral("SELECT Sum(Totale_Spesa_Euro) AS StTotale_Spesa_Euro, Concorre_Calcolo, Cod_Gruppo_M "
+              : QStringLiteral("SELECT Sum(Totale_Spesa_Euro) AS Totale_Spesa_Euro, Concorre_Calcolo, Cod_Gruppo_M "
                                "FROM QryRendRiconosciuto WHERE ") +
                     inCorsi(tipo, id) +
                     QStringLiteral(" GROUP BY Concorre_Calcolo, Cod_Gruppo_M ORDER BY Cod_Gruppo_M, Concorre_Calcolo"));
     pagina.y = p.currentY() + 0.2 * 567;
-    TotaliSpesaSez1P totali;
-    for (; !dichiarate->eof(); dichiarate->moveNext()) {
-        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
-        cellaSez1(pagina, 0.7, testoSez1P(campoSez1P(*dichiarate, "Descrizione")).left(20), true);
-        const int gruppo = codice(*dichiarate, "Cod_Gruppo_M");
-        cellaAncorataSez1(pagina, s.XTotalePreventivo,
-                          cellaApprovato(voci, gruppo, totali.preventivo, opzioni.approvatoGruppo17Sempre), true);
-        cellaAncorataSez1(pagina, s.XTotaleConsuntivo, cellaImporto(*dichiarate, totali.consuntivo), true);
-        QString cella = kPuntiniSpesaSez1;
-        if (riconosciutoVisibile)
-            cella = cercaGruppoSez1(*riconosciute, gruppo) ? cellaImporto(*riconosciute, totali.riconosciuto)
-                                                           : kEuroSez1P + kVuotoSez1P;
-        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, true);
-        pagina.y += kPassoSez1;
-    }
-    return totali;
+    OpzioniRigheSpesaSez1 righe;
+    // The page's courses' declared rows, grouped by description and group,
+    // and their recognised ones by group, in euro alone.
+    righe.riconosciutoPerGruppo = true;
+    righe.approvatoDallaTabella = true;
+    righe.approvatoGruppo17 = true;
+    righe.approvatoGruppo17SenzaVoce = opzioni.approvatoGruppo17Sempre;
+    righe.testoApprovatoGruppo17 = QStringLiteral("approvato");
+    righe.dichiaratoNulloDaLire = false;
+    righe.colonneAncorate = ColonneSpesaSez1{s.XTotalePreventivo, s.XTotaleConsuntivo, s.XTotaleRiconosciuto};
+    righe.strutturaDellaDirettiva = false;
+    const TotaliRigheSpesaSez1 t = righeSpesaSez1(pagina, apertura, riconosciutoVisibile, righe);
+    return TotaliSpesaSez1P{t.approvato, t.dichiarato, t.riconosciuto};
 }

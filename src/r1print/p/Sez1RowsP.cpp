@@ -3,6 +3,8 @@
 #include "r1print/p/PFormState.h"
 #include "r1print/p/Sez1Tables.h"
 
+#include "r1print/current/Sez1SpendingTable.h"
+
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -271,55 +273,16 @@ void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& c
     }
 }
 
-double euroDaLire(double lire) { return kl::roundHalfEven(lire / 1936.27, 2); }
-
-namespace {
-
-// The amount of a declared or recognised row: its euro, or the euro of its
-// lire when the euro is Null.
-double importoRiga(const kl::Recordset& riga) {
-    const kl::Variant euro = campoSez1P(riga, "Totale_Spesa_Euro");
-    if (!euro.isNull()) return CampoInNumero(euro);
-    return euroDaLire(CampoInNumero(campoSez1P(riga, "Totale_Spesa")));
-}
-
-bool concorre(const kl::Recordset& riga) {
-    return testoSez1P(campoSez1P(riga, "Concorre_Calcolo")) == QLatin1String("S");
-}
-
-QString cellaPreventivo(kl::Recordset& approvati, int gruppo, double& totale,
-                        const std::optional<QString>& senzaApprovato) {
-    if (!cercaGruppoSez1(approvati, gruppo))
-        return senzaApprovato ? *senzaApprovato
-                              : kEuroSez1P + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
-    const kl::Variant importo = campoSez1P(approvati, "Tot_Spesa");
-    if (importo.isNull()) return kVuotoSez1P;
-    if (CampoInNumero(campoSez1P(approvati, "Cod_Gruppo_M")) == 17) return QStringLiteral("approvato");
-    const ImportoStampato stampato = importoStampato(CampoInNumero(importo), QStringLiteral("###,##0.00"));
-    totale += stampato.valore;
-    return kEuroSez1P + stampato.testo;
-}
-
-QString cellaRiga(const kl::Recordset& riga, double& totale) {
-    const ImportoStampato stampato = importoStampato(importoRiga(riga), QStringLiteral("#,##0.00"));
-    if (concorre(riga)) totale += stampato.valore;
-    return kEuroSez1P + stampato.testo;
-}
-
-}  // namespace
-
 namespace {
 
 // The sum of a macro-item's amount over the activities `somme` names, and
 // whether any row of it counts in the total.
-struct SommaMacrovoce {
-    bool righe = false;
-    double importo = 0;
-    bool concorre = false;
-};
-
-SommaMacrovoce sommaMacrovoce(const char* query, const char* campoImporto, bool conConcorre, int gruppo, int spesa,
-                              const QString& somme) {
+SommaSpesaSez1 sommaMacrovoce(ImportoSpesaSez1 importo, int gruppo, int spesa, const QString& somme) {
+    const char* query = importo == ImportoSpesaSez1::Approvato    ? "QryMacrovoci"
+                        : importo == ImportoSpesaSez1::Dichiarato ? "QryRendConsuntivo"
+                                                                  : "QryRendRiconosciuto";
+    const bool conConcorre = importo != ImportoSpesaSez1::Approvato;
+    const char* campoImporto = conConcorre ? "Totale_Spesa_Euro" : "Tot_Spesa";
     auto rs = snapshotAperto(g_dbKL5500,
                              QStringLiteral("SELECT Count(*) AS N, Sum(%1) AS S%2 FROM %3 WHERE "
                                             "Cod_Gruppo_M = %4 AND Cod_Spesa_M = %5 AND IDAttivita ")
@@ -329,17 +292,11 @@ SommaMacrovoce sommaMacrovoce(const char* query, const char* campoImporto, bool 
                                      .arg(gruppo)
                                      .arg(spesa) +
                                  somme);
-    SommaMacrovoce somma;
+    SommaSpesaSez1 somma;
     somma.righe = CampoInNumero(campoSez1P(*rs, "N")) > 0;
     somma.importo = CampoInNumero(campoSez1P(*rs, "S"));
     somma.concorre = conConcorre && testoSez1P(campoSez1P(*rs, "C")) == QLatin1String("S");
     return somma;
-}
-
-QString cellaSomma(const SommaMacrovoce& somma, const char* formato, double& totale, bool sempre) {
-    const ImportoStampato stampato = importoStampato(somma.importo, QString::fromLatin1(formato));
-    if (sempre || somma.concorre) totale += stampato.valore;
-    return kEuroSez1P + stampato.testo;
 }
 
 }  // namespace
@@ -348,69 +305,31 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
                                  RiconosciutoSez1P riconosciuto, const QString& somme,
                                  const std::optional<QString>& senzaApprovato) {
     const StatoStampaR1P& s = statoP(pagina);
-    kl::Printer& p = kl::printer();
-    const RigheSpesaSez1 righe = apriRigheSpesaSez1(idAttivita);
-    kl::Recordset& dichiarati = *righe.dichiarati;
-    kl::Recordset& riconosciuti = *righe.riconosciuti;
-    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
-    // A declared row without its lire (or, where the model says, its euro)
-    // prints the blank cell.
-    const auto rigaVuota = [&pagina](const kl::Recordset& riga) {
-        return campoSez1P(riga, "Totale_Spesa").isNull() ||
-               (pagina.modello.importoVuotoSeEuroNull && campoSez1P(riga, "Totale_Spesa_Euro").isNull());
-    };
-    TotaliSpesaSez1P totali;
-    for (; !dichiarati.eof(); dichiarati.moveNext()) {
-        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
-        cellaSez1(pagina, 0.7, testoSez1P(campoSez1P(dichiarati, "Descrizione")).left(20), true);
-        const int gruppo = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Gruppo_M")));
-        const int spesa = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Spesa_M")));
-        QString preventivo;
-        if (somme.isEmpty()) {
-            preventivo = cellaPreventivo(*righe.approvati, gruppo, totali.preventivo, senzaApprovato);
-        } else if (cercaGruppoSez1(*righe.approvati, gruppo) &&
-                   CampoInNumero(campoSez1P(*righe.approvati, "Cod_Gruppo_M")) == 17) {
-            preventivo = QStringLiteral("approvato");
-        } else {
-            // The approved row found for the group gives the macro-item; a
-            // group without one, the declared row's.
-            const int spesaApprovata =
-                righe.approvati->eof() ? spesa
-                                       : static_cast<int>(CampoInNumero(campoSez1P(*righe.approvati, "Cod_Spesa_M")));
-            preventivo = cellaSomma(sommaMacrovoce("QryMacrovoci", "Tot_Spesa", false, gruppo, spesaApprovata, somme),
-                                    "###,##0.00", totali.preventivo, true);
-        }
-        cellaAncorataSez1(pagina, s.XTotalePreventivo, preventivo, true);
-        QString consuntivo;
-        if (!somme.isEmpty())
-            consuntivo =
-                cellaSomma(sommaMacrovoce("QryRendConsuntivo", "Totale_Spesa_Euro", true, gruppo, spesa, somme),
-                           "#,##0.00", totali.consuntivo, false);
-        else
-            consuntivo = rigaVuota(dichiarati) ? kEuroSez1P + kVuotoSez1P : cellaRiga(dichiarati, totali.consuntivo);
-        cellaAncorataSez1(pagina, s.XTotaleConsuntivo, consuntivo, true);
-        // The recognised amount of the same macro-item: pairing the rows by
-        // their position would print another item's amount whenever an
-        // item has no recognised row.
-        QString cella = kPuntiniSpesaSez1;
-        if (riconosciutoVisibile && !somme.isEmpty()) {
-            const SommaMacrovoce r =
-                sommaMacrovoce("QryRendRiconosciuto", "Totale_Spesa_Euro", true, gruppo, spesa, somme);
-            cella = r.righe ? cellaSomma(r, "#,##0.00", totali.riconosciuto, false) : kEuroSez1P + kVuotoSez1P;
-        } else if (riconosciutoVisibile) {
-            const bool vuota =
-                !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) ||
-                campoSez1P(riconosciuti,
-                           riconosciuto == RiconosciutoSez1P::DagliEuro ? "Totale_Spesa_Euro" : "Totale_Spesa")
-                    .isNull() ||
-                (pagina.modello.importoVuotoSeEuroNull && campoSez1P(riconosciuti, "Totale_Spesa_Euro").isNull());
-            cella = vuota ? kEuroSez1P + kVuotoSez1P : cellaRiga(riconosciuti, totali.riconosciuto);
-        }
-        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, !s.ColonnaIIRevisioneSez1);
-        if (s.ColonnaIIRevisioneSez1) cellaSez1(pagina, 23.5, kPuntiniIIRevisione, true);
-        pagina.y += kPassoSez1;
+    AperturaSpesaSez1 apertura;
+    apertura.righe = apriRigheSpesaSez1(idAttivita);
+    pagina.y = kl::printer().currentY() + 0.2 * kTwipsPerCm;
+    OpzioniRigheSpesaSez1 opzioni;
+    // The recognised amount of the same macro-item: pairing the rows by
+    // their position would print another item's amount whenever an item
+    // has no recognised row.
+    opzioni.riconosciutoPerMacrovoce = true;
+    opzioni.approvatoGruppo17 = true;
+    opzioni.approvatoGruppo17Direttiva1 = false;
+    opzioni.testoApprovatoGruppo17 = QStringLiteral("approvato");
+    opzioni.approvatoMancante =
+        senzaApprovato ? *senzaApprovato : kEuroSez1P + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
+    opzioni.riconosciutoNulloDaLire = riconosciuto == RiconosciutoSez1P::DalleLire;
+    opzioni.euroDaLire = true;
+    opzioni.colonnaIIRevisione = s.ColonnaIIRevisioneSez1;
+    opzioni.colonneAncorate = ColonneSpesaSez1{s.XTotalePreventivo, s.XTotaleConsuntivo, s.XTotaleRiconosciuto};
+    opzioni.strutturaDellaDirettiva = false;
+    if (!somme.isEmpty()) {
+        opzioni.sommeProgetto = [&somme](ImportoSpesaSez1 importo, int gruppo, int spesa) {
+            return sommaMacrovoce(importo, gruppo, spesa, somme);
+        };
     }
-    return totali;
+    const TotaliRigheSpesaSez1 t = righeSpesaSez1(pagina, apertura, riconosciutoVisibile, opzioni);
+    return TotaliSpesaSez1P{t.approvato, t.dichiarato, t.riconosciuto};
 }
 
 void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,

@@ -132,9 +132,6 @@ enum class RiconosciutoSez1P {
     DalleLire,
 };
 
-// The euro of an amount in lire, half to even to the cent.
-double euroDaLire(double lire);
-
 // The spending rows of an activity from y (one per declared macro-item,
 // QryRendConsuntivo, by group): the first 20 characters of its description;
 // the approved amount of the first approved row of its group (QryMacrovoci:

@@ -92,10 +92,10 @@ void tabellaSpese(PaginaSez1& pg) {
                                {.approvatiDeiMacrocorsi = false,
                                 .approvatoGruppo17 = true,
                                 .approvatoGruppo17Direttiva1 = false,
-                                .descrizioneDelGruppo = false,
+                                .descrizioneDelGruppo = nullptr,
                                 .approvatoVuoto = CompletaConSpazi(QStringLiteral(" "), 18),
                                 .riconosciutoPerGruppo = true,
-                                .colonnaIIRevisione = true,
+                                .colonnaIIRevisione = OpzioniSpesaDatiComplessivi::ColonnaIIRevisione::DopoApprovato,
                                 .moduloVuotoSenzaRighe = true});
     const bool committenti = gestisceCommittentiSez1(pg.stato);
     if (committenti) {
