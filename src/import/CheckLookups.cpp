@@ -14,6 +14,16 @@
 
 namespace {
 
+LettureRicordate* g_letture = nullptr;
+
+}  // namespace
+
+LettureRicordate::LettureRicordate() : precedenti_(g_letture) { g_letture = this; }
+LettureRicordate::~LettureRicordate() { g_letture = precedenti_; }
+LettureRicordate* LettureRicordate::attive() { return g_letture; }
+
+namespace {
+
 using Recordset = std::unique_ptr<kl::Recordset>;
 
 Recordset leggi(const QString& sql, const kl::Parameters& valori) {
@@ -30,13 +40,28 @@ kl::Parameters periodo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre
 }
 
 // The approved items of the activity that count, in the query's order.
-Recordset centriApprovati(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale) {
-    const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
+Recordset centriApprovati(bool accorpato, qint32 IdAttivita) {
     return leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo, Cod_Spesa FROM "
                                 "Qry_Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND ") +
                      (accorpato ? QStringLiteral("Concorre_Calcolo = 'S'")
                                 : QStringLiteral("(Concorre_Calcolo <> 'N' OR Concorre_Calcolo IS NULL)")),
                  {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+}
+
+// The same as codes, read once while LettureRicordate lives.
+QList<std::pair<kl::Variant, kl::Variant>> centriApprovati(qint32 IdAttivita, const QString& TipoAttivita,
+                                                         qint32 IdCorsoPrincipale) {
+    const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (letture) {
+        const auto letti = letture->centriApprovati.constFind({IdAttivita, accorpato});
+        if (letti != letture->centriApprovati.cend()) return *letti;
+    }
+    QList<std::pair<kl::Variant, kl::Variant>> centri;
+    for (Recordset rs = centriApprovati(accorpato, IdAttivita); !rs->eof(); rs->moveNext())
+        centri.append({rs->field(0), rs->field(1)});
+    if (letture) letture->centriApprovati.insert({IdAttivita, accorpato}, centri);
+    return centri;
 }
 
 // The attending trainees of the first staged expense row of the period
@@ -87,26 +112,34 @@ bool EsisteComune(const QString& CodComune) {
 }
 
 bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {
-    return !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
+    LettureRicordate* letture = LettureRicordate::attive();
+    const int chiave = Cod_Gruppo * 256 + Cod_Spesa;
+    if (letture) {
+        if (const auto letto = letture->centriDiCosto.constFind(chiave); letto != letture->centriDiCosto.cend())
+            return *letto;
+    }
+    const bool esiste = !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
                                  "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
                   {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
                    {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
                 ->eof();
+    if (letture) letture->centriDiCosto.insert(chiave, esiste);
+    return esiste;
 }
 
 bool VerificaCentroDiCostoApprovato(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
                                     quint8 Cod_Gruppo, quint8 Cod_Spesa) {
-    for (Recordset rs = centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale); !rs->eof(); rs->moveNext())
-        if (kl::CDbl(rs->field(0)) == Cod_Gruppo && kl::CDbl(rs->field(1)) == Cod_Spesa) return true;
+    for (const auto& [gruppo, spesa] : centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale))
+        if (kl::CDbl(gruppo) == Cod_Gruppo && kl::CDbl(spesa) == Cod_Spesa) return true;
     return false;
 }
 
 bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
                                      qint16 AnnoSolare, quint8 Quadrimestre) {
-    for (Recordset rs = centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale); !rs->eof(); rs->moveNext()) {
+    for (const auto& [gruppo, spesa] : centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale)) {
         kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
-        valori.append({QStringLiteral("pCodGruppo"), rs->field(0)});
-        valori.append({QStringLiteral("pCodSpesa"), rs->field(1)});
+        valori.append({QStringLiteral("pCodGruppo"), gruppo});
+        valori.append({QStringLiteral("pCodSpesa"), spesa});
         const bool presente =
             !leggi(kParametriPeriodo + QStringLiteral(", [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
                                                       "Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita = [pIdAttivita] "
@@ -140,15 +173,26 @@ qint16 LeggiCodiceErroreSpesa(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadr
 }
 
 bool VerificaValoreAttesoApprovato(qint16 valoreAtteso, qint32 IdAttivita, quint8 Cod_Gruppo, quint8 Cod_Spesa) {
-    const kl::Variant approvato =
-        leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT "
-                             "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND "
-                             "Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
-              {{QStringLiteral("pIdAttivita"), numero(IdAttivita)},
-               {QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
-               {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
-            ->field(0);
-    return approvato.isNull() || !(valoreAtteso > kl::CDbl(approvato));
+    LettureRicordate* letture = LettureRicordate::attive();
+    const std::pair<qint32, int> chiave{IdAttivita, Cod_Gruppo * 256 + Cod_Spesa};
+    std::optional<kl::Variant> approvato;
+    if (letture) {
+        if (const auto letto = letture->valoriApprovati.constFind(chiave); letto != letture->valoriApprovati.cend())
+            approvato = *letto;
+    }
+    if (!approvato) {
+        // Without the item the reading of its value raises 3021, each time.
+        approvato =
+            leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT "
+                                 "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND "
+                                 "Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+                  {{QStringLiteral("pIdAttivita"), numero(IdAttivita)},
+                   {QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
+                   {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
+                ->field(0);
+        if (letture) letture->valoriApprovati.insert(chiave, *approvato);
+    }
+    return approvato->isNull() || !(valoreAtteso > kl::CDbl(*approvato));
 }
 
 qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
