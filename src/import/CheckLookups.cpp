@@ -9,6 +9,9 @@
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QSet>
+
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -21,6 +24,73 @@ LettureRicordate* g_letture = nullptr;
 LettureRicordate::LettureRicordate() : precedenti_(g_letture) { g_letture = this; }
 LettureRicordate::~LettureRicordate() { g_letture = precedenti_; }
 LettureRicordate* LettureRicordate::attive() { return g_letture; }
+
+// An activity, its period and a group, as the staged rows' queries name
+// them, packed into one key.
+using PeriodoInAppoggio = quint64;
+using GruppoInAppoggio = quint64;
+
+namespace {
+
+PeriodoInAppoggio periodoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre) {
+    return (quint64(quint32(IdAttivita)) << 32) | (quint64(quint16(AnnoSolare)) << 16) | (quint64(Quadrimestre) << 8);
+}
+
+GruppoInAppoggio gruppoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo) {
+    return periodoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre) | Cod_Gruppo;
+}
+
+}  // namespace
+
+struct LettureRicordate::InAppoggio {
+    // The staged values of each activity, period and group: item and Val_Att.
+    QHash<GruppoInAppoggio, QList<std::pair<quint8, kl::Variant>>> valori;
+    // The Allievi_Maschi of each period's staged expense row; a period that
+    // two rows name is left out, so that it is asked as the query asks it.
+    QHash<PeriodoInAppoggio, kl::Variant> allievi;
+    QSet<PeriodoInAppoggio> doppi;
+    // The cost-centre items (group * 256 + item) by Concorre_Valore_Atteso
+    // "S" and "N", as the staged values' queries compare it.
+    QSet<int> concorrono;
+    QSet<int> nonConcorrono;
+};
+
+namespace {
+
+QSet<int> centriConValoreAtteso(const QString& flag) {
+    QSet<int> centri;
+    for (auto rs = databaseAperto(g_dbKL5500)
+                       .openRecordset(QStringLiteral("PARAMETERS [pFlag] Text(255); SELECT Cod_Gruppo, Cod_Spesa FROM "
+                                                     "Centri_di_Costo_Spese WHERE Concorre_Valore_Atteso = [pFlag]"),
+                                      kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pFlag"), kl::Variant(flag)}});
+         !rs->eof(); rs->moveNext())
+        centri.insert(kl::CInt(rs->field(0)) * 256 + kl::CInt(rs->field(1)));
+    return centri;
+}
+
+}  // namespace
+
+const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
+    if (inAppoggio_) return *inAppoggio_;
+    auto letti = std::make_shared<InAppoggio>();
+    for (const RigaInAppoggio& valore : ValoriInAppoggio()) {
+        if (valore[u"IdAttivita"].isNull()) continue;
+        letti->valori[gruppoInAppoggio(valore.IdAttivita(), valore.AnnoSolare(), valore.Quadrimestre(),
+                                       kl::CByte(valore[u"Cod_Gruppo"]))]
+            .append({kl::CByte(valore[u"Cod_Spesa"]), valore[u"Val_Att"]});
+    }
+    for (const RigaInAppoggio& spesa : SpeseInAppoggio()) {
+        if (spesa[u"IdAttivita"].isNull()) continue;
+        const PeriodoInAppoggio periodo = periodoInAppoggio(spesa.IdAttivita(), spesa.AnnoSolare(), spesa.Quadrimestre());
+        if (letti->allievi.contains(periodo)) letti->doppi.insert(periodo);
+        letti->allievi.insert(periodo, spesa[u"Allievi_Maschi"]);
+    }
+    for (const PeriodoInAppoggio& periodo : std::as_const(letti->doppi)) letti->allievi.remove(periodo);
+    letti->concorrono = centriConValoreAtteso(QStringLiteral("S"));
+    letti->nonConcorrono = centriConValoreAtteso(QStringLiteral("N"));
+    inAppoggio_ = std::move(letti);
+    return *inAppoggio_;
+}
 
 namespace {
 
@@ -209,7 +279,44 @@ qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimes
             ->field(0));
 }
 
+namespace {
+
+// The staged items of the period's group whose cost centre counts as
+// `centri` says, from the kept reads; none without them or when the period's
+// expense row is not one alone (then the queries answer).
+const QList<std::pair<quint8, kl::Variant>>* valoriRicordati(qint32 IdAttivita, qint16 AnnoSolare,
+                                                             quint8 Quadrimestre, quint8 Cod_Gruppo,
+                                                             const kl::Variant** allievi) {
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (!letture) return nullptr;
+    const LettureRicordate::InAppoggio& letti = letture->inAppoggio();
+    const auto trovati = letti.allievi.constFind(periodoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));
+    if (trovati == letti.allievi.cend()) return nullptr;
+    *allievi = &*trovati;
+    static const QList<std::pair<quint8, kl::Variant>> nessuno;
+    const auto valori = letti.valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo));
+    return valori == letti.valori.cend() ? &nessuno : &*valori;
+}
+
+}  // namespace
+
 bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo) {
+    const kl::Variant* allievi = nullptr;
+    if (const auto* valori = valoriRicordati(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, &allievi)) {
+        // Whole values that are not negative add up alike in any order: the
+        // 16-bit total rounds nothing and overflows only at the end. Any
+        // other is summed in the query's order.
+        const QSet<int>& concorrono = LettureRicordate::attive()->inAppoggio().concorrono;
+        double totale = 0;
+        bool intero = true;
+        for (const auto& [spesa, valAtt] : *valori) {
+            if (!concorrono.contains(Cod_Gruppo * 256 + spesa)) continue;
+            const double v = valAtt.isNull() ? -1 : kl::CDbl(valAtt);
+            if (!(v >= 0 && v == std::floor(v))) intero = false;
+            totale += v;
+        }
+        if (intero && totale <= 32767) return supera(totale, *allievi);
+    }
     qint16 totale = 0;
     for (Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QStringLiteral("S")); !rs->eof();
          rs->moveNext())
@@ -219,6 +326,20 @@ bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quad
 
 bool VerificaValoreAttesoSingolo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
                                  quint8 Cod_Spesa) {
+    const kl::Variant* allievi = nullptr;
+    if (const auto* valori = valoriRicordati(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, &allievi)) {
+        const QSet<int>& nonConcorrono = LettureRicordate::attive()->inAppoggio().nonConcorrono;
+        const kl::Variant* trovato = nullptr;
+        int quanti = 0;
+        for (const auto& [spesa, valAtt] : *valori)
+            if (spesa == Cod_Spesa && nonConcorrono.contains(Cod_Gruppo * 256 + spesa)) {
+                trovato = &valAtt;
+                ++quanti;
+            }
+        // One value or none, and a number: the query's first row is that.
+        if (quanti == 0) return supera(0, *allievi);
+        if (quanti == 1 && !trovato->isNull()) return supera(kl::CDbl(*trovato), *allievi);
+    }
     const Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QStringLiteral("N"), Cod_Spesa);
     const double valore = rs->eof() ? 0 : kl::CDbl(rs->field(0));
     return supera(valore, allieviInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));

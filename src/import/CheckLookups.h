@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -31,8 +32,14 @@ public:
     // The approved Allievi_Valore of an activity's item, where there is one.
     QHash<std::pair<qint32, int>, kl::Variant> valoriApprovati;
 
+    // The staged rows' figures the checks never write (the expected values,
+    // the attending trainees), read at the first ask; kept in CheckLookups.cpp.
+    struct InAppoggio;
+    const InAppoggio& inAppoggio();
+
 private:
     LettureRicordate* precedenti_;
+    std::shared_ptr<InAppoggio> inAppoggio_;
 };
 
 // The questions the checks of staged rows ask KL5500.mdb (g_dbKL5500) about
