@@ -11,6 +11,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -206,7 +207,24 @@ bool VerificaCentroDiCostoApprovato(qint32 IdAttivita, const QString& TipoAttivi
 
 bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
                                      qint16 AnnoSolare, quint8 Quadrimestre) {
+    LettureRicordate* letture = LettureRicordate::attive();
     for (const auto& [gruppo, spesa] : centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale)) {
+        if (letture && gruppo.isNumber() && spesa.isNumber()) {
+            // Items of the cost-centre table's own codes (bytes) only; any
+            // other is asked as the query asks it.
+            const double g = gruppo.numberValue();
+            const double s = spesa.numberValue();
+            if (g >= 0 && g <= 255 && s >= 0 && s <= 255 && g == std::floor(g) && s == std::floor(s)) {
+                const auto& valori = letture->inAppoggio().valori;
+                const auto staged =
+                    valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, quint8(g)));
+                const bool presente = staged != valori.cend() &&
+                                      std::any_of(staged->cbegin(), staged->cend(),
+                                                  [&](const auto& valore) { return valore.first == quint8(s); });
+                if (!presente) return false;
+                continue;
+            }
+        }
         kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
         valori.append({QStringLiteral("pCodGruppo"), gruppo});
         valori.append({QStringLiteral("pCodSpesa"), spesa});

@@ -212,6 +212,7 @@ TEST_F(CheckLookupsTest, TheKeptReadsAnswerAsTheQueriesDo) {
         {"halves rounded at each step", {"2,1,0.5", "2,3,1.5", "2,2,2.5"}, "2"},
         {"a negative value", {"2,1,-3", "2,3,10"}, "6"},
         {"a Null value", {"2,1,Null", "2,2,Null", "5,1,1"}, "0"},
+        {"every approved item staged", {"2,1,1", "2,2,1", "4,1,1", "5,1,1"}, "9"},
     };
     for (const Caso& c : casi) {
         sql("DELETE FROM Val_Att_e_Ore_CARICAEST");
@@ -225,6 +226,7 @@ TEST_F(CheckLookupsTest, TheKeptReadsAnswerAsTheQueriesDo) {
         }
         if (c.allievi) spesa(fixture::kCorso, c.allievi, "Null");
         const QList<int> lette = risposte();
+        if (QByteArrayView(c.nome) == "every approved item staged") EXPECT_EQ(lette[13], 1) << "all present";
         const LettureRicordate letture;
         EXPECT_EQ(risposte(), lette) << c.nome;
     }
