@@ -226,7 +226,9 @@ TEST_F(CheckLookupsTest, TheKeptReadsAnswerAsTheQueriesDo) {
         }
         if (c.allievi) spesa(fixture::kCorso, c.allievi, "Null");
         const QList<int> lette = risposte();
-        if (QByteArrayView(c.nome) == "every approved item staged") EXPECT_EQ(lette[13], 1) << "all present";
+        if (QByteArrayView(c.nome) == "every approved item staged") {
+            EXPECT_EQ(lette[13], 1) << "all present";
+        }
         const LettureRicordate letture;
         EXPECT_EQ(risposte(), lette) << c.nome;
     }
