@@ -52,27 +52,17 @@ Esito esitoValore(const RigaInAppoggio& valore) {
 // whole period was rejected.
 bool registra(const RigaInAppoggio& valore, const Esito& esito) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    const kl::Variant codice(double(esito.codice));
-    kl::Parameters chiaveValore = ValoriChiaveValore(valore);
-    chiaveValore.append({QStringLiteral("pCodice"), codice});
-    db.execute(kParametriChiaveValore +
-                   QStringLiteral(", [pCodice] Short; UPDATE Val_Att_e_Ore_CARICAEST SET CodiceErrore = [pCodice], "
-                                  "Controllato = 'S' WHERE ") +
-                   CondizioneChiaveValore(),
-               kl::FailOnError, chiaveValore);
+    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(esito.codice);
+    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(valore),
+               kl::FailOnError);
     if (!esito.periodo) return false;
-    kl::Parameters chiave = ValoriChiave(valore);
-    chiave.append({QStringLiteral("pCodice"), codice});
-    db.execute(kParametriChiave +
-                   QStringLiteral(", [pCodice] Short; UPDATE Spese_Sostenute_CARICAEST SET "
-                                  "CodiceErrore = [pCodice] WHERE ") +
-                   CondizioneChiave(),
-               kl::FailOnError, chiave);
-    db.execute(kParametriChiave +
-                   QStringLiteral(", [pCodice] Short; UPDATE Val_Att_e_Ore_CARICAEST SET "
-                                  "CodiceErrore = [pCodice], Controllato = 'S' WHERE ") +
-                   CondizioneChiave(),
-               kl::FailOnError, chiave);
+    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta + QStringLiteral(" WHERE ") +
+                   CondizioneChiave(valore),
+               kl::FailOnError);
+    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(valore),
+               kl::FailOnError);
     return true;
 }
 

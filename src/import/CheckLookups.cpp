@@ -76,15 +76,13 @@ const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
     auto letti = std::make_shared<InAppoggio>();
     for (const RigaInAppoggio& valore : ValoriInAppoggio()) {
         if (valore[u"IdAttivita"].isNull()) continue;
-        letti
-            ->valori[gruppoInAppoggio(valore.IdAttivita(), valore.AnnoSolare(), valore.Quadrimestre(),
-                                      kl::CByte(valore[u"Cod_Gruppo"]))]
+        letti->valori[gruppoInAppoggio(valore.IdAttivita(), valore.AnnoSolare(), valore.Quadrimestre(),
+                                       kl::CByte(valore[u"Cod_Gruppo"]))]
             .append({kl::CByte(valore[u"Cod_Spesa"]), valore[u"Val_Att"]});
     }
     for (const RigaInAppoggio& spesa : SpeseInAppoggio()) {
         if (spesa[u"IdAttivita"].isNull()) continue;
-        const PeriodoInAppoggio periodo =
-            periodoInAppoggio(spesa.IdAttivita(), spesa.AnnoSolare(), spesa.Quadrimestre());
+        const PeriodoInAppoggio periodo = periodoInAppoggio(spesa.IdAttivita(), spesa.AnnoSolare(), spesa.Quadrimestre());
         if (letti->allievi.contains(periodo)) letti->doppi.insert(periodo);
         letti->allievi.insert(periodo, spesa[u"Allievi_Maschi"]);
     }
@@ -123,7 +121,7 @@ Recordset centriApprovati(bool accorpato, qint32 IdAttivita) {
 
 // The same as codes, read once while LettureRicordate lives.
 QList<std::pair<kl::Variant, kl::Variant>> centriApprovati(qint32 IdAttivita, const QString& TipoAttivita,
-                                                           qint32 IdCorsoPrincipale) {
+                                                         qint32 IdCorsoPrincipale) {
     const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
     LettureRicordate* letture = LettureRicordate::attive();
     if (letture) {
@@ -191,11 +189,11 @@ bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {
         if (const auto letto = letture->centriDiCosto.constFind(chiave); letto != letture->centriDiCosto.cend())
             return *letto;
     }
-    const bool esiste =
-        !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
-                              "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
-               {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)}, {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
-             ->eof();
+    const bool esiste = !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
+                                 "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+                  {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
+                   {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
+                ->eof();
     if (letture) letture->centriDiCosto.insert(chiave, esiste);
     return esiste;
 }
@@ -218,7 +216,8 @@ bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttiv
             const double s = spesa.numberValue();
             if (g >= 0 && g <= 255 && s >= 0 && s <= 255 && g == std::floor(g) && s == std::floor(s)) {
                 const auto& valori = letture->inAppoggio().valori;
-                const auto staged = valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, quint8(g)));
+                const auto staged =
+                    valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, quint8(g)));
                 const bool presente = staged != valori.cend() &&
                                       std::any_of(staged->cbegin(), staged->cend(),
                                                   [&](const auto& valore) { return valore.first == quint8(s); });
@@ -303,8 +302,9 @@ namespace {
 // The staged items of the period's group whose cost centre counts as
 // `centri` says, from the kept reads; none without them or when the period's
 // expense row is not one alone (then the queries answer).
-const QList<std::pair<quint8, kl::Variant>>* valoriRicordati(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre,
-                                                             quint8 Cod_Gruppo, const kl::Variant** allievi) {
+const QList<std::pair<quint8, kl::Variant>>* valoriRicordati(qint32 IdAttivita, qint16 AnnoSolare,
+                                                             quint8 Quadrimestre, quint8 Cod_Gruppo,
+                                                             const kl::Variant** allievi) {
     LettureRicordate* letture = LettureRicordate::attive();
     if (!letture) return nullptr;
     const LettureRicordate::InAppoggio& letti = letture->inAppoggio();

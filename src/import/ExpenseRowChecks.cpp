@@ -48,16 +48,13 @@ bool sovrascrivi(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
 // The file's amounts give way to those the receipts database justifies.
 void sostituisciImporti(const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
     const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
-    kl::Parameters valori = ValoriChiave(riga);
-    valori.append({QStringLiteral("pEuro"), kl::Variant(euro)});
-    valori.append({QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)});
     databaseAperto(g_dbKL5500)
-        .execute(kParametriChiave +
-                     QStringLiteral(", [pEuro] Double, [pImporto] Double; UPDATE "
-                                    "Spese_Sostenute_CARICAEST SET Euro = [pEuro], Importo = "
-                                    "[pImporto] WHERE ") +
-                     CondizioneChiave(),
-                 kl::FailOnError, valori);
+        .execute(QStringLiteral("PARAMETERS [pEuro] Double, [pImporto] Double; UPDATE Spese_Sostenute_CARICAEST SET "
+                                "Euro = [pEuro], Importo = [pImporto] WHERE ") +
+                     CondizioneChiave(riga),
+                 kl::FailOnError,
+                 {{QStringLiteral("pEuro"), kl::Variant(euro)},
+                  {QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)}});
 }
 
 bool vuoto(const RigaInAppoggio& riga, QStringView colonna) {

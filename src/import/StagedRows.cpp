@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
@@ -12,6 +13,8 @@
 namespace {
 
 QString chiave(QStringView colonna) { return colonna.toString().toLower(); }
+
+QString numero(const kl::Variant& valore) { return sqlNumero(kl::CDbl(valore)); }
 
 QString selezioneSpese(const QString& condizione, const QString& ordine) {
     // Rows of one type and merge progressive keep the file's key order.
@@ -77,31 +80,17 @@ QList<RigaInAppoggio> ValoriInAppoggio() {
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
 }
 
-QString CondizioneChiave() {
-    return QStringLiteral(
-        "ProgrAttivita = [kProgrAttivita] AND AnnoInizio = [kAnnoInizio] AND ProgrAccorp = [kProgrAccorp] AND "
-        "AnnGest = [kAnnGest] AND AnnoSolare = [kAnnoSolare] AND Quadrimestre = [kQuadrimestre]");
+QString CondizioneChiave(const RigaInAppoggio& riga) {
+    return QStringLiteral("ProgrAttivita = ") + sqlTesto(riga.testo(u"ProgrAttivita")) +
+           QStringLiteral(" AND AnnoInizio = ") + sqlTesto(riga.testo(u"AnnoInizio")) +
+           QStringLiteral(" AND ProgrAccorp = ") + numero(riga[u"ProgrAccorp"]) + QStringLiteral(" AND AnnGest = ") +
+           sqlTesto(riga.testo(u"AnnGest")) + QStringLiteral(" AND AnnoSolare = ") + numero(riga[u"AnnoSolare"]) +
+           QStringLiteral(" AND Quadrimestre = ") + numero(riga[u"Quadrimestre"]);
 }
 
-kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
-    // The numbers as numbers: a Null one raises, before any statement runs.
-    return {{QStringLiteral("kProgrAttivita"), kl::Variant(riga.testo(u"ProgrAttivita"))},
-            {QStringLiteral("kAnnoInizio"), kl::Variant(riga.testo(u"AnnoInizio"))},
-            {QStringLiteral("kProgrAccorp"), kl::Variant(kl::CDbl(riga[u"ProgrAccorp"]))},
-            {QStringLiteral("kAnnGest"), kl::Variant(riga.testo(u"AnnGest"))},
-            {QStringLiteral("kAnnoSolare"), kl::Variant(kl::CDbl(riga[u"AnnoSolare"]))},
-            {QStringLiteral("kQuadrimestre"), kl::Variant(kl::CDbl(riga[u"Quadrimestre"]))}};
-}
-
-QString CondizioneChiaveValore() {
-    return CondizioneChiave() + QStringLiteral(" AND Cod_Gruppo = [kCodGruppo] AND Cod_Spesa = [kCodSpesa]");
-}
-
-kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga) {
-    kl::Parameters valori = ValoriChiave(riga);
-    valori.append({QStringLiteral("kCodGruppo"), kl::Variant(kl::CDbl(riga[u"Cod_Gruppo"]))});
-    valori.append({QStringLiteral("kCodSpesa"), kl::Variant(kl::CDbl(riga[u"Cod_Spesa"]))});
-    return valori;
+QString CondizioneChiaveValore(const RigaInAppoggio& riga) {
+    return CondizioneChiave(riga) + QStringLiteral(" AND Cod_Gruppo = ") + numero(riga[u"Cod_Gruppo"]) +
+           QStringLiteral(" AND Cod_Spesa = ") + numero(riga[u"Cod_Spesa"]);
 }
 
 QString CondizionePeriodo() {
@@ -118,13 +107,10 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
 
 void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    kl::Parameters valori = ValoriChiave(riga);
-    valori.append({QStringLiteral("pCodice"), kl::Variant(double(codice))});
-    const QString imposta = QStringLiteral(" SET CodiceErrore = [pCodice] WHERE ") + CondizioneChiave();
-    db.execute(kParametriChiave + QStringLiteral(", [pCodice] Short; UPDATE Spese_Sostenute_CARICAEST") + imposta,
-               kl::FailOnError, valori);
-    db.execute(kParametriChiave + QStringLiteral(", [pCodice] Short; UPDATE Val_Att_e_Ore_CARICAEST") + imposta,
-               kl::FailOnError, valori);
+    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(codice) +
+                            QStringLiteral(" WHERE ") + CondizioneChiave(riga);
+    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta, kl::FailOnError);
+    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta, kl::FailOnError);
 }
 
 QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne) {

@@ -48,22 +48,10 @@ QList<RigaInAppoggio> SpeseInAppoggio();
 QList<RigaInAppoggio> ValoriInAppoggio();
 
 // The condition on the six key columns of a staged row (the activity as the
-// file names it and the period), its values bound: a statement made of
-// kParametriChiave (then any parameters of its own), "; ", then the
-// statement with CondizioneChiave() as its condition, run with
-// ValoriChiave(riga). A Null ProgrAccorp, AnnoSolare or Quadrimestre raises
-// (94) in ValoriChiave.
-inline const QString kParametriChiave = QStringLiteral(
-    "PARAMETERS [kProgrAttivita] Text(255), [kAnnoInizio] Text(255), [kProgrAccorp] Double, [kAnnGest] Text(255), "
-    "[kAnnoSolare] Double, [kQuadrimestre] Double");
-QString CondizioneChiave();
-kl::Parameters ValoriChiave(const RigaInAppoggio& riga);
-// The same with the spending item, for an activity value: the parameters
-// kParametriChiaveValore.
-inline const QString kParametriChiaveValore =
-    kParametriChiave + QStringLiteral(", [kCodGruppo] Double, [kCodSpesa] Double");
-QString CondizioneChiaveValore();
-kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
+// file names it and the period), its values written as literals.
+QString CondizioneChiave(const RigaInAppoggio& riga);
+// The same with the spending item, for an activity value.
+QString CondizioneChiaveValore(const RigaInAppoggio& riga);
 // The condition on an activity's period in the declaration tables, its
 // values bound: a statement made of kParametriPeriodo, "; ", then the
 // statement with CondizionePeriodo() as its condition, run with
