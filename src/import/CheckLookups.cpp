@@ -74,17 +74,22 @@ QSet<int> centriConValoreAtteso(const QString& flag) {
 const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
     if (inAppoggio_) return *inAppoggio_;
     auto letti = std::make_shared<InAppoggio>();
-    for (const RigaInAppoggio& valore : ValoriInAppoggio()) {
-        if (valore[u"IdAttivita"].isNull()) continue;
-        letti->valori[gruppoInAppoggio(valore.IdAttivita(), valore.AnnoSolare(), valore.Quadrimestre(),
-                                       kl::CByte(valore[u"Cod_Gruppo"]))]
-            .append({kl::CByte(valore[u"Cod_Spesa"]), valore[u"Val_Att"]});
-    }
-    for (const RigaInAppoggio& spesa : SpeseInAppoggio()) {
-        if (spesa[u"IdAttivita"].isNull()) continue;
-        const PeriodoInAppoggio periodo = periodoInAppoggio(spesa.IdAttivita(), spesa.AnnoSolare(), spesa.Quadrimestre());
+    // Only the columns kept, of the rows of a known activity.
+    for (auto rs = snapshotAperto(g_dbKL5500,
+                                  QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                                                 "Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita IS NOT NULL"));
+         !rs->eof(); rs->moveNext())
+        letti->valori[gruppoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)),
+                                       kl::CByte(rs->field(3)))]
+            .append({kl::CByte(rs->field(4)), rs->field(5)});
+    for (auto rs = snapshotAperto(g_dbKL5500,
+                                  QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi FROM "
+                                                 "Qry_Spese_Sostenute_CARICAEST WHERE IdAttivita IS NOT NULL"));
+         !rs->eof(); rs->moveNext()) {
+        const PeriodoInAppoggio periodo =
+            periodoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)));
         if (letti->allievi.contains(periodo)) letti->doppi.insert(periodo);
-        letti->allievi.insert(periodo, spesa[u"Allievi_Maschi"]);
+        letti->allievi.insert(periodo, rs->field(3));
     }
     for (const PeriodoInAppoggio& periodo : std::as_const(letti->doppi)) letti->allievi.remove(periodo);
     letti->concorrono = centriConValoreAtteso(QStringLiteral("S"));
