@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 // While one lives, the lookups of the tables the checks never write (the
@@ -33,7 +32,8 @@ public:
     QHash<std::pair<qint32, int>, kl::Variant> valoriApprovati;
 
     // The staged rows' figures the checks never write (the expected values,
-    // the attending trainees), read at the first ask; kept in CheckLookups.cpp.
+    // the attending trainees, the items staged in each period), read at the
+    // first ask; its fields are CheckLookups.cpp's own.
     struct InAppoggio;
     const InAppoggio& inAppoggio();
 
@@ -44,9 +44,11 @@ private:
 
 // The questions the checks of staged rows ask KL5500.mdb (g_dbKL5500) about
 // one activity, period or spending item. Each runs its own read-only queries
-// with every value bound, never spliced into the statement. None traps an
-// error: a database error, a Null read as a number, text or Boolean (94) and
-// an overflow (6) reach the caller's handler.
+// with every value bound, never spliced into the statement, or, while a
+// LettureRicordate lives, answers from what it kept where that gives the
+// same answer. None traps an error: a database error, a Null read as a
+// number, text or Boolean (94) and an overflow (6) reach the caller's
+// handler.
 
 // Is there a Comuni row with the code.
 bool EsisteComune(const QString& CodComune);
