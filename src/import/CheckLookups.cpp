@@ -9,8 +9,94 @@
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+
+namespace {
+
+LettureRicordate* g_letture = nullptr;
+
+}  // namespace
+
+LettureRicordate::LettureRicordate() : precedenti_(g_letture) { g_letture = this; }
+LettureRicordate::~LettureRicordate() { g_letture = precedenti_; }
+LettureRicordate* LettureRicordate::attive() { return g_letture; }
+
+// An activity, its period and a group, as the staged rows' queries name
+// them, packed into one key.
+using PeriodoInAppoggio = quint64;
+using GruppoInAppoggio = quint64;
+
+namespace {
+
+PeriodoInAppoggio periodoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre) {
+    return (quint64(quint32(IdAttivita)) << 32) | (quint64(quint16(AnnoSolare)) << 16) | (quint64(Quadrimestre) << 8);
+}
+
+GruppoInAppoggio gruppoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo) {
+    return periodoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre) | Cod_Gruppo;
+}
+
+}  // namespace
+
+struct LettureRicordate::InAppoggio {
+    // The staged values of each activity, period and group: item and Val_Att.
+    QHash<GruppoInAppoggio, QList<std::pair<quint8, kl::Variant>>> valori;
+    // The Allievi_Maschi of each period's staged expense row; a period that
+    // two rows name is left out, so that it is asked as the query asks it.
+    QHash<PeriodoInAppoggio, kl::Variant> allievi;
+    QSet<PeriodoInAppoggio> doppi;
+    // The cost-centre items (group * 256 + item) by Concorre_Valore_Atteso
+    // "S" and "N", as the staged values' queries compare it.
+    QSet<int> concorrono;
+    QSet<int> nonConcorrono;
+};
+
+namespace {
+
+QSet<int> centriConValoreAtteso(const QString& flag) {
+    QSet<int> centri;
+    for (auto rs = databaseAperto(g_dbKL5500)
+                       .openRecordset(QStringLiteral("PARAMETERS [pFlag] Text(255); SELECT Cod_Gruppo, Cod_Spesa FROM "
+                                                     "Centri_di_Costo_Spese WHERE Concorre_Valore_Atteso = [pFlag]"),
+                                      kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pFlag"), kl::Variant(flag)}});
+         !rs->eof(); rs->moveNext())
+        centri.insert(kl::CInt(rs->field(0)) * 256 + kl::CInt(rs->field(1)));
+    return centri;
+}
+
+}  // namespace
+
+const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
+    if (inAppoggio_) return *inAppoggio_;
+    auto letti = std::make_shared<InAppoggio>();
+    // Only the columns kept, of the rows of a known activity.
+    for (auto rs = snapshotAperto(g_dbKL5500,
+                                  QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                                                 "Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita IS NOT NULL"));
+         !rs->eof(); rs->moveNext())
+        letti->valori[gruppoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)),
+                                       kl::CByte(rs->field(3)))]
+            .append({kl::CByte(rs->field(4)), rs->field(5)});
+    for (auto rs = snapshotAperto(g_dbKL5500,
+                                  QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi FROM "
+                                                 "Qry_Spese_Sostenute_CARICAEST WHERE IdAttivita IS NOT NULL"));
+         !rs->eof(); rs->moveNext()) {
+        const PeriodoInAppoggio periodo =
+            periodoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)));
+        if (letti->allievi.contains(periodo)) letti->doppi.insert(periodo);
+        letti->allievi.insert(periodo, rs->field(3));
+    }
+    for (const PeriodoInAppoggio& periodo : std::as_const(letti->doppi)) letti->allievi.remove(periodo);
+    letti->concorrono = centriConValoreAtteso(QStringLiteral("S"));
+    letti->nonConcorrono = centriConValoreAtteso(QStringLiteral("N"));
+    inAppoggio_ = std::move(letti);
+    return *inAppoggio_;
+}
 
 namespace {
 
@@ -30,13 +116,28 @@ kl::Parameters periodo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre
 }
 
 // The approved items of the activity that count, in the query's order.
-Recordset centriApprovati(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale) {
-    const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
+Recordset centriApprovati(bool accorpato, qint32 IdAttivita) {
     return leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo, Cod_Spesa FROM "
                                 "Qry_Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND ") +
                      (accorpato ? QStringLiteral("Concorre_Calcolo = 'S'")
                                 : QStringLiteral("(Concorre_Calcolo <> 'N' OR Concorre_Calcolo IS NULL)")),
                  {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+}
+
+// The same as codes, read once while LettureRicordate lives.
+QList<std::pair<kl::Variant, kl::Variant>> centriApprovati(qint32 IdAttivita, const QString& TipoAttivita,
+                                                         qint32 IdCorsoPrincipale) {
+    const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (letture) {
+        const auto letti = letture->centriApprovati.constFind({IdAttivita, accorpato});
+        if (letti != letture->centriApprovati.cend()) return *letti;
+    }
+    QList<std::pair<kl::Variant, kl::Variant>> centri;
+    for (Recordset rs = centriApprovati(accorpato, IdAttivita); !rs->eof(); rs->moveNext())
+        centri.append({rs->field(0), rs->field(1)});
+    if (letture) letture->centriApprovati.insert({IdAttivita, accorpato}, centri);
+    return centri;
 }
 
 // The attending trainees of the first staged expense row of the period
@@ -87,26 +188,51 @@ bool EsisteComune(const QString& CodComune) {
 }
 
 bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {
-    return !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
+    LettureRicordate* letture = LettureRicordate::attive();
+    const int chiave = Cod_Gruppo * 256 + Cod_Spesa;
+    if (letture) {
+        if (const auto letto = letture->centriDiCosto.constFind(chiave); letto != letture->centriDiCosto.cend())
+            return *letto;
+    }
+    const bool esiste = !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
                                  "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
                   {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
                    {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
                 ->eof();
+    if (letture) letture->centriDiCosto.insert(chiave, esiste);
+    return esiste;
 }
 
 bool VerificaCentroDiCostoApprovato(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
                                     quint8 Cod_Gruppo, quint8 Cod_Spesa) {
-    for (Recordset rs = centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale); !rs->eof(); rs->moveNext())
-        if (kl::CDbl(rs->field(0)) == Cod_Gruppo && kl::CDbl(rs->field(1)) == Cod_Spesa) return true;
+    for (const auto& [gruppo, spesa] : centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale))
+        if (kl::CDbl(gruppo) == Cod_Gruppo && kl::CDbl(spesa) == Cod_Spesa) return true;
     return false;
 }
 
 bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
                                      qint16 AnnoSolare, quint8 Quadrimestre) {
-    for (Recordset rs = centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale); !rs->eof(); rs->moveNext()) {
+    LettureRicordate* letture = LettureRicordate::attive();
+    for (const auto& [gruppo, spesa] : centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale)) {
+        if (letture && gruppo.isNumber() && spesa.isNumber()) {
+            // Items of the cost-centre table's own codes (bytes) only; any
+            // other is asked as the query asks it.
+            const double g = gruppo.numberValue();
+            const double s = spesa.numberValue();
+            if (g >= 0 && g <= 255 && s >= 0 && s <= 255 && g == std::floor(g) && s == std::floor(s)) {
+                const auto& valori = letture->inAppoggio().valori;
+                const auto staged =
+                    valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, quint8(g)));
+                const bool presente = staged != valori.cend() &&
+                                      std::any_of(staged->cbegin(), staged->cend(),
+                                                  [&](const auto& valore) { return valore.first == quint8(s); });
+                if (!presente) return false;
+                continue;
+            }
+        }
         kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
-        valori.append({QStringLiteral("pCodGruppo"), rs->field(0)});
-        valori.append({QStringLiteral("pCodSpesa"), rs->field(1)});
+        valori.append({QStringLiteral("pCodGruppo"), gruppo});
+        valori.append({QStringLiteral("pCodSpesa"), spesa});
         const bool presente =
             !leggi(kParametriPeriodo + QStringLiteral(", [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
                                                       "Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita = [pIdAttivita] "
@@ -140,15 +266,26 @@ qint16 LeggiCodiceErroreSpesa(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadr
 }
 
 bool VerificaValoreAttesoApprovato(qint16 valoreAtteso, qint32 IdAttivita, quint8 Cod_Gruppo, quint8 Cod_Spesa) {
-    const kl::Variant approvato =
-        leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT "
-                             "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND "
-                             "Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
-              {{QStringLiteral("pIdAttivita"), numero(IdAttivita)},
-               {QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
-               {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
-            ->field(0);
-    return approvato.isNull() || !(valoreAtteso > kl::CDbl(approvato));
+    LettureRicordate* letture = LettureRicordate::attive();
+    const std::pair<qint32, int> chiave{IdAttivita, Cod_Gruppo * 256 + Cod_Spesa};
+    std::optional<kl::Variant> approvato;
+    if (letture) {
+        if (const auto letto = letture->valoriApprovati.constFind(chiave); letto != letture->valoriApprovati.cend())
+            approvato = *letto;
+    }
+    if (!approvato) {
+        // Without the item the reading of its value raises 3021, each time.
+        approvato =
+            leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT "
+                                 "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND "
+                                 "Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+                  {{QStringLiteral("pIdAttivita"), numero(IdAttivita)},
+                   {QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
+                   {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
+                ->field(0);
+        if (letture) letture->valoriApprovati.insert(chiave, *approvato);
+    }
+    return approvato->isNull() || !(valoreAtteso > kl::CDbl(*approvato));
 }
 
 qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
@@ -165,7 +302,44 @@ qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimes
             ->field(0));
 }
 
+namespace {
+
+// The staged items of the period's group whose cost centre counts as
+// `centri` says, from the kept reads; none without them or when the period's
+// expense row is not one alone (then the queries answer).
+const QList<std::pair<quint8, kl::Variant>>* valoriRicordati(qint32 IdAttivita, qint16 AnnoSolare,
+                                                             quint8 Quadrimestre, quint8 Cod_Gruppo,
+                                                             const kl::Variant** allievi) {
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (!letture) return nullptr;
+    const LettureRicordate::InAppoggio& letti = letture->inAppoggio();
+    const auto trovati = letti.allievi.constFind(periodoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));
+    if (trovati == letti.allievi.cend()) return nullptr;
+    *allievi = &*trovati;
+    static const QList<std::pair<quint8, kl::Variant>> nessuno;
+    const auto valori = letti.valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo));
+    return valori == letti.valori.cend() ? &nessuno : &*valori;
+}
+
+}  // namespace
+
 bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo) {
+    const kl::Variant* allievi = nullptr;
+    if (const auto* valori = valoriRicordati(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, &allievi)) {
+        // Whole values that are not negative add up alike in any order: the
+        // 16-bit total rounds nothing and overflows only at the end. Any
+        // other is summed in the query's order.
+        const QSet<int>& concorrono = LettureRicordate::attive()->inAppoggio().concorrono;
+        double totale = 0;
+        bool intero = true;
+        for (const auto& [spesa, valAtt] : *valori) {
+            if (!concorrono.contains(Cod_Gruppo * 256 + spesa)) continue;
+            const double v = valAtt.isNull() ? -1 : kl::CDbl(valAtt);
+            if (!(v >= 0 && v == std::floor(v))) intero = false;
+            totale += v;
+        }
+        if (intero && totale <= 32767) return supera(totale, *allievi);
+    }
     qint16 totale = 0;
     for (Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QStringLiteral("S")); !rs->eof();
          rs->moveNext())
@@ -175,6 +349,20 @@ bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quad
 
 bool VerificaValoreAttesoSingolo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
                                  quint8 Cod_Spesa) {
+    const kl::Variant* allievi = nullptr;
+    if (const auto* valori = valoriRicordati(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, &allievi)) {
+        const QSet<int>& nonConcorrono = LettureRicordate::attive()->inAppoggio().nonConcorrono;
+        const kl::Variant* trovato = nullptr;
+        int quanti = 0;
+        for (const auto& [spesa, valAtt] : *valori)
+            if (spesa == Cod_Spesa && nonConcorrono.contains(Cod_Gruppo * 256 + spesa)) {
+                trovato = &valAtt;
+                ++quanti;
+            }
+        // One value or none, and a number: the query's first row is that.
+        if (quanti == 0) return supera(0, *allievi);
+        if (quanti == 1 && !trovato->isNull()) return supera(kl::CDbl(*trovato), *allievi);
+    }
     const Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QStringLiteral("N"), Cod_Spesa);
     const double valore = rs->eof() ? 0 : kl::CDbl(rs->field(0));
     return supera(valore, allieviInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));

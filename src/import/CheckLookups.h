@@ -1,12 +1,54 @@
 #pragma once
 
+#include "platform/base/Variant.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <memory>
+#include <utility>
+
+// While one lives, the lookups of the tables the checks never write (the
+// cost centres, the activities' approved items) keep what they read, so
+// that a check call reads each once rather than once per staged row. What
+// is missing is asked again each time, so that its error stays the same.
+// The checks of one import hold it; one made meanwhile stands in for it
+// until it ends.
+class LettureRicordate {
+public:
+    LettureRicordate();
+    ~LettureRicordate();
+    LettureRicordate(const LettureRicordate&) = delete;
+    LettureRicordate& operator=(const LettureRicordate&) = delete;
+
+    // The one living, or none.
+    static LettureRicordate* attive();
+
+    QHash<int, bool> centriDiCosto;
+    // The approved items that count of an activity (merged or not).
+    QHash<std::pair<qint32, bool>, QList<std::pair<kl::Variant, kl::Variant>>> centriApprovati;
+    // The approved Allievi_Valore of an activity's item, where there is one.
+    QHash<std::pair<qint32, int>, kl::Variant> valoriApprovati;
+
+    // The staged rows' figures the checks never write (the expected values,
+    // the attending trainees, the items staged in each period), read at the
+    // first ask; its fields are CheckLookups.cpp's own.
+    struct InAppoggio;
+    const InAppoggio& inAppoggio();
+
+private:
+    LettureRicordate* precedenti_;
+    std::shared_ptr<InAppoggio> inAppoggio_;
+};
 
 // The questions the checks of staged rows ask KL5500.mdb (g_dbKL5500) about
 // one activity, period or spending item. Each runs its own read-only queries
-// with every value bound, never spliced into the statement. None traps an
-// error: a database error, a Null read as a number, text or Boolean (94) and
-// an overflow (6) reach the caller's handler.
+// with every value bound, never spliced into the statement, or, while a
+// LettureRicordate lives, answers from what it kept where that gives the
+// same answer. None traps an error: a database error, a Null read as a
+// number, text or Boolean (94) and an overflow (6) reach the caller's
+// handler.
 
 // Is there a Comuni row with the code.
 bool EsisteComune(const QString& CodComune);

@@ -27,6 +27,15 @@ void RicevuteAperte::apri() {
     connessione_.emplace(QStringLiteral("MULTIUTENZA"));
 }
 
+double RicevuteAperte::quotePagateNette(qint32 IdAttivita, AmbitoQuotePagate ambito) {
+    apri();
+    const std::pair<qint32, int> chiave{IdAttivita, int(ambito)};
+    if (const auto letta = lette_.constFind(chiave); letta != lette_.cend()) return *letta;
+    const double netto = QuotePagateNette(IdAttivita, ambito);
+    lette_.insert(chiave, netto);
+    return netto;
+}
+
 double CalcolaImportoVX7310ADO(qint32 IdAttivita, RicevuteAperte* ricevute) {
     const QString origine = QStringLiteral("CalcolaImportoVX7310ADO");
     const auto corso = primaRiga(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT TipoAttivita, ProgrAccorp, "
@@ -57,10 +66,7 @@ double CalcolaImportoVX7310ADO(qint32 IdAttivita, RicevuteAperte* ricevute) {
                                origine);
         }
     }
-    if (ricevute) {
-        ricevute->apri();
-        return QuotePagateNette(IdAttivita, ambito);
-    }
+    if (ricevute) return ricevute->quotePagateNette(IdAttivita, ambito);
     const ConnessioneVX7310Scope connessione(QStringLiteral("MULTIUTENZA"));
     return QuotePagateNette(IdAttivita, ambito);
 }

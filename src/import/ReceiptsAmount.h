@@ -1,7 +1,9 @@
 #pragma once
 
 #include "receipts/ConnectionScope.h"
+#include "receipts/QuoteShareSums.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <optional>
@@ -11,12 +13,17 @@
 // once per row: opened shared ("MULTIUTENZA") by the first amount that
 // needs it, and closed when the holder ends, however it ends. An opening
 // that fails raises and leaves it to be tried again by the next amount.
+// While it lives, each activity's net paid shares are read once per scope
+// and kept: nothing writes the receipts database during a pass.
 class RicevuteAperte {
 public:
     void apri();
+    // QuotePagateNette through the open connection, read at the first ask.
+    double quotePagateNette(qint32 IdAttivita, AmbitoQuotePagate ambito);
 
 private:
     std::optional<ConnessioneVX7310Scope> connessione_;
+    QHash<std::pair<qint32, int>, double> lette_;
 };
 
 // The amount in euro that the receipts database (TenutaDoc.mdb) justifies

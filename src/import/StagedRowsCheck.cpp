@@ -1,5 +1,6 @@
 #include "import/StagedRowsCheck.h"
 
+#include "import/CheckLookups.h"
 #include "import/ImportLog.h"
 #include "import/StagedRowsPasses.h"
 #include "platform/ui/DebugRetry.h"
@@ -39,6 +40,7 @@ bool ControlloInCorso::continua() {
 bool Ctrl_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, const QString& fileLog) {
     ControlloInCorso controllo{imp, percorsoFile, fileLog};
     controllo.rifiutate = QFileInfo::exists(fileLog) ? 2 : 0;
+    const LettureRicordate letture;
     try {
         ControllaSpeseInAppoggio(controllo);
         ControllaValoriInAppoggio(controllo);

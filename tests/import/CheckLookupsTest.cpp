@@ -9,6 +9,8 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 
+#include <functional>
+
 namespace {
 
 using namespace kl::test;
@@ -168,6 +170,80 @@ TEST_F(CheckLookupsTest, AMissingActivityOrDirectiveIsToldAndOnlyTheReportStopsT
         .withTitle("Importazione Dati di Spesa")
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(RicavaStrutturaDir(60, "20'9"), "N");
+}
+
+// The checks of an import keep what they read of the tables they never
+// write; kept or read each time, every answer (errors included) is the same.
+TEST_F(CheckLookupsTest, TheKeptReadsAnswerAsTheQueriesDo) {
+    // Each answer as a number: 1 or 0, or the error raised as its negative.
+    const auto risposte = [] {
+        QList<int> r;
+        const auto chiedi = [&r](const std::function<bool()>& domanda) {
+            bool risposta = false;
+            const int errore = errorNumberOf([&] { risposta = domanda(); });
+            r << (errore ? -errore : int(risposta));
+        };
+        for (const int gruppo : {2, 4, 5}) {
+            chiedi([=] { return VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, quint8(gruppo)); });
+            for (const int voce : {1, 2, 3})
+                chiedi([=] {
+                    return VerificaValoreAttesoSingolo(fixture::kCorso, 2004, 99, quint8(gruppo), quint8(voce));
+                });
+        }
+        chiedi([] { return VerificaSommaValoriAttesi(fixture::kCorso, 2004, 1, 2); });
+        chiedi([] { return VerificaCentriApprovatiPresenti(fixture::kCorso, "C", fixture::kCorso, 2004, 99); });
+        chiedi([] { return VerificaCentroDiCostoApprovato(fixture::kCorsoAccorpato, "C", fixture::kCorso, 5, 1); });
+        chiedi([] { return VerificaValoreAttesoApprovato(16, fixture::kCorso, 4, 1); });
+        chiedi([] { return VerificaValoreAttesoApprovato(1, fixture::kCorso, 9, 9); });
+        chiedi([] { return EsisteCentroDiCosto(2, 3); });
+        return r;
+    };
+    struct Caso {
+        const char* nome;
+        QStringList valori;  // Cod_Gruppo, Cod_Spesa, Val_Att of each staged value
+        const char* allievi;  // of the staged expense row; none when Null in C++
+    };
+    const Caso casi[] = {
+        {"nothing staged", {}, nullptr},
+        {"within the count", {"2,1,4", "2,3,3", "2,2,50"}, "7"},
+        {"over the count", {"2,1,4", "2,3,3", "2,2,50"}, "6"},
+        {"no count", {"2,1,4", "2,3,3", "2,2,50"}, "Null"},
+        {"a 16-bit total", {"2,1,20000", "2,3,20000"}, "7"},
+        {"halves rounded at each step", {"2,1,0.5", "2,3,1.5", "2,2,2.5"}, "2"},
+        {"a negative value", {"2,1,-3", "2,3,10"}, "6"},
+        {"a Null value", {"2,1,Null", "2,2,Null", "5,1,1"}, "0"},
+        {"every approved item staged", {"2,1,1", "2,2,1", "4,1,1", "5,1,1"}, "9"},
+    };
+    for (const Caso& c : casi) {
+        sql("DELETE FROM Val_Att_e_Ore_CARICAEST");
+        sql("DELETE FROM Spese_Sostenute_CARICAEST");
+        for (const QString& v : c.valori) {
+            const QStringList campi = v.split(u',');
+            sql("INSERT INTO Val_Att_e_Ore_CARICAEST (ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, AnnoSolare, "
+                "Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, "
+                "AnnGest, 2004, 99, " +
+                campi.join(u',') + ", 40 FROM Corsi WHERE IdAttivita = 1001");
+        }
+        if (c.allievi) spesa(fixture::kCorso, c.allievi, "Null");
+        const QList<int> lette = risposte();
+        if (QByteArrayView(c.nome) == "every approved item staged") {
+            EXPECT_EQ(lette[13], 1) << "all present";
+        }
+        const LettureRicordate letture;
+        EXPECT_EQ(risposte(), lette) << c.nome;
+    }
+}
+
+TEST_F(CheckLookupsTest, TheKeptReadsAreReadOnceWhileTheyLive) {
+    valore(fixture::kCorso, 2, 1, 4);
+    spesa(fixture::kCorso, "7", "Null");
+    const LettureRicordate letture;
+    EXPECT_FALSE(VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2));
+    EXPECT_TRUE(EsisteCentroDiCosto(2, 2));
+    sql("UPDATE Val_Att_e_Ore_CARICAEST SET Val_Att = 9");
+    sql("DELETE FROM Centri_di_Costo_Spese WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2");
+    EXPECT_FALSE(VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2)) << "the staged values as first read";
+    EXPECT_TRUE(EsisteCentroDiCosto(2, 2)) << "the cost centre as first read";
 }
 
 }  // namespace

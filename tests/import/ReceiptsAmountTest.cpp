@@ -54,6 +54,31 @@ TEST_F(ReceiptsAmountTest, TheKindOfActivityDecidesWhoseSharesCount) {
     }
 }
 
+TEST_F(ReceiptsAmountTest, OneHolderKeepsEachAmountByActivityAndWhoseSharesCount) {
+    build();
+    struct Caso {
+        const char* struttura;
+        int id;
+        double euro;
+    };
+    // Each asked twice, the structure changed between: the course's amount
+    // with and without the merged course's shares are two amounts.
+    const Caso casi[] = {
+        {"'N'", fixture::kCorso, 3000},         {"'S'", fixture::kCorso, 2500},
+        {"'S'", fixture::kCorsoAccorpato, 500}, {"'N'", fixture::kCorso, 3000},
+        {"'S'", fixture::kCorso, 2500},         {"'S'", fixture::kCorsoAccorpato, 500},
+    };
+    {
+        RicevuteAperte ricevute;
+        for (const Caso& c : casi) {
+            struttura(c.struttura);
+            EXPECT_DOUBLE_EQ(CalcolaImportoVX7310ADO(c.id, &ricevute), c.euro) << c.struttura << " " << c.id;
+            EXPECT_NE(g_cnVX7310, nullptr) << "held open";
+        }
+    }
+    EXPECT_EQ(g_cnVX7310, nullptr) << "closed with its holder";
+}
+
 TEST_F(ReceiptsAmountTest, CreditNotesAloneGiveNothingAndAProjectCountsItsOwnShares) {
     addActivity(5001, "P");
     dossier.addQuoteShare(fixture::kGiustifNotaCredito, fixture::kAnnualitaNormale, 5002, "b", 1, 40, 100);
