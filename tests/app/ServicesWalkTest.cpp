@@ -226,6 +226,40 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     EXPECT_EQ(VarianteInStringa(rendiconto->field(1)), QStringLiteral("S"));
 }
 
+// "Compilazione Check List" of the auditor phase (make-sample-folder
+// --auditor-phase): the stand-in gives the operations of the dossier's
+// activities, their data, the check-list number and the items, and the
+// check-list window opens; the operation chosen, its grid holds the items.
+TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhaseCheckLists);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdCompilaCheckCList|CheckList\n"
+                                         "leggi|CheckList|GrdLIstaCheck\n"
+                                         "scegli|CheckList|cmbCorsi|1\n"
+                                         "leggi|CheckList|GrdLIstaCheck\n"
+                                         "lascia|CheckList\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(
+        walked.said,
+        {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
+         "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle operazioni",
+         "box \"Dati Operazioni\": E' necessario procedere allo scarico dei numeri di check list",
+         "window CheckList \"Compilazione  della Check List per le attività della pratica.\"",
+         "box \"Scarico Voci Check List.\": E' necessario procedere allo scarico delle schede",
+         "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
+         "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"", "walk CheckList.GrdLIstaCheck: 2 rows",
+         "row 0:  | 1 | C | C1 | Verifica del registro 1 |", "row 1:  | 2 | C | C1 | Verifica del registro 2 |",
+         "walk CheckList: left", "walk: done"});
+    for (const char* never : {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    expectAnswered(walked, {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList",
+                            "ScaricoItemCheckList"});
+}
+
 // "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
 // --auditor-phase), printed as a report file ("C"): the central archive's
 // data of the report, the instalments paid and the record of the print come
