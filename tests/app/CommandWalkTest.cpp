@@ -169,7 +169,9 @@ QList<Group> groups() {
              // The check lists: the dossier's activities have no operation
              // yet, and the region's services cannot be reached from the
              // sample (the production database "P" chosen in "DEBUG"): the
-             // window says so and closes.
+             // window says so and closes. With the sample's services the
+             // window itself opens with its items:
+             // ServicesWalk.TheCheckListWindowOpensWithTheItemsOfTheOperations.
              opens("Riconosciuto", "cmdCompilaCheckCList",
                    "box \"Scarico dati non effettuato\": Lo scarico degli identificativi non è andato a buon fine.",
                    "P"),

@@ -57,6 +57,10 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--auditor-phase")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::AuditorPhaseCheckLists) {
+        static const QString folder = layOut({QStringLiteral("--auditor-phase"), QStringLiteral("--check-lists")});
+        return folder;
+    }
     if (sample == ProgramCopy::Sample::AuditorRequest) {
         static const QString folder = layOut({QStringLiteral("--auditor-request")});
         return folder;

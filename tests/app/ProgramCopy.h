@@ -24,7 +24,8 @@ public:
     // (make-sample-folder --complete-final-report), so on the P layout as
     // well, or so and in the auditor phase (--auditor-phase), or so under a
     // directive that asks for an auditor not requested yet
-    // (--auditor-request).
+    // (--auditor-request), or in the auditor phase under a directive with
+    // check lists (--auditor-phase --check-lists).
     enum class Sample {
         Plain,
         ClientCompanies,
@@ -34,6 +35,7 @@ public:
         CompleteFinalReport,
         CompletePLayout,
         AuditorPhase,
+        AuditorPhaseCheckLists,
         AuditorRequest
     };
 

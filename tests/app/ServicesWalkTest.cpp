@@ -179,9 +179,13 @@ TEST(ServicesWalk, TheAuditorPhaseSampleOpensTheAuditorsWindow) {
 // companies) again from the stand-in, and the auditor-request window opens;
 // there the definitive print reads the dossier's central state, sends the
 // auditor request, reads its date back and sends the consuntivo, which the
-// stand-in registers.
+// stand-in registers; the receipts database passes its check again and the
+// definitive self-declaration prints (to a PDF file, as a user without a
+// printer chooses).
 TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorRequest);
+    const QString pdf = copy.folder() + QStringLiteral("/Consuntivo.pdf");
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdRichiediRev|FrmPwd\n"
                                          "accedi|FrmPwd|RichiestaRevisore\n"
@@ -192,6 +196,7 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
     expectSaidInOrder(walked.said,
                       {"walk FrmRendiconti.cmdRichiediRev: clicking", "Aggiornamento tabelle di decodifica effettuato.",
                        "E' necessario effettuare un controllo sulle eventuali variazioni dei Partner e delle Deleghe.",
@@ -199,8 +204,10 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                        "window RichiestaRevisore \"Richiesta del Revisore  e  Invio dati di Consuntivo.\"",
                        "walk RichiestaRevisore.CmdStampa40Def: clicking", "box \"Stampa/Trasmissione.\"",
                        "window frmInetRend \"Invio dati di Rendiconto\"", "walk frmInetRend.Cmd_Send: clicking",
-                       "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.", "walk: done"});
-    for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata"})
+                       "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.",
+                       "box \"KL5500\": Stampa dei dati di consuntivo effettuata", "walk: done"});
+    for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata",
+                              "Si è verificato un errore in fase di accesso ai dati di VX7310"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
                                 "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
@@ -211,9 +218,46 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     // The request's date, as the central archives gave it back.
     const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
     const auto rendiconto =
-        db->openRecordset(QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '2009/1234'"));
+        db->openRecordset(QStringLiteral("SELECT DataRichiestaRevisore, ConsuntivoStampato FROM Rendiconti WHERE "
+                                         "NumPratica = '2009/1234'"));
     ASSERT_FALSE(rendiconto->eof());
     EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // The definitive print is recorded.
+    EXPECT_EQ(VarianteInStringa(rendiconto->field(1)), QStringLiteral("S"));
+}
+
+// "Compilazione Check List" of the auditor phase (make-sample-folder
+// --auditor-phase): the stand-in gives the operations of the dossier's
+// activities, their data, the check-list number and the items, and the
+// check-list window opens; the operation chosen, its grid holds the items.
+TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhaseCheckLists);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdCompilaCheckCList|CheckList\n"
+                                         "leggi|CheckList|GrdLIstaCheck\n"
+                                         "scegli|CheckList|cmbCorsi|1\n"
+                                         "leggi|CheckList|GrdLIstaCheck\n"
+                                         "lascia|CheckList\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(
+        walked.said,
+        {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
+         "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle operazioni",
+         "box \"Dati Operazioni\": E' necessario procedere allo scarico dei numeri di check list",
+         "window CheckList \"Compilazione  della Check List per le attività della pratica.\"",
+         "box \"Scarico Voci Check List.\": E' necessario procedere allo scarico delle schede",
+         "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
+         "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"", "walk CheckList.GrdLIstaCheck: 2 rows",
+         "row 0:  | 1 | C | C1 | Verifica del registro 1 |", "row 1:  | 2 | C | C1 | Verifica del registro 2 |",
+         "walk CheckList: left", "walk: done"});
+    for (const char* never : {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    expectAnswered(walked, {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList",
+                            "ScaricoItemCheckList"});
 }
 
 // "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder

@@ -1,6 +1,6 @@
 // make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
 //                    [--older-p-layout] [--p-layout] [--complete-final-report]
-//                    [--auditor-phase] [--auditor-request]
+//                    [--auditor-phase] [--auditor-request] [--check-lists]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -36,7 +36,9 @@
 // report). --auditor-request
 // completes it so too under a directive that asks for an auditor, the
 // auditor not requested yet: "Richiesta Revisore e invio dati di
-// Consuntivo" then opens the request.
+// Consuntivo" then opens the request. --check-lists gives the dossier's
+// directive check lists (CheckList "S"): with --auditor-phase,
+// "Compilazione Check List" of "Certificazione Riconosciuto" then opens.
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -150,6 +152,9 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("Complete the sample dossier's final report under a directive "
                                                       "that asks for an auditor, the auditor not requested yet."));
     parser.addOption(richiesta);
+    const QCommandLineOption liste(QStringLiteral("check-lists"),
+                                   QStringLiteral("Give the sample dossier's directive check lists."));
+    parser.addOption(liste);
     const QCommandLineOption layoutP(QStringLiteral("p-layout"),
                                      QStringLiteral("Lay out the sample dossier's directive (current rules) as P."));
     parser.addOption(layoutP);
@@ -208,6 +213,10 @@ int main(int argc, char* argv[]) {
                        kl::FailOnError);
         if (parser.isSet(revisore)) auditorRequested(program);
         if (parser.isSet(richiesta)) auditorAsked(*local);
+        if (parser.isSet(liste))
+            local->execute(QStringLiteral("UPDATE Direttiva SET CheckList = 'S' WHERE CodDiret = %1")
+                               .arg(kl::test::fixture::kCodDiret),
+                           kl::FailOnError);
         print(stdout, QStringLiteral("Sample folder %1 laid out with dossier %2.")
                           .arg(program.folder(), kl::test::fixture::kNumPratica));
         if (!leftOut.isEmpty())

@@ -414,6 +414,37 @@ QByteArray dataStampaVerbale(const VerbaleCentrale& verbale, const QList<kl::tes
     return {};
 }
 
+// The operations of the sample dossier's check lists: each activity is an
+// operation of its own, numbered as the activity.
+QByteArray operationIds(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    return kl::test::replyContainer({ContainerFile{
+        "IIDDoperazioni.tx1",
+        recordLines(*db, QStringLiteral("SELECT IdAttivita, IdAttivita FROM Corsi WHERE NumPratica = '%1'"))}});
+}
+
+// An operation's data as its service answers: the operation asked for,
+// named after it, its period the management year.
+ScriptedReply operationData(const kl::test::ReceivedRequest& request) {
+    const QByteArray operazione = request.value("idoperaz").toLatin1();
+    return ScriptedReply::record({operazione, "1", "Operazione " + operazione, "10000.00", "01/01/2009",
+                                  "31/12/2009", "1"});
+}
+
+// The check list of an operation: two items of the kind and the place the
+// request names.
+ScriptedReply checkListItems(const kl::test::ReceivedRequest& request) {
+    const QByteArray tipo = request.value("v_tipolista").toLatin1();
+    const QByteArray luogo = request.value("v_luogo").toLatin1();
+    const QByteArray operazione = request.value("v_idOperaz").toLatin1();
+    QList<QByteArray> voci;
+    for (const QByteArray& item : {QByteArray("1"), QByteArray("2")})
+        voci << ScriptedReply::record({"01/01/2009", tipo, item, item, "Verifica del registro " + item, "C", "1", "",
+                                       "C1", "2", "Indicatore", "N", luogo, "", operazione, "0"})
+                    .body;
+    return ScriptedReply::container({ContainerFile{"ListaCheck.txt", voci}});
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -473,6 +504,19 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                                       "PROVVI_CONTROLLO.txt",
                                       {ScriptedReply::record({"0", "0", "0", "0", "0", "0", "0", "0"}).body}}})));
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
+    // The check lists: the operations of the dossier's activities, their
+    // data, the dossier's check-list number and each operation's items.
+    at("SCARICOIDOPERAZIONE", ScriptedReply::text(operationIds(folder)));
+    const auto operazione = [](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+        return operationData(r);
+    };
+    services.respond(pathOf(iniPath, QStringLiteral("SCARICOANAGOPERAZIONE")), operazione);
+    services.respond(pathOf(iniPath, QStringLiteral("COMPLETAOPERAZIONE")), operazione);
+    at("SCARICO_NUM_CHECK_LIST", ScriptedReply::record({"1"}));
+    services.respond(pathOf(iniPath, QStringLiteral("SCARICO_ITEM_CHECK_LIST")),
+                     [](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+                         return checkListItems(r);
+                     });
     // The upload host has no path of its own (HOSTUPLOAD).
     services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),
                     ScriptedReply::text("Trasmissione completata con successo"));

@@ -111,6 +111,14 @@ void ScaricaCertificazioneRevisore(FinestraCertificazione& finestra, kl::HttpTra
     try {
         const QString nomeDoc = leggiIni(QStringLiteral("NOMEDOC"));
         const QByteArray documento = trasferimento.OpenURL(leggiIni(QStringLiteral("SCARICO")) + nomeDoc);
+        // A server that answers with an error status ("not found", a failure
+        // of its own) sends its error page, never the document.
+        const int stato = trasferimento.httpStatus();
+        if (stato < 200 || stato > 299) {
+            mostraErrore(QStringLiteral("Errore ") + QString::number(stato) +
+                         QStringLiteral(" - Il documento non è disponibile sul server"));
+            return;
+        }
         if (documento.isEmpty()) {
             mostraErrore(QStringLiteral("Il server non ha restituito alcun dato"));
             return;

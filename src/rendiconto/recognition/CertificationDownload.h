@@ -35,7 +35,9 @@ public:
 // description + " durante lo scarico del documento. Contattare il servizio
 // di assistenza VMT riportando questo messaggio." (title "Certificazione del
 // Revisore"); a reply with no byte in it the same way, its description
-// "Il server non ha restituito alcun dato". Neither writes a file. A name holding a
+// "Il server non ha restituito alcun dato"; a reply with an error status (a
+// "not found" page) the same way, its number the status and its description
+// "Il documento non è disponibile sul server". None of them writes a file. A name holding a
 // path separator, "..", or (typed by the user) another extension than
 // ".doc" is refused with "Nome indicato non valido. ..." (title "Nome
 // File") and asked again, so nothing is written outside the folder. The

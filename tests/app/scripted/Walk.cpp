@@ -5,6 +5,8 @@
 
 #include "menu/windows/Main.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -140,8 +142,28 @@ void Walk::start() {
         if (!list || line >= list->count()) {
             say(QStringLiteral("missing"));
         } else {
+            // As a user's choice: the line becomes current, then the list
+            // tells it was chosen.
             list->setCurrentIndex(line);
+            emit list->activated(line);
             say(QStringLiteral("line %1 \"%2\"").arg(line).arg(list->currentText().simplified()));
+        }
+        next();
+        return;
+    }
+    if (kind == u"leggi") {
+        auto* grid = window->findChild<QAbstractItemView*>(step.value(2));
+        const QAbstractItemModel* model = grid ? grid->model() : nullptr;
+        if (!model) {
+            say(QStringLiteral("missing"));
+        } else {
+            say(QStringLiteral("%1 rows").arg(model->rowCount()));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    cells << model->index(row, column).data().toString().simplified();
+                say(QStringLiteral("row %1: %2").arg(row).arg(cells.join(QStringLiteral(" | "))));
+            }
         }
         next();
         return;

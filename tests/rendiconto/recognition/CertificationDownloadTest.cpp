@@ -158,7 +158,7 @@ TEST_F(CertificationDownloadTest, ADocumentNameOfTheSettingsThatLeavesTheFolderI
     EXPECT_EQ(QDir(cartella()).entryList(QDir::Files), QStringList{"Revisore.doc"});
 }
 
-TEST_F(CertificationDownloadTest, AFailedOrEmptyTransferWritesNothing) {
+TEST_F(CertificationDownloadTest, AFailedEmptyOrErrorStatusTransferWritesNothing) {
     const QString coda = QStringLiteral(
         " durante lo scarico del documento. Contattare il servizio di assistenza VMT riportando questo messaggio.");
     services.rescript("/documenti/Certificazione.doc", ScriptedReply::dropped(QByteArray(4000, 'd')));
@@ -172,8 +172,20 @@ TEST_F(CertificationDownloadTest, AFailedOrEmptyTransferWritesNothing) {
     dialogs.expectMessage("Il server non ha restituito alcun dato" + coda).withTitle(kTitolo);
     scarica();
     dialogs.verify();
+
+    // The server's "not found" page (or another error status) is no document.
+    for (int stato : {404, 500}) {
+        services.rescript("/documenti/Certificazione.doc", ScriptedReply::serverErrorPage(stato));
+        connessione();
+        dialogs
+            .expectMessage("Errore " + QString::number(stato) + " - Il documento non è disponibile sul server" + coda)
+            .withTitle(kTitolo)
+            .withIcon(kl::Icon::Critical);
+        scarica();
+        dialogs.verify();
+    }
     EXPECT_FALSE(QFileInfo::exists(cartella()));
-    EXPECT_EQ(window.stati, (QList<bool>{true, false, true, false}));
+    EXPECT_EQ(window.stati, (QList<bool>{true, false, true, false, true, false, true, false}));
     EXPECT_TRUE(desktop.aperti.isEmpty());
 }
 
