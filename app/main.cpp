@@ -5,6 +5,7 @@
 #include "menu/windows/MenuWindows.h"
 #include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
+#include "platform/print/CurrentPrinter.h"
 #include "platform/report/widgets/ReportPreviewDialog.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/RunMode.h"
@@ -59,5 +60,8 @@ int main(int argc, char** argv) {
     // While the database layer is whole: no handle is left for the statics'
     // destruction.
     ChiudiBasiDatiProgramma();
+    // Closing the last window ends the program without EndProgram: what was
+    // printed to a PDF file is written all the same.
+    kl::endPrintRunToFile();
     return exitCode;
 }

@@ -34,6 +34,4 @@ bool ConfermaFileDiStampa(const QString& titolo) {
     }
 }
 
-void ConcludiStampaSuFile() {
-    if (auto* pdf = dynamic_cast<kl::PdfPrintDevice*>(&kl::printer().device())) pdf->finish();
-}
+void ConcludiStampaSuFile() { kl::endPrintRunToFile(); }

@@ -1,6 +1,7 @@
 #include "platform/print/CurrentPrinter.h"
 
 #include "platform/base/EndProgram.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "platform/print/SystemPrintDevice.h"
 
 namespace kl {
@@ -14,11 +15,14 @@ std::unique_ptr<Printer>& current() {
     return *instance;
 }
 
-// Ending the program discards the open job: a job can only be open once a
-// printer exists, so the hook is added with the first one.
+// Ending the program discards the open job and writes the file of the jobs
+// ended: a job can only be open once a printer exists, so the hooks are
+// added with the first one, in that order.
 void discardOnProgramEnd() {
-    static const int hook = addBeforeEndHook(&discardOpenPrintJob);
-    (void)hook;
+    static const int discard = addBeforeEndHook(&discardOpenPrintJob);
+    static const int toFile = addBeforeEndHook(&endPrintRunToFile);
+    (void)discard;
+    (void)toFile;
 }
 
 }  // namespace
@@ -41,6 +45,12 @@ std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement) {
 
 void discardOpenPrintJob() {
     if (auto& p = current()) p->killDoc();
+}
+
+void endPrintRunToFile() {
+    auto& p = current();
+    if (!p) return;
+    if (auto* pdf = dynamic_cast<PdfPrintDevice*>(&p->device())) pdf->finish();
 }
 
 ScopedPrinter::ScopedPrinter(std::shared_ptr<PrintDevice> device)

@@ -20,6 +20,12 @@ std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement);
 // page is never sent.
 void discardOpenPrintJob();
 
+// Ends the print run of a current printer that prints to a file: the jobs
+// ended so far are written to it (an open job is not one of them). The
+// program's end calls it after discarding the open job, so that what was
+// printed to a PDF file is never lost because the program ended first.
+void endPrintRunToFile();
+
 // Installs a printer for the lifetime of the object and puts the previous one
 // back afterwards (tests, and print runs that go to a PDF file).
 class ScopedPrinter {

@@ -1,10 +1,13 @@
 #include "PrinterTestSupport.h"
 
+#include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/SystemPrintDevice.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using kl::Orientation;
@@ -91,4 +94,18 @@ TEST(SystemPrintDevice, WithoutAnyPrinterAJobIsAPrinterErrorAndNothingIsBegun) {
     qInstallMessageHandler(previous);
     EXPECT_EQ(error, 482);
     EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
+}
+
+// The program's printer is never destroyed: the jobs ended on a PDF file are
+// written when the program ends, and a job still open is left out.
+TEST(PdfPrintDevice, EndingTheProgramWritesTheJobsPrintedToTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fine.pdf");
+    kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+    drawPage(kl::printer(), "stampata");
+    kl::printer().endDoc();
+    drawPage(kl::printer(), "a metà");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_THROW(kl::EndProgram(), kl::ProgramEnded);
+    EXPECT_EQ(pdfPageCount(path), 1);
 }
