@@ -31,8 +31,8 @@ expect_not raiseDbError 'DbErrors\.h|SqlRunner\.cpp'
 expect_not DbCore 'class DbCore;'
 expect_not g_NumPratica 'Globals\.h'
 
-# Each procedure the Parts of the R/1 prints, the final-report load, the
-# check lists, the registers and the section-1 windows name is found, under
+# Each procedure of the R/1 prints, the final-report load, the check
+# lists, the registers and the section-1 windows is found, under
 # its own name or through the list of names a shared routine serves: NAME and
 # the place (file:line: text, as grep -E) `where NAME` prints among its lines.
 while read -r name place; do
