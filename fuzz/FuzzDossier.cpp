@@ -12,6 +12,7 @@
 #include "receipts/ReceiptsLink.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/FixtureWorkingContext.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,6 @@ namespace fuzz {
 
 namespace {
 
-using kl::test::fixture::kAnnGest;
 
 // Every box answered by its default button, every dialog cancelled: the
 // loaders' questions get the answer of a user who presses Enter.
@@ -69,21 +69,9 @@ void chiudi() {
 }
 
 void impostaContesto() {
-    namespace f = kl::test::fixture;
     g_ModoEsecuzione.clear();
     kl::setRawCommandLine(QString());
-    g_GrupOpe = f::kGrupOpe;
-    g_Operatore = f::kOperatore;
-    g_DenominazioneOperatore = f::kDenominazione;
-    g_CodDiret = f::kCodDiret;
-    g_AnnGest = kAnnGest;
-    g_AnnoSolare = f::kAnnoSolare;
-    g_Quadrimestre = f::kQuadrimestre;
-    g_QuadrimestreNum = 1;
-    g_NumPratica = f::kNumPratica;
-    g_NumDetermina = f::kNumDetermina;
-    g_DataDetermina = f::kDataDetermina;
-    g_TipoAttRendiconto = QStringLiteral("( 'C', 'I' )");
+    kl::test::useFixtureWorkingContext();
     g_IdAttivita = 0;
 }
 
