@@ -29,7 +29,6 @@ namespace fuzz {
 
 namespace {
 
-
 // Every box answered by its default button, every dialog cancelled: the
 // loaders' questions get the answer of a user who presses Enter.
 class DialoghiPredefiniti : public kl::Dialogs {

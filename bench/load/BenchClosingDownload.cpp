@@ -232,13 +232,12 @@ WrittenRows writtenRows(int lines) {
                             {{"ElencoGiustif", "ProgrGiustificativo_UT IS NOT NULL OR ProgrGiustificativo = '000000'"},
                              {"GiustifCorsi", ofTheDossier},
                              {"GiustifSede", {}}}),
-            readWrittenRows(folder.program.localDatabasePath(),
-                            {{"Spese_Sostenute", period99},
-                             {"Spese_Sostenute_SEDEGIUST", period99},
-                             {"AziendeCorsiDichiarazioni", period99},
-                             {"Val_Att_e_Ore", period99},
-                             {"Stampati", "Quadrimestre = 'C'"},
-                             {"Trasmessi", "Quadrimestre = 'C'"}})};
+            readWrittenRows(folder.program.localDatabasePath(), {{"Spese_Sostenute", period99},
+                                                                 {"Spese_Sostenute_SEDEGIUST", period99},
+                                                                 {"AziendeCorsiDichiarazioni", period99},
+                                                                 {"Val_Att_e_Ore", period99},
+                                                                 {"Stampati", "Quadrimestre = 'C'"},
+                                                                 {"Trasmessi", "Quadrimestre = 'C'"}})};
 }
 
 [[gnu::noinline]] void insertRaw(sqlite3* receipts, sqlite3* local, const WrittenRows& rows) {
@@ -271,9 +270,5 @@ void downloadRaw(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(downloadLayer)
-    ->Name("closingDownload/layer")
-    ->Apply(atLoadSizes);
-BENCHMARK(downloadRaw)
-    ->Name("closingDownload/raw")
-    ->Apply(atLoadSizes);
+BENCHMARK(downloadLayer)->Name("closingDownload/layer")->Apply(atLoadSizes);
+BENCHMARK(downloadRaw)->Name("closingDownload/raw")->Apply(atLoadSizes);

@@ -31,7 +31,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <vector>
 
 namespace {
@@ -65,8 +64,8 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
     for (int a = 0; a < activities(lines); ++a) {
         const QString id = QString::number(kFirstActivity + a);
         // Reported hours differ by activity: the presence hours take them.
-        corsi << record({fixture::kNumPratica, id, "", "", QString::number(300 + a % 7 * 20), "100", "100", "100",
-                         "10", "10"});
+        corsi << record(
+            {fixture::kNumPratica, id, "", "", QString::number(300 + a % 7 * 20), "100", "100", "100", "10", "10"});
         consuntivi << record({fixture::kNumPratica, id, "1", "1", id, "", "20", "600.00"});
         docenti << record({teacherCode(kFirstActivity + a), "Rossi", "Anna", "01011970", "L219", "", "", "F", "L219",
                            "", "", "Via Roma 1", "10100", "011", "1234567", "Laurea", "Docente"});
@@ -194,9 +193,5 @@ void loadRaw(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(loadLayer)
-    ->Name("consuntivoReload/layer")
-    ->Apply(atLoadSizes);
-BENCHMARK(loadRaw)
-    ->Name("consuntivoReload/raw")
-    ->Apply(atLoadSizes);
+BENCHMARK(loadLayer)->Name("consuntivoReload/layer")->Apply(atLoadSizes);
+BENCHMARK(loadRaw)->Name("consuntivoReload/raw")->Apply(atLoadSizes);

@@ -159,14 +159,13 @@ std::vector<WrittenTable> writtenRows(int lines) {
     }
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
-    return readWrittenRows(folder.program.localDatabasePath(),
-                           {{"Corsi", benchActivitiesCondition(kFirstActivity)},
-                            {"AllieviAnagrafica", {}},
-                            {"AllieviIscrizioni", {}},
-                            {"Caratteristiche", {}},
-                            {"Verbali", {}},
-                            {"DocentiAnagrafica", {}},
-                            {"DocentiCorsi", {}}});
+    return readWrittenRows(folder.program.localDatabasePath(), {{"Corsi", benchActivitiesCondition(kFirstActivity)},
+                                                                {"AllieviAnagrafica", {}},
+                                                                {"AllieviIscrizioni", {}},
+                                                                {"Caratteristiche", {}},
+                                                                {"Verbali", {}},
+                                                                {"DocentiAnagrafica", {}},
+                                                                {"DocentiCorsi", {}}});
 }
 
 // The rows the load leaves written, with the columns and values it leaves

@@ -129,9 +129,5 @@ void importRaw(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(importLayer)
-    ->Name("auditorImport/layer")
-    ->Apply(atLoadSizes);
-BENCHMARK(importRaw)
-    ->Name("auditorImport/raw")
-    ->Apply(atLoadSizes);
+BENCHMARK(importLayer)->Name("auditorImport/layer")->Apply(atLoadSizes);
+BENCHMARK(importRaw)->Name("auditorImport/raw")->Apply(atLoadSizes);

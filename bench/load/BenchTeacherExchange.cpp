@@ -148,9 +148,5 @@ void importRaw(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(importLayer)
-    ->Name("teacherExchangeImport/layer")
-    ->Apply(atLoadSizes);
-BENCHMARK(importRaw)
-    ->Name("teacherExchangeImport/raw")
-    ->Apply(atLoadSizes);
+BENCHMARK(importLayer)->Name("teacherExchangeImport/layer")->Apply(atLoadSizes);
+BENCHMARK(importRaw)->Name("teacherExchangeImport/raw")->Apply(atLoadSizes);

@@ -75,12 +75,14 @@ const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
     if (inAppoggio_) return *inAppoggio_;
     auto letti = std::make_shared<InAppoggio>();
     // Only the columns kept, of the rows of a known activity.
-    for (auto rs = snapshotAperto(g_dbKL5500,
-                                  QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
-                                                 "Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita IS NOT NULL"));
+    for (auto rs =
+             snapshotAperto(g_dbKL5500,
+                            QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                                           "Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita IS NOT NULL"));
          !rs->eof(); rs->moveNext())
-        letti->valori[gruppoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)),
-                                       kl::CByte(rs->field(3)))]
+        letti
+            ->valori[gruppoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)),
+                                      kl::CByte(rs->field(3)))]
             .append({kl::CByte(rs->field(4)), rs->field(5)});
     for (auto rs = snapshotAperto(g_dbKL5500,
                                   QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi FROM "
@@ -126,7 +128,7 @@ Recordset centriApprovati(bool accorpato, qint32 IdAttivita) {
 
 // The same as codes, read once while LettureRicordate lives.
 QList<std::pair<kl::Variant, kl::Variant>> centriApprovati(qint32 IdAttivita, const QString& TipoAttivita,
-                                                         qint32 IdCorsoPrincipale) {
+                                                           qint32 IdCorsoPrincipale) {
     const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
     LettureRicordate* letture = LettureRicordate::attive();
     if (letture) {
@@ -194,11 +196,11 @@ bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {
         if (const auto letto = letture->centriDiCosto.constFind(chiave); letto != letture->centriDiCosto.cend())
             return *letto;
     }
-    const bool esiste = !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
-                                 "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
-                  {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
-                   {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
-                ->eof();
+    const bool esiste =
+        !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
+                              "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+               {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)}, {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
+             ->eof();
     if (letture) letture->centriDiCosto.insert(chiave, esiste);
     return esiste;
 }
@@ -221,8 +223,7 @@ bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttiv
             const double s = spesa.numberValue();
             if (g >= 0 && g <= 255 && s >= 0 && s <= 255 && g == std::floor(g) && s == std::floor(s)) {
                 const auto& valori = letture->inAppoggio().valori;
-                const auto staged =
-                    valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, quint8(g)));
+                const auto staged = valori.constFind(gruppoInAppoggio(IdAttivita, AnnoSolare, Quadrimestre, quint8(g)));
                 const bool presente = staged != valori.cend() &&
                                       std::any_of(staged->cbegin(), staged->cend(),
                                                   [&](const auto& valore) { return valore.first == quint8(s); });
@@ -307,9 +308,8 @@ namespace {
 // The staged items of the period's group whose cost centre counts as
 // `centri` says, from the kept reads; none without them or when the period's
 // expense row is not one alone (then the queries answer).
-const QList<std::pair<quint8, kl::Variant>>* valoriRicordati(qint32 IdAttivita, qint16 AnnoSolare,
-                                                             quint8 Quadrimestre, quint8 Cod_Gruppo,
-                                                             const kl::Variant** allievi) {
+const QList<std::pair<quint8, kl::Variant>>* valoriRicordati(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre,
+                                                             quint8 Cod_Gruppo, const kl::Variant** allievi) {
     LettureRicordate* letture = LettureRicordate::attive();
     if (!letture) return nullptr;
     const LettureRicordate::InAppoggio& letti = letture->inAppoggio();

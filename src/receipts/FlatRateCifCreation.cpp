@@ -23,7 +23,8 @@ namespace flat_rate_cif_creation {
 double importoConPunto(const QString& testo) {
     bool ok = false;
     const double valore = QLocale::c().toDouble(testo.trimmed(), &ok);
-    if (!ok) throw kl::AppError(13, kl::standardErrorDescription(13), QStringLiteral("Importo CIF a forfait: ") + testo);
+    if (!ok)
+        throw kl::AppError(13, kl::standardErrorDescription(13), QStringLiteral("Importo CIF a forfait: ") + testo);
     return valore;
 }
 

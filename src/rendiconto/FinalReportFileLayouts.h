@@ -9,14 +9,16 @@
 namespace rendiconto::tracciato {
 
 // Caratteristiche.txt into Caratteristiche.
-inline constexpr std::array<const char16_t*, 10> kCaratteristiche{
-    u"CodArgomento", u"CodCaratteristica", u"CodDiret", u"AnnGest",          u"Descrizione",
-    u"IdAttivita",   u"Risposta",          nullptr,     u"RispostaValidata", u"NumPratica"};
+inline constexpr std::array<const char16_t*, 10> kCaratteristiche{u"CodArgomento",     u"CodCaratteristica",
+                                                                  u"CodDiret",         u"AnnGest",
+                                                                  u"Descrizione",      u"IdAttivita",
+                                                                  u"Risposta",         nullptr,
+                                                                  u"RispostaValidata", u"NumPratica"};
 
 // Verbali.txt into Verbali (Grup_Ope and Operatore are the working
 // context's); DataVerbale written day/month/year, Punteggio with a point.
-inline constexpr std::array<const char16_t*, 9> kVerbali{u"IdConvenzione", u"NumPratica",  u"NumVerbale",
-                                                         u"DataVerbale",   u"Punteggio",   u"Note",
+inline constexpr std::array<const char16_t*, 9> kVerbali{u"IdConvenzione", u"NumPratica",     u"NumVerbale",
+                                                         u"DataVerbale",   u"Punteggio",      u"Note",
                                                          u"Osservazioni",  u"EsitoIspezione", u"AnnGest"};
 
 // RenIscriAZ.tx1 (and the transmitted consuntivo's R140_FREQ_AZI.txt) into

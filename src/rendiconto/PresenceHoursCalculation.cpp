@@ -42,9 +42,7 @@ struct GruppoOre {
     // Whether a difference of the computation leaves 16 bits (error 6, as
     // the 16-bit arithmetic raises it).
     QString fuoriIntervallo() const {
-        const auto fuori = [](const QString& e) {
-            return QStringLiteral("(%1) < -32768 OR (%1) > 32767").arg(e);
-        };
+        const auto fuori = [](const QString& e) { return QStringLiteral("(%1) < -32768 OR (%1) > 32767").arg(e); };
         return fuori(QStringLiteral("%1 - Nz(OreRiduzione, 0)").arg(oreCorso)) + QStringLiteral(" OR ") +
                fuori(QStringLiteral("Nz(OreAssenzaAnnue, 0) - Nz(OreCredForm, 0)")) + QStringLiteral(" OR ") +
                fuori(differenza());
@@ -87,10 +85,10 @@ QString CalcolaOrePresenzaPratica(bool senzaElenco) {
     // A difference past 16 bits stops the computation before anything is
     // written.
     for (const GruppoOre& gruppo : gruppi) {
-        const auto fuori = g_dbKL5500->openRecordset(
-            QStringLiteral("SELECT Count(*) FROM AllieviIscrizioni WHERE ") + gruppo.iscrizioni() +
-                QStringLiteral(" AND (") + gruppo.fuoriIntervallo() + QLatin1Char(')'),
-            kl::RecordsetType::Snapshot);
+        const auto fuori = g_dbKL5500->openRecordset(QStringLiteral("SELECT Count(*) FROM AllieviIscrizioni WHERE ") +
+                                                         gruppo.iscrizioni() + QStringLiteral(" AND (") +
+                                                         gruppo.fuoriIntervallo() + QLatin1Char(')'),
+                                                     kl::RecordsetType::Snapshot);
         if (kl::CLng(fuori->field(0)) > 0) kl::raiseError(kl::err::Overflow);
     }
     // The enrolments that change, by activity in the dossier's order and by
@@ -99,12 +97,12 @@ QString CalcolaOrePresenzaPratica(bool senzaElenco) {
     if (!senzaElenco) {
         QHash<qint32, QStringList> variatePerAttivita;
         for (const GruppoOre& gruppo : gruppi) {
-            const auto rs = g_dbKL5500->openRecordset(
-                QStringLiteral("SELECT IdAttivita, CodFiscale FROM AllieviIscrizioni WHERE ") + gruppo.variate() +
-                    QStringLiteral(" ORDER BY IdAttivita, CodFiscale"),
-                kl::RecordsetType::Snapshot);
-            for (; !rs->eof(); rs->moveNext())
-                variatePerAttivita[kl::CLng(rs->field(0))] << kl::CStr(rs->field(1));
+            const auto rs =
+                g_dbKL5500->openRecordset(QStringLiteral(
+                                              "SELECT IdAttivita, CodFiscale FROM AllieviIscrizioni WHERE ") +
+                                              gruppo.variate() + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"),
+                                          kl::RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext()) variatePerAttivita[kl::CLng(rs->field(0))] << kl::CStr(rs->field(1));
         }
         for (const qint32 id : finite)
             for (const QString& codice : variatePerAttivita.value(id))

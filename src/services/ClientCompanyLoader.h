@@ -61,12 +61,13 @@ struct OpzioniAziendeCorsi {
 // line of the client-company file fill, field k at entry k - 1. Whatever
 // writes such a file for the loaders writes it by these entries (the
 // decimal fields 11 to 13 and 24 with a point).
-inline constexpr std::array<const char16_t*, 24> kTracciatoAziendeCorsi{
-    u"IdAttivita",     u"AzIpAddress",    u"AzCodice",    u"AzGruppoOperatore",  u"AzCodOperatore",
-    u"AzDenominazione", u"AzCompSubCodice", u"AzCompDenominazione", u"AzCodFiscale", u"Dimensioni",
-    u"ContribPubblico", u"ContribPrivato", u"CostoTotale", u"CodSettoreComparto", u"NumDipendenti",
-    u"NumAllievi",     u"Destinatario",   u"CodQuartiere", u"PercMinPrivato",     u"StatoAvanzamento",
-    u"MenoDi15Dip",    u"NumPratica",     u"AnnGest",     u"CoeffQuotaPri"};
+inline constexpr std::array<const char16_t*, 24>
+    kTracciatoAziendeCorsi{u"IdAttivita",     u"AzIpAddress",        u"AzCodice",        u"AzGruppoOperatore",
+                           u"AzCodOperatore", u"AzDenominazione",    u"AzCompSubCodice", u"AzCompDenominazione",
+                           u"AzCodFiscale",   u"Dimensioni",         u"ContribPubblico", u"ContribPrivato",
+                           u"CostoTotale",    u"CodSettoreComparto", u"NumDipendenti",   u"NumAllievi",
+                           u"Destinatario",   u"CodQuartiere",       u"PercMinPrivato",  u"StatoAvanzamento",
+                           u"MenoDi15Dip",    u"NumPratica",         u"AnnGest",         u"CoeffQuotaPri"};
 
 // One column of a work row and the value read for it.
 struct ValoreColonna {

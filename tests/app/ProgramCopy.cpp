@@ -45,8 +45,7 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         return folder;
     }
     if (sample == ProgramCopy::Sample::CompletePLayout) {
-        static const QString folder =
-            layOut({QStringLiteral("--complete-final-report"), QStringLiteral("--p-layout")});
+        static const QString folder = layOut({QStringLiteral("--complete-final-report"), QStringLiteral("--p-layout")});
         return folder;
     }
     if (sample == ProgramCopy::Sample::CompleteFinalReport) {

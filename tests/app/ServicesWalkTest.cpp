@@ -81,14 +81,13 @@ TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
     const auto primaIscrizioni = count(iscrizioni);
     const auto primaDocenze = count(docenze);
     const Walked walked = walk(copy, QStringLiteral("aggiorna"), {QStringLiteral("DEBUG")});
-    expectSaidInOrder(walked.said,
-                      {"final report up: clicking Aggiornamento Pratica",
-                       "choice up: Selezione del Tipo di Scarico: clicking the standard update",
-                       "box \"ATTENZIONE\": Aggiornando i dati della pratica selezionata", "answer: Sì",
-                       "login up: typing the address and the password",
-                       "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
-                       "final report enabled again: leaving it",
-                       "menu up: clicking Esci"});
+    expectSaidInOrder(walked.said, {"final report up: clicking Aggiornamento Pratica",
+                                    "choice up: Selezione del Tipo di Scarico: clicking the standard update",
+                                    "box \"ATTENZIONE\": Aggiornando i dati della pratica selezionata", "answer: Sì",
+                                    "login up: typing the address and the password",
+                                    "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita "
+                                    "in precedenza.",
+                                    "final report enabled again: leaving it", "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("CARICATX1"))) << walked.said.toStdString();
     expectAnswered(walked, {"Rendiconto"});
     EXPECT_GT(primaIscrizioni, 0);
@@ -118,21 +117,23 @@ TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
     const char* aziende =
         "SELECT IdAttivita, AzCodice, StatoAvanzamento, AzDenominazione, ContribPubblico, ContribPrivato, "
         "CostoTotale, NumAllievi, PercMinPrivato FROM AziendeCorsi ORDER BY IdAttivita, AzCodice, StatoAvanzamento";
-    const char* iscrizioni = "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice FROM AllieviIscrizioni ORDER BY 1, 2";
+    const char* iscrizioni =
+        "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice FROM AllieviIscrizioni ORDER BY 1, 2";
     const QStringList primaAziende = rows(aziende);
     const QStringList primaIscrizioni = rows(iscrizioni);
     const Walked walked = walk(copy, QStringLiteral("aggiorna"), {QStringLiteral("DEBUG")});
-    expectSaidInOrder(walked.said,
-                      {"final report up: clicking Aggiornamento Pratica",
-                       "choice up: Selezione del Tipo di Scarico: clicking the standard update", "answer: Sì",
-                       "login up: typing the address and the password",
-                       "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
-                       "final report enabled again: leaving it", "menu up: clicking Esci"});
-    EXPECT_FALSE(walked.said.contains(QStringLiteral("Aggiornamento Aziende Committenti"))) << walked.said.toStdString();
+    expectSaidInOrder(walked.said, {"final report up: clicking Aggiornamento Pratica",
+                                    "choice up: Selezione del Tipo di Scarico: clicking the standard update",
+                                    "answer: Sì", "login up: typing the address and the password",
+                                    "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita "
+                                    "in precedenza.",
+                                    "final report enabled again: leaving it", "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Aggiornamento Aziende Committenti")))
+        << walked.said.toStdString();
     expectAnswered(walked, {"Rendiconto", "Committenti"});
     for (const char* file : {"AziendeCorsi", "Caratteristiche", "Verbali", "CorsiCodPercorso", "RenIscri"})
         EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/" + file + ".car")) << file << "\n"
-                                                                                   << walked.said.toStdString();
+                                                                                 << walked.said.toStdString();
     EXPECT_EQ(primaAziende.size(), 6);
     EXPECT_EQ(rows(aziende), primaAziende);
     EXPECT_EQ(rows(iscrizioni), primaIscrizioni);
@@ -210,8 +211,8 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                               "Si è verificato un errore in fase di accesso ai dati di VX7310"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
-                                "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
-                                "RegistraTrasmissione"});
+                            "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
+                            "RegistraTrasmissione"});
     EXPECT_TRUE(walked.answered.contains(QStringLiteral("POST /cgi-bin/fp/upload/allegati_fp_upload")))
         << walked.answered.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscriAZ.car")) << walked.said.toStdString();
@@ -243,21 +244,22 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
-    expectSaidInOrder(
-        walked.said,
-        {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
-         "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle operazioni",
-         "box \"Dati Operazioni\": E' necessario procedere allo scarico dei numeri di check list",
-         "window CheckList \"Compilazione  della Check List per le attività della pratica.\"",
-         "box \"Scarico Voci Check List.\": E' necessario procedere allo scarico delle schede",
-         "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
-         "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"", "walk CheckList.GrdLIstaCheck: 2 rows",
-         "row 0:  | 1 | C | C1 | Verifica del registro 1 |", "row 1:  | 2 | C | C1 | Verifica del registro 2 |",
-         "walk CheckList: left", "walk: done"});
-    for (const char* never : {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
+    expectSaidInOrder(walked.said,
+                      {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
+                       "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle "
+                       "operazioni",
+                       "box \"Dati Operazioni\": E' necessario procedere allo scarico dei numeri di check list",
+                       "window CheckList \"Compilazione  della Check List per le attività della pratica.\"",
+                       "box \"Scarico Voci Check List.\": E' necessario procedere allo scarico delle schede",
+                       "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
+                       "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"",
+                       "walk CheckList.GrdLIstaCheck: 2 rows", "row 0:  | 1 | C | C1 | Verifica del registro 1 |",
+                       "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList: left", "walk: done"});
+    for (const char* never :
+         {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
-    expectAnswered(walked, {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList",
-                            "ScaricoItemCheckList"});
+    expectAnswered(walked,
+                   {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList", "ScaricoItemCheckList"});
 }
 
 // "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
@@ -278,18 +280,19 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
     qunsetenv("KL_PDF_FILE");
-    expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdStampaVerbale: clicking",
-                                    "box \"Conferma Stampa Verbale Svincolo Saldo\"",
-                                    "input \"Selezione della modalità di stampa\"", "typed: C",
-                                    "box \"KL5500\": Stampa Verbale di Svincolo Saldo effettuata.",
-                                    "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
-    for (const char* never : {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio",
-                              "rata di saldo", "Errore"})
+    expectSaidInOrder(walked.said,
+                      {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
+                       "input \"Selezione della modalità di stampa\"", "typed: C",
+                       "box \"KL5500\": Stampa Verbale di Svincolo Saldo effettuata.",
+                       "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+    for (const char* never :
+         {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio", "rata di saldo", "Errore"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"});
     const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    const auto verbale = db->openRecordset(QStringLiteral(
-        "SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
+    const auto verbale =
+        db->openRecordset(QStringLiteral("SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM "
+                                         "VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
     ASSERT_FALSE(verbale->eof());
     EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
     EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());

@@ -241,8 +241,8 @@ TEST(WindowCaptions, EveryWindowsTextsAndControlsLieApartAndInsideTheirFrames) {
         SCOPED_TRACE(qPrintable(c.name()));
         const std::unique_ptr<kl::Window> window = laidOut(c);
         const QWidget& shown = *window;
-        const QStringList faults = layout_faults::all(
-            shown, [&shown](const QWidget& w) { return layout_faults::shownInDesign(w, shown); });
+        const QStringList faults =
+            layout_faults::all(shown, [&shown](const QWidget& w) { return layout_faults::shownInDesign(w, shown); });
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(c.name()) << ":\n  " << qPrintable(faults.join("\n  "));
     }
 }

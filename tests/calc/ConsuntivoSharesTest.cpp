@@ -116,7 +116,8 @@ TEST_F(ConsuntivoSharesTest, AFailedSplitLeavesTheTableEmptyAndNothingOpen) {
 
 TEST_F(ConsuntivoSharesTest, EmptyOrZeroApprovedFiguresFailThroughTheErrorPath) {
     const std::vector<std::pair<QString, QString>> casi = {
-        {"UPDATE AziendeCorsi SET NumAllievi = 0 WHERE StatoAvanzamento = 18", erroreMaturate(11, "Divisione per zero")},
+        {"UPDATE AziendeCorsi SET NumAllievi = 0 WHERE StatoAvanzamento = 18",
+         erroreMaturate(11, "Divisione per zero")},
         {"UPDATE AziendeCorsi SET ContribPubblico = Null WHERE AzIpAddress = 'B'",
          erroreMaturate(94, "Uso non valido di Null")},
         {"UPDATE AziendeCorsi SET PercMinPrivato = Null WHERE StatoAvanzamento = 40",

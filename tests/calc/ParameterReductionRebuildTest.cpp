@@ -63,7 +63,8 @@ TEST_F(ParameterReductionRebuildTest, AFailedRebuildUndoesTheWholeCourse) {
     const std::vector<Caso> casi{
         {"the partial maturati cannot be read",
          [] { return std::make_unique<kl::db::StatementFailure>("\"Qry_Val_Att_e_Ore\" AS \"Q\""); }, [] {},
-         "CaricaMaturatiParziali580 - 3035 - Risorse di sistema esaurite.", "Contattare il servizio di assistenza V.M.T."},
+         "CaricaMaturatiParziali580 - 3035 - Risorse di sistema esaurite.",
+         "Contattare il servizio di assistenza V.M.T."},
         {"the macro-item maturati cannot be written",
          [] {
              return std::make_unique<kl::db::StatementFailure>("FROM TblMaturati WHERE", 0, 3035,

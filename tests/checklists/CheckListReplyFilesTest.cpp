@@ -35,9 +35,9 @@ TEST_F(CheckListReplyFilesTest, TheRepliesFilesAreSavedByTheDownloadsRules) {
         QString chiave;
         QByteArray risposta;
         bool caricato;
-        QString avviso;   // the box, as it begins
+        QString avviso;  // the box, as it begins
         QString titolo;
-        QString dati;     // what the load left
+        QString dati;  // what the load left
     } casi[] = {
         {"identifiers beside an unexpected file", "SCARICOIDOPERAZIONE",
          "IIDDoperazioni.tx1\r\n#1001#,#77#\r\n\r\nKL5500.ini\r\n#[Percorsi]#\r\n\r\n", true,

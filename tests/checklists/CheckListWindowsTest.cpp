@@ -201,8 +201,8 @@ TEST_F(CheckListWindowsTest, AnItemIsShownCheckedSavedAndItsStatusColoured) {
     w().unload();
 }
 
-const QString kSeguitoScarico = QStringLiteral(
-    "(E' necessario che la connessione ad internet sia attiva).\r\nProcedere allo scarico?");
+const QString kSeguitoScarico =
+    QStringLiteral("(E' necessario che la connessione ad internet sia attiva).\r\nProcedere allo scarico?");
 const QString kSchedaNonPresente = QStringLiteral(
     "Per il corso 0 lo scarico dei dati della scheda non è andato a buon fine.\r\nNon è possibile visualizzare la "
     "check list specifica.\r\nE' possibile ritentare lo scarico selezionado nuovamente l'attività nell'elenco.\r\n"
@@ -210,11 +210,11 @@ const QString kSchedaNonPresente = QStringLiteral(
 
 // How a choice of an operation without its items ended.
 struct EsitoScelta {
-    int righe;               // rows of the grid
-    QString situazione;      // the list's status label and its colour
-    QStringList voci;        // the operation's stored items
-    int richiesteNumero;     // requests to the number service
-    int richiesteVoci;       // requests to the item service
+    int righe;            // rows of the grid
+    QString situazione;   // the list's status label and its colour
+    QStringList voci;     // the operation's stored items
+    int richiesteNumero;  // requests to the number service
+    int richiesteVoci;    // requests to the item service
 };
 
 // Operation 503 has its number but its items are gone: the window asks to
@@ -229,18 +229,22 @@ TEST_F(CheckListWindowsTest, AnOperationWithItsNumberButNoItemsAsksToDownloadThe
         EsitoScelta atteso;
     } casi[] = {
         {"declined", kl::Answer::No, std::nullopt, false, {0, "Check List NON compilata. #ff0000", {}, 0, 0}},
-        {"downloaded", kl::Answer::Yes, ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("4"), rigaVoce("5")}}}),
-         false, {2, "Check List NON compilata integralmente. #ff0000", {"4", "5"}, 0, 1}},
-        {"refused", kl::Answer::Yes, ScriptedReply::text("ERRORE: servizio non disponibile"), true,
-         {0, "", {}, 0, 1}},
+        {"downloaded",
+         kl::Answer::Yes,
+         ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("4"), rigaVoce("5")}}}),
+         false,
+         {2, "Check List NON compilata integralmente. #ff0000", {"4", "5"}, 0, 1}},
+        {"refused", kl::Answer::Yes, ScriptedReply::text("ERRORE: servizio non disponibile"), true, {0, "", {}, 0, 1}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         apertaSenzaLeVociDi503();
         if (caso.voci) risposta("SCARICO_ITEM_CHECK_LIST", *caso.voci);
         dialogs
-            .expectMessage("Per l'operazione selezionata è necessario procedere allo scarico dell'elenco dei "
-                           "controlli.\r\n" + kSeguitoScarico)
+            .expectMessage(
+                "Per l'operazione selezionata è necessario procedere allo scarico dell'elenco dei "
+                "controlli.\r\n" +
+                kSeguitoScarico)
             .withTitle("Scarico Elenco Controlli")
             .answer(caso.risposta);
         if (caso.rifiutata) {
@@ -251,7 +255,8 @@ TEST_F(CheckListWindowsTest, AnOperationWithItsNumberButNoItemsAsksToDownloadThe
         dialogs.verify();
         EXPECT_EQ(g_IdOperazioneCorrente, 503);
         EXPECT_EQ(c<QTableWidget>("GrdLIstaCheck")->rowCount(), caso.atteso.righe);
-        EXPECT_EQ(c<QLabel>("lblSituazioneCheckList")->text().isEmpty() ? QString() : etichetta("lblSituazioneCheckList"),
+        EXPECT_EQ(c<QLabel>("lblSituazioneCheckList")->text().isEmpty() ? QString()
+                                                                        : etichetta("lblSituazioneCheckList"),
                   caso.atteso.situazione);
         EXPECT_EQ(rows("SELECT CodItem FROM OperazioneCheckList WHERE IdOperazione = 503 ORDER BY CodItem"),
                   caso.atteso.voci);
@@ -277,12 +282,24 @@ TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTh
         QString rifiuto;  // the service's own refusal shown before the failure message
         EsitoScelta atteso;
     } casi[] = {
-        {"declined", kl::Answer::No, std::nullopt, std::nullopt, {},
+        {"declined",
+         kl::Answer::No,
+         std::nullopt,
+         std::nullopt,
+         {},
          {0, "Check List NON compilata. #ff0000", {}, 0, 0}},
-        {"items refused", kl::Answer::Yes, ScriptedReply::record({"42"}),
-         ScriptedReply::text("ERRORE: lista non disponibile"), "lista non disponibile", {0, "", {}, 1, 1}},
-        {"no number", kl::Answer::Yes, ScriptedReply::text("ERRORE: numero non disponibile"), std::nullopt,
-         "numero non disponibile", {0, "", {}, 1, 0}},
+        {"items refused",
+         kl::Answer::Yes,
+         ScriptedReply::record({"42"}),
+         ScriptedReply::text("ERRORE: lista non disponibile"),
+         "lista non disponibile",
+         {0, "", {}, 1, 1}},
+        {"no number",
+         kl::Answer::Yes,
+         ScriptedReply::text("ERRORE: numero non disponibile"),
+         std::nullopt,
+         "numero non disponibile",
+         {0, "", {}, 1, 0}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -291,8 +308,10 @@ TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTh
         if (caso.numero) risposta("SCARICO_NUM_CHECK_LIST", *caso.numero);
         if (caso.voci) risposta("SCARICO_ITEM_CHECK_LIST", *caso.voci);
         dialogs
-            .expectMessage("Per l'attività selezionata è necessario procedere allo scarico dell'elenco dei "
-                           "controlli.\r\n" + kSeguitoScarico)
+            .expectMessage(
+                "Per l'attività selezionata è necessario procedere allo scarico dell'elenco dei "
+                "controlli.\r\n" +
+                kSeguitoScarico)
             .withTitle("Scarico Elenco Controlli")
             .answer(caso.risposta);
         if (!caso.rifiuto.isEmpty()) {
@@ -302,7 +321,8 @@ TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTh
         scegliOperazione(2);
         dialogs.verify();
         EXPECT_EQ(c<QTableWidget>("GrdLIstaCheck")->rowCount(), caso.atteso.righe);
-        EXPECT_EQ(c<QLabel>("lblSituazioneCheckList")->text().isEmpty() ? QString() : etichetta("lblSituazioneCheckList"),
+        EXPECT_EQ(c<QLabel>("lblSituazioneCheckList")->text().isEmpty() ? QString()
+                                                                        : etichetta("lblSituazioneCheckList"),
                   caso.atteso.situazione);
         EXPECT_EQ(rows("SELECT CodItem FROM OperazioneCheckList WHERE IdOperazione = 503"), caso.atteso.voci);
         EXPECT_EQ(richieste("SCARICO_NUM_CHECK_LIST").size(), caso.atteso.richiesteNumero);

@@ -200,7 +200,7 @@ TEST_F(CheckLookupsTest, TheKeptReadsAnswerAsTheQueriesDo) {
     };
     struct Caso {
         const char* nome;
-        QStringList valori;  // Cod_Gruppo, Cod_Spesa, Val_Att of each staged value
+        QStringList valori;   // Cod_Gruppo, Cod_Spesa, Val_Att of each staged value
         const char* allievi;  // of the staged expense row; none when Null in C++
     };
     const Caso casi[] = {

@@ -64,9 +64,8 @@ TEST_F(ReceiptsAmountTest, OneHolderKeepsEachAmountByActivityAndWhoseSharesCount
     // Each asked twice, the structure changed between: the course's amount
     // with and without the merged course's shares are two amounts.
     const Caso casi[] = {
-        {"'N'", fixture::kCorso, 3000},         {"'S'", fixture::kCorso, 2500},
-        {"'S'", fixture::kCorsoAccorpato, 500}, {"'N'", fixture::kCorso, 3000},
-        {"'S'", fixture::kCorso, 2500},         {"'S'", fixture::kCorsoAccorpato, 500},
+        {"'N'", fixture::kCorso, 3000}, {"'S'", fixture::kCorso, 2500}, {"'S'", fixture::kCorsoAccorpato, 500},
+        {"'N'", fixture::kCorso, 3000}, {"'S'", fixture::kCorso, 2500}, {"'S'", fixture::kCorsoAccorpato, 500},
     };
     {
         RicevuteAperte ricevute;

@@ -76,7 +76,8 @@ TEST_F(TraineeTeacherChecksTest, CoursesExaminedByStructureAndDirective) {
         // names the directive of the rows (60).
         if (c.codDiret != 5) {
             EXPECT_EQ(AnomaliaCorsiSenzaDocenti(), c.reported ? kSenzaDocenti + line : QString())
-                << label.toStdString(); }
+                << label.toStdString();
+        }
         g_CodDiret = codDiret;
         undo.rollback();
     }

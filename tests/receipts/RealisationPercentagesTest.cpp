@@ -75,7 +75,9 @@ TEST_F(RealisationPercentagesTest, TheDirectiveTableDecidesWhetherTheRuleApplies
         EXPECT_EQ(check(), c.passes);
         dialogs.verify();
         EXPECT_EQ(dialogs.shown().size() - before, c.told ? 1u : 0u);
-        if (c.told) { EXPECT_EQ(dialogs.shown().back().title, "Controllo non effettuabile."); }
+        if (c.told) {
+            EXPECT_EQ(dialogs.shown().back().title, "Controllo non effettuabile.");
+        }
     }
     // An excluded action passes even with the table out of date.
     sql("UPDATE Corsi SET CodiceAzione = 10 WHERE IdAttivita = 1003");

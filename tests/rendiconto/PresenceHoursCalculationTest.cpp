@@ -10,8 +10,8 @@ namespace {
 
 using namespace persone;
 
-const QString kAvviso =
-    QStringLiteral("E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
+const QString kAvviso = QStringLiteral(
+    "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
 
 // Activity 1001 ended with 100 reported hours; 1003 an apprenticeship module
 // of 1001, ended with 5 hours of its own; 1002 not ended.
@@ -29,14 +29,14 @@ protected:
         sql("UPDATE Corsi SET FineCorso = True, RendOre = 5, ModuloApprendistato = 'S', IdCorsoPrincipale = 1001 "
             "WHERE IdAttivita = 1003");
         sql("UPDATE AllieviIscrizioni SET Ritirato = False, OrePresenza = 7");
-        ore(1001, kRossi, "10", "20", "5", "Null");      // (100 - 10) - (20 - 5) = 75
+        ore(1001, kRossi, "10", "20", "5", "Null");       // (100 - 10) - (20 - 5) = 75
         ore(1001, kRosa, "Null", "Null", "Null", "100");  // 100, as stored: unchanged
         ore(1001, kBianchi, "0", "200", "0", "7");        // -100: at least 0
         ore(1001, kVerdi, "0", "0", "50", "7");           // 150: at most 100
         sql("UPDATE AllieviIscrizioni SET Ritirato = True WHERE CodFiscale = '" + kVerde.codFiscale + "'");
-        ore(1002, kRossi, "0", "0", "0", "7");            // not ended: untouched
-        ore(1003, kBianchi, "1", "2", "0", "7");          // the principal's hours: 97
-        ore(1003, kRosa, "0", "0", "0", "Null");          // 100
+        ore(1002, kRossi, "0", "0", "0", "7");    // not ended: untouched
+        ore(1003, kBianchi, "1", "2", "0", "7");  // the principal's hours: 97
+        ore(1003, kRosa, "0", "0", "0", "Null");  // 100
     }
     void ore(int id, const Person& p, const QString& r, const QString& a, const QString& c, const QString& presenza) {
         sql(QStringLiteral("UPDATE AllieviIscrizioni SET OreRiduzione = %1, OreAssenzaAnnue = %2, OreCredForm = %3, "
@@ -46,7 +46,8 @@ protected:
                 .arg(p.codFiscale));
     }
     QStringList presenze() {
-        return rows("SELECT IdAttivita, CodFiscale, OrePresenza FROM AllieviIscrizioni ORDER BY IdAttivita, CodFiscale");
+        return rows(
+            "SELECT IdAttivita, CodFiscale, OrePresenza FROM AllieviIscrizioni ORDER BY IdAttivita, CodFiscale");
     }
 };
 

@@ -100,7 +100,9 @@ TEST_F(CentralStateCheckTest, TheStageAgainstTheThresholdOfTheDirective) {
         }
         EXPECT_EQ(ConsentiInvioRendiconto(finestra, campi), c.esito);
         dialogs.verify();
-        if (c.messaggio == Proprio) { EXPECT_TRUE(dialogs.shown().back().text.contains("( " + c.causa)); }
+        if (c.messaggio == Proprio) {
+            EXPECT_TRUE(dialogs.shown().back().text.contains("( " + c.causa));
+        }
         EXPECT_EQ(trasmesse(), c.messaggio == Trasmesso ? attivita : 0);
         EXPECT_FALSE(g_RendicontoTrasmesso) << "the global mirror is left as it was";
         EXPECT_EQ(finestra.attesa.first(), "mostra");

@@ -49,7 +49,7 @@ TEST_F(DossierLoadDriverTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
     struct Case {
         const char* what{};
         std::function<void()> guasto{};
-        QString errore{};  // the failure text ending the message
+        QString errore{};          // the failure text ending the message
         QString primoMessaggio{};  // the work-table load's own message, when it fails
     };
     const QList<Case> cases{

@@ -150,9 +150,10 @@ TEST_F(ServiceProtocolTest, AServerPageThatNoBrowserCanShowIsToldWithItsFile) {
     services.rescript(percorso("VERSIONE"), ScriptedReply::serverErrorPage(500));
     dialogs.expectMessageContaining("Si è verificato un errore sul server ").withIcon(kl::Icon::Critical);
     dialogs
-        .expectMessage("Non è stato possibile aprire un browser per mostrare la pagina restituita dal server.\r\n"
-                       "La pagina è stata salvata nel file:\r\n" +
-                       erroreServer())
+        .expectMessage(
+            "Non è stato possibile aprire un browser per mostrare la pagina restituita dal server.\r\n"
+            "La pagina è stata salvata nel file:\r\n" +
+            erroreServer())
         .withTitle("Errore restituito dal Server")
         .withIcon(kl::Icon::Exclamation);
     EXPECT_FALSE(ControllaVersioneApplicativo(finestra));

@@ -87,7 +87,9 @@ TEST_F(TransmissionChecksTest, VersionBeforeATransmissionReadsTheStateLetterFirs
         for (int i = 0; i < c.messaggi.size(); ++i) dialogs.expectMessage(c.messaggi[i]).withIcon(c.icone[i]);
         EXPECT_EQ(ControllaVersioneApplicativo(finestra, ScopoVersione::Trasmissione), c.esito);
         dialogs.verify();
-        if (!c.messaggi.isEmpty()) { EXPECT_EQ(dialogs.shown().back().title, c.titolo); }
+        if (!c.messaggi.isEmpty()) {
+            EXPECT_EQ(dialogs.shown().back().title, c.titolo);
+        }
     }
 }
 

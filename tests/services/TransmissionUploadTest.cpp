@@ -209,7 +209,9 @@ TEST_F(TransmissionUploadTest, OutcomesOfAnR1Upload) {
         EXPECT_EQ(programFileExists(kR1), c.fileRimasto);
         EXPECT_EQ(QFile::exists(trasmissioni(kR1)), c.caricato);
         EXPECT_EQ(finestra.daScaricare, c.scaricata);
-        if (c.modo == "FUNZIONARIO") { EXPECT_TRUE(services.requests().isEmpty()); }
+        if (c.modo == "FUNZIONARIO") {
+            EXPECT_TRUE(services.requests().isEmpty());
+        }
     }
 }
 

@@ -69,8 +69,8 @@ public:
     // What a service answers to a request, given every request received
     // before it (oldest first): a service whose reply follows from what it
     // was sent.
-    using Responder = std::function<ScriptedReply(const ReceivedRequest& request,
-                                                  const QList<ReceivedRequest>& before)>;
+    using Responder =
+        std::function<ScriptedReply(const ReceivedRequest& request, const QList<ReceivedRequest>& before)>;
     // Answers the service at `path` with the responder, in place of any
     // script; it runs on the stand-in's thread, one request at a time.
     void respond(const QString& path, Responder responder);

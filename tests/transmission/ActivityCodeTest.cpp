@@ -56,7 +56,8 @@ TEST_F(ActivityCodeTest, UnreadableCodeShowsTheErrorAndGivesZero) {
         .withTitle(QStringLiteral("KL5500"))
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(EstraiProgrAttivita(QStringLiteral("A12")), 0);
-    dialogs.expectMessage(QStringLiteral("5 - Chiamata di routine o argomento non validi")).withTitle(QStringLiteral("KL5500"));
+    dialogs.expectMessage(QStringLiteral("5 - Chiamata di routine o argomento non validi"))
+        .withTitle(QStringLiteral("KL5500"));
     EXPECT_EQ(EstraiProgrAccorp(4, QStringLiteral("A12")), 0);
     g_DirettivaMultiop = true;
     dialogs.expectMessage(QStringLiteral("13 - Tipo non corrispondente")).withTitle(QStringLiteral("KL5500"));

@@ -106,11 +106,12 @@ void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
                                   "Rendiconti WHERE NumPratica = '%1'")
                        .arg(pratica),
                    kl::FailOnError);
-    program.openReceipts()->execute(
-        QStringLiteral("UPDATE GiustifCorsi SET ConsuntivoStampato = 'S', RevisoreRichiesto = 'S' WHERE IdAttivita "
-                       "IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')")
-            .arg(pratica),
-        kl::FailOnError);
+    program.openReceipts()
+        ->execute(QStringLiteral(
+                      "UPDATE GiustifCorsi SET ConsuntivoStampato = 'S', RevisoreRichiesto = 'S' WHERE IdAttivita "
+                      "IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')")
+                      .arg(pratica),
+                  kl::FailOnError);
 }
 
 }  // namespace

@@ -216,52 +216,55 @@ QByteArray clientCompanies(const QString& folder) {
 QByteArray finalReportData(const QString& folder) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
     const QString& corsi = kCorsiPratica;
-    const QList<QByteArray> attivita = recordLines(
-        *db, QStringLiteral("SELECT IdAttivita, TipoAttivita, StatoAvanzamento, CausaleSoppressione, "
-                            "Format(DataInizio, 'dd/mm/yyyy'), Format(DataFine, 'dd/mm/yyyy'), AllieviPrevisti, "
-                            "IIf(FineCorso, 'S', 'N') FROM Corsi WHERE NumPratica = '%1' ORDER BY IdAttivita"));
-    const QList<QByteArray> allievi = recordLines(
-        *db, QStringLiteral("SELECT CodFiscale, Cognome, Nome, Format(DataNascGG, '00') & Format(DataNascMM, '00') "
-                            "& DataNascAAAA, ComuneNasc, EsteroNasc, CittaEsteraNasc, Sesso, Nazionalita, "
-                            "Cittadinanza, ComuneRes, EsteroRes, CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes, "
-                            "IIf(ConsensoInternet, 'S', 'N') FROM AllieviAnagrafica WHERE CodFiscale IN (SELECT "
-                            "CodFiscale FROM AllieviIscrizioni WHERE IdAttivita IN ") +
-                 corsi + QStringLiteral(") ORDER BY CodFiscale"));
+    const QList<QByteArray> attivita =
+        recordLines(*db,
+                    QStringLiteral("SELECT IdAttivita, TipoAttivita, StatoAvanzamento, CausaleSoppressione, "
+                                   "Format(DataInizio, 'dd/mm/yyyy'), Format(DataFine, 'dd/mm/yyyy'), AllieviPrevisti, "
+                                   "IIf(FineCorso, 'S', 'N') FROM Corsi WHERE NumPratica = '%1' ORDER BY IdAttivita"));
+    const QList<QByteArray> allievi =
+        recordLines(*db, QStringLiteral(
+                             "SELECT CodFiscale, Cognome, Nome, Format(DataNascGG, '00') & Format(DataNascMM, '00') "
+                             "& DataNascAAAA, ComuneNasc, EsteroNasc, CittaEsteraNasc, Sesso, Nazionalita, "
+                             "Cittadinanza, ComuneRes, EsteroRes, CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes, "
+                             "IIf(ConsensoInternet, 'S', 'N') FROM AllieviAnagrafica WHERE CodFiscale IN (SELECT "
+                             "CodFiscale FROM AllieviIscrizioni WHERE IdAttivita IN ") +
+                             corsi + QStringLiteral(") ORDER BY CodFiscale"));
     // The outcome as its one-letter code; hours never entered as none (the
     // archive always has a number); the article of a reduction is not kept
     // locally, nor a withdrawal mark apart from Ritirato.
-    const QList<QByteArray> iscrizioni = recordLines(
-        *db, QStringLiteral("SELECT IdAttivita, CodFiscale, IIf(Ritirato, 'S', 'N'), Ammesso, IIf(EsitoFinale = "
-                            "'IDONEO', 'I', IIf(EsitoFinale = 'NON IDONEO', 'N', IIf(EsitoFinale = 'ASSENTE', 'A', "
-                            "IIf(EsitoFinale = 'ATTESTATO DI FREQUENZA', 'H', '')))), IIf(Uditore, 'S', 'N'), "
-                            "IIf(OreAssenzaAnnue IS NULL, 0, OreAssenzaAnnue), IIf(OreCredForm IS NULL, 0, "
-                            "OreCredForm), IIf(OreRiduzione IS NULL, 0, OreRiduzione), '', '', '' FROM "
-                            "AllieviIscrizioni WHERE "
-                            "IdAttivita IN ") +
-                 corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
-    const QList<QByteArray> cup = recordLines(
-        *db, QStringLiteral("SELECT IdAttivita, '', '', CodiceCUP FROM Corsi WHERE NumPratica = '%1' AND CodiceCUP "
-                            "IS NOT NULL ORDER BY IdAttivita"));
-    const QList<QByteArray> moduli = recordLines(
-        *db, QStringLiteral("SELECT IdAttivita, '', '', CodFiscale, OreModulo FROM AllieviIscrizioni WHERE "
-                            "OreModulo IS NOT NULL AND IdAttivita IN ") +
-                 corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
-    const QList<QByteArray> docenti = recordLines(
-        *db, QStringLiteral("SELECT CodFiscale, Cognome, Nome, Format(DataNascGG, '00') & Format(DataNascMM, '00') & "
-                            "DataNascAAAA, ComuneNasc, EsteroNasc, CittaEsteraNasc, Sesso, ComuneRes, EsteroRes, "
-                            "CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes, TitoloStudio, EsperienzeProf1 & "
-                            "EsperienzeProf2 & EsperienzeProf3 FROM DocentiAnagrafica WHERE CodFiscale IN (SELECT "
-                            "CodFiscale FROM DocentiCorsi WHERE IdAttivita IN ") +
-                 corsi + QStringLiteral(") ORDER BY CodFiscale"));
-    const QList<QByteArray> docenze = recordLines(
-        *db, QStringLiteral("SELECT IdAttivita, CodFiscale, '', OreDocenza FROM DocentiCorsi WHERE IdAttivita IN ") +
-                 corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
-    QList<ContainerFile> files{ContainerFile{"RenCorsi.tx1", attivita},
-                               ContainerFile{"RenAnag.tx1", allievi},
-                               ContainerFile{"RenIscri.tx1", iscrizioni},
-                               ContainerFile{"RenCodiceCUP.tx1", cup},
-                               ContainerFile{"OrePresenzaModuli.tx1", moduli},
-                               ContainerFile{"RenDOCENTI.tx1", docenti},
+    const QList<QByteArray> iscrizioni =
+        recordLines(*db, QStringLiteral(
+                             "SELECT IdAttivita, CodFiscale, IIf(Ritirato, 'S', 'N'), Ammesso, IIf(EsitoFinale = "
+                             "'IDONEO', 'I', IIf(EsitoFinale = 'NON IDONEO', 'N', IIf(EsitoFinale = 'ASSENTE', 'A', "
+                             "IIf(EsitoFinale = 'ATTESTATO DI FREQUENZA', 'H', '')))), IIf(Uditore, 'S', 'N'), "
+                             "IIf(OreAssenzaAnnue IS NULL, 0, OreAssenzaAnnue), IIf(OreCredForm IS NULL, 0, "
+                             "OreCredForm), IIf(OreRiduzione IS NULL, 0, OreRiduzione), '', '', '' FROM "
+                             "AllieviIscrizioni WHERE "
+                             "IdAttivita IN ") +
+                             corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
+    const QList<QByteArray> cup =
+        recordLines(*db, QStringLiteral(
+                             "SELECT IdAttivita, '', '', CodiceCUP FROM Corsi WHERE NumPratica = '%1' AND CodiceCUP "
+                             "IS NOT NULL ORDER BY IdAttivita"));
+    const QList<QByteArray> moduli =
+        recordLines(*db, QStringLiteral("SELECT IdAttivita, '', '', CodFiscale, OreModulo FROM AllieviIscrizioni WHERE "
+                                        "OreModulo IS NOT NULL AND IdAttivita IN ") +
+                             corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
+    const QList<QByteArray> docenti =
+        recordLines(*db, QStringLiteral(
+                             "SELECT CodFiscale, Cognome, Nome, Format(DataNascGG, '00') & Format(DataNascMM, '00') & "
+                             "DataNascAAAA, ComuneNasc, EsteroNasc, CittaEsteraNasc, Sesso, ComuneRes, EsteroRes, "
+                             "CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes, TitoloStudio, EsperienzeProf1 & "
+                             "EsperienzeProf2 & EsperienzeProf3 FROM DocentiAnagrafica WHERE CodFiscale IN (SELECT "
+                             "CodFiscale FROM DocentiCorsi WHERE IdAttivita IN ") +
+                             corsi + QStringLiteral(") ORDER BY CodFiscale"));
+    const QList<QByteArray> docenze =
+        recordLines(*db, QStringLiteral(
+                             "SELECT IdAttivita, CodFiscale, '', OreDocenza FROM DocentiCorsi WHERE IdAttivita IN ") +
+                             corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
+    QList<ContainerFile> files{ContainerFile{"RenCorsi.tx1", attivita},        ContainerFile{"RenAnag.tx1", allievi},
+                               ContainerFile{"RenIscri.tx1", iscrizioni},      ContainerFile{"RenCodiceCUP.tx1", cup},
+                               ContainerFile{"OrePresenzaModuli.tx1", moduli}, ContainerFile{"RenDOCENTI.tx1", docenti},
                                ContainerFile{"RenDOCENZE.tx1", docenze}};
     if (caricamentoCompleto(*db)) {
         namespace t = rendiconto::tracciato;
@@ -287,9 +290,9 @@ QByteArray finalReportData(const QString& folder) {
 
 // The dossier's final report as the sample left it on the central archives.
 struct StatoCentrale {
-    QByteArray dataRichiesta;     // the auditor request's date, dd/mm/yyyy; empty: none
-    bool revisore = false;        // the directive asks for an auditor
-    QString servizioRichiesta;    // the paths of the auditor request and of
+    QByteArray dataRichiesta;       // the auditor request's date, dd/mm/yyyy; empty: none
+    bool revisore = false;          // the directive asks for an auditor
+    QString servizioRichiesta;      // the paths of the auditor request and of
     QString servizioRegistrazione;  // the transmissions' registration
 };
 
@@ -301,8 +304,9 @@ StatoCentrale statoCentrale(const QString& folder, const QString& iniPath) {
                        "NumPratica = '%1')")
             .arg(fixture::kNumPratica));
     stato.revisore = !direttiva->eof() && VarianteInStringa(direttiva->field(0)) == QLatin1String("S");
-    const auto rendiconto = db->openRecordset(
-        QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    const auto rendiconto =
+        db->openRecordset(QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '%1'")
+                              .arg(fixture::kNumPratica));
     if (!rendiconto->eof()) stato.dataRichiesta = VarianteInStringa(rendiconto->field(0)).trimmed().toLatin1();
     stato.servizioRichiesta = pathOf(iniPath, QStringLiteral("RICHIESTAREVISORE"));
     stato.servizioRegistrazione = pathOf(iniPath, QStringLiteral("REGISTRATRASMISSIONE"));
@@ -339,11 +343,11 @@ ScriptedReply recordCentrale(const StatoCentrale& stato, const QList<kl::test::R
             consuntivo = true;
     }
     const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
-    return ScriptedReply::text(ScriptedReply::record({fixture::kGrupOpe.toLatin1(), data, oggi,
-                                                      fixture::kNumPratica.toLatin1(),
-                                                      !stato.revisore || consuntivo ? "40" : "30"})
-                                   .body +
-                               "\r\n");
+    return ScriptedReply::text(
+        ScriptedReply::record({fixture::kGrupOpe.toLatin1(), data, oggi, fixture::kNumPratica.toLatin1(),
+                               !stato.revisore || consuntivo ? "40" : "30"})
+            .body +
+        "\r\n");
 }
 
 // The instalments the region paid on the sample dossier, as Pratica_Rata
@@ -376,9 +380,9 @@ VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, c
             .arg(fixture::kNumPratica));
     verbale.allieviPrevisti = campoScritto(corsi->field(0));
     verbale.orePreviste = campoScritto(corsi->field(1));
-    const auto spese = db->openRecordset(
-        QStringLiteral("SELECT Sum(Totale_Spesa) FROM Corsi_Spese_Approvate WHERE IdAttivita IN ") +
-        kCorsiPratica.arg(fixture::kNumPratica));
+    const auto spese =
+        db->openRecordset(QStringLiteral("SELECT Sum(Totale_Spesa) FROM Corsi_Spese_Approvate WHERE IdAttivita IN ") +
+                          kCorsiPratica.arg(fixture::kNumPratica));
     verbale.preventivo = campoScritto(spese->field(0));
     if (verbale.preventivo.isEmpty()) verbale.preventivo = "0";
     const auto rendiconto = db->openRecordset(
@@ -418,17 +422,18 @@ QByteArray dataStampaVerbale(const VerbaleCentrale& verbale, const QList<kl::tes
 // operation of its own, numbered as the activity.
 QByteArray operationIds(const QString& folder) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    return kl::test::replyContainer({ContainerFile{
-        "IIDDoperazioni.tx1",
-        recordLines(*db, QStringLiteral("SELECT IdAttivita, IdAttivita FROM Corsi WHERE NumPratica = '%1'"))}});
+    return kl::test::replyContainer(
+        {ContainerFile{"IIDDoperazioni.tx1",
+                       recordLines(*db, QStringLiteral(
+                                            "SELECT IdAttivita, IdAttivita FROM Corsi WHERE NumPratica = '%1'"))}});
 }
 
 // An operation's data as its service answers: the operation asked for,
 // named after it, its period the management year.
 ScriptedReply operationData(const kl::test::ReceivedRequest& request) {
     const QByteArray operazione = request.value("idoperaz").toLatin1();
-    return ScriptedReply::record({operazione, "1", "Operazione " + operazione, "10000.00", "01/01/2009",
-                                  "31/12/2009", "1"});
+    return ScriptedReply::record(
+        {operazione, "1", "Operazione " + operazione, "10000.00", "01/01/2009", "31/12/2009", "1"});
 }
 
 // The check list of an operation: two items of the kind and the place the
@@ -473,8 +478,8 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     services.respond(pathOf(iniPath, QStringLiteral("CTRLDATIVERBALE")),
                      [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
                          return ScriptedReply::record({verbale.dataRiferimento, dataStampaVerbale(verbale, prima),
-                                                       verbale.allieviPrevisti, verbale.orePreviste,
-                                                       verbale.preventivo, verbale.anticipi, "", "", ""});
+                                                       verbale.allieviPrevisti, verbale.orePreviste, verbale.preventivo,
+                                                       verbale.anticipi, "", "", ""});
                      });
     at("SCRIVIDATAVERBALE", ScriptedReply::text("OK"));
     at("NUMVERBALE", ScriptedReply::text("#" + numeroVerbale(folder) + "#"));
@@ -500,9 +505,10 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     // record counts none of its data, so a re-download finds nothing to
     // bring back.
     at("SCARICAR140CONSUNTIVO",
-       ScriptedReply::text("1#" + kl::test::replyContainer({ContainerFile{
-                                      "PROVVI_CONTROLLO.txt",
-                                      {ScriptedReply::record({"0", "0", "0", "0", "0", "0", "0", "0"}).body}}})));
+       ScriptedReply::text(
+           "1#" + kl::test::replyContainer(
+                      {ContainerFile{"PROVVI_CONTROLLO.txt",
+                                     {ScriptedReply::record({"0", "0", "0", "0", "0", "0", "0", "0"}).body}}})));
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The check lists: the operations of the dossier's activities, their
     // data, the dossier's check-list number and each operation's items.

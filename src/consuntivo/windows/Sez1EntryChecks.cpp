@@ -12,7 +12,8 @@ using sez1_consuntivo_window::testoData;
 
 std::optional<DatoRifiutato> ControllaCausaleSoppressione(QComboBox* causale, QLineEdit* gg, QLineEdit* mm,
                                                           QLineEdit* aa) {
-    if (causale->currentText().isEmpty()) return DatoRifiutato{QStringLiteral("Indicare la causale soppressione"), causale};
+    if (causale->currentText().isEmpty())
+        return DatoRifiutato{QStringLiteral("Indicare la causale soppressione"), causale};
     if (!kl::IsDate(kl::Variant(testoData(gg, mm, aa))))
         return DatoRifiutato{QStringLiteral("Indicare una data di soppressione valida"), gg};
     return std::nullopt;

@@ -34,7 +34,11 @@ void CaricaGrigliaRideterminatoSez1(DeclarationGrid& griglia, qint32 IdAttivita,
     if (intestazione->count() > 16 && intestazione->visualIndex(15) < intestazione->visualIndex(16))
         intestazione->moveSection(intestazione->visualIndex(16), intestazione->visualIndex(15));
     LarghezzeColonne(*vista,
-                     {{11, larghezze[0]}, {13, larghezze[1]}, {14, larghezze[2]}, {15, larghezze[3]}, {16, larghezze[4]}},
+                     {{11, larghezze[0]},
+                      {13, larghezze[1]},
+                      {14, larghezze[2]},
+                      {15, larghezze[3]},
+                      {16, larghezze[4]}},
                      14);
 }
 

@@ -58,8 +58,8 @@ void Sez1_Consuntivo::chkNonRendicontato_Click() {
                    .valoreAtteso = valoreAttesoVisibile(),
                    .riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO"),
                    .cancellabile = CancellaAbilitato,
-                   .date = rsCorso && rsCorso->isOpen() ? std::optional(DateAttivitaDelCorso(rsCorso.get()))
-                                                        : std::nullopt,
+                   .date =
+                       rsCorso && rsCorso->isOpen() ? std::optional(DateAttivitaDelCorso(rsCorso.get())) : std::nullopt,
                    .abilitaSchedaSpese = [this](bool abilita) { abilitaScheda(1, abilita); }});
     // A project states no figures of its own: its duration, trainees and
     // expected value stay 0 and locked.

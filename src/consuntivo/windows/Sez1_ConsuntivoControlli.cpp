@@ -76,8 +76,8 @@ bool Sez1_Consuntivo::ControllaDatiConsuntivo() {
     const GruppoControlli gruppo = gruppoControlli();
     if (ui->chkNonRendicontato->isChecked()) {
         if (AttivitaRendicontabile) {
-            if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG,
-                                                            ui->txtDataSopprMM, ui->txtDataSopprAA))
+            if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG, ui->txtDataSopprMM,
+                                                            ui->txtDataSopprAA))
                 return fallisce(r->testo, r->fuoco, false);
         }
         bool controllaSpese = false;
@@ -110,8 +110,8 @@ bool Sez1_Consuntivo::ControllaDatiConsuntivo() {
         strutturaDirettivaNonGestita();
 
     const auto dateEOre = [&] {
-        if (const auto r = ControllaDataFine(rsCorso->field("FineCorso"), ui->txtDataFineGG, ui->txtDataFineMM,
-                                             ui->txtDataFineAA))
+        if (const auto r =
+                ControllaDataFine(rsCorso->field("FineCorso"), ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA))
             return fallisce(r->testo, r->fuoco, false);
         if (ui->txtTotOre_C->text().isEmpty())
             return fallisce(QStringLiteral("Indicare la durata dell'attività formativa"), ui->txtTotOre_C, true);

@@ -112,8 +112,8 @@ private:
     // date; the tab stays.
     bool ritiro() {
         if (!w.attivitaRendicontabile()) return true;
-        if (const auto r =
-                ControllaCausaleSoppressione(ui.cmbCausaleSoppr, ui.txtDataSopprGG, ui.txtDataSopprMM, ui.txtDataSopprAA))
+        if (const auto r = ControllaCausaleSoppressione(ui.cmbCausaleSoppr, ui.txtDataSopprGG, ui.txtDataSopprMM,
+                                                        ui.txtDataSopprAA))
             return rifiuta(r->testo, r->fuoco, false);
         return true;
     }

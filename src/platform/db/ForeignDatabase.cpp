@@ -29,8 +29,7 @@ public:
     }
 
     Table readTable(const QString& name) const override {
-        if (!tableNames().contains(name))
-            raiseDbError(dberr::InputTableNotFound, name);
+        if (!tableNames().contains(name)) raiseDbError(dberr::InputTableNotFound, name);
         const auto rs =
             db_->openRecordset(QStringLiteral("SELECT * FROM [") + name + QLatin1Char(']'), RecordsetType::Snapshot);
         Table table;
@@ -68,8 +67,7 @@ const Variant& ForeignDatabase::Table::value(const QList<Variant>& row, const QS
 std::unique_ptr<ForeignDatabase> openForeignDatabase(const QString& path) {
     QFile file(path);
     if (!file.exists()) raiseDbError(dberr::FileNotFound, path);
-    if (!file.open(QIODevice::ReadOnly))
-        raiseDbError(dberr::CannotOpenFile, path);
+    if (!file.open(QIODevice::ReadOnly)) raiseDbError(dberr::CannotOpenFile, path);
     const QByteArray header = file.read(32);
     file.close();
     if (foreign_database::originalFormat(header)) {

@@ -36,8 +36,7 @@ public:
     }
 
     Table readTable(const QString& name) const override {
-        if (!tableNames().contains(name))
-            raiseDbError(dberr::InputTableNotFound, name);
+        if (!tableNames().contains(name)) raiseDbError(dberr::InputTableNotFound, name);
         QByteArray nome = name.toUtf8();
         MdbTableDef* table = mdb_read_table_by_name(mdb_, nome.data(), MDB_TABLE);
         if (!table) throw AppError(3049, QStringLiteral("Database danneggiato."), name);

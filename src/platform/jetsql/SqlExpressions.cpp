@@ -209,8 +209,7 @@ void SqlWriter::checkComparable(const Expr& l, const Expr& r, const Scope& scope
     const Expr& b = unwrapped(r);
     const bool mismatch = (a.kind == Kind::String && isNumericFieldType(fieldTypeOf(b, scope))) ||
                           (b.kind == Kind::String && isNumericFieldType(fieldTypeOf(a, scope)));
-    if (mismatch)
-        throw AppError(3464, errorTextPattern(3464), QStringLiteral("jetsql"));
+    if (mismatch) throw AppError(3464, errorTextPattern(3464), QStringLiteral("jetsql"));
 }
 
 QString SqlWriter::comparison(const QString& op, const Expr& l, const Expr& r, const Scope& scope) {

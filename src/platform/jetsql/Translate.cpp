@@ -41,9 +41,7 @@ QStringList targetsByName(const QStringList& outputs, const QStringList& targetC
             }
             if (!match.isEmpty()) break;
         }
-        if (match.isEmpty())
-            throw AppError(3127, errorTextPattern(3127).arg(out),
-                           QStringLiteral("jetsql"));
+        if (match.isEmpty()) throw AppError(3127, errorTextPattern(3127).arg(out), QStringLiteral("jetsql"));
         targets << match;
     }
     return targets;
@@ -122,7 +120,7 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t, SchemaLookup& 
     for (const Assignment& a : up.assignments) {
         if (a.target.size() >= 2 && scope.find(a.target.first()) != target)
             throw AppError(3144, errorTextPattern(3144) +
-                                                QStringLiteral(" Un'istruzione può modificare i campi di una sola tabella."));
+                                     QStringLiteral(" Un'istruzione può modificare i campi di una sola tabella."));
         const QString column = a.target.mid(a.target.size() >= 2 ? 1 : 0).join(u'.');
         columns << column;
         values << valueForField(w, *a.value, scope, schema.columnType(t.targetTable, column));

@@ -32,7 +32,9 @@ QSizeF naturalSize(const QImage& picture) {
 }  // namespace
 
 Printer::Printer(std::shared_ptr<PrintDevice> device) : device_(std::move(device)) {
-    if (!device_) throw AppError(kPrinterError, standardErrorDescription(kPrinterError) + QStringLiteral(": nessun dispositivo di stampa"));
+    if (!device_)
+        throw AppError(kPrinterError,
+                       standardErrorDescription(kPrinterError) + QStringLiteral(": nessun dispositivo di stampa"));
 }
 
 Printer::~Printer() {
@@ -44,7 +46,9 @@ Printer::~Printer() {
 }
 
 void Printer::setDevice(std::shared_ptr<PrintDevice> device) {
-    if (!device || job_) throw AppError(kPrinterError, standardErrorDescription(kPrinterError) + QStringLiteral(": cambio di dispositivo rifiutato"));
+    if (!device || job_)
+        throw AppError(kPrinterError,
+                       standardErrorDescription(kPrinterError) + QStringLiteral(": cambio di dispositivo rifiutato"));
     device_ = std::move(device);
 }
 

@@ -27,6 +27,8 @@ bool openWithDesktop(const QString& fileOrUrl) {
     return launcher ? launcher(url) : QDesktopServices::openUrl(url);
 }
 
-DesktopLauncher setDesktopLauncher(DesktopLauncher launcher) { return std::exchange(launcherInUse(), std::move(launcher)); }
+DesktopLauncher setDesktopLauncher(DesktopLauncher launcher) {
+    return std::exchange(launcherInUse(), std::move(launcher));
+}
 
 }  // namespace kl

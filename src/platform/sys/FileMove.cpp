@@ -27,7 +27,8 @@ void makeFolder(const QString& folder) {
 
 [[noreturn]] void raiseMoveError(int error) {
     if (error == EACCES || error == EPERM || error == EROFS) raiseError(err::PermissionDenied, kSource);
-    if (error == ENOSPC || error == EDQUOT) throw AppError(DiskFullError, standardErrorDescription(DiskFullError), kSource);
+    if (error == ENOSPC || error == EDQUOT)
+        throw AppError(DiskFullError, standardErrorDescription(DiskFullError), kSource);
     throw AppError(PathFileAccessError, standardErrorDescription(PathFileAccessError), kSource);
 }
 

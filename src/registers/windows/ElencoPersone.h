@@ -26,9 +26,9 @@ protected:
     struct Opzioni {
         QString titolo{};
         int aiuto = 0;
-        QString sorgente{};  // the rows: CodFiscale, Cognome, Nome
+        QString sorgente{};        // the rows: CodFiscale, Cognome, Nome
         QString nessunoTrovato{};  // when no surname matches
-        QString selezionare{};  // "Conferma" without a current row
+        QString selezionare{};     // "Conferma" without a current row
         // The column that identifies a person, which the list opens on and
         // hands back, and the global it travels in; without one, the tax
         // code (column 0) with the names, in g_PersonaScelta.

@@ -41,12 +41,12 @@ public:
 
 protected:
     struct Opzioni {
-        QString tabella{};  // "AllieviAnagrafica"
-        QString sorgente{};  // the register in its order
+        QString tabella{};            // "AllieviAnagrafica"
+        QString sorgente{};           // the register in its order
         QString tabellaIscrizioni{};  // "AllieviIscrizioni"
         int aiuto = 0;
         QString nomeSalva{};  // the store's name in its error message
-        QString nessuno{};  // the empty-register question
+        QString nessuno{};    // the empty-register question
         QString titoloNessunoApertura{};
         QString titoloNessunoCancellazione{};
         QString domandaCancellazione{};

@@ -23,9 +23,11 @@
 // AppError 9.
 // The columns of Pratica_Rata that fields 1 to 10 of a line fill, field k
 // at entry k - 1; whatever writes such a file writes it by these entries.
-inline constexpr std::array<const char16_t*, 10> kTracciatoPraticaRata{
-    u"NumPratica",          u"AnnGest",           u"TipoRata",      u"ProgrRata",    u"PercRata", u"ImportoRata",
-    u"TotaleProgrAnticipo", u"DataStampaMandato", u"DataPagamento", u"NumProtocollo"};
+inline constexpr std::array<const char16_t*, 10>
+    kTracciatoPraticaRata{u"NumPratica",          u"AnnGest",           u"TipoRata",
+                          u"ProgrRata",           u"PercRata",          u"ImportoRata",
+                          u"TotaleProgrAnticipo", u"DataStampaMandato", u"DataPagamento",
+                          u"NumProtocollo"};
 struct RataScaricata {
     kl::Variant NumPratica, AnnGest, TipoRata, ProgrRata, PercRata, ImportoRata, TotaleProgrAnticipo, DataStampaMandato,
         DataPagamento, NumProtocollo;

@@ -329,8 +329,8 @@ private:
         } else if (QWidget* choice = modalNamed("FrmSceltaTipoScarico"); choice && step_ == 2) {
             const bool standard = script_ == u"aggiorna";
             say(QStringLiteral("choice up: %1: clicking the %2")
-                    .arg(choice->windowTitle(), standard ? QStringLiteral("standard update")
-                                                         : QStringLiteral("re-download")));
+                    .arg(choice->windowTitle(),
+                         standard ? QStringLiteral("standard update") : QStringLiteral("re-download")));
             ++step_;
             clickLater(choice->findChild<QPushButton*>(standard ? QStringLiteral("CmdAggiorna")
                                                                 : QStringLiteral("CmdScarica40")));

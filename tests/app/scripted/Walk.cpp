@@ -54,8 +54,7 @@ void close(QWidget& window, int attempt) {
 QStringList layoutFaults(QWidget& w) {
     if (const QString shots = qEnvironmentVariable("KL_WALK_SHOTS"); !shots.isEmpty())
         w.window()->grab().save(QStringLiteral("%1/%2.png").arg(shots, w.objectName()));
-    QStringList faults =
-        layout_faults::all(w, [&w](const QWidget& c) { return layout_faults::shownNow(c, w); });
+    QStringList faults = layout_faults::all(w, [&w](const QWidget& c) { return layout_faults::shownNow(c, w); });
     if (const QWidget* sub = w.isWindow() ? nullptr : w.parentWidget();
         sub && sub->parentWidget() && !sub->parentWidget()->rect().contains(sub->geometry()))
         faults << QStringLiteral("runs out of the program's frame");
@@ -80,7 +79,9 @@ QWidget* Walk::onTop(const QString& window) const {
 
 QString Walk::label() const {
     const QStringList& step = steps_.at(at_);
-    return step.size() > 2 && step.at(0) != u"lascia" && step.at(0) != u"accedi" ? step.at(1) + QLatin1Char('.') + step.at(2) : step.value(1);
+    return step.size() > 2 && step.at(0) != u"lascia" && step.at(0) != u"accedi"
+               ? step.at(1) + QLatin1Char('.') + step.at(2)
+               : step.value(1);
 }
 
 void Walk::say(const QString& what) const { scripted::say(QStringLiteral("walk %1: %2").arg(label(), what)); }
@@ -202,7 +203,8 @@ void Walk::observe() {
             continue;
         told_ << w;
         say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
-        for (const QString& fault : layoutFaults(*w)) say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
+        for (const QString& fault : layoutFaults(*w))
+            say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
     }
     if (step.at(0) == u"entra" || step.at(0) == u"accedi") {
         const QString then = step.value(step.at(0) == u"entra" ? 3 : 2);

@@ -252,8 +252,12 @@ TEST_P(Sez1_ConsuntivoControlliTest, ChecksTheConsuntivo) {
         EXPECT_EQ(dialogs.shown().back().title, "Verifica Dati");
         EXPECT_EQ(dialogs.shown().back().icon, kl::Icon::Critical);
     }
-    if (caso.fuoco) { EXPECT_EQ(w.focusWidget(), c(caso.fuoco)) << caso.fuoco; }
-    if (caso.scheda >= 0) { EXPECT_EQ(c<QTabWidget>("SSTab1")->currentIndex(), caso.scheda); }
+    if (caso.fuoco) {
+        EXPECT_EQ(w.focusWidget(), c(caso.fuoco)) << caso.fuoco;
+    }
+    if (caso.scheda >= 0) {
+        EXPECT_EQ(c<QTabWidget>("SSTab1")->currentIndex(), caso.scheda);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Sez1_ConsuntivoControlliTest, ::testing::ValuesIn(kCasi),

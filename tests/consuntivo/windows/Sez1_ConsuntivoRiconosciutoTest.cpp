@@ -578,10 +578,14 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAPrincipalCourse) {
             dialogs.expectMessage(caso.messaggio).withTitle(QString::fromLatin1(caso.titolo));
         EXPECT_EQ(w.controlliRiconosciutoPerTipologia(), caso.messaggio.isEmpty());
         dialogs.verify();
-        if (caso.fuoco) { EXPECT_EQ(w.focusWidget(), c(caso.fuoco)); }
+        if (caso.fuoco) {
+            EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
+        }
         const bool soppressione = QByteArray(caso.nome).startsWith("withdrawn");
         const bool incompleto = QByteArray(caso.titolo) == "Dati non completi";
-        if (!caso.messaggio.isEmpty() && !soppressione && !incompleto) { EXPECT_EQ(schede()->currentIndex(), 3); }
+        if (!caso.messaggio.isEmpty() && !soppressione && !incompleto) {
+            EXPECT_EQ(schede()->currentIndex(), 3);
+        }
     }
     chiudi();
 }
@@ -712,7 +716,9 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAMergedCourseAndAnInter
         dialogs.verify();
         // The entry command of the intervention's empty grid is locked and
         // gets no focus.
-        if (caso.fuoco) { EXPECT_EQ(w.focusWidget(), c(caso.fuoco)); }
+        if (caso.fuoco) {
+            EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
+        }
         EXPECT_EQ(schede()->currentIndex(), caso.messaggio.isEmpty() ? 0 : 3);
         sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 2 WHERE IdAttivita IN (1002, 1003)");
         chiudi();

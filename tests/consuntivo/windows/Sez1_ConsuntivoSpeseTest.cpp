@@ -211,7 +211,9 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogForEachTagInLire) {
             d<QPushButton>("CmdConfer")->click();
         });
         ImputaMv::mostraPer(w);
-        if (primo) { EXPECT_EQ(iniziale, "0") << "an empty amount opens as 0"; }
+        if (primo) {
+            EXPECT_EQ(iniziale, "0") << "an empty amount opens as 0";
+        }
         primo = false;
         EXPECT_EQ(g_conferma, "CONFERMA");
         const auto rs =

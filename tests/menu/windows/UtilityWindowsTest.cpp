@@ -272,8 +272,8 @@ TEST_F(UtilityWindowsTest, WithoutABrowserTheFormsAddressAndTheArchiveAreTold) {
     EXPECT_EQ(dialogs.shown().back().text,
               "Non è stato possibile aprire un browser con il modulo di richiesta di assistenza.\r\n"
               "Aprire con un browser l'indirizzo:\r\n" +
-                  IndirizzoPaginaRichiesta() +
-                  "\r\ne allegare alla richiesta l'archivio delle basi dati:\r\n" + g_FileZipAssistenza);
+                  IndirizzoPaginaRichiesta() + "\r\ne allegare alla richiesta l'archivio delle basi dati:\r\n" +
+                  g_FileZipAssistenza);
     EXPECT_EQ(QUrl(IndirizzoPaginaRichiesta()), tentati[0]);
     EXPECT_TRUE(c<QLabel>(w, "lblArchivio")->text().contains(g_FileZipAssistenza));
     EXPECT_EQ(c<QLabel>(w, "Label1")->text(), "Browser non disponibile");

@@ -86,7 +86,9 @@ TEST(RowStore, FindsEveryRowWhateverTheCountOfColumns) {
         }
         for (int i = 0; i < rows; ++i) {
             ASSERT_EQ(store.get(i, 0), Variant::fromLong(i)) << i;
-            if (columns > 1) { ASSERT_EQ(store.get(i, columns - 1), Variant(-double(i))) << i; }
+            if (columns > 1) {
+                ASSERT_EQ(store.get(i, columns - 1), Variant(-double(i))) << i;
+            }
         }
     }
 }

@@ -122,7 +122,9 @@ TEST(ShapeCacheTest, AShapeIsKeptFromItsSecondSighting) {
     for (int i = 0; i < 1000; ++i) {
         const QString key = QStringLiteral("UPDATE T SET X%1 = \uFFFFn").arg(i);
         ASSERT_EQ(cache.entry(false, key)->seen, 0) << i;
-        if (i % 100 == 0) { EXPECT_EQ(cache.entry(false, key)->seen, 1) << i; }
+        if (i % 100 == 0) {
+            EXPECT_EQ(cache.entry(false, key)->seen, 1) << i;
+        }
     }
 }
 
@@ -261,7 +263,9 @@ TEST_F(StatementShapesTest, SearchesThatDifferInTheirValuesFindWhatEachFindsOnIt
         for (int i = 0; i <= 7; ++i) {
             rs->findFirst(QStringLiteral("IdAttivita = %1 AND Ore > %2").arg(i).arg(i * 10 - 5));
             EXPECT_EQ(rs->noMatch(), i < 1 || i > 6) << i;
-            if (!rs->noMatch()) { EXPECT_EQ(rs->field("Ore").integerValue(), i * 10); }
+            if (!rs->noMatch()) {
+                EXPECT_EQ(rs->field("Ore").integerValue(), i * 10);
+            }
         }
         // Texts, a quote in one of them, and every match of each in turn.
         for (const char* pratica : {"P'1", "P2", "p2", "P3"}) {

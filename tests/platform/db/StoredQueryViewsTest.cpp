@@ -104,7 +104,9 @@ TEST(QueryWordsTest, AnAsciiTextSearchedInPlaceHasTheWordsItsReadingGives) {
             const QString folded = name.toCaseFolded();
             const std::optional<bool> quick = kl::db::asciiTextHasWord(sql, folded);
             ASSERT_EQ(quick.has_value(), ascii);
-            if (quick) { EXPECT_EQ(*quick, words.words().contains(folded)); }
+            if (quick) {
+                EXPECT_EQ(*quick, words.words().contains(folded));
+            }
         }
     }
 }
@@ -225,12 +227,19 @@ TEST_F(DbTest, QueriesThatNameEachOtherAreStillStored) {
 TEST_F(DbTest, QueriesOfAnyNameSeeTheFieldsAddedToTheTablesTheyRead) {
     auto db = createDb();
     makeCorsi(*db);
-    db->execute(QString::fromUtf8("CREATE TABLE [T\xC3\xA0" "bella] (Codice LONG)"), kl::FailOnError);
+    db->execute(QString::fromUtf8("CREATE TABLE [T\xC3\xA0"
+                                  "bella] (Codice LONG)"),
+                kl::FailOnError);
     db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (1, 'P')", kl::FailOnError);
-    db->execute(QString::fromUtf8("INSERT INTO [T\xC3\xA0" "bella] (Codice) VALUES (1)"), kl::FailOnError);
+    db->execute(QString::fromUtf8("INSERT INTO [T\xC3\xA0"
+                                  "bella] (Codice) VALUES (1)"),
+                kl::FailOnError);
     db->createQueryDef("QryMaiuscole", "SELECT Corsi.* FROM Corsi");
-    db->createQueryDef(QString::fromUtf8("QRY\xC3\xa0" "CCENTI"),
-                       QString::fromUtf8("SELECT [T\xC3\xA0" "bella].* FROM [T\xC3\xA0" "bella]"));
+    db->createQueryDef(QString::fromUtf8("QRY\xC3\xa0"
+                                         "CCENTI"),
+                       QString::fromUtf8("SELECT [T\xC3\xA0"
+                                         "bella].* FROM [T\xC3\xA0"
+                                         "bella]"));
     db->createQueryDef(QString::fromUtf8("qry\xC3\xa0ltra"), "SELECT * FROM qrymaiuscole");
     const auto fields = [&](const QString& sql) {
         QStringList names;
@@ -239,7 +248,10 @@ TEST_F(DbTest, QueriesOfAnyNameSeeTheFieldsAddedToTheTablesTheyRead) {
         return names.join(',');
     };
     const QString altra = QString::fromUtf8("SELECT * FROM [QRY\xC3\xa0LTRA]");
-    const QString accenti = QString::fromUtf8("SELECT [t\xC3\xa0" "bella].Codice, Codice AS C FROM [qry\xC3\xa0" "ccenti]");
+    const QString accenti = QString::fromUtf8(
+        "SELECT [t\xC3\xa0"
+        "bella].Codice, Codice AS C FROM [qry\xC3\xa0"
+        "ccenti]");
     EXPECT_EQ(fields(altra), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio");
     EXPECT_EQ(fields(accenti), "Codice,C");
     EXPECT_EQ(errorOf([&] { fields("SELECT Corsi.Note FROM QryMaiuscole"); }), 3061);
@@ -249,9 +261,14 @@ TEST_F(DbTest, QueriesOfAnyNameSeeTheFieldsAddedToTheTablesTheyRead) {
     EXPECT_EQ(fields(altra), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio,Note");
     EXPECT_EQ(fields("SELECT Corsi.Note FROM QryMaiuscole"), "Note");
 
-    const QString extra = QString::fromUtf8("SELECT [T\xC3\xA0" "bella].Extra FROM [QRY\xC3\xa0" "CCENTI]");
+    const QString extra = QString::fromUtf8(
+        "SELECT [T\xC3\xA0"
+        "bella].Extra FROM [QRY\xC3\xa0"
+        "CCENTI]");
     EXPECT_EQ(errorOf([&] { fields(extra); }), 3061);
-    auto tabella = db->tableDefs()[QString::fromUtf8("t\xC3\xa0" "bella")];
+    auto tabella =
+        db->tableDefs()[QString::fromUtf8("t\xC3\xa0"
+                                          "bella")];
     tabella->fields().append(tabella->createField("Extra", kl::dbType::Long));
     EXPECT_EQ(fields(extra), "Extra");
 }

@@ -105,7 +105,9 @@ TEST(JetFunctions, AreFoundByTheirNameInAnyLetterCase) {
         SCOPED_TRACE(name.toStdString());
         const kl::jet::FunctionInfo* f = kl::jet::findFunction(name);
         ASSERT_EQ(f != nullptr, c.found != nullptr);
-        if (f) { EXPECT_STREQ(f->name, c.found); }
+        if (f) {
+            EXPECT_STREQ(f->name, c.found);
+        }
     }
 }
 

@@ -214,7 +214,8 @@ TEST_F(JetStatement, SameNamedColumnsAreThoseAlikeInLowerCase) {
     // their table. Names beyond ASCII included (a Kelvin sign is a "k" in
     // lower case; "ß" is not "ss").
     db.sqlite(
-        QString::fromUtf8("CREATE TABLE T1 (Nome LONG, \"CITT\xC3\x80\" LONG, \"\xE2\x84\xAA" "ey\" LONG, "
+        QString::fromUtf8("CREATE TABLE T1 (Nome LONG, \"CITT\xC3\x80\" LONG, \"\xE2\x84\xAA"
+                          "ey\" LONG, "
                           "\"Stra\xC3\x9F"
                           "e\" LONG, Solo LONG);"
                           "CREATE TABLE T2 (NOME LONG, \"Citt\xC3\xA0\" LONG, key LONG, STRASSE LONG, "

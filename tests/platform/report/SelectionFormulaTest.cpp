@@ -84,10 +84,9 @@ TEST(SelectionFormula, TranslatesToConditionWithBoundValues) {
 
 TEST(SelectionFormula, FormulaTextIsOneLiteralWhateverTheValue) {
     for (const QString& value : {QString(), QStringLiteral("2009/1234"), QStringLiteral("O'Brien"),
-                                QStringLiteral("x' or '1'='1"), QStringLiteral("''"), QStringLiteral("a\"b")}) {
+                                 QStringLiteral("x' or '1'='1"), QStringLiteral("''"), QStringLiteral("a\"b")}) {
         SCOPED_TRACE(value.toStdString());
-        const auto result =
-            translateSelectionFormula("{T.Nome} = " + kl::report::formulaText(value), tables);
+        const auto result = translateSelectionFormula("{T.Nome} = " + kl::report::formulaText(value), tables);
         EXPECT_EQ(result.sql, "[Nome] = [SelFormula1]");
         ASSERT_EQ(result.values.size(), 1);
         EXPECT_EQ(result.values[0].second.stringValue(), value);

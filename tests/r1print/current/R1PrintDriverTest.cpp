@@ -88,10 +88,14 @@ TEST_F(R1PrintDriver, EachSectionChoiceEntersAndEndsWhereItShould) {
         // Every section named printed at least one page; pages numbered
         // from 1 on every run.
         for (const auto& [riga, lavori] : log.lavoriPerStato()) {
-            if (riga != kFine) { EXPECT_GE(lavori, 1U) << riga.toStdString(); }
+            if (riga != kFine) {
+                EXPECT_GE(lavori, 1U) << riga.toStdString();
+            }
         }
         EXPECT_EQ(stato.NumPagina, static_cast<int>(device->endedJobs().size()) + 1);
-        if (!caso.stati.isEmpty()) { EXPECT_EQ(log.eventi.last(), "0"); }
+        if (!caso.stati.isEmpty()) {
+            EXPECT_EQ(log.eventi.last(), "0");
+        }
         EXPECT_TRUE(dialogs.shown().empty());
     }
 }
@@ -154,7 +158,9 @@ TEST_P(R1PrintDriverEmpty, AloneItsMessageInAWholePrintNothing) {
     const auto dopo = log.eventi.indexOf(*caso.stato);
     ASSERT_GE(dopo, 0);
     // No pause after an empty 5-A or 2: the next section follows at once.
-    if (caso.stato == &kSez5A || caso.stato == &kSez2) { EXPECT_EQ(log.eventi.at(dopo + 1), "0"); }
+    if (caso.stato == &kSez5A || caso.stato == &kSez2) {
+        EXPECT_EQ(log.eventi.at(dopo + 1), "0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -83,7 +83,9 @@ TEST_F(Sez5BTeacherList, FourBlocksAPageAndAGroupPerType) {
     EXPECT_EQ(righe.size(), 4u);
     for (size_t i = 0; i < righe.size(); ++i) EXPECT_NEAR(righe[i], 3.7 + 5.2 * i, 1e-9);
     for (const kl::TextItem& t : device->endedJobs().at(1).pages.at(0).texts()) {
-        if (t.text.startsWith("Totale Costo ")) { EXPECT_TRUE(samePosition(t.position, at(12.0, 24.7))); }
+        if (t.text.startsWith("Totale Costo ")) {
+            EXPECT_TRUE(samePosition(t.position, at(12.0, 24.7)));
+        }
     }
     expectOnPaperWithoutOverlaps(*device);
 }

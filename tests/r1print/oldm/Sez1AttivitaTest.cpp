@@ -235,7 +235,9 @@ TEST_F(Sez1Attivita, TheAccruedExpectedValue) {
         printActivity();
         const QString attesa = c.cella.isEmpty() ? QString() : c.cella + " | ";
         EXPECT_EQ(row("Progr.   0", 2), "Progr.   0 | " + attesa + kDots30 + " | " + kDots30);
-        if (!c.cella.isEmpty()) { EXPECT_NEAR(rightOf(c.cella), rendiconti.m_XTotMaturato, 0.01); }
+        if (!c.cella.isEmpty()) {
+            EXPECT_NEAR(rightOf(c.cella), rendiconti.m_XTotMaturato, 0.01);
+        }
     }
 }
 

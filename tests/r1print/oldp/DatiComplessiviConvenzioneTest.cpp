@@ -180,7 +180,9 @@ TEST_F(DatiComplessiviConvenzione, WithoutMacroCoursesAndACostTableOnTwoSheets) 
     EXPECT_TRUE(testo(QStringLiteral("E.  1,00"), 1).font.bold);
     EXPECT_FALSE(testo(QStringLiteral("E.  1,00"), 0).font.bold);
     for (const kl::TextItem& t : page(0))
-        if (t.text == QStringLiteral("E.  1,00")) { EXPECT_LT(t.position.y(), 14175.0); }
+        if (t.text == QStringLiteral("E.  1,00")) {
+            EXPECT_LT(t.position.y(), 14175.0);
+        }
     EXPECT_TRUE(find(page(1), QStringLiteral("Totale")));
     EXPECT_EQ(row("Pag.", 0, 1), "Pag. |  7  | (Ver. 3.5.9)");
     EXPECT_EQ(statoP.NumeroPagina, 8);

@@ -335,7 +335,9 @@ TEST_F(PaginaMacrocorsoP, TheAmountsTableRunsOntoASecondSheetUnderTheActivitysHe
             if (t.text.startsWith(QLatin1String("E.  ")) && t.position.y() < primaRiga) primaRiga = t.position.y();
         EXPECT_NEAR(primaRiga, 3345.3, 0.01);
         for (const kl::TextItem& t : page(job - 1))
-            if (t.text.startsWith(QLatin1String("E.  "))) { EXPECT_LT(t.position.y(), 14175.0) << t.text.toStdString(); }
+            if (t.text.startsWith(QLatin1String("E.  "))) {
+                EXPECT_LT(t.position.y(), 14175.0) << t.text.toStdString();
+            }
     }
     expectOnPaperWithoutOverlaps(*device);
 }

@@ -306,7 +306,9 @@ TEST_F(Sez1AttivitaP, ASpendingRowPast250MillimetresGoesOnANewPage) {
         if (t.text == "E.  100,00") primo = std::min(primo, t.position.y());
     EXPECT_NEAR(primo, 3345.3, 0.01);
     for (const kl::RecordedText& t : texts())
-        if (t.text == "E.  100,00") { EXPECT_LT(t.position.y(), 14175.0); }
+        if (t.text == "E.  100,00") {
+            EXPECT_LT(t.position.y(), 14175.0);
+        }
     EXPECT_EQ(row("Totale", 0, 1), "Totale | E.  43.500,00 | E.  33.500,00 | E.  31.550,00");
     EXPECT_EQ(row("Pag.", 0, 0), "Pag. |  3  | (Ver. 3.5.9)");
     EXPECT_EQ(statoP.NumeroPagina, 5);

@@ -144,7 +144,8 @@ TEST_F(SezioniDa2a5, Sez2PagesOf55LinesAndTheGridNeverOverprinted) {
             // at 211 mm.
             for (const kl::TextItem& t : items(job)) {
                 if (t.text.startsWith("riga ")) {
-                    EXPECT_LT(t.position.y() + kl::lineHeightTwips(t.font), -396.9 + 11963.7) << t.text.toStdString(); }
+                    EXPECT_LT(t.position.y() + kl::lineHeightTwips(t.font), -396.9 + 11963.7) << t.text.toStdString();
+                }
             }
         }
         EXPECT_EQ(statoP.NumeroPagina, 5 + int(c.perPagina.size()));

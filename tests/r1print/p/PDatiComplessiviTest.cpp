@@ -207,7 +207,9 @@ TEST_F(PDatiComplessivi, ACostRowPastTwentyFiveCentimetresGoesOnAContinuationPag
         if (t.text == "   /   ") primo = std::min(primo, t.position.y());
     EXPECT_NEAR(primo, 3345.3, 0.01);
     for (const kl::RecordedText& t : texts())
-        if (t.text == "   /   ") { EXPECT_LT(t.position.y(), 14175.0); }
+        if (t.text == "   /   ") {
+            EXPECT_LT(t.position.y(), 14175.0);
+        }
     // Groups without a Centri_di_Costo row stay out of the totals.
     EXPECT_EQ(row("Totale", 0, 1), "Totale | E.  49.900,00 | E.  34.600,00 | E.  33.850,00");
     EXPECT_EQ(row("Pag.", 0, 0), "Pag. |  8  | (Ver. 3.5.9)");

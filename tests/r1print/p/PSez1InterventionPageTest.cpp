@@ -144,7 +144,9 @@ TEST_F(PSez1InterventionPage, ACostRowPastTwentyFiveCentimetresGoesOnANewPage) {
     }
     EXPECT_NEAR(primo, 3345.3, 0.01);
     for (const kl::RecordedText& t : texts())
-        if (t.text == "E.  100,00") { EXPECT_LT(t.position.y(), 14175.0); }
+        if (t.text == "E.  100,00") {
+            EXPECT_LT(t.position.y(), 14175.0);
+        }
     EXPECT_EQ(row("Totale", 0, 1), "Totale | E.  2.400,00 | E.  5.300,00 | E.  2.300,00");
     EXPECT_EQ(row("Pag.", 0, 0), "Pag. |  6  | (Ver. 3.5.9)");
     EXPECT_EQ(p.NumPagina, 8);

@@ -77,7 +77,9 @@ TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
         EXPECT_TRUE(row(progr, 2, job).endsWith(c.va)) << row(progr, 2, job).toStdString();
         EXPECT_EQ(row("Totale costi diretti", 0, job), c.diretti);
         EXPECT_EQ(row("Totale costi indiret", 0, job), c.indiretti);
-        if (!c.privato.isEmpty()) { EXPECT_EQ(row("Contributo privato", 0, job), c.privato); }
+        if (!c.privato.isEmpty()) {
+            EXPECT_EQ(row("Contributo privato", 0, job), c.privato);
+        }
         EXPECT_EQ(row("Totale", 0, job), c.totale);
         EXPECT_NEAR(yOf(progr, job), 3345.3, 0.01);
         EXPECT_EQ(row("Pag.", 0, job), QStringLiteral("Pag. |  %1  | (Ver. 3.5.9)").arg(job + 3));
@@ -248,7 +250,9 @@ TEST_F(PSez1MacroCoursePage, AMacroCoursePageRunsOntoASecondSheet) {
     EXPECT_NEAR(primaRiga, 3345.3, 0.01);
     // Nothing below the page-break line on the first sheet but its foot.
     for (const kl::TextItem& t : page(3)) {
-        if (t.text.startsWith(QLatin1String("E.  "))) { EXPECT_LT(t.position.y(), 14175.0) << t.text.toStdString(); }
+        if (t.text.startsWith(QLatin1String("E.  "))) {
+            EXPECT_LT(t.position.y(), 14175.0) << t.text.toStdString();
+        }
     }
     EXPECT_TRUE(seguito.contains("Totale\n"));
     EXPECT_EQ(row("Pag.", 0, 3), "Pag. |  6  | (Ver. 3.5.9)");

@@ -179,7 +179,8 @@ TEST_F(PSez5Lists, TheAnnexGoesOnOnANewPageBeforeTheSignatureRule) {
         EXPECT_TRUE(jobTexts(job).contains("Firma Legale rappresentante")) << job;
         for (const kl::TextItem& t : page(job)) {
             if (t.text.startsWith("A - ") || t.text.contains("Tot. -")) {
-                EXPECT_LE(t.position.y() + kl::printer().textHeight(), -396.9 + 14118.3 + 0.01) << t.text.toStdString(); }
+                EXPECT_LE(t.position.y() + kl::printer().textHeight(), -396.9 + 14118.3 + 0.01) << t.text.toStdString();
+            }
         }
     }
     EXPECT_TRUE(jobTexts(0).filter("Tot. -").isEmpty());

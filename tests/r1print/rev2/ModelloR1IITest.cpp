@@ -152,7 +152,8 @@ TEST_F(ModelloR1II, OneActivityChosenUnderEitherStructure) {
     for (int j = 0; j < allievi; ++j) {
         for (const kl::TextItem& t : device->endedJobs().at(j).pages.at(0).texts()) {
             if (t.text.startsWith("Codice Attività : ")) {
-                EXPECT_TRUE(t.text.startsWith("Codice Attività : 1 - 2009 - 0 - ")) << t.text.toStdString(); }
+                EXPECT_TRUE(t.text.startsWith("Codice Attività : 1 - 2009 - 0 - ")) << t.text.toStdString();
+            }
         }
     }
 

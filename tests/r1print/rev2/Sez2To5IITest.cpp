@@ -142,7 +142,8 @@ TEST_F(Sez2To5II, Sez2PagesOf55LinesAndTheGridNeverOverprinted) {
         const auto grid = items(int(c.perPagina.size()) - 1);
         for (const kl::TextItem& t : grid) {
             if (t.text.startsWith("riga ")) {
-                EXPECT_LT(t.position.y(), su(kSez2, 0, 21.1 * 567).y()) << t.text.toStdString(); }
+                EXPECT_LT(t.position.y(), su(kSez2, 0, 21.1 * 567).y()) << t.text.toStdString();
+            }
         }
         EXPECT_EQ(statoII.NumeroPagina, 5 + int(c.perPagina.size()));
         expectOnPaperWithoutOverlaps(*device);

@@ -26,17 +26,17 @@ protected:
         return r;
     }
     static QStringList testi(const DatiControlloVerbale& d) {
-        return {d.DataRiferimento, d.DataStampaPrecedente, d.AllieviCorsiPrev, d.ValAttPrevisto, d.TotPreventivo,
-                d.TotaleAnticipi,  d.Rata9euro,            d.Rata9del,         d.TotaleRecuperato};
+        return {d.DataRiferimento, d.DataStampaPrecedente, d.AllieviCorsiPrev, d.ValAttPrevisto,
+                d.TotPreventivo,   d.TotaleAnticipi,       d.Rata9euro,        d.Rata9del,
+                d.TotaleRecuperato};
     }
 
     FinestraDiProva& f = finestra;
 };
 
 TEST_F(ReportPrintRecordsTest, EachServiceIsPostedThroughTheBridgeWithTheIdentityLast) {
-    services.script(percorso("CTRLDATIVERBALE"),
-                    ScriptedReply::record({"20/05/2010", "", "25", "18", "100.5", "2000", "20.25", "01/06/2010",
-                                           "0.75", "ignorato"}));
+    services.script(percorso("CTRLDATIVERBALE"), ScriptedReply::record({"20/05/2010", "", "25", "18", "100.5", "2000",
+                                                                        "20.25", "01/06/2010", "0.75", "ignorato"}));
     services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
     services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("  21/05/2010 \r\n"));
     DatiControlloVerbale dati;
@@ -85,7 +85,9 @@ TEST_F(ReportPrintRecordsTest, TheCheckDataNeedTheirRequiredFieldsAndAClosedReco
             EXPECT_EQ(testi(dati), (QStringList{"20/05/2010", "20/05/2010", "25", "18", "", "", "", "", ""}));
         else
             EXPECT_EQ(testi(dati), QStringList(9, "x"));  // left untouched
-        if (!k.esito && !k.messaggio.isEmpty()) { EXPECT_TRUE(f.risposta.isEmpty()); }
+        if (!k.esito && !k.messaggio.isEmpty()) {
+            EXPECT_TRUE(f.risposta.isEmpty());
+        }
     }
 }
 

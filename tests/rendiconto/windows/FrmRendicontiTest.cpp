@@ -191,7 +191,9 @@ TEST_F(FrmRendicontiTest, TheProvinceBoxShowsOnlyAProvinceOtherThanTheRegion) {
         apri();
         for (const char* nome : {"Shape4", "Label1", "lblProvPratica"})
             EXPECT_EQ(c(nome)->isVisible(), p.visibile) << nome;
-        if (p.visibile) { EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "TO"); }
+        if (p.visibile) {
+            EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "TO");
+        }
         FrmRendiconti::instance().unload();
     }
 }

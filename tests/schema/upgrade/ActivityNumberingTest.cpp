@@ -40,7 +40,8 @@ TEST_F(ActivityNumberingTest, ProgrAttivitaBecomesTextInTheFourTablesOnce) {
     const QStringList progr = rows("SELECT IdAttivita, ProgrAttivita FROM Corsi ORDER BY IdAttivita");
     ModificaProgrAttivita();
     const QString text11 = "ProgrAttivita type 10 size 11 req 0 zl 1 def []";
-    for (const QString& t : QStringList{"Corsi", "Situazione_Corsi", "Spese_Sostenute_CARICAEST", "Val_Att_e_Ore_CARICAEST"})
+    for (const QString& t :
+         QStringList{"Corsi", "Situazione_Corsi", "Spese_Sostenute_CARICAEST", "Val_Att_e_Ore_CARICAEST"})
         EXPECT_EQ(progrAttivita(t), text11) << t.toStdString();
     EXPECT_EQ(columns("Corsi"), corsiColumns);
     EXPECT_EQ(columns("Val_Att_e_Ore_CARICAEST").first(), "ProgrAttivita");

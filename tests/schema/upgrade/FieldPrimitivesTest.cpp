@@ -235,7 +235,8 @@ TEST_F(FieldPrimitivesTest, AddField3SplicesTheColumnBeforeTheFirstFrom) {
 
 TEST_F(FieldPrimitivesTest, AddField3Failures) {
     db().createQueryDef("QryCostante", "SELECT 1 AS Uno");
-    dialogs.expectMessage("AddField3 - Errore  5 --> Chiamata di routine o argomento non validi").withTitle("AddField3");
+    dialogs.expectMessage("AddField3 - Errore  5 --> Chiamata di routine o argomento non validi")
+        .withTitle("AddField3");
     EXPECT_EQ(AddField3("y", *db().tableDefs()["A"], *db().queryDefs()["QryCostante"], db()), 2);
     EXPECT_EQ(db().queryDefs()["QryCostante"]->sql(), "SELECT 1 AS Uno");
 

@@ -477,7 +477,8 @@ TEST_F(SalvataggioR1Test, TheErrorTrap) {
     g_ModoEsecuzione = "DEBUG";
     dialogs.expectMessage("Errore di accesso al percorso/file");
     dialogs.expectMessage("Resume");
-    EXPECT_EQ(ErroreSalvataggio(kl::AppError(75, "Errore di accesso al percorso/file")), DopoErroreSalvataggio::Riprova);
+    EXPECT_EQ(ErroreSalvataggio(kl::AppError(75, "Errore di accesso al percorso/file")),
+              DopoErroreSalvataggio::Riprova);
     dialogs.verify();
 }
 

@@ -168,7 +168,9 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
         // The blank module loads no print data; the pages' heading data are
         // the dossier's.
         EXPECT_EQ(f.statoRendicontiP().DatiStampa[0].isEmpty(), c.vuoto);
-        if (!c.vuoto) { EXPECT_EQ(f.statoRendicontiP().DatiStampa[0], g_NumPratica); }
+        if (!c.vuoto) {
+            EXPECT_EQ(f.statoRendicontiP().DatiStampa[0], g_NumPratica);
+        }
         EXPECT_EQ(testo("lblNumPratica"), g_NumPratica);
         EXPECT_TRUE(esci()->isEnabled());
         EXPECT_TRUE(puntatoreNormale());

@@ -210,7 +210,8 @@ TEST_F(ModelloR1IIP, OneActivityChosenUnderEitherStructure) {
     ASSERT_GE(run(QStringLiteral("Sez5a"), fx::kCorso), 1);
     for (const kl::RecordedText& t : texts())
         if (t.text.startsWith("Codice Attività : ")) {
-            EXPECT_TRUE(t.text.startsWith("Codice Attività : 1 - 2009 - 0 - ")) << t.text.toStdString(); }
+            EXPECT_TRUE(t.text.startsWith("Codice Attività : 1 - 2009 - 0 - ")) << t.text.toStdString();
+        }
     dialogs.expectMessage(kSez1Vuota).withTitle("Stampa Sez.1");
     EXPECT_EQ(run(QStringLiteral("Sez1"), fx::kCorsoAccorpato), 0);
     dialogs.verify();

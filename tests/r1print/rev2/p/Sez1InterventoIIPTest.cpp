@@ -133,7 +133,9 @@ TEST_F(Sez1InterventoIIP, ACostRowThatWouldReachTheFootGoesToANewSheet) {
     }
     EXPECT_NEAR(primo, 3345.3, 0.01);
     for (const kl::RecordedText& t : texts())
-        if (t.text == "E.  100,00") { EXPECT_LT(t.position.y(), kDecimiFondoIIP * 56.7); }
+        if (t.text == "E.  100,00") {
+            EXPECT_LT(t.position.y(), kDecimiFondoIIP * 56.7);
+        }
     EXPECT_EQ(row("Pag.", 0, 0), "Pag. |  6  | (Ver. 3.5.9)");
     EXPECT_EQ(statoIIP.NumPagina, 6 + static_cast<int>(fogli));
     for (const kl::PrintJob& job : device->endedJobs())

@@ -19,8 +19,9 @@ protected:
     static void ricalcola() { c<QPushButton>("cmdCalcImpRicon")->click(); }
     void completa() { RiconosciutoWindowFixture::completa(QStringLiteral("1000")); }
     QStringList quote() {
-        return rows("SELECT AzIpAddress, ContribPubblico, ContribPrivato, CostoTotale FROM AziendeCorsi60_Provvi ORDER "
-                    "BY AzIpAddress");
+        return rows(
+            "SELECT AzIpAddress, ContribPubblico, ContribPrivato, CostoTotale FROM AziendeCorsi60_Provvi ORDER "
+            "BY AzIpAddress");
     }
 };
 
@@ -66,9 +67,11 @@ TEST_F(RecognisedSharesRecalcTest, NoResultLeavesTheSharesAsTheyWere) {
     sql("DELETE * FROM AziendeCorsi WHERE StatoAvanzamento = 18");
     dialogs.expectMessageContaining("nessuna azienda committente trovata")
         .withTitle("Ricalcolo Quote Pubbliche e Private a Riconosciuto");
-    dialogs.expectMessageContaining("Uso non valido di Null").withTitle("Calcolo Quote Pubblica e Private a Riconosciuto");
-    dialogs.expectMessage("Si è verificata una anomalia durante il calcolo dell'importo riconosciuto per l'attività "
-                          "5001\r\nContattare l'assistenza riportando questo messaggio");
+    dialogs.expectMessageContaining("Uso non valido di Null")
+        .withTitle("Calcolo Quote Pubblica e Private a Riconosciuto");
+    dialogs.expectMessage(
+        "Si è verificata una anomalia durante il calcolo dell'importo riconosciuto per l'attività "
+        "5001\r\nContattare l'assistenza riportando questo messaggio");
     ricalcola();
     EXPECT_EQ(quote(), QStringList({"A|7|8|15", "B|7|8|15"}));
     EXPECT_EQ(c<QPushButton>("CmdAnnul")->text(), "Esci");
