@@ -322,4 +322,54 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
     expectAnswered(walked, {"DataSistema", "NumVerbale"});
 }
 
+// "Aggiorna NON-ammissibili" of the quote-share review (make-sample-folder
+// --auditor-phase, whose receipts of the first period the offices checked
+// before, the tutoring receipt judged not admissible): the offices' verdicts
+// now cover every receipt of the dossier, and the command ends with its
+// summary; the receipts of the later period are marked verified, the
+// tutoring receipt stays not admissible with its note.
+TEST(ServicesWalk, TheOfficesVerdictsReachTheDossiersReceipts) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    const auto verdicts = [&copy] {
+        QStringList out;
+        const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openReceipts();
+        const auto rs = db->openRecordset(QStringLiteral(
+            "SELECT ProgrGiustificativo, Ammissibile, AmmissibileNote, Verificato FROM ElencoGiustif ORDER BY 1"));
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                row << (rs->field(i).isNull() ? QStringLiteral("<null>") : VarianteInStringa(rs->field(i)));
+            out << row.join(u'|');
+        }
+        return out;
+    };
+    const QString tutor = QStringLiteral("000002|N|Registro presenze del tutor non firmato|S");
+    ASSERT_EQ(verdicts(), QStringList({"000001|||S", tutor, "000003|||S", "000004|<null>|<null>|<null>",
+                                       "000005|<null>|<null>|<null>", "000006|<null>|<null>|<null>"}));
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdRiconQQPP|Rendicon\n"
+                                         "clic|Rendicon|CmdAmmissibili|Sì\n"
+                                         "lascia|Rendicon\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said, {"walk Rendicon.CmdAmmissibili: clicking",
+                                    "box \"Conferma scarico dati giustificativi\"", "answer: Sì",
+                                    "box \"Aggiornamento dati\": L'aggiornamento dei dati è avvenuto con successo. "
+                                    "Non sono stati individuati giustificativi non ammissibili.",
+                                    "walk Rendicon.CmdAmmissibili: back", "walk: done"});
+    expectAnswered(walked, {"GiustNonAmmissibili"});
+    // The seat's receipt has no quote share of the dossier's activities:
+    // the offices did not examine it.
+    EXPECT_EQ(verdicts(), QStringList({"000001|||S", tutor, "000003|||S", "000004|<null>|<null>|<null>", "000005|||S",
+                                       "000006|||S"}));
+    const auto local = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rendiconto = local->openRecordset(
+        QStringLiteral("SELECT ScaricoAmmissibili FROM Rendiconti WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(rendiconto->eof());
+    EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QStringLiteral("S"));
+}
+
 }  // namespace

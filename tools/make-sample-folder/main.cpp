@@ -33,7 +33,10 @@
 // shares of the dossier's activities printed and locked in the receipts
 // database), so that "Certificazione Riconosciuto" opens; the advance of
 // its front page was paid (the instalment of the release-of-balance
-// report). --auditor-request
+// report); the offices checked the receipts of its first period, judging
+// the tutoring receipt not admissible, as the download of their verdicts
+// wrote it, so that "Aggiorna NON-ammissibili" of the quote-share review
+// brings the verdicts of the later receipts. --auditor-request
 // completes it so too under a directive that asks for an auditor, the
 // auditor not requested yet: "Richiesta Revisore e invio dati di
 // Consuntivo" then opens the request. --check-lists gives the dossier's
@@ -42,6 +45,7 @@
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "rendiconto/review/OfficeVerdictsFileLayout.h"
 #include "support/fixtures/FixtureDossier.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
@@ -112,6 +116,30 @@ void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
                       "IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')")
                       .arg(pratica),
                   kl::FailOnError);
+}
+
+// The offices' check of the receipts of the dossier's first period, as its
+// download left them: the tutoring receipt judged not admissible, the
+// period's other receipts admissible, the download recorded on the final
+// report.
+void officesCheckedFirstPeriod(const kl::test::ProgramFolderBuilder& program) {
+    namespace fixture = kl::test::fixture;
+    const auto receipts = program.openReceipts();
+    receipts->execute(QStringLiteral(
+                          "UPDATE ElencoGiustif SET Ammissibile = '', AmmissibileNote = '', Verificato = 'S' WHERE "
+                          "ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifCorsi WHERE CodTrimestre = "
+                          "'%1' AND IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = '%2'))")
+                          .arg(fixture::kQuadrimestre, fixture::kNumPratica),
+                      kl::FailOnError);
+    receipts->execute(QStringLiteral("UPDATE ElencoGiustif SET Ammissibile = '%1', AmmissibileNote = 'Registro "
+                                     "presenze del tutor non firmato', Verificato = 'S' WHERE ProgrGiustificativo = "
+                                     "'%2'")
+                          .arg(QStringView(rendiconto::tracciato::kNonAmmissibile), fixture::kGiustifTutor),
+                      kl::FailOnError);
+    program.openLocal()->execute(QStringLiteral(
+                                     "UPDATE Rendiconti SET ScaricoAmmissibili = 'S' WHERE NumPratica = '%1'")
+                                     .arg(fixture::kNumPratica),
+                                 kl::FailOnError);
 }
 
 }  // namespace
@@ -212,7 +240,10 @@ int main(int argc, char* argv[]) {
         local->execute(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'M' WHERE "
                                       "TipoCreaOperazione IS NULL OR TipoCreaOperazione = ''"),
                        kl::FailOnError);
-        if (parser.isSet(revisore)) auditorRequested(program);
+        if (parser.isSet(revisore)) {
+            auditorRequested(program);
+            officesCheckedFirstPeriod(program);
+        }
         if (parser.isSet(richiesta)) auditorAsked(*local);
         if (parser.isSet(liste))
             local->execute(QStringLiteral("UPDATE Direttiva SET CheckList = 'S' WHERE CodDiret = %1")

@@ -1,5 +1,7 @@
 #include "SampleServices.h"
 
+#include "OfficeVerdicts.h"
+
 #include "core/ProgramVersion.h"
 #include "core/ValueConversions.h"
 #include "platform/base/TextFile.h"
@@ -196,6 +198,14 @@ QByteArray rispostaUnFile(const QString& folder, const QByteArray& nome,
                           const std::array<const char16_t*, N>& tracciato, const QString& daDove) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
     return "0#\r\n" + kl::test::replyContainer({ContainerFile{nome, lineeTracciato(*db, tracciato, daDove)}});
+}
+
+// The offices' verdicts on the sample dossier's receipts (OfficeVerdicts.h).
+QByteArray officeVerdictsReply(const QString& folder) {
+    const OfficeVerdicts verdicts = officeVerdicts();
+    const auto db = kl::test::ProgramFolderBuilder(folder).openReceipts();
+    return kl::test::replyContainer(
+        {ContainerFile{verdicts.file.toLatin1(), lineeTracciato(*db, verdicts.columns, verdicts.from)}});
 }
 
 // The client companies of the sample dossier as the client-company service
@@ -523,6 +533,8 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                      [](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
                          return checkListItems(r);
                      });
+    // The offices' verdicts on the dossier's receipts.
+    at("GIUST_NON_AMMISSIBILI", ScriptedReply::text(officeVerdictsReply(folder)));
     // The upload host has no path of its own (HOSTUPLOAD).
     services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),
                     ScriptedReply::text("Trasmissione completata con successo"));

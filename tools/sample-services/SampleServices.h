@@ -31,7 +31,8 @@ namespace sample_services {
 // release-of-balance report's central data, number, print record and the
 // instalments paid are the sample's; each activity is a check-list
 // operation of its own, with its data, the dossier's check-list number and
-// two items a list. Reads
+// two items a list; the offices' verdicts on the dossier's receipts are
+// those the receipts database holds (OfficeVerdicts.h). Reads
 // KL5500.mdb and the receipts database: the program must not hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
 

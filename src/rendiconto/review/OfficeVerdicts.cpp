@@ -1,5 +1,7 @@
 #include "rendiconto/review/OfficeVerdicts.h"
 
+#include "rendiconto/review/OfficeVerdictsFileLayout.h"
+
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -19,7 +21,9 @@
 
 namespace office_verdicts {
 
-const QString kFile = QStringLiteral("GiustificativiControllati.tx1");
+namespace t = rendiconto::tracciato;
+
+const QString kFile = QString::fromUtf16(t::kFileGiustificativiControllati);
 constexpr int kErroreFile = 3;  // the file's own fault, not the database's
 
 [[noreturn]] void rifiuta(int riga, const QString& motivo) {
@@ -177,15 +181,17 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
                                : QStringLiteral("un campo non è chiuso dal carattere '#'"));
         }
         GiustificativoControllato g;
-        g.progr = campi[0];
-        g.tipo = campi[1];
-        g.numFattura = campi[2];
-        g.descrizione = campi[3];
-        g.dataTesto = campi[4];
-        g.riferimento = campi[5];
-        g.codFisc = campi[6];
-        g.verdetto = campi[11] == QLatin1String("S") ? QStringLiteral("N") : campi[11];
-        g.nota = campi[12];
+        g.progr = campi[t::campoGiustificativo(u"ProgrGiustificativo")];
+        g.tipo = campi[t::campoGiustificativo(u"TipoGiustif")];
+        g.numFattura = campi[t::campoGiustificativo(u"NumFattura")];
+        g.descrizione = campi[t::campoGiustificativo(u"Descrizione")];
+        g.dataTesto = campi[t::campoGiustificativo(u"Data")];
+        g.riferimento = campi[t::campoGiustificativo(u"Riferimento")];
+        g.codFisc = campi[t::campoGiustificativo(u"Riferimento_CodFisc")];
+        const QString& verdetto = campi[t::campoGiustificativo(u"Ammissibile")];
+        g.verdetto =
+            verdetto == QStringView(t::kVerdettoNonAmmissibile) ? QString::fromUtf16(t::kNonAmmissibile) : verdetto;
+        g.nota = campi[t::campoGiustificativo(u"AmmissibileNote")];
         if (!g.dataTesto.isEmpty()) {
             g.data = QDate::fromString(g.dataTesto, kl::italian::shortDatePattern());
             if (!g.data.isValid())

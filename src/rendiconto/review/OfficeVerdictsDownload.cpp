@@ -7,11 +7,12 @@
 #include "platform/base/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/review/OfficeVerdicts.h"
+#include "rendiconto/review/OfficeVerdictsFileLayout.h"
 
 namespace office_verdicts_download {
 
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
-const QString kFile = QStringLiteral("GiustificativiControllati.tx1");
+const QString kFile = QString::fromUtf16(rendiconto::tracciato::kFileGiustificativiControllati);
 
 // The wait panel and the busy pointer until the request is over, however
 // it ends.
