@@ -175,7 +175,8 @@ int main(int argc, char* argv[]) {
     parser.addOption(completo);
     const QCommandLineOption revisore(QStringLiteral("auditor-phase"),
                                       QStringLiteral("Complete the sample dossier's final report and put it in the "
-                                                     "auditor phase (the auditor requested)."));
+                                                     "auditor phase (the auditor requested, the receipts of the "
+                                                     "first period checked by the offices)."));
     parser.addOption(revisore);
     const QCommandLineOption richiesta(QStringLiteral("auditor-request"),
                                        QStringLiteral("Complete the sample dossier's final report under a directive "
