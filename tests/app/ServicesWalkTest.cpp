@@ -263,6 +263,36 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
                    {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList", "ScaricoItemCheckList"});
 }
 
+// "Stampa verbale di svincolo saldo" of the auditor phase's window on the
+// sample of the auditor phase, printed in the mode typed; what prints goes
+// to the PDF file `pdf`, as a user without a printer chooses.
+Walked printReleaseReport(const ProgramCopy& copy, const QString& pdf, const QByteArray& mode) {
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
+    const QByteArray steps = QByteArrayLiteral(
+                                 "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                 "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                 "clic|Riconosciuto|cmdStampaVerbale|") +
+                             mode + QByteArrayLiteral("\nlascia|Riconosciuto\nlascia|FrmRendiconti");
+    qputenv("KL_WALK", steps);
+    Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
+    return walked;
+}
+
+// The sample dossier's report row records a print of today, with the
+// central archive's trainees planned and advances.
+void expectReportRowPrintedToday(const ProgramCopy& copy) {
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto verbale =
+        db->openRecordset(QStringLiteral("SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM "
+                                         "VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(verbale->eof());
+    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());
+    EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
+}
+
 // "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
 // --auditor-phase), printed as a report file ("C"): the central archive's
 // data of the report, the instalments paid and the record of the print come
@@ -271,16 +301,7 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
 // printer chooses).
 TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
-    const QString pdf = copy.folder() + QStringLiteral("/Verbale.pdf");
-    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "clic|Riconosciuto|cmdStampaVerbale|C\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
-    qunsetenv("KL_PDF_FILE");
+    const Walked walked = printReleaseReport(copy, copy.folder() + QStringLiteral("/Verbale.pdf"), "C");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
                        "input \"Selezione della modalità di stampa\"", "typed: C",
@@ -290,14 +311,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
          {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio", "rata di saldo", "Errore"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"});
-    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    const auto verbale =
-        db->openRecordset(QStringLiteral("SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM "
-                                         "VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
-    ASSERT_FALSE(verbale->eof());
-    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
-    EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());
-    EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
+    expectReportRowPrintedToday(copy);
 }
 
 // "Richiesta num. verbale" of the release-of-balance report's data
@@ -332,15 +346,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 TEST(ServicesWalk, TheReleaseOfBalanceReportsPdfPrintsWithTheCentralArchivesData) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
     const QString pdf = copy.folder() + QStringLiteral("/VerbalePdf.pdf");
-    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "clic|Riconosciuto|cmdStampaVerbale|P\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
-    qunsetenv("KL_PDF_FILE");
+    const Walked walked = printReleaseReport(copy, pdf, "P");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
                        "input \"Selezione della modalità di stampa\"", "typed: P",
@@ -363,12 +369,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsPdfPrintsWithTheCentralArchivesData
         EXPECT_TRUE(documento.contains(riga)) << riga << "\n" << documento.toStdString();
     EXPECT_FALSE(QFile::exists(copy.folder() + QStringLiteral("/VerbaleSvincoloSaldo.pdf")));
     EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/Pratica_Rata.car")) << walked.said.toStdString();
-    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    const auto verbale = db->openRecordset(QStringLiteral(
-        "SELECT DataStampa, TotaleAnticipi FROM VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
-    ASSERT_FALSE(verbale->eof());
-    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
-    EXPECT_EQ(kl::CDbl(verbale->field(1)), 12000.0);
+    expectReportRowPrintedToday(copy);
 }
 
 // "Certificazione del Revisore" of the auditor phase (make-sample-folder

@@ -53,14 +53,16 @@ QByteArray certificationForm() {
         QString(),
         QStringLiteral("Data: ________________        Firma del revisore: ") + linea,
     };
-    // A4, margins of 2 cm (in twips), Times New Roman at 12 points.
-    QByteArray doc = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\r\n"
-                     "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\r\n"
-                     "{\\pard\\qc\\b\\fs32 " +
-                     rtf(QStringLiteral("Certificazione del Revisore")) + "\\par}\r\n{\\pard\\qc\\fs22 " +
-                     rtf(QStringLiteral("Da compilare a cura del revisore incaricato della certificazione del "
-                                        "rendiconto della pratica.")) +
-                     "\\par}\r\n\\pard\\fs24\\sb120\\par\r\n";
+    const QString titolo = QStringLiteral("Certificazione del Revisore");
+    const QString avvertenza = QStringLiteral(
+        "Da compilare a cura del revisore incaricato della certificazione del rendiconto della pratica.");
+    // A4, margins of 2 cm (in twips), Times New Roman; the title centred in
+    // bold at 16 points, the note below it at 11, the fields at 12.
+    QByteArray doc = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\r\n";
+    doc += "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\r\n";
+    doc += "{\\pard\\qc\\b\\fs32 " + rtf(titolo) + "\\par}\r\n";
+    doc += "{\\pard\\qc\\fs22 " + rtf(avvertenza) + "\\par}\r\n";
+    doc += "\\pard\\fs24\\sb120\\par\r\n";
     for (const QString& campo : campi) doc += rtf(campo) + "\\par\r\n";
     return doc + "}\r\n";
 }

@@ -36,10 +36,17 @@ QByteArray pdfString(const QString& text) {
     return out + ")";
 }
 
+QByteArray number(int n) { return QByteArray::number(n); }
+
+// The content of one page: the title at the top left, a blank line, then
+// the lines, each a leading below the one before.
 QByteArray page(const QString& title, const QStringList& lines) {
-    QByteArray text = "BT\n/F2 " + QByteArray::number(kTitleSize) + " Tf\n" + QByteArray::number(kLeading) +
-                      " TL\n" + QByteArray::number(kMargin) + ' ' + QByteArray::number(kHeight - kMargin) +
-                      " Td\n" + pdfString(title) + " Tj\nT*\n/F1 " + QByteArray::number(kTextSize) + " Tf\n";
+    QByteArray text = "BT\n";
+    text += "/F2 " + number(kTitleSize) + " Tf\n";
+    text += number(kLeading) + " TL\n";
+    text += number(kMargin) + ' ' + number(kHeight - kMargin) + " Td\n";
+    text += pdfString(title) + " Tj\nT*\n";
+    text += "/F1 " + number(kTextSize) + " Tf\n";
     for (const QString& line : lines) {
         text += "T*\n";
         if (!line.isEmpty()) text += pdfString(line) + " Tj\n";
