@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -262,6 +263,36 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
                    {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList", "ScaricoItemCheckList"});
 }
 
+// "Stampa verbale di svincolo saldo" of the auditor phase's window on the
+// sample of the auditor phase, printed in the mode typed; what prints goes
+// to the PDF file `pdf`, as a user without a printer chooses.
+Walked printReleaseReport(const ProgramCopy& copy, const QString& pdf, const QByteArray& mode) {
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
+    const QByteArray steps = QByteArrayLiteral(
+                                 "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                 "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                 "clic|Riconosciuto|cmdStampaVerbale|") +
+                             mode + QByteArrayLiteral("\nlascia|Riconosciuto\nlascia|FrmRendiconti");
+    qputenv("KL_WALK", steps);
+    Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
+    return walked;
+}
+
+// The sample dossier's report row records a print of today, with the
+// central archive's trainees planned and advances.
+void expectReportRowPrintedToday(const ProgramCopy& copy) {
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto verbale =
+        db->openRecordset(QStringLiteral("SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM "
+                                         "VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(verbale->eof());
+    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());
+    EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
+}
+
 // "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
 // --auditor-phase), printed as a report file ("C"): the central archive's
 // data of the report, the instalments paid and the record of the print come
@@ -270,16 +301,7 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
 // printer chooses).
 TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
-    const QString pdf = copy.folder() + QStringLiteral("/Verbale.pdf");
-    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "clic|Riconosciuto|cmdStampaVerbale|C\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
-    qunsetenv("KL_PDF_FILE");
+    const Walked walked = printReleaseReport(copy, copy.folder() + QStringLiteral("/Verbale.pdf"), "C");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
                        "input \"Selezione della modalità di stampa\"", "typed: C",
@@ -289,14 +311,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
          {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio", "rata di saldo", "Errore"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"});
-    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    const auto verbale =
-        db->openRecordset(QStringLiteral("SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM "
-                                         "VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
-    ASSERT_FALSE(verbale->eof());
-    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
-    EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());
-    EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
+    expectReportRowPrintedToday(copy);
 }
 
 // "Richiesta num. verbale" of the release-of-balance report's data
@@ -320,6 +335,75 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
                                     "walk DatiVerbale: leaving", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("ANOMALIA"))) << walked.said.toStdString();
     expectAnswered(walked, {"DataSistema", "NumVerbale"});
+}
+
+// "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
+// --auditor-phase) in the PDF mode ("P"): the central service makes the
+// report's PDF from the central archive's data of the report, the program
+// prints it (to a PDF file, as a user without a printer chooses in the print
+// dialog) and deletes its copy, then loads the instalments paid and stores
+// the report's row with the print's date the archive recorded.
+TEST(ServicesWalk, TheReleaseOfBalanceReportsPdfPrintsWithTheCentralArchivesData) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    const QString pdf = copy.folder() + QStringLiteral("/VerbalePdf.pdf");
+    const Walked walked = printReleaseReport(copy, pdf, "P");
+    expectSaidInOrder(walked.said,
+                      {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
+                       "input \"Selezione della modalità di stampa\"", "typed: P",
+                       "walk Riconosciuto.cmdStampaVerbale: printing to the PDF file",
+                       "box \"Stampa verbale di svincolo saldo\": Stampa effettuata.",
+                       "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+    for (const char* never : {"Stampa annullata", "Impossibile effettuare la stampa", "rata di saldo", "Errore",
+                              "Autenticazione non riuscita", "non individuato"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    expectAnswered(walked, {"CtrlDatiVerbale", "StampaVerbale", "RataSaldo", "LeggiDataVerbale"});
+    // The printed file is the service's PDF, with the report's data, as it
+    // came; the program's own copy is gone.
+    QFile stampato(pdf);
+    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly)) << walked.said.toStdString();
+    const QByteArray documento = stampato.readAll();
+    EXPECT_TRUE(documento.startsWith("%PDF-1.4")) << documento.left(40).toStdString();
+    EXPECT_TRUE(documento.endsWith("%%EOF\n\r\n"));  // the reply, then CR LF
+    for (const char* riga : {"(Verbale di Svincolo Saldo) Tj", "(Pratica: 2009/1234) Tj",
+                             "(Data di riferimento: 15/01/2010) Tj", "(Totale anticipi ricevuti: 12.000,00) Tj"})
+        EXPECT_TRUE(documento.contains(riga)) << riga << "\n" << documento.toStdString();
+    EXPECT_FALSE(QFile::exists(copy.folder() + QStringLiteral("/VerbaleSvincoloSaldo.pdf")));
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/Pratica_Rata.car")) << walked.said.toStdString();
+    expectReportRowPrintedToday(copy);
+}
+
+// "Certificazione del Revisore" of the auditor phase (make-sample-folder
+// --auditor-phase): the certification form that the region publishes at the
+// address of KL5500.ini is saved, as it came, in the program folder's
+// CertificazioniRevisore, which is made and told, and opened with the
+// desktop's program for documents.
+TEST(ServicesWalk, TheAuditorsCertificationDocumentIsSavedAndOpened) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "clic|Riconosciuto|cmdCertifRev\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    const QString documento = copy.folder() + QStringLiteral("/CertificazioniRevisore/CertificazioneRevisore.doc");
+    expectSaidInOrder(walked.said,
+                      {"walk Riconosciuto.cmdCertifRev: clicking",
+                       "box \"Scarico Certificazione del Revisore\": Attivazione collegamento con Internet.",
+                       "answer: OK",
+                       "box \"Certificazione del Revisore\": Il documento di certificazione verrà scaricato nella "
+                       "cartella ",
+                       "desktop opens " + QUrl::fromLocalFile(documento).toString(),
+                       "walk Riconosciuto.cmdCertifRev: back", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("durante lo scarico del documento"))) << walked.said.toStdString();
+    EXPECT_TRUE(walked.answered.contains(QStringLiteral("GET /dud/documenti/CertificazioneRevisore.doc")))
+        << walked.answered.join('\n').toStdString();
+    QFile salvato(documento);
+    ASSERT_TRUE(salvato.open(QIODevice::ReadOnly)) << walked.said.toStdString();
+    const QByteArray testo = salvato.readAll();
+    EXPECT_TRUE(testo.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << testo.left(40).toStdString();
+    EXPECT_TRUE(testo.trimmed().endsWith('}'));
+    EXPECT_TRUE(testo.contains("Certificazione del Revisore")) << testo.toStdString();
 }
 
 // "Aggiorna NON-ammissibili" of the quote-share review (make-sample-folder

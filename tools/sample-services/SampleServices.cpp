@@ -1,6 +1,8 @@
 #include "SampleServices.h"
 
 #include "OfficeVerdicts.h"
+#include "CertificationForm.h"
+#include "ReleaseReportPdf.h"
 
 #include "core/ProgramVersion.h"
 #include "core/ValueConversions.h"
@@ -367,21 +369,7 @@ QByteArray balanceInstalments(const QString& folder) {
                           QStringLiteral("Pratica_Rata WHERE NumPratica = '%1' ORDER BY TipoRata, ProgrRata"));
 }
 
-// The release-of-balance report as the central archive keeps it: its
-// reference date (the auditor request's, else the day the stand-in runs),
-// the trainees and the hours planned for the dossier's activities, its
-// approved budget (the approved expenses) and the advances received, as
-// KL5500.mdb holds them. The archive has the balance's figures only once
-// the region has paid it: none for the sample.
-struct VerbaleCentrale {
-    QByteArray dataRiferimento;
-    QByteArray allieviPrevisti;
-    QByteArray orePreviste;
-    QByteArray preventivo;
-    QByteArray anticipi;
-    QStringList servizi;  // the requests that record a print of it
-};
-
+// The report's central data as the sample holds them.
 VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, const StatoCentrale& stato) {
     VerbaleCentrale verbale;
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
@@ -493,6 +481,12 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                      });
     at("SCRIVIDATAVERBALE", ScriptedReply::text("OK"));
     at("NUMVERBALE", ScriptedReply::text("#" + numeroVerbale(folder) + "#"));
+    // The report's PDF, made from the same central data on the day asked.
+    services.respond(pathOf(iniPath, QStringLiteral("STAMPAVERBALE")),
+                     [verbale, numero = numeroVerbale(folder)](const kl::test::ReceivedRequest&,
+                                                               const QList<kl::test::ReceivedRequest>&) {
+                         return ScriptedReply::pdf(verbalePdf(verbale, numero, QDate::currentDate()));
+                     });
     at("RATASALDO", ScriptedReply::text(balanceInstalments(folder)));
     services.respond(pathOf(iniPath, QStringLiteral("LEGGIDATAVERBALE")),
                      [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
@@ -535,6 +529,8 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                      });
     // The offices' verdicts on the dossier's receipts.
     at("GIUST_NON_AMMISSIBILI", ScriptedReply::text(officeVerdictsReply(folder)));
+    // The auditor's certification form, which the region publishes.
+    publishCertificationForm(services, iniPath);
     // The upload host has no path of its own (HOSTUPLOAD).
     services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),
                     ScriptedReply::text("Trasmissione completata con successo"));

@@ -29,10 +29,11 @@ namespace sample_services {
 // sample left, as the auditor request and the consuntivo's registration
 // received since then change it; an auditor request is taken; the
 // release-of-balance report's central data, number, print record and the
-// instalments paid are the sample's; each activity is a check-list
-// operation of its own, with its data, the dossier's check-list number and
-// two items a list; the offices' verdicts on the dossier's receipts are
-// those the receipts database holds (OfficeVerdicts.h). Reads
+// instalments paid are the sample's, and its PDF is made from them; each
+// activity is a check-list operation of its own, with its data, the
+// dossier's check-list number and two items a list; the offices' verdicts
+// on the dossier's receipts are those the receipts database holds
+// (OfficeVerdicts.h); the auditor's certification form is published. Reads
 // KL5500.mdb and the receipts database: the program must not hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
 

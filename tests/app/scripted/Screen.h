@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -46,6 +48,17 @@ inline void logIn(QWidget& login) {
     type(login, "txtEmail", QStringLiteral("ufficio@ente.example"));
     type(login, "TxtPwd", QStringLiteral("SEGRETA"));
     clickLater(login.findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+}
+
+// "Print to File (PDF)" chosen in the print dialog, into `file`, as a user
+// without a printer does.
+inline void printToFile(QPrintDialog& dialog, const QString& file) {
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QLatin1String("PDF"))) printers->setCurrentIndex(i);
+    }
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
 }
 
 }  // namespace scripted

@@ -582,16 +582,10 @@ private:
     }
 
     // "Print to File (PDF)" chosen in the print dialog, into the file
-    // "StampaR1.pdf" of the program folder, as a user without a printer does.
+    // "StampaR1.pdf" of the program folder.
     void printToFile(QPrintDialog& dialog) {
-        const QString file = QDir::current().filePath(QStringLiteral("StampaR1.pdf"));
-        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
-            for (int i = 0; i < printers->count(); ++i)
-                if (printers->itemText(i).contains(QLatin1String("PDF"))) printers->setCurrentIndex(i);
-        }
-        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
         next("print dialog up: printing to a PDF file");
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+        scripted::printToFile(dialog, QDir::current().filePath(QStringLiteral("StampaR1.pdf")));
     }
 
     void secondRevisionStep() {

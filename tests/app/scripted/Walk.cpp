@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace scripted {
@@ -220,7 +221,16 @@ void Walk::observe() {
         if (visible(w) && (!open || w == QApplication::activeModalWidget())) open = w;
     if (open) {
         quiet_ = 0;
-        if (closing_++ % kCloseAgain == 0) close(*open, closing_ / kCloseAgain);
+        if (closing_++ % kCloseAgain != 0) return;
+        // A print dialog prints to the PDF file of KL_PDF_FILE when given, as
+        // a user without a printer chooses.
+        auto* print = qobject_cast<QPrintDialog*>(open);
+        if (const QString file = qEnvironmentVariable("KL_PDF_FILE"); print && !file.isEmpty()) {
+            say(QStringLiteral("printing to the PDF file"));
+            printToFile(*print, file);
+        } else {
+            close(*open, closing_ / kCloseAgain);
+        }
         return;
     }
     closing_ = 0;

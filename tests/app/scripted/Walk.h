@@ -7,9 +7,11 @@
 //                       menu is "Main") once W is on top; tells every box
 //                       and window that comes up, answers the boxes (with
 //                       the button of that text when given, else their
-//                       default), closes the windows, and goes on once W is
-//                       on top again alone. A command not enabled is told
-//                       as such and not clicked.
+//                       default), closes the windows (a print dialog
+//                       prints to the PDF file named by KL_PDF_FILE when
+//                       given), and goes on once W is on top again alone.
+//                       A command not enabled is told as such and not
+//                       clicked.
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
 //                       open, once it is on top.
 //   scegli|W|list|n     chooses the n-th line of the list of W, as a user
