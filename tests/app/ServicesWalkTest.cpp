@@ -266,7 +266,8 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
 // "Stampa verbale di svincolo saldo" of the auditor phase's window on the
 // sample of the auditor phase, printed in the mode typed; what prints goes
 // to the PDF file `pdf`, as a user without a printer chooses.
-Walked printReleaseReport(const ProgramCopy& copy, const QString& pdf, const QByteArray& mode) {
+Walked printReleaseReport(const ProgramCopy& copy, const QString& pdf, const QByteArray& mode,
+                          const QStringList& arguments = {}) {
     qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
     const QByteArray steps = QByteArrayLiteral(
                                  "entra|Main|CmdRendiconto|FrmRendiconti\n"
@@ -274,7 +275,7 @@ Walked printReleaseReport(const ProgramCopy& copy, const QString& pdf, const QBy
                                  "clic|Riconosciuto|cmdStampaVerbale|") +
                              mode + QByteArrayLiteral("\nlascia|Riconosciuto\nlascia|FrmRendiconti");
     qputenv("KL_WALK", steps);
-    Walked walked = walk(copy, QStringLiteral("giro"), {});
+    Walked walked = walk(copy, QStringLiteral("giro"), arguments);
     qunsetenv("KL_WALK");
     qunsetenv("KL_PDF_FILE");
     return walked;
@@ -343,33 +344,42 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 // prints it (to a PDF file, as a user without a printer chooses in the print
 // dialog) and deletes its copy, then loads the instalments paid and stores
 // the report's row with the print's date the archive recorded.
+// The officials' run mode asks for the same PDF at the service's "F" page.
 TEST(ServicesWalk, TheReleaseOfBalanceReportsPdfPrintsWithTheCentralArchivesData) {
-    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
-    const QString pdf = copy.folder() + QStringLiteral("/VerbalePdf.pdf");
-    const Walked walked = printReleaseReport(copy, pdf, "P");
-    expectSaidInOrder(walked.said,
-                      {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
-                       "input \"Selezione della modalità di stampa\"", "typed: P",
-                       "walk Riconosciuto.cmdStampaVerbale: printing to the PDF file",
-                       "box \"Stampa verbale di svincolo saldo\": Stampa effettuata.",
-                       "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
-    for (const char* never : {"Stampa annullata", "Impossibile effettuare la stampa", "rata di saldo", "Errore",
-                              "Autenticazione non riuscita", "non individuato"})
-        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
-    expectAnswered(walked, {"CtrlDatiVerbale", "StampaVerbale", "RataSaldo", "LeggiDataVerbale"});
-    // The printed file is the service's PDF, with the report's data, as it
-    // came; the program's own copy is gone.
-    QFile stampato(pdf);
-    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly)) << walked.said.toStdString();
-    const QByteArray documento = stampato.readAll();
-    EXPECT_TRUE(documento.startsWith("%PDF-1.4")) << documento.left(40).toStdString();
-    EXPECT_TRUE(documento.endsWith("%%EOF\n\r\n"));  // the reply, then CR LF
-    for (const char* riga : {"(Verbale di Svincolo Saldo) Tj", "(Pratica: 2009/1234) Tj",
-                             "(Data di riferimento: 15/01/2010) Tj", "(Totale anticipi ricevuti: 12.000,00) Tj"})
-        EXPECT_TRUE(documento.contains(riga)) << riga << "\n" << documento.toStdString();
-    EXPECT_FALSE(QFile::exists(copy.folder() + QStringLiteral("/VerbaleSvincoloSaldo.pdf")));
-    EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/Pratica_Rata.car")) << walked.said.toStdString();
-    expectReportRowPrintedToday(copy);
+    for (const QString& modo : {QString(), QStringLiteral("FUNZIONARIO")}) {
+        SCOPED_TRACE(modo.toStdString());
+        ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+        const QString pdf = copy.folder() + QStringLiteral("/VerbalePdf.pdf");
+        const Walked walked = printReleaseReport(copy, pdf, "P", modo.isEmpty() ? QStringList() : QStringList{modo});
+        expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdStampaVerbale: clicking",
+                                        "box \"Conferma Stampa Verbale Svincolo Saldo\"",
+                                        "input \"Selezione della modalità di stampa\"", "typed: P",
+                                        "walk Riconosciuto.cmdStampaVerbale: printing to the PDF file",
+                                        "box \"Stampa verbale di svincolo saldo\": Stampa effettuata.",
+                                        "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+        for (const char* never : {"Stampa annullata", "Impossibile effettuare la stampa", "rata di saldo", "Errore",
+                                  "Autenticazione non riuscita", "non individuato"})
+            EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+        EXPECT_EQ(walked.said.contains(QStringLiteral("Modalità 'FUNZIONARIO': E' comunque possibile effettuare la "
+                                                      "stampa per l'operatore A-417")),
+                  !modo.isEmpty())
+            << walked.said.toStdString();
+        expectAnswered(walked, {"CtrlDatiVerbale", modo.isEmpty() ? "StampaVerbale" : "StampaVerbaleF", "RataSaldo",
+                                "LeggiDataVerbale"});
+        // The printed file is the service's PDF, with the report's data, as it
+        // came; the program's own copy is gone.
+        QFile stampato(pdf);
+        ASSERT_TRUE(stampato.open(QIODevice::ReadOnly)) << walked.said.toStdString();
+        const QByteArray documento = stampato.readAll();
+        EXPECT_TRUE(documento.startsWith("%PDF-1.4")) << documento.left(40).toStdString();
+        EXPECT_TRUE(documento.endsWith("%%EOF\n\r\n"));  // the reply, then CR LF
+        for (const char* riga : {"(Verbale di Svincolo Saldo) Tj", "(Pratica: 2009/1234) Tj",
+                                 "(Data di riferimento: 15/01/2010) Tj", "(Totale anticipi ricevuti: 12.000,00) Tj"})
+            EXPECT_TRUE(documento.contains(riga)) << riga << "\n" << documento.toStdString();
+        EXPECT_FALSE(QFile::exists(copy.folder() + QStringLiteral("/VerbaleSvincoloSaldo.pdf")));
+        EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/Pratica_Rata.car")) << walked.said.toStdString();
+        expectReportRowPrintedToday(copy);
+    }
 }
 
 // "Certificazione del Revisore" of the auditor phase (make-sample-folder

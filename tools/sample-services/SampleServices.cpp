@@ -389,8 +389,11 @@ VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, c
     verbale.dataRiferimento = stato.dataRichiesta.isEmpty()
                                   ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()
                                   : stato.dataRichiesta;
-    verbale.servizi = {pathOf(iniPath, QStringLiteral("SCRIVIDATAVERBALE")),
-                       pathOf(iniPath, QStringLiteral("STAMPAVERBALE"))};
+    // The report's print, whoever asks for it (the officials' mode at the
+    // service's "F" page), is recorded as the report file's is.
+    const QString stampa = pathOf(iniPath, QStringLiteral("STAMPAVERBALE"));
+    verbale.servizi = {pathOf(iniPath, QStringLiteral("SCRIVIDATAVERBALE")), stampa,
+                       stampa.chopped(4) + QStringLiteral("F.jsp")};
     return verbale;
 }
 
@@ -481,12 +484,15 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                      });
     at("SCRIVIDATAVERBALE", ScriptedReply::text("OK"));
     at("NUMVERBALE", ScriptedReply::text("#" + numeroVerbale(folder) + "#"));
-    // The report's PDF, made from the same central data on the day asked.
-    services.respond(pathOf(iniPath, QStringLiteral("STAMPAVERBALE")),
-                     [verbale, numero = numeroVerbale(folder)](const kl::test::ReceivedRequest&,
-                                                               const QList<kl::test::ReceivedRequest>&) {
-                         return ScriptedReply::pdf(verbalePdf(verbale, numero, QDate::currentDate()));
-                     });
+    // The report's PDF, made from the same central data on the day asked;
+    // the officials' mode asks for it at the service's "F" page.
+    const auto pdfVerbale = [verbale, numero = numeroVerbale(folder)](const kl::test::ReceivedRequest&,
+                                                                      const QList<kl::test::ReceivedRequest>&) {
+        return ScriptedReply::pdf(verbalePdf(verbale, numero, QDate::currentDate()));
+    };
+    const QString stampaVerbale = pathOf(iniPath, QStringLiteral("STAMPAVERBALE"));
+    services.respond(stampaVerbale, pdfVerbale);
+    services.respond(stampaVerbale.chopped(4) + QStringLiteral("F.jsp"), pdfVerbale);
     at("RATASALDO", ScriptedReply::text(balanceInstalments(folder)));
     services.respond(pathOf(iniPath, QStringLiteral("LEGGIDATAVERBALE")),
                      [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
