@@ -5,7 +5,8 @@
 
 namespace kl::test {
 class ServiceStandIn;
-}
+struct ContainerFile;
+}  // namespace kl::test
 
 namespace sample_services {
 
@@ -34,6 +35,10 @@ namespace sample_services {
 // two items a list. Reads
 // KL5500.mdb and the receipts database: the program must not hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
+
+// The files of the final report's data (RenCorsi.tx1, RenAnag.tx1, ...) as
+// the central archive gives them back for the sample dossier of the folder.
+QList<kl::test::ContainerFile> finalReportFiles(const QString& folder);
 
 // One service URL of KL5500.ini.
 struct Setting {
