@@ -357,7 +357,16 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 TEST(ServicesWalk, TheReDownloadOfTheConsuntivoBringsBackTheSamplesOwn) {
     ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
     const QStringList prima = consuntivoRows(copy);
-    const Walked walked = walk(copy, QStringLiteral("riscarico"), {QStringLiteral("DEBUG")});
+    // The dossier's quote shares, whatever the numbers of their receipts.
+    const auto quote = [&copy] {
+        return kl::test::rowLines(*kl::test::ProgramFolderBuilder(copy.folder()).openReceipts(),
+                                  QStringLiteral(
+                                      "SELECT IDAttivita, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, "
+                                      "AnnualitaCif FROM GiustifCorsi WHERE IDAttivita IN (SELECT IdAttivita "
+                                      "FROM Corsi WHERE NumPratica = '2009/1234') ORDER BY 1, 2, 3, 4"));
+    };
+    const QStringList primaQuote = quote();
+    const Walked walked = walk(copy, QStringLiteral("riscarico"), {});
     expectSaidInOrder(walked.said,
                       {"final report up: clicking Aggiornamento Pratica",
                        "choice up: Selezione del Tipo di Scarico: clicking the re-download", "answer: Sì",
@@ -370,6 +379,8 @@ TEST(ServicesWalk, TheReDownloadOfTheConsuntivoBringsBackTheSamplesOwn) {
     expectAnswered(walked, {"ScaricaR140Consuntivo"});
     EXPECT_FALSE(prima.isEmpty());
     EXPECT_EQ(consuntivoRows(copy), prima);
+    EXPECT_FALSE(primaQuote.isEmpty());
+    EXPECT_EQ(quote(), primaQuote);
     EXPECT_TRUE(QFile::exists(copy.folder() + "/scaricoR140/R140_CONSUNTIVI.car")) << walked.said.toStdString();
     // The final report now counts as printed and transmitted.
     EXPECT_EQ(kl::test::rowLines(*kl::test::ProgramFolderBuilder(copy.folder()).openLocal(),
