@@ -42,4 +42,21 @@ consteval std::array<const char16_t*, N> tracciato(std::initializer_list<Colonna
     return t;
 }
 
+// A layout of N fields laid out as `tracciato` but for one column, which
+// stands at field `campo`.
+template <std::size_t N, std::size_t M>
+consteval std::array<const char16_t*, N> conColonnaIn(const std::array<const char16_t*, M>& tracciato,
+                                                      std::u16string_view colonna, int campo) {
+    const int da = campoDi(tracciato, colonna);
+    std::array<const char16_t*, N> t{};
+    for (std::size_t i = 0; i < M; ++i) {
+        if (static_cast<int>(i + 1) == da || !tracciato[i]) continue;
+        if (i >= N) throw "a column lies past the layout's fields";
+        t[i] = tracciato[i];
+    }
+    if (t[static_cast<std::size_t>(campo - 1)]) throw "the field holds another column";
+    t[static_cast<std::size_t>(campo - 1)] = tracciato[static_cast<std::size_t>(da - 1)];
+    return t;
+}
+
 }  // namespace kl::layout

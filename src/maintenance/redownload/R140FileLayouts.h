@@ -85,26 +85,13 @@ inline constexpr auto kSpeseAziende = kl::layout::tracciato<8>({{1, u"IdAttivita
 // declaration's receipts.
 inline constexpr const auto& kGiustificativi = ricevute::tracciato::kGiustificativi;
 
-// R140_QQPP.txt, one quote share a line (GiustifCorsi): field 4 the
-// transmitted number of its receipt, "000000" for a flat-rate CIF share,
-// whose year is field 23.
-inline constexpr auto kQuoteParte = kl::layout::tracciato<23>({{2, u"GrupOpe"},
-                                                               {3, u"Operatore"},
-                                                               {4, u"ProgrGiustificativo"},
-                                                               {5, u"IDAttivita"},
-                                                               {12, u"CodVoceSpesa"},
-                                                               {13, u"CodSottoVoceSpesa"},
-                                                               {14, u"QuotaParteEuro"},
-                                                               {23, u"AnnualitaCif"}});
+// R140_QQPP.txt, one quote share a line: laid out as a closing
+// declaration's quote shares, but the year of a flat-rate CIF share
+// ("000000" in field 4) is field 23.
+inline constexpr auto kQuoteParte = kl::layout::conColonnaIn<23>(ricevute::tracciato::kQuoteParte, u"AnnualitaCif", 23);
 
-// R140_CIF.txt, one seat share a line (GiustifSede): field 4 the
-// transmitted number of its receipt.
-inline constexpr auto kQuoteCif = kl::layout::tracciato<14>({{2, u"GrupOpe"},
-                                                             {3, u"Operatore"},
-                                                             {4, u"ProgrGiustificativo"},
-                                                             {5, u"CodVoceSpesa"},
-                                                             {6, u"CodSottoVoceSpesa"},
-                                                             {12, u"QuotaParteEuro"},
-                                                             {14, u"AnnualitaCif"}});
+// R140_CIF.txt, one seat share a line: laid out as a closing declaration's
+// CIF shares, but the amount is field 12.
+inline constexpr auto kQuoteCif = kl::layout::conColonnaIn<14>(ricevute::tracciato::kQuoteCif, u"QuotaParteEuro", 12);
 
 }  // namespace r140::tracciato
