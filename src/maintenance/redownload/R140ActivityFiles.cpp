@@ -49,10 +49,14 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
         if (!file.testi.contains(colonna)) numeri << colonna;
     // The row of a line's key is found among the rows read once.
     rendiconto::RigheChiave righe(rendiconto::ColonneChiave{numeri, file.testi, {}});
+    // Where the line holds the activity, each key column and the amount.
+    const size_t campoId = indiceNelTracciato(file, QStringLiteral("IdAttivita"));
+    QList<size_t> campiChiave;
+    for (const QString& colonna : file.chiave) campiChiave << indiceNelTracciato(file, colonna);
+    const size_t campoImporto = indiceNelTracciato(file, QStringLiteral("TotaleSpesa"));
     return rendiconto::caricaConConteggioR140(contesto, nomeFile, tabella, file.didascalia,
                                               [&](kl::Recordset& rs, const Campi& c) {
-                                                  const qint32 id = kl::CLng(caricamento::inLong(
-                                                      c[indiceNelTracciato(file, QStringLiteral("IdAttivita"))]));
+                                                  const qint32 id = kl::CLng(caricamento::inLong(c[campoId]));
                                                   const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
                                                   if (!attivita) return RifiutaAttivitaR140(contesto, kEtichetta, id);
                                                   // The key's values in the columns' order: numbers, then texts.
@@ -60,8 +64,7 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
                                                   QList<kl::Variant> valori;
                                                   QString testoChiave;
                                                   for (int i = 0; i < file.chiave.size(); ++i) {
-                                                      const QString& campo =
-                                                          c[indiceNelTracciato(file, file.chiave[i])];
+                                                      const QString& campo = c[campiChiave[i]];
                                                       if (file.testi.contains(file.chiave[i])) {
                                                           testoChiave = campo;
                                                           valori << kl::Variant(campo);
@@ -71,8 +74,7 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
                                                           valori << kl::Variant(numero);
                                                       }
                                                   }
-                                                  const double euro = EuroScaricato(
-                                                      c[indiceNelTracciato(file, QStringLiteral("TotaleSpesa"))]);
+                                                  const double euro = EuroScaricato(c[campoImporto]);
                                                   const auto chiave =
                                                       file.testi.isEmpty()
                                                           ? rendiconto::chiaveCriterio(letteraliNumeri)
