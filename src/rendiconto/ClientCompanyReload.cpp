@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/DossierActivities.h"
+#include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -19,17 +20,26 @@ using rendiconto::Campi;
 
 kl::Variant decimale(const QString& campo) { return kl::Variant(caricamento::numeroConPunto(campo)); }
 
+using kl::layout::campoDi;
+
+// Field n (from 1) of a line of R140_ATT_AZI.txt.
+const QString& campoAttAzi(const Campi& c, int n) { return c[static_cast<size_t>(n - 1)]; }
+
 void scriviStadio40(kl::Recordset& rs, const Campi& c) {
+    constexpr const auto& a = rendiconto::tracciato::kAziendeConsuntivo;
     rs.edit();
-    rs.setField(u"Dimensioni", kl::Variant(c[4]));
-    rs.setField(u"ContribPubblico", decimale(c[5]));
-    rs.setField(u"ContribPrivato", decimale(c[6]));
-    rs.setField(u"CostoTotale", decimale(c[7]));
-    if (!c[13].isEmpty()) rs.setField(u"NumDipendenti", caricamento::inLong(c[13]));
-    rs.setField(u"NumAllievi", caricamento::inLong(c[14]));
-    rs.setField(u"PercMinPrivato", caricamento::inIntero(c[18]));
-    if (!c[25].isEmpty()) rs.setField(u"CofRedditoAllievi", decimale(c[25]));
-    if (!c[26].isEmpty()) rs.setField(u"AltroCof", decimale(c[26]));
+    rs.setField(u"Dimensioni", kl::Variant(campoAttAzi(c, campoDi(a, u"Dimensioni"))));
+    rs.setField(u"ContribPubblico", decimale(campoAttAzi(c, campoDi(a, u"ContribPubblico"))));
+    rs.setField(u"ContribPrivato", decimale(campoAttAzi(c, campoDi(a, u"ContribPrivato"))));
+    rs.setField(u"CostoTotale", decimale(campoAttAzi(c, campoDi(a, u"CostoTotale"))));
+    const QString& dipendenti = campoAttAzi(c, campoDi(a, u"NumDipendenti"));
+    if (!dipendenti.isEmpty()) rs.setField(u"NumDipendenti", caricamento::inLong(dipendenti));
+    rs.setField(u"NumAllievi", caricamento::inLong(campoAttAzi(c, campoDi(a, u"NumAllievi"))));
+    rs.setField(u"PercMinPrivato", caricamento::inIntero(campoAttAzi(c, campoDi(a, u"PercMinPrivato"))));
+    const QString& reddito = campoAttAzi(c, campoDi(a, u"CofRedditoAllievi"));
+    if (!reddito.isEmpty()) rs.setField(u"CofRedditoAllievi", decimale(reddito));
+    const QString& altro = campoAttAzi(c, campoDi(a, u"AltroCof"));
+    if (!altro.isEmpty()) rs.setField(u"AltroCof", decimale(altro));
     rs.update();
 }
 
@@ -77,11 +87,13 @@ bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile
     const RegolaAttivitaRicarica regola(AttivitaRicaricate::DellaPratica);
     return rendiconto::
         caricaConConteggioR140(contesto, nomeFile, tabella, didascalia, [&](kl::Recordset& aziende, const Campi& c) {
-            const QString idAttivita = rendiconto::intero(c[1]);
+            constexpr const auto& a = rendiconto::tracciato::kAziendeConsuntivo;
+            const QString idAttivita = rendiconto::intero(campoAttAzi(c, campoDi(a, u"IdAttivita")));
             if (!regola.ammette(contesto, QStringLiteral("CaricaAttAziR140"), idAttivita.toLongLong())) return false;
-            const QStringList numeri{idAttivita, rendiconto::intero(c[12]), rendiconto::intero(c[16]),
+            const QStringList numeri{idAttivita, rendiconto::intero(campoAttAzi(c, campoDi(a, u"AzCodice"))),
+                                     rendiconto::intero(campoAttAzi(c, campoDi(a, u"AzCompSubCodice"))),
                                      QStringLiteral("40")};
-            const auto chiave = rendiconto::chiaveCriterio(numeri, {c[11]});
+            const auto chiave = rendiconto::chiaveCriterio(numeri, {campoAttAzi(c, campoDi(a, u"AzIpAddress"))});
             const auto azienda = chiave ? righe.trova(aziende, *chiave) : std::nullopt;
             if (!azienda) {
                 kl::MsgBox(QStringLiteral("La situazione delle aziende non è aggiornata. Prima di effettuare lo "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <array>
 
 // The layouts of the final-report files whose fields go straight into one
@@ -28,5 +30,22 @@ inline constexpr std::array<const char16_t*, 5> kIscrizioniAziende{u"IdAttivita"
 
 // CorsiCodPercorso.txt into Corsi.
 inline constexpr std::array<const char16_t*, 2> kCorsiCodPercorso{u"IdAttivita", u"CodPercorso"};
+
+// The transmitted consuntivo's R140_ATT_AZI.txt into the client companies'
+// rows of the consuntivo stage of AziendeCorsi (StatoAvanzamento 40);
+// amounts with a point.
+inline constexpr auto kAziendeConsuntivo = kl::layout::tracciato<27>({{2, u"IdAttivita"},
+                                                                      {5, u"Dimensioni"},
+                                                                      {6, u"ContribPubblico"},
+                                                                      {7, u"ContribPrivato"},
+                                                                      {8, u"CostoTotale"},
+                                                                      {12, u"AzIpAddress"},
+                                                                      {13, u"AzCodice"},
+                                                                      {14, u"NumDipendenti"},
+                                                                      {15, u"NumAllievi"},
+                                                                      {17, u"AzCompSubCodice"},
+                                                                      {19, u"PercMinPrivato"},
+                                                                      {26, u"CofRedditoAllievi"},
+                                                                      {27, u"AltroCof"}});
 
 }  // namespace rendiconto::tracciato

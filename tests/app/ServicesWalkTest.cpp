@@ -11,6 +11,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
 #include <QDate>
@@ -140,20 +141,45 @@ TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
     EXPECT_EQ(rows(iscrizioni), primaIscrizioni);
 }
 
-// The final report's re-download of the transmitted consuntivo: the sample
-// never sent one, so the central archive's check finds none of its data and
-// nothing local is touched.
-TEST(ServicesWalk, TheReDownloadOfTheConsuntivoEndsAtTheCentralCheck) {
+// The consuntivo's rows of the sample's KL5500.mdb, one line each: the
+// activity, macro-item, principal course, amounts and trainees (none, as
+// the section-1 statement leaves them, read back as 0), and the consuntivo
+// by activity and by client company.
+QStringList consuntivoRows(const ProgramCopy& copy) {
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    QStringList rows =
+        kl::test::rowLines(*db,
+                           QStringLiteral(
+                               "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
+                               "Totale_Spesa_Euro, IIf(NumAllievi IS NULL, 0, NumAllievi) FROM Consuntivi ORDER BY "
+                               "IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"));
+    rows << kl::test::rowLines(*db,
+                               QStringLiteral(
+                                   "SELECT * FROM ConsuntiviAttivita ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"));
+    rows << kl::test::rowLines(*db, QStringLiteral("SELECT * FROM ConsuntiviAzienda ORDER BY IdAttivita, AzCodice, "
+                                                   "Cod_Gruppo_M, Cod_Spesa_M"));
+    return rows;
+}
+
+// The final report's re-download of the transmitted consuntivo on the
+// plain sample: the central archive gives back the consuntivo the sample
+// holds, which its quote shares do not cover (the support intervention has
+// no receipt of its own), so the agreement check refuses it and both
+// databases are put back as they were.
+TEST(ServicesWalk, TheReDownloadOfTheConsuntivoEndsAtTheAgreementCheck) {
     ProgramCopy copy;
+    const QStringList prima = consuntivoRows(copy);
     const Walked walked = walk(copy, QStringLiteral("riscarico"), {QStringLiteral("DEBUG")});
-    expectSaidInOrder(walked.said,
-                      {"final report up: clicking Aggiornamento Pratica",
-                       "choice up: Selezione del Tipo di Scarico: clicking the re-download", "answer: Sì",
-                       "box \"Dati Consuntivo non acquisibili.\": I dati del CONSUNTIVO della pratica 2009/1234",
-                       "sono assenti oppure incompleti.", "final report enabled again: leaving it",
-                       "menu up: clicking Esci"});
+    expectSaidInOrder(walked.said, {"final report up: clicking Aggiornamento Pratica",
+                                    "choice up: Selezione del Tipo di Scarico: clicking the re-download", "answer: Sì",
+                                    "box \"Conferma scarico dati Consuntivo.\"",
+                                    "box \"Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310\"",
+                                    "box \"Ripristino basi dati\"", "final report enabled again: leaving it",
+                                    "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Autenticazione non riuscita"))) << walked.said.toStdString();
     expectAnswered(walked, {"ScaricaR140Consuntivo"});
+    EXPECT_EQ(consuntivoRows(copy), prima);
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/scaricoR140/R140_CONSUNTIVI.bad")) << walked.said.toStdString();
 }
 
 // The sample of the auditor phase (make-sample-folder --auditor-phase): the
@@ -464,6 +490,47 @@ TEST(ServicesWalk, TheOfficesVerdictsReachTheDossiersReceipts) {
         QStringLiteral("SELECT ScaricoAmmissibili FROM Rendiconti WHERE NumPratica = '2009/1234'"));
     ASSERT_FALSE(rendiconto->eof());
     EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QStringLiteral("S"));
+}
+
+// The re-download of the transmitted consuntivo on the sample of a
+// completed final report (make-sample-folder --complete-final-report),
+// whose consuntivo the central archive holds as the sample last sent it:
+// the check counts its data, the fourteen record files come back and are
+// reloaded into both databases, the reloaded consuntivo agrees with its
+// quote shares, and the consuntivo's rows are those the sample held.
+TEST(ServicesWalk, TheReDownloadOfTheConsuntivoBringsBackTheSamplesOwn) {
+    ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
+    const QStringList prima = consuntivoRows(copy);
+    // The dossier's quote shares, whatever the numbers of their receipts.
+    const auto quote = [&copy] {
+        return kl::test::rowLines(*kl::test::ProgramFolderBuilder(copy.folder()).openReceipts(),
+                                  QStringLiteral(
+                                      "SELECT IDAttivita, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, "
+                                      "AnnualitaCif FROM GiustifCorsi WHERE IDAttivita IN (SELECT IdAttivita "
+                                      "FROM Corsi WHERE NumPratica = '2009/1234') ORDER BY 1, 2, 3, 4"));
+    };
+    const QStringList primaQuote = quote();
+    const Walked walked = walk(copy, QStringLiteral("riscarico"), {});
+    expectSaidInOrder(walked.said,
+                      {"final report up: clicking Aggiornamento Pratica",
+                       "choice up: Selezione del Tipo di Scarico: clicking the re-download", "answer: Sì",
+                       "box \"Conferma scarico dati Consuntivo.\"",
+                       "box \"Scarico Dati Consuntivo - Operazione completata\": L' operazione di acquisizione è "
+                       "stata ultimata con successo.",
+                       "final report enabled again: leaving it", "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("non acquisibili"))) << walked.said.toStdString();
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Anomalia"))) << walked.said.toStdString();
+    expectAnswered(walked, {"ScaricaR140Consuntivo"});
+    EXPECT_FALSE(prima.isEmpty());
+    EXPECT_EQ(consuntivoRows(copy), prima);
+    EXPECT_FALSE(primaQuote.isEmpty());
+    EXPECT_EQ(quote(), primaQuote);
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/scaricoR140/R140_CONSUNTIVI.car")) << walked.said.toStdString();
+    // The final report now counts as printed and transmitted.
+    EXPECT_EQ(kl::test::rowLines(*kl::test::ProgramFolderBuilder(copy.folder()).openLocal(),
+                                 QStringLiteral("SELECT ConsuntivoStampato, ConsuntivoTrasmesso FROM Rendiconti WHERE "
+                                                "NumPratica = '2009/1234'")),
+              QStringList{QStringLiteral("'S'\t'S'")});
 }
 
 }  // namespace

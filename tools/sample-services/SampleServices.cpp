@@ -1,4 +1,6 @@
 #include "SampleServices.h"
+#include "SampleRecordLines.h"
+#include "TransmittedConsuntivo.h"
 
 #include "OfficeVerdicts.h"
 #include "CertificationForm.h"
@@ -135,53 +137,6 @@ QByteArray dossierList(const QString& folder) {
     return righe + "EOF\r\n";
 }
 
-// The rows of `sql` on the sample's database as record lines, every column
-// as its text (Null as the empty text).
-QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
-    QList<QByteArray> righe;
-    const auto rs = db.openRecordset(sql.arg(fixture::kNumPratica));
-    for (; !rs->eof(); rs->moveNext()) {
-        QList<QByteArray> campi;
-        for (int i = 0; i < rs->fieldCount(); ++i) campi << VarianteInStringa(rs->field(i)).toLatin1();
-        righe << ScriptedReply::record(campi).body;
-    }
-    return righe;
-}
-
-// A field as the services write it: Null as nothing, a date day/month/year,
-// a number with a point for its decimals, the rest as its text.
-QByteArray campoScritto(const kl::Variant& v) {
-    if (v.isNull() || v.isEmpty()) return {};
-    if (v.isDate()) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
-    switch (v.type()) {
-    case kl::Variant::Type::Single:
-    case kl::Variant::Type::Double:
-    case kl::Variant::Type::Currency: return QByteArray::number(v.numberValue(), 'g', 15);
-    default: return VarianteInStringa(v).toLatin1();
-    }
-}
-
-// The rows of `daDove` (a FROM clause, "%1" standing for the dossier) as
-// record lines of a file of that layout: field k is the column at entry
-// k - 1, a field the loader does not read is empty.
-template <std::size_t N>
-QList<QByteArray> lineeTracciato(kl::Database& db, const std::array<const char16_t*, N>& tracciato,
-                                 const QString& daDove) {
-    QStringList colonne;
-    for (const char16_t* c : tracciato) colonne << (c ? QString::fromUtf16(c) : QStringLiteral("Null"));
-    QList<QByteArray> righe;
-    const auto rs = db.openRecordset(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
-                                     QStringLiteral(" FROM ") + daDove.arg(fixture::kNumPratica));
-    for (; !rs->eof(); rs->moveNext()) {
-        QList<QByteArray> campi;
-        for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));
-        righe << ScriptedReply::record(campi).body;
-    }
-    return righe;
-}
-
-const QString kCorsiPratica = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
-
 // Whether the dossier's directive manages client companies or asks for an
 // auditor: the final report then downloads its client companies too and
 // loads the files that only such a directive uses.
@@ -219,13 +174,9 @@ QByteArray clientCompanies(const QString& folder) {
                               kCorsiPratica + QStringLiteral(" ORDER BY IdAttivita, AzCodice"));
 }
 
-// The final report's data of the sample dossier as the central archive
-// gives them back: its activities, the trainees and enrolments of its
-// courses, the CUP codes, the modules' hours and its teachers, as
-// KL5500.mdb holds them; under a directive that manages client companies
-// or asks for an auditor also the enrolments' companies, the courses'
-// paths, the activities' characteristics and the inspection reports.
-QByteArray finalReportData(const QString& folder) {
+}  // namespace
+
+QList<ContainerFile> finalReportFiles(const QString& folder) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
     const QString& corsi = kCorsiPratica;
     const QList<QByteArray> attivita =
@@ -297,7 +248,19 @@ QByteArray finalReportData(const QString& folder) {
                                lineeTracciato(*db, t::kVerbali,
                                               QStringLiteral("Verbali WHERE NumPratica = '%1' ORDER BY NumVerbale"))};
     }
-    return "0#\r\n" + kl::test::replyContainer(files);
+    return files;
+}
+
+namespace {
+
+// The final report's data of the sample dossier as the central archive
+// gives them back: its activities, the trainees and enrolments of its
+// courses, the CUP codes, the modules' hours and its teachers, as
+// KL5500.mdb holds them; under a directive that manages client companies
+// or asks for an auditor also the enrolments' companies, the courses'
+// paths, the activities' characteristics and the inspection reports.
+QByteArray finalReportData(const QString& folder) {
+    return "0#\r\n" + kl::test::replyContainer(finalReportFiles(folder));
 }
 
 // The dossier's final report as the sample left it on the central archives.
@@ -511,14 +474,13 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
     // No unlock request of the dossier.
     at("SBLOCCOR1LEGGI", ScriptedReply::record({"", "", "", oggi, "", ""}));
-    // The sample never sent its consuntivo: the central archive's control
-    // record counts none of its data, so a re-download finds nothing to
-    // bring back.
-    at("SCARICAR140CONSUNTIVO",
-       ScriptedReply::text(
-           "1#" + kl::test::replyContainer(
-                      {ContainerFile{"PROVVI_CONTROLLO.txt",
-                                     {ScriptedReply::record({"0", "0", "0", "0", "0", "0", "0", "0"}).body}}})));
+    // The consuntivo the sample last sent, as the central archive gives it
+    // back to a re-download.
+    const ConsuntivoTrasmesso consuntivo = consuntivoTrasmesso(folder);
+    services.respond(pathOf(iniPath, QStringLiteral("SCARICAR140CONSUNTIVO")),
+                     [consuntivo](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+                         return rispostaConsuntivo(consuntivo, r);
+                     });
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The check lists: the operations of the dossier's activities, their
     // data, the dossier's check-list number and each operation's items.

@@ -5,7 +5,8 @@
 
 namespace kl::test {
 class ServiceStandIn;
-}
+struct ContainerFile;
+}  // namespace kl::test
 
 namespace sample_services {
 
@@ -23,8 +24,8 @@ namespace sample_services {
 // the approved expenses that the folder's KL5500.mdb holds, the partners and
 // delegable items are those of the receipts database, the decoding tables
 // need no update, no unlock request is pending, the central archive holds
-// no transmitted consuntivo of the dossier, and every upload and
-// registration of a DPS or R/1 file succeeds. The dossier's central state
+// the dossier's consuntivo as the sample holds it (TransmittedConsuntivo.h),
+// and every upload and registration of a DPS or R/1 file succeeds. The dossier's central state
 // (the auditor request's date, the stage of its activities) is the one the
 // sample left, as the auditor request and the consuntivo's registration
 // received since then change it; an auditor request is taken; the
@@ -36,6 +37,10 @@ namespace sample_services {
 // (OfficeVerdicts.h); the auditor's certification form is published. Reads
 // KL5500.mdb and the receipts database: the program must not hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
+
+// The files of the final report's data (RenCorsi.tx1, RenAnag.tx1, ...) as
+// the central archive gives them back for the sample dossier of the folder.
+QList<kl::test::ContainerFile> finalReportFiles(const QString& folder);
 
 // One service URL of KL5500.ini.
 struct Setting {

@@ -18,9 +18,22 @@
 #include <QHash>
 #include <QSet>
 
+#include <span>
+#include <string_view>
+
 namespace {
 
 using Campo = std::function<const QString&(int n)>;
+
+// The field of a column of the receipts' layout.
+consteval int giust(std::u16string_view colonna) {
+    return kl::layout::campoDi(ricevute::tracciato::kGiustificativi, colonna);
+}
+
+// The field of a column of a shares file's layout.
+int campoQuote(std::span<const char16_t* const> tracciato, std::u16string_view colonna) {
+    return kl::layout::campoIn(tracciato, colonna);
+}
 
 // Folds a text as the engine compares texts (letter case ignored); Null
 // stays apart from every text.
@@ -38,8 +51,8 @@ struct Ricerca {
 Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32 tipo) {
     Ricerca r;
     QString dichiarati = QStringLiteral("[pGrupOpe] Text(255), [pOperatore] Long");
-    r.valori = {{QStringLiteral("pGrupOpe"), kl::Variant(campo(2))},
-                {QStringLiteral("pOperatore"), kl::Variant::fromLong(InteroScaricato(campo(3)))}};
+    r.valori = {{QStringLiteral("pGrupOpe"), kl::Variant(campo(giust(u"GrupOpe")))},
+                {QStringLiteral("pOperatore"), kl::Variant::fromLong(InteroScaricato(campo(giust(u"Operatore"))))}};
     QString condizione;
     if (tipo == 3) {
         condizione = QStringLiteral(" AND TipoGiustif = 0");
@@ -47,9 +60,11 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
         const bool fattura = tipo == 1;
         dichiarati += QStringLiteral(", [pTipo] Long, [pData] DateTime, [pTesto] Text(255), [pRif] Text(255)");
         r.valori.append({QStringLiteral("pTipo"), kl::Variant::fromLong(tipo)});
-        r.valori.append({QStringLiteral("pData"), kl::Variant(DataScaricata(campo(8)))});
-        r.valori.append({QStringLiteral("pTesto"), kl::Variant(campo(fattura ? 6 : 7))});
-        r.valori.append({QStringLiteral("pRif"), kl::Variant(campo(fattura ? 10 : 9))});
+        r.valori.append({QStringLiteral("pData"), kl::Variant(DataScaricata(campo(giust(u"Data"))))});
+        r.valori.append(
+            {QStringLiteral("pTesto"), kl::Variant(campo(fattura ? giust(u"NumFattura") : giust(u"Descrizione")))});
+        r.valori.append({QStringLiteral("pRif"),
+                         kl::Variant(campo(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento")))});
         condizione = fattura ? QStringLiteral(
                                    " AND TipoGiustif = [pTipo] AND NumFattura = [pTesto] AND Data = [pData] "
                                    "AND Riferimento_CodFisc = [pRif]")
@@ -63,32 +78,33 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
 }
 
 void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGiustificativi& opzioni) {
-    rs.setField("GrupOpe", campo(2));
-    rs.setField("Operatore", campo(3));
-    rs.setField("ProgrGiustificativo_UT", campo(4));
-    rs.setField("TipoGiustif", campo(5));
-    rs.setField("NumFattura", campo(6));
-    rs.setField("Descrizione", campo(7));
-    rs.setField("Data", DataScaricata(campo(8)));
-    rs.setField("Riferimento", campo(9));
-    rs.setField("Riferimento_CodFisc", campo(10));
-    if (!campo(11).isEmpty()) rs.setField("DataQuietanza", DataScaricata(campo(11)));
+    rs.setField("GrupOpe", campo(giust(u"GrupOpe")));
+    rs.setField("Operatore", campo(giust(u"Operatore")));
+    rs.setField("ProgrGiustificativo_UT", campo(giust(u"ProgrGiustificativo_UT")));
+    rs.setField("TipoGiustif", campo(giust(u"TipoGiustif")));
+    rs.setField("NumFattura", campo(giust(u"NumFattura")));
+    rs.setField("Descrizione", campo(giust(u"Descrizione")));
+    rs.setField("Data", DataScaricata(campo(giust(u"Data"))));
+    rs.setField("Riferimento", campo(giust(u"Riferimento")));
+    rs.setField("Riferimento_CodFisc", campo(giust(u"Riferimento_CodFisc")));
+    if (!campo(giust(u"DataQuietanza")).isEmpty())
+        rs.setField("DataQuietanza", DataScaricata(campo(giust(u"DataQuietanza"))));
     const auto importo = [&](int n, const char* euro, const char* lire) {
         rs.setField(QLatin1String(euro), EuroScaricato(campo(n)));
         rs.setField(QLatin1String(lire), LireDaEuroScaricato(campo(n)));
     };
-    importo(12, "ImponibileTotEuro", "ImponibileTot");
-    importo(13, "IVATotEuro", "IVATot");
-    importo(14, "AltriOneriEuro", "AltriOneri");
-    importo(15, "ImportoTotaleEuro", "ImportoTotale");
-    rs.setField("CodPag", campo(17));
-    rs.setField("AltroPag", campo(18));
-    if (opzioni.riferimentoNotaCredito && !campo(22).isEmpty()) {
-        rs.setField("NumFatturaAcc", campo(22));
-        rs.setField("DataFatturaAcc", DataScaricata(campo(23)));
-        rs.setField("CodFiscFatturaAcc", campo(24));
+    importo(giust(u"ImponibileTotEuro"), "ImponibileTotEuro", "ImponibileTot");
+    importo(giust(u"IVATotEuro"), "IVATotEuro", "IVATot");
+    importo(giust(u"AltriOneriEuro"), "AltriOneriEuro", "AltriOneri");
+    importo(giust(u"ImportoTotaleEuro"), "ImportoTotaleEuro", "ImportoTotale");
+    rs.setField("CodPag", campo(giust(u"CodPag")));
+    rs.setField("AltroPag", campo(giust(u"AltroPag")));
+    if (opzioni.riferimentoNotaCredito && !campo(giust(u"NumFatturaAcc")).isEmpty()) {
+        rs.setField("NumFatturaAcc", campo(giust(u"NumFatturaAcc")));
+        rs.setField("DataFatturaAcc", DataScaricata(campo(giust(u"DataFatturaAcc"))));
+        rs.setField("CodFiscFatturaAcc", campo(giust(u"CodFiscFatturaAcc")));
     }
-    rs.setField("CostoIndirettoFunzionamento", campo(28));
+    rs.setField("CostoIndirettoFunzionamento", campo(giust(u"CostoIndirettoFunzionamento")));
     rs.setField("GrupOpe_UT", QStringLiteral("X"));
     rs.setField("Operatore_UT", kl::Variant::fromLong(99));
     rs.setField("ImportoParzialeEuro", 0.0);
@@ -116,7 +132,7 @@ public:
     }
 
     void carica() {
-        const qint32 tipo = InteroScaricato(campo_(5));
+        const qint32 tipo = InteroScaricato(campo_(giust(u"TipoGiustif")));
         const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
         if (cerca) {
             const auto trovate = ricevute_.constFind(chiaveRecord(tipo));
@@ -164,12 +180,14 @@ private:
     }
     // The key of the search a record makes (see ricercaGiustificativo).
     QString chiaveRecord(qint32 tipo) const {
-        const QString chi = kl::db::textKey(campo_(2)) + QChar(0) + QString::number(InteroScaricato(campo_(3)));
+        const QString chi = kl::db::textKey(campo_(giust(u"GrupOpe"))) + QChar(0) +
+                            QString::number(InteroScaricato(campo_(giust(u"Operatore"))));
         if (tipo == 3) return unisci({chi, QStringLiteral("0")});
-        const QString data = chiaveData(kl::Variant(DataScaricata(campo_(8))).dateSerial());
+        const QString data = chiaveData(kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial());
         const bool fattura = tipo == 1;
-        return unisci({chi, QString::number(tipo), kl::db::textKey(campo_(fattura ? 6 : 7)), data,
-                       kl::db::textKey(campo_(fattura ? 10 : 9))});
+        return unisci({chi, QString::number(tipo),
+                       kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))), data,
+                       kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento")))});
     }
     bool senzaNumeroCentrale(const kl::Recordset& rs) const {
         const kl::Variant centrale = rs.field("ProgrGiustificativo_UT");
@@ -280,38 +298,42 @@ bool esisteCollettivo(const QString& anno) {
 // whose collective receipt is known to be there (the load removes none).
 bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, QSet<QString>& collettivi,
                       const Campo& campo, const OpzioniQuoteParte& opzioni) {
+    // Field of a column of the file.
+    const auto valore = [&](std::u16string_view colonna) -> const QString& {
+        return campo(campoQuote(opzioni.tracciato, colonna));
+    };
     QString numero;
     QString anno;
-    if (campo(4) == QLatin1String("000000")) {
-        numero = campo(4);
+    if (valore(u"ProgrGiustificativo") == QLatin1String("000000")) {
+        numero = valore(u"ProgrGiustificativo");
         // The annuality as the share is stored with it, so that the
         // collective receipt looked for, or created, is the share's.
-        anno = annualitaScritta(campo(opzioni.campoAnnualita));
+        anno = annualitaScritta(valore(u"AnnualitaCif"));
         if (!collettivi.contains(anno)) {
             if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
             collettivi.insert(anno);
         }
     } else {
-        const GiustificativoMarcato marcato = marcati.di(campo(4));
+        const GiustificativoMarcato marcato = marcati.di(valore(u"ProgrGiustificativo"));
         if (marcato.numero.isEmpty()) {
             if (opzioni.ricevutaMancanteFallisce)
-                ricevutaNonCaricata(campo(4), QStringLiteral("quota parte"), opzioni.procedura);
+                ricevutaNonCaricata(valore(u"ProgrGiustificativo"), QStringLiteral("quota parte"), opzioni.procedura);
             return false;
         }
         numero = marcato.numero;
         anno = marcato.annualita;
     }
     SalvaRiga(rs, ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", campo(2));
-        rs.setField("Operatore", campo(3));
+        rs.setField("GrupOpe", valore(u"GrupOpe"));
+        rs.setField("Operatore", valore(u"Operatore"));
         rs.setField("ProgrGiustificativo", numero);
-        rs.setField("IDAttivita", campo(5));
-        rs.setField("CodVoceSpesa", campo(12));
-        rs.setField("CodSottoVoceSpesa", campo(13));
+        rs.setField("IDAttivita", valore(u"IDAttivita"));
+        rs.setField("CodVoceSpesa", valore(u"CodVoceSpesa"));
+        rs.setField("CodSottoVoceSpesa", valore(u"CodSottoVoceSpesa"));
         rs.setField("PercAttribuzione", 0.0);
-        rs.setField("QuotaParte", LireDaEuroScaricato(campo(14)));
-        rs.setField("QuotaParteEuro", EuroScaricato(campo(14)));
-        rs.setField("RiconosciutoQuotaParte", EuroScaricato(campo(14)));
+        rs.setField("QuotaParte", LireDaEuroScaricato(valore(u"QuotaParteEuro")));
+        rs.setField("QuotaParteEuro", EuroScaricato(valore(u"QuotaParteEuro")));
+        rs.setField("RiconosciutoQuotaParte", EuroScaricato(valore(u"QuotaParteEuro")));
         rs.setField("TXconR1", false);
         rs.setField("AnnualitaCif", annualitaScritta(anno));
         rs.setField("ConsuntivoStampato", QStringLiteral("N"));
@@ -334,21 +356,27 @@ ricarica_scarico::RigheChiave quoteCifPerChiave() {
 
 void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, const GiustificativiMarcati& marcati,
                     const Campo& campo, const OpzioniCif& opzioni) {
-    const GiustificativoMarcato marcato = marcati.di(campo(4));
-    if (marcato.numero.isEmpty()) ricevutaNonCaricata(campo(4), QStringLiteral("quota parte CIF"), opzioni.procedura);
-    const QString anno = campo(14) == QLatin1String("0") ? QStringLiteral("0000") : campo(14);
-    const qint32 sottoVoce = InteroScaricato(campo(6));
+    // Field of a column of the file.
+    const auto valore = [&](std::u16string_view colonna) -> const QString& {
+        return campo(campoQuote(opzioni.tracciato, colonna));
+    };
+    const GiustificativoMarcato marcato = marcati.di(valore(u"ProgrGiustificativo"));
+    if (marcato.numero.isEmpty())
+        ricevutaNonCaricata(valore(u"ProgrGiustificativo"), QStringLiteral("quota parte CIF"), opzioni.procedura);
+    const QString anno =
+        valore(u"AnnualitaCif") == QLatin1String("0") ? QStringLiteral("0000") : valore(u"AnnualitaCif");
+    const qint32 sottoVoce = InteroScaricato(valore(u"CodSottoVoceSpesa"));
     const ricarica_scarico::Chiave chiave =
-        ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, campo(5)});
+        ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, valore(u"CodVoceSpesa")});
     const std::optional<kl::Bookmark> trovata = quote.trova(rs, chiave);
     if (trovata) rs.setBookmark(*trovata);
     const double attuale = trovata ? kl::CDbl(rs.field("QuotaParteEuro")) : 0.0;
-    const double quota = EuroScaricato(campo(opzioni.campoQuota));
+    const double quota = EuroScaricato(valore(u"QuotaParteEuro"));
     SalvaRiga(rs, trovata ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", campo(2));
-        rs.setField("Operatore", campo(3));
+        rs.setField("GrupOpe", valore(u"GrupOpe"));
+        rs.setField("Operatore", valore(u"Operatore"));
         rs.setField("ProgrGiustificativo", marcato.numero);
-        rs.setField("CodVoceSpesa", campo(5));
+        rs.setField("CodVoceSpesa", valore(u"CodVoceSpesa"));
         rs.setField("CodSottoVoceSpesa", sottoVoce);
         if (quota > attuale) rs.setField("QuotaParteEuro", quota);
         // A new share of nothing or less is a share of 0, not a Null amount.

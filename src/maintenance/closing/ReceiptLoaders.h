@@ -1,9 +1,12 @@
 #pragma once
 
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/ReceiptFileLayouts.h"
 #include "maintenance/closing/RecordWriting.h"
 
 #include <QString>
+
+#include <span>
 
 // The loaders of a downloaded closing declaration into the receipts
 // database (g_dbVX7310, open exclusively by the caller), which also serve
@@ -52,8 +55,8 @@ QString ViduvProgrGiustificativo();
 // What tells the quote shares of the two downloads apart.
 struct OpzioniQuoteParte {
     QString procedura = QStringLiteral("CaricaQuoteParteDPS");
-    // The field of a collective CIF share's year.
-    int campoAnnualita = 25;
+    // The file's layout (ReceiptFileLayouts.h).
+    std::span<const char16_t* const> tracciato = ricevute::tracciato::kQuoteParte;
     // A share whose receipt is not marked fails the load (otherwise it is
     // skipped, and in the "DEBUG" run mode a failing record is skipped too,
     // without a word; with this option it offers "RESUME").
@@ -74,8 +77,8 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
 // What tells the CIF shares of the two downloads apart.
 struct OpzioniCif {
     QString procedura = QStringLiteral("CaricaCifDPS");
-    // The field of the share's amount.
-    int campoQuota = 7;
+    // The file's layout (ReceiptFileLayouts.h).
+    std::span<const char16_t* const> tracciato = ricevute::tracciato::kQuoteCif;
 };
 
 // The CIF shares (PROVVI_QUOTE_PARTE_CIF.txt into GiustifSede), merged by

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/redownload/R140FileLayouts.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -10,6 +11,8 @@
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
+
+#include <span>
 
 namespace {
 
@@ -20,15 +23,23 @@ const QString kEtichetta = QStringLiteral("CaricaAttAziR140");
 // How one of the two files is laid out and what it marks on the activity.
 struct FileConsuntivo {
     QString didascalia;
-    // The key columns after IdAttivita (field 1), in the file's order from
-    // field 2; the text columns among them.
+    // The file's layout (R140FileLayouts.h): IdAttivita, the key columns,
+    // TotaleSpesa.
+    std::span<const char16_t* const> tracciato;
+    // The key columns after IdAttivita, in the file's order; the text
+    // columns among them.
     QStringList chiave;
     QStringList testi;
-    // The field of TotaleSpesa.
-    int campoImporto;
     // The Corsi column set to "S" for each line's activity.
     QString marca;
 };
+
+// The field of a column of the file's layout, as the line's index.
+size_t indiceNelTracciato(const FileConsuntivo& file, const QString& colonna) {
+    const std::u16string_view nome(reinterpret_cast<const char16_t*>(colonna.utf16()),
+                                   static_cast<size_t>(colonna.size()));
+    return static_cast<size_t>(kl::layout::campoIn(file.tracciato, nome) - 1);
+}
 
 bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
             const FileConsuntivo& file) {
@@ -38,9 +49,14 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
         if (!file.testi.contains(colonna)) numeri << colonna;
     // The row of a line's key is found among the rows read once.
     rendiconto::RigheChiave righe(rendiconto::ColonneChiave{numeri, file.testi, {}});
+    // Where the line holds the activity, each key column and the amount.
+    const size_t campoId = indiceNelTracciato(file, QStringLiteral("IdAttivita"));
+    QList<size_t> campiChiave;
+    for (const QString& colonna : file.chiave) campiChiave << indiceNelTracciato(file, colonna);
+    const size_t campoImporto = indiceNelTracciato(file, QStringLiteral("TotaleSpesa"));
     return rendiconto::caricaConConteggioR140(contesto, nomeFile, tabella, file.didascalia,
                                               [&](kl::Recordset& rs, const Campi& c) {
-                                                  const qint32 id = kl::CLng(caricamento::inLong(c[0]));
+                                                  const qint32 id = kl::CLng(caricamento::inLong(c[campoId]));
                                                   const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
                                                   if (!attivita) return RifiutaAttivitaR140(contesto, kEtichetta, id);
                                                   // The key's values in the columns' order: numbers, then texts.
@@ -48,7 +64,7 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
                                                   QList<kl::Variant> valori;
                                                   QString testoChiave;
                                                   for (int i = 0; i < file.chiave.size(); ++i) {
-                                                      const QString& campo = c[static_cast<size_t>(i + 1)];
+                                                      const QString& campo = c[campiChiave[i]];
                                                       if (file.testi.contains(file.chiave[i])) {
                                                           testoChiave = campo;
                                                           valori << kl::Variant(campo);
@@ -58,8 +74,7 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
                                                           valori << kl::Variant(numero);
                                                       }
                                                   }
-                                                  const double euro =
-                                                      EuroScaricato(c[static_cast<size_t>(file.campoImporto - 1)]);
+                                                  const double euro = EuroScaricato(c[campoImporto]);
                                                   const auto chiave =
                                                       file.testi.isEmpty()
                                                           ? rendiconto::chiaveCriterio(letteraliNumeri)
@@ -88,18 +103,18 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
 bool CaricaConsuntiviATTR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella) {
     return carica(contesto, nomeFile, tabella,
                   {QStringLiteral("Caricamento ") + nomeFile + QStringLiteral(" - ") + tabella,
+                   r140::tracciato::kSpeseAttivita,
                    {QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M")},
                    {},
-                   5,
                    QStringLiteral("Rendicontato")});
 }
 
 bool CaricaConsuntiviAZIR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella) {
     return carica(contesto, nomeFile, tabella,
                   {QStringLiteral("Caricamento R140_SPESE_AZI.txt  -  tabella ConsuntiviAziende"),
+                   r140::tracciato::kSpeseAziende,
                    {QStringLiteral("AzIpAddress"), QStringLiteral("AzCodice"), QStringLiteral("AzCompSubCodice"),
                     QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M")},
                    {QStringLiteral("AzIpAddress")},
-                   8,
                    QStringLiteral("CommittentiGestiti")});
 }

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/redownload/R140FileLayouts.h"
 #include "maintenance/redownload/R140RecordLoader.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
@@ -28,27 +29,29 @@ kl::Variant unite(const Campi& c, int prefisso, int numero) {
 }
 
 void scriviSede(kl::Recordset& rs, const Campi& c) {
-    rs.setField(u"CodComRend", testo(c, 6));
-    rs.setField(u"CAPSedeRend", testo(c, 7));
-    rs.setField(u"IndirSedeRend", testo(c, 8));
-    rs.setField(u"TelSedeRend", unite(c, 9, 10));
-    rs.setField(u"RiferimentoRend", testo(c, 11));
-    rs.setField(u"AmmCoincide", kl::Variant(campo(c, 12) == QLatin1String("S")));
-    rs.setField(u"CodComAmmRend", testo(c, 13));
-    rs.setField(u"CAPAmmRend", testo(c, 14));
-    rs.setField(u"IndirAmmRend", testo(c, 15));
-    rs.setField(u"TelAmmRend", unite(c, 16, 17));
-    rs.setField(u"RiferAmmRend", testo(c, 18));
-    rs.setField(u"ContIntCC", testo(c, 19));
-    rs.setField(u"ContNumCC", testo(c, 20));
-    rs.setField(u"ContDesBanca", testo(c, 21));
-    rs.setField(u"ContAge", testo(c, 22));
-    rs.setField(u"ContIndirAge", testo(c, 23));
-    rs.setField(u"FaxSedeRend", unite(c, 45, 46));
-    rs.setField(u"EmailRend", testo(c, 47));
-    rs.setField(u"FaxAmmRend", unite(c, 48, 49));
-    rs.setField(u"EmailAmmRend", testo(c, 50));
-    rs.setField(u"DataRichiestaRevisore", testo(c, 57));
+    using r140::tracciato::campoDi;
+    constexpr const auto& t = r140::tracciato::kSedeRendiconto;
+    rs.setField(u"CodComRend", testo(c, campoDi(t, u"CodComRend")));
+    rs.setField(u"CAPSedeRend", testo(c, campoDi(t, u"CAPSedeRend")));
+    rs.setField(u"IndirSedeRend", testo(c, campoDi(t, u"IndirSedeRend")));
+    rs.setField(u"TelSedeRend", unite(c, campoDi(t, u"PrefSedeRend"), campoDi(t, u"TelSedeRend")));
+    rs.setField(u"RiferimentoRend", testo(c, campoDi(t, u"RiferimentoRend")));
+    rs.setField(u"AmmCoincide", kl::Variant(campo(c, campoDi(t, u"AmmCoincide")) == QLatin1String("S")));
+    rs.setField(u"CodComAmmRend", testo(c, campoDi(t, u"CodComAmmRend")));
+    rs.setField(u"CAPAmmRend", testo(c, campoDi(t, u"CAPAmmRend")));
+    rs.setField(u"IndirAmmRend", testo(c, campoDi(t, u"IndirAmmRend")));
+    rs.setField(u"TelAmmRend", unite(c, campoDi(t, u"PrefAmmRend"), campoDi(t, u"TelAmmRend")));
+    rs.setField(u"RiferAmmRend", testo(c, campoDi(t, u"RiferAmmRend")));
+    rs.setField(u"ContIntCC", testo(c, campoDi(t, u"ContIntCC")));
+    rs.setField(u"ContNumCC", testo(c, campoDi(t, u"ContNumCC")));
+    rs.setField(u"ContDesBanca", testo(c, campoDi(t, u"ContDesBanca")));
+    rs.setField(u"ContAge", testo(c, campoDi(t, u"ContAge")));
+    rs.setField(u"ContIndirAge", testo(c, campoDi(t, u"ContIndirAge")));
+    rs.setField(u"FaxSedeRend", unite(c, campoDi(t, u"PrefFaxSedeRend"), campoDi(t, u"FaxSedeRend")));
+    rs.setField(u"EmailRend", testo(c, campoDi(t, u"EmailRend")));
+    rs.setField(u"FaxAmmRend", unite(c, campoDi(t, u"PrefFaxAmmRend"), campoDi(t, u"FaxAmmRend")));
+    rs.setField(u"EmailAmmRend", testo(c, campoDi(t, u"EmailAmmRend")));
+    rs.setField(u"DataRichiestaRevisore", testo(c, campoDi(t, u"DataRichiestaRevisore")));
     // The prefixes travel inside the numbers.
     for (const char16_t* prefisso : {u"PrefSedeRend", u"PrefAmmRend", u"PrefFaxSedeRend", u"PrefFaxAmmRend"})
         rs.setField(QStringView(prefisso), kl::Variant(QString()));
@@ -68,13 +71,17 @@ qint32 idAttivita(const QString& campo) { return kl::CLng(caricamento::inLong(ca
 kl::Variant oZero(const QString& campo) { return kl::Variant(campo.isEmpty() ? QStringLiteral("0") : campo); }
 
 void scriviCorso(kl::Recordset& rs, const Campi& c) {
-    rs.setField(u"RendOre", oZero(campo(c, 5)));
-    rs.setField(u"RendOreTeoria", oZero(campo(c, 6)));
-    rs.setField(u"RendOrePratica", kl::Variant(kl::Val(campo(c, 7))));
-    rs.setField(u"RendOreStage", kl::Variant(kl::Val(campo(c, 8))));
-    rs.setField(u"RendAllM", oZero(campo(c, 9)));
-    rs.setField(u"RendAllF", oZero(campo(c, 10)));
-    rs.setField(u"RendVA", kl::Variant(kl::Val(campo(c, 9)) + kl::Val(campo(c, 10))));
+    using r140::tracciato::campoDi;
+    constexpr const auto& t = r140::tracciato::kCorsi;
+    rs.setField(u"RendOre", oZero(campo(c, campoDi(t, u"RendOre"))));
+    rs.setField(u"RendOreTeoria", oZero(campo(c, campoDi(t, u"RendOreTeoria"))));
+    rs.setField(u"RendOrePratica", kl::Variant(kl::Val(campo(c, campoDi(t, u"RendOrePratica")))));
+    rs.setField(u"RendOreStage", kl::Variant(kl::Val(campo(c, campoDi(t, u"RendOreStage")))));
+    const QString& maschi = campo(c, campoDi(t, u"RendAllM"));
+    const QString& femmine = campo(c, campoDi(t, u"RendAllF"));
+    rs.setField(u"RendAllM", oZero(maschi));
+    rs.setField(u"RendAllF", oZero(femmine));
+    rs.setField(u"RendVA", kl::Variant(kl::Val(maschi) + kl::Val(femmine)));
 }
 
 }  // namespace
@@ -107,7 +114,7 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
     // The activity of a line is found by its key among the rows read once.
     rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
     return CaricaRecordR140(contesto, nomeFile, tabella, {etichetta}, attesa, [&](kl::Recordset& rs, const Campi& c) {
-        const qint32 id = idAttivita(campo(c, 2));
+        const qint32 id = idAttivita(campo(c, r140::tracciato::campoDi(r140::tracciato::kCorsi, u"IdAttivita")));
         const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
         const auto riga = attivita ? righe.trova(rs, ricarica_scarico::ChiaveNumerica{double(id)}) : std::nullopt;
         if (!riga) return RifiutaAttivitaR140(contesto, etichetta, id);
@@ -131,13 +138,15 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
         {QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M")});
     return CaricaRecordR140(contesto, nomeFile, tabella, {kEtichettaConsuntivi}, attesa,
                             [&](kl::Recordset& rs, const Campi& c) {
-                                const qint32 id = idAttivita(campo(c, 2));
+                                using r140::tracciato::campoDi;
+                                constexpr const auto& t = r140::tracciato::kConsuntivi;
+                                const qint32 id = idAttivita(campo(c, campoDi(t, u"IdAttivita")));
                                 const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
                                 if (!attivita) return RifiutaAttivitaR140(contesto, kEtichettaConsuntivi, id);
-                                const double gruppo = caricamento::numero(campo(c, 3));
-                                const double spesa = caricamento::numero(campo(c, 4));
-                                const double euro = EuroScaricato(campo(c, 8));
-                                const double lire = LireDaEuroScaricato(campo(c, 8));
+                                const double gruppo = caricamento::numero(campo(c, campoDi(t, u"Cod_Gruppo_M")));
+                                const double spesa = caricamento::numero(campo(c, campoDi(t, u"Cod_Spesa_M")));
+                                const double euro = EuroScaricato(campo(c, campoDi(t, u"Totale_Spesa_Euro")));
+                                const double lire = LireDaEuroScaricato(campo(c, campoDi(t, u"Totale_Spesa_Euro")));
                                 righe.scrivi(rs,
                                              rendiconto::chiaveCriterio({QString::number(id), QString::number(gruppo),
                                                                          QString::number(spesa)}),
@@ -150,7 +159,9 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
                                                                kl::Variant::fromLong(attivita->idCorsoPrincipale));
                                                  riga.setField(u"Totale_Spesa_Euro", kl::Variant(euro));
                                                  riga.setField(u"Totale_Spesa", kl::Variant(lire));
-                                                 riga.setField(u"NumAllievi", kl::Variant(kl::Val(campo(c, 7))));
+                                                 riga.setField(u"NumAllievi",
+                                                               kl::Variant(
+                                                                   kl::Val(campo(c, campoDi(t, u"NumAllievi")))));
                                              });
                                 return true;
                             });

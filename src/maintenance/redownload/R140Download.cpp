@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
+#include "maintenance/redownload/R140FileLayouts.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "rendiconto/RendLoadContext.h"
@@ -41,8 +42,9 @@ bool VerificaPresenzaDatiConsuntivo(ContestoCaricamentoRend& contesto) {
     }
     ScomponiRecordRendiconti(contesto, prima);
     const auto zero = [&](int n) { return contesto.CampiRecordRend.at(size_t(n - 1)) == QLatin1String("0"); };
-    if (zero(2) || zero(4)) return false;
-    if (!zero(6) && !zero(8)) return true;
+    using r140::tracciato::campoConteggio;
+    if (zero(campoConteggio(u"R140_SEDE_RENDICONTO")) || zero(campoConteggio(u"R140_CONSUNTIVI"))) return false;
+    if (!zero(campoConteggio(u"R140_GIUSTIF")) && !zero(campoConteggio(u"R140_QQPP"))) return true;
     return ElencoAttivitaTipo(g_NumPratica);
 }
 

@@ -26,10 +26,12 @@ const QStringList& FileR140();
 bool ScaricaR140Consuntivo(FinestraServizi& finestra, const QString& operazione);
 
 // The control file PROVVI_CONTROLLO.txt (its first line, split by
-// ScomponiRecordRendiconti): field 2 or 4 "0" is False; else neither 6 nor
-// 8 "0" is True; else True only when every reported activity of the dossier
-// is an excluded action (ElencoAttivitaTipo). Errors (a missing file 53, an
-// empty one 62) reach the caller.
+// ScomponiRecordRendiconti; its counts by R140FileLayouts.h): the header's
+// or the consuntivo's count (fields 2, 4) "0" is False; else neither the
+// receipts' nor the quote shares' (6, 8) "0" is True; else True only when
+// every reported activity of the dossier is an excluded action
+// (ElencoAttivitaTipo). Errors (a missing file 53, an empty one 62) reach
+// the caller.
 bool VerificaPresenzaDatiConsuntivo(ContestoCaricamentoRend& contesto);
 
 // The record files of the program folder: deleted ("del"), or filed in

@@ -2,6 +2,7 @@
 
 #include "core/BlankTrim.h"
 #include "core/ProgramFolder.h"
+#include "maintenance/redownload/R140FileLayouts.h"
 #include "rendiconto/RendLoadContext.h"
 #include "rendiconto/RendRecordReader.h"
 #include "services/LoaderRun.h"
@@ -41,7 +42,7 @@ OpzioniGiustificativi OpzioniGiustificativiR140() {
 OpzioniQuoteParte OpzioniQuoteParteR140() {
     OpzioniQuoteParte opzioni;
     opzioni.procedura = QStringLiteral("CaricaQuoteParteR140");
-    opzioni.campoAnnualita = 23;
+    opzioni.tracciato = r140::tracciato::kQuoteParte;
     opzioni.ricevutaMancanteFallisce = true;
     opzioni.testoFileVuoto = QStringLiteral(
         "AggSpese - ATTENZIONE: il file PROVVI_QUOTE_PARTE.txt con i dati delle quote parte è vuoto.Impossibile "
@@ -52,6 +53,6 @@ OpzioniQuoteParte OpzioniQuoteParteR140() {
 OpzioniCif OpzioniCifR140() {
     OpzioniCif opzioni;
     opzioni.procedura = QStringLiteral("CaricaCifR140");
-    opzioni.campoQuota = 12;
+    opzioni.tracciato = r140::tracciato::kQuoteCif;
     return opzioni;
 }

@@ -22,12 +22,13 @@ CanaleScarico CanaleR140(ContestoCaricamentoRend& contesto, AttesaScarico* attes
 // continuare.". Failures are "CaricaGiustifR140 - ...".
 OpzioniGiustificativi OpzioniGiustificativiR140();
 
-// Quote shares: the year of a collective CIF share in field 23; a share
+// Quote shares, by their layout (R140FileLayouts.h): the year of a
+// collective CIF share in field 23; a share
 // whose receipt is not marked fails the load ("RESUME" in the "DEBUG" run
 // mode); an empty file is "AggSpese - ATTENZIONE: il file
 // PROVVI_QUOTE_PARTE.txt con i dati delle quote parte è vuoto.Impossibile
 // continuare.". Failures are "CaricaQuoteParteR140 - ...".
 OpzioniQuoteParte OpzioniQuoteParteR140();
 
-// Seat shares: the amount in field 12. Failures are "CaricaCifR140 - ...".
+// Seat shares, by their layout: the amount in field 12. Failures are "CaricaCifR140 - ...".
 OpzioniCif OpzioniCifR140();

@@ -1,0 +1,50 @@
+#include "SampleRecordLines.h"
+
+#include "core/ValueConversions.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "support/ServiceStandIn.h"
+
+namespace sample_services {
+
+namespace fixture = kl::test::fixture;
+using kl::test::ScriptedReply;
+
+QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
+    QList<QByteArray> righe;
+    const auto rs = db.openRecordset(sql.arg(fixture::kNumPratica));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < rs->fieldCount(); ++i) campi << VarianteInStringa(rs->field(i)).toLatin1();
+        righe << ScriptedReply::record(campi).body;
+    }
+    return righe;
+}
+
+QByteArray campoScritto(const kl::Variant& v) {
+    if (v.isNull() || v.isEmpty()) return {};
+    if (v.isDate()) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    switch (v.type()) {
+    case kl::Variant::Type::Single:
+    case kl::Variant::Type::Double:
+    case kl::Variant::Type::Currency: return QByteArray::number(v.numberValue(), 'g', 15);
+    default: return VarianteInStringa(v).toLatin1();
+    }
+}
+
+QList<QByteArray> lineeColonne(kl::Database& db, const QStringList& colonne, const QString& daDove,
+                               const QHash<QString, QString>& espressioni) {
+    QStringList scelte;
+    for (const QString& c : colonne) scelte << (c.isEmpty() ? QStringLiteral("Null") : espressioni.value(c, c));
+    QList<QByteArray> righe;
+    const auto rs = db.openRecordset(QStringLiteral("SELECT ") + scelte.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM ") + daDove.arg(fixture::kNumPratica));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));
+        righe << ScriptedReply::record(campi).body;
+    }
+    return righe;
+}
+
+}  // namespace sample_services
