@@ -1,10 +1,10 @@
 #include "SampleServices.h"
+
+#include "CertificationForm.h"
+#include "OfficeVerdicts.h"
+#include "ReleaseReportPdf.h"
 #include "SampleRecordLines.h"
 #include "TransmittedConsuntivo.h"
-
-#include "OfficeVerdicts.h"
-#include "CertificationForm.h"
-#include "ReleaseReportPdf.h"
 
 #include "core/ProgramVersion.h"
 #include "core/ValueConversions.h"
