@@ -52,17 +52,21 @@ Esito esitoValore(const RigaInAppoggio& valore) {
 // whole period was rejected.
 bool registra(const RigaInAppoggio& valore, const Esito& esito) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(esito.codice);
-    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
-                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(valore),
-               kl::FailOnError);
+    const QString imposta = QStringLiteral(" SET CodiceErrore = [pCodiceErrore]");
+    kl::Parameters valori = ValoriChiaveValore(valore);
+    valori.append({QStringLiteral("pCodiceErrore"), kl::Variant(double(esito.codice))});
+    db.execute(kParametriChiave + kParametriVoce + kParametroCodice + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") +
+                   imposta + QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(),
+               kl::FailOnError, valori);
     if (!esito.periodo) return false;
-    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta + QStringLiteral(" WHERE ") +
-                   CondizioneChiave(valore),
-               kl::FailOnError);
-    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
-                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(valore),
-               kl::FailOnError);
+    valori = ValoriChiave(valore);
+    valori.append({QStringLiteral("pCodiceErrore"), kl::Variant(double(esito.codice))});
+    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
+                   QStringLiteral(" WHERE ") + CondizioneChiave(),
+               kl::FailOnError, valori);
+    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(),
+               kl::FailOnError, valori);
     return true;
 }
 

@@ -1,8 +1,6 @@
 // Pass 1 of the checks: the code of each staged expense row.
 
-#include "calc/ParameterReductionRules.h"
 #include "core/BlankTrim.h"
-#include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
@@ -48,13 +46,15 @@ bool sovrascrivi(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
 // The file's amounts give way to those the receipts database justifies.
 void sostituisciImporti(const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
     const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
+    kl::Parameters valori = ValoriChiave(riga);
+    valori.append({QStringLiteral("pEuro"), kl::Variant(euro)});
+    valori.append({QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)});
     databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("PARAMETERS [pEuro] Double, [pImporto] Double; UPDATE Spese_Sostenute_CARICAEST SET "
-                                "Euro = [pEuro], Importo = [pImporto] WHERE ") +
-                     CondizioneChiave(riga),
-                 kl::FailOnError,
-                 {{QStringLiteral("pEuro"), kl::Variant(euro)},
-                  {QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)}});
+        .execute(kParametriChiave + QStringLiteral(", [pEuro] Double, [pImporto] Double; UPDATE "
+                                                   "Spese_Sostenute_CARICAEST SET Euro = [pEuro], Importo = [pImporto] "
+                                                   "WHERE ") +
+                     CondizioneChiave(),
+                 kl::FailOnError, valori);
 }
 
 bool vuoto(const RigaInAppoggio& riga, QStringView colonna) {
@@ -79,8 +79,9 @@ qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga, Rice
     // An activity the database does not hold has no dossier whose client
     // companies could be asked about.
     if (riga[u"IdAttivita"].isNull()) return 1;
-    const QString pratica = RicavaNumPraticaDaAttivita(riga.IdAttivita());
-    if (PraticaGestisceCommittenti(kl::CByte(riga[u"CodDiret"]), kl::CInt(riga[u"AnnGest"]), pratica)) return 100;
+    const QString pratica = RicavaNumPraticaDaAttivitaRicordata(riga.IdAttivita());
+    if (PraticaGestisceCommittentiRicordata(kl::CByte(riga[u"CodDiret"]), kl::CInt(riga[u"AnnGest"]), pratica))
+        return 100;
     const qint32 id = riga.IdAttivita();
     if (RendicontatoSi(id)) return 24;
     const qint16 anno = riga.AnnoSolare();

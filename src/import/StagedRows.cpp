@@ -2,7 +2,6 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
@@ -13,8 +12,6 @@
 namespace {
 
 QString chiave(QStringView colonna) { return colonna.toString().toLower(); }
-
-QString numero(const kl::Variant& valore) { return sqlNumero(kl::CDbl(valore)); }
 
 QString selezioneSpese(const QString& condizione, const QString& ordine) {
     // Rows of one type and merge progressive keep the file's key order.
@@ -80,17 +77,30 @@ QList<RigaInAppoggio> ValoriInAppoggio() {
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
 }
 
-QString CondizioneChiave(const RigaInAppoggio& riga) {
-    return QStringLiteral("ProgrAttivita = ") + sqlTesto(riga.testo(u"ProgrAttivita")) +
-           QStringLiteral(" AND AnnoInizio = ") + sqlTesto(riga.testo(u"AnnoInizio")) +
-           QStringLiteral(" AND ProgrAccorp = ") + numero(riga[u"ProgrAccorp"]) + QStringLiteral(" AND AnnGest = ") +
-           sqlTesto(riga.testo(u"AnnGest")) + QStringLiteral(" AND AnnoSolare = ") + numero(riga[u"AnnoSolare"]) +
-           QStringLiteral(" AND Quadrimestre = ") + numero(riga[u"Quadrimestre"]);
+QString CondizioneChiave() {
+    return QStringLiteral(
+        "ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND ProgrAccorp = [pProgrAccorp] AND "
+        "AnnGest = [pAnnGest] AND AnnoSolare = [pAnnoSolare] AND Quadrimestre = [pQuadrimestre]");
 }
 
-QString CondizioneChiaveValore(const RigaInAppoggio& riga) {
-    return CondizioneChiave(riga) + QStringLiteral(" AND Cod_Gruppo = ") + numero(riga[u"Cod_Gruppo"]) +
-           QStringLiteral(" AND Cod_Spesa = ") + numero(riga[u"Cod_Spesa"]);
+kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
+    return {{QStringLiteral("pProgrAttivita"), kl::Variant(riga.testo(u"ProgrAttivita"))},
+            {QStringLiteral("pAnnoInizio"), kl::Variant(riga.testo(u"AnnoInizio"))},
+            {QStringLiteral("pProgrAccorp"), kl::Variant(kl::CDbl(riga[u"ProgrAccorp"]))},
+            {QStringLiteral("pAnnGest"), kl::Variant(riga.testo(u"AnnGest"))},
+            {QStringLiteral("pAnnoSolare"), kl::Variant(kl::CDbl(riga[u"AnnoSolare"]))},
+            {QStringLiteral("pQuadrimestre"), kl::Variant(kl::CDbl(riga[u"Quadrimestre"]))}};
+}
+
+QString CondizioneChiaveValore() {
+    return CondizioneChiave() + QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
+}
+
+kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga) {
+    kl::Parameters valori = ValoriChiave(riga);
+    valori.append({QStringLiteral("pCodGruppo"), kl::Variant(kl::CDbl(riga[u"Cod_Gruppo"]))});
+    valori.append({QStringLiteral("pCodSpesa"), kl::Variant(kl::CDbl(riga[u"Cod_Spesa"]))});
+    return valori;
 }
 
 QString CondizionePeriodo() {
@@ -107,10 +117,13 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
 
 void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(codice) +
-                            QStringLiteral(" WHERE ") + CondizioneChiave(riga);
-    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta, kl::FailOnError);
-    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta, kl::FailOnError);
+    kl::Parameters valori = ValoriChiave(riga);
+    valori.append({QStringLiteral("pCodiceErrore"), kl::Variant(double(codice))});
+    const QString imposta = QStringLiteral(" SET CodiceErrore = [pCodiceErrore] WHERE ") + CondizioneChiave();
+    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta,
+               kl::FailOnError, valori);
+    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta,
+               kl::FailOnError, valori);
 }
 
 QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne) {

@@ -48,10 +48,23 @@ QList<RigaInAppoggio> SpeseInAppoggio();
 QList<RigaInAppoggio> ValoriInAppoggio();
 
 // The condition on the six key columns of a staged row (the activity as the
-// file names it and the period), its values written as literals.
-QString CondizioneChiave(const RigaInAppoggio& riga);
-// The same with the spending item, for an activity value.
-QString CondizioneChiaveValore(const RigaInAppoggio& riga);
+// file names it and the period), its values bound: a statement made of
+// kParametriChiave, "; ", then the statement with CondizioneChiave() as its
+// condition, run with ValoriChiave(riga). The key's texts are bound as
+// texts and its numbers as numbers, as the row holds them. One text for
+// every row, so that it is prepared once.
+inline const QString kParametriChiave = QStringLiteral(
+    "PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), [pProgrAccorp] Double, [pAnnGest] Text(255), "
+    "[pAnnoSolare] Double, [pQuadrimestre] Double");
+QString CondizioneChiave();
+kl::Parameters ValoriChiave(const RigaInAppoggio& riga);
+// The same with the spending item, for an activity value: its parameters
+// follow kParametriChiave.
+inline const QString kParametriVoce = QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double");
+QString CondizioneChiaveValore();
+kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
+// The error code a check writes, bound after the key's parameters.
+inline const QString kParametroCodice = QStringLiteral(", [pCodiceErrore] Short");
 // The condition on an activity's period in the declaration tables, its
 // values bound: a statement made of kParametriPeriodo, "; ", then the
 // statement with CondizionePeriodo() as its condition, run with
