@@ -52,21 +52,18 @@ Esito esitoValore(const RigaInAppoggio& valore) {
 // whole period was rejected.
 bool registra(const RigaInAppoggio& valore, const Esito& esito) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    const QString imposta = QStringLiteral(" SET CodiceErrore = [pCodiceErrore]");
-    kl::Parameters valori = ValoriChiaveValore(valore);
-    valori.append({QStringLiteral("pCodiceErrore"), kl::Variant(double(esito.codice))});
-    db.execute(kParametriChiave + kParametriVoce + kParametroCodice + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") +
-                   imposta + QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(),
-               kl::FailOnError, valori);
+    const QString imposta = ImpostaCodice(esito.codice);
+    db.execute(kParametriChiave + kParametriVoce + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(),
+               kl::FailOnError, ValoriChiaveValore(valore));
     if (!esito.periodo) return false;
-    valori = ValoriChiave(valore);
-    valori.append({QStringLiteral("pCodiceErrore"), kl::Variant(double(esito.codice))});
-    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
+    const kl::Parameters chiave = ValoriChiave(valore);
+    db.execute(kParametriChiave + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
                    QStringLiteral(" WHERE ") + CondizioneChiave(),
-               kl::FailOnError, valori);
-    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+               kl::FailOnError, chiave);
+    db.execute(kParametriChiave + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
                    QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(),
-               kl::FailOnError, valori);
+               kl::FailOnError, chiave);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
@@ -23,8 +24,14 @@ QString selezioneSpese(const QString& condizione, const QString& ordine) {
 }  // namespace
 
 kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
-    for (const auto& [nome, valore] : colonne_)
-        if (nome.size() == colonna.size() && nome.compare(colonna, Qt::CaseInsensitive) == 0) return valore;
+    if (!nomi_) return kl::Variant::null();
+    // The names differ in more than letter case (the reading keeps one of
+    // each): a name written as the query gives it is the one.
+    const QStringList& nomi = *nomi_;
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (nomi[i].size() == colonna.size() && QStringView(nomi[i]) == colonna) return valori_[i];
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (nomi[i].size() == colonna.size() && nomi[i].compare(colonna, Qt::CaseInsensitive) == 0) return valori_[i];
     return kl::Variant::null();
 }
 
@@ -48,21 +55,25 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
     // The columns by their keys, once for every row: a query of two tables
     // names a column both give "Table.Column", and the checks read the
     // activity's columns by their own name (the first of a name counts).
-    QList<std::pair<int, QString>> colonne;
-    QSet<QString> nomi;
+    QList<int> colonne;
+    auto nomi = std::make_shared<QStringList>();
+    QSet<QString> chiavi;
     for (int i = 0; i < rs->fieldCount(); ++i) {
         QString nome = rs->fieldName(i);
         const qsizetype punto = nome.lastIndexOf(u'.');
         if (punto >= 0) nome = nome.mid(punto + 1);
-        if (nomi.contains(chiave(nome))) continue;
-        nomi.insert(chiave(nome));
-        colonne.append({i, nome});
+        if (chiavi.contains(chiave(nome))) continue;
+        chiavi.insert(chiave(nome));
+        colonne.append(i);
+        nomi->append(nome);
     }
+    const std::shared_ptr<const QStringList> condivisi = std::move(nomi);
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
-        riga.colonne_.reserve(colonne.size());
-        for (const auto& [i, nome] : colonne) riga.colonne_.append({nome, rs->field(i)});
-        righe.append(riga);
+        riga.nomi_ = condivisi;
+        riga.valori_.reserve(colonne.size());
+        for (const int i : colonne) riga.valori_.append(rs->field(i));
+        righe.append(std::move(riga));
     }
     return righe;
 }
@@ -75,6 +86,15 @@ QList<RigaInAppoggio> SpeseInAppoggio() {
 
 QList<RigaInAppoggio> ValoriInAppoggio() {
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
+}
+
+QString CondizioneChiaveScritta(const RigaInAppoggio& riga) {
+    return QStringLiteral("ProgrAttivita = ") + sqlTesto(riga.testo(u"ProgrAttivita")) +
+           QStringLiteral(" AND AnnoInizio = ") + sqlTesto(riga.testo(u"AnnoInizio")) +
+           QStringLiteral(" AND ProgrAccorp = ") + sqlNumero(kl::CDbl(riga[u"ProgrAccorp"])) +
+           QStringLiteral(" AND AnnGest = ") + sqlTesto(riga.testo(u"AnnGest")) + QStringLiteral(" AND AnnoSolare = ") +
+           sqlNumero(kl::CDbl(riga[u"AnnoSolare"])) + QStringLiteral(" AND Quadrimestre = ") +
+           sqlNumero(kl::CDbl(riga[u"Quadrimestre"]));
 }
 
 QString CondizioneChiave() {
@@ -115,15 +135,16 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
             {QStringLiteral("pQuadrimestre"), kl::Variant(double(riga.Quadrimestre()))}};
 }
 
+QString ImpostaCodice(qint16 codice) { return QStringLiteral(" SET CodiceErrore = ") + QString::number(codice); }
+
 void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    kl::Parameters valori = ValoriChiave(riga);
-    valori.append({QStringLiteral("pCodiceErrore"), kl::Variant(double(codice))});
-    const QString imposta = QStringLiteral(" SET CodiceErrore = [pCodiceErrore] WHERE ") + CondizioneChiave();
-    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta,
-               kl::FailOnError, valori);
-    db.execute(kParametriChiave + kParametroCodice + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta,
-               kl::FailOnError, valori);
+    const kl::Parameters valori = ValoriChiave(riga);
+    const QString imposta = ImpostaCodice(codice) + QStringLiteral(" WHERE ") + CondizioneChiave();
+    db.execute(kParametriChiave + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta, kl::FailOnError,
+               valori);
+    db.execute(kParametriChiave + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta, kl::FailOnError,
+               valori);
 }
 
 QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 // The staged rows of an import as the checks and the transfer read them:
@@ -32,9 +33,10 @@ public:
     static QList<RigaInAppoggio> leggi(const QString& sql);
 
 private:
-    // The columns in the query's order, by name: a row has a few dozen, so
-    // a scan is cheaper than hashing each name of each row.
-    QList<std::pair<QString, kl::Variant>> colonne_;
+    // The columns' names in the query's order, one list for every row of a
+    // reading: a row has a few dozen, so a scan is cheaper than hashing.
+    std::shared_ptr<const QStringList> nomi_;
+    QList<kl::Variant> valori_;
 };
 
 // The staged expense rows in the order the checks and the transfer read
@@ -63,8 +65,13 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga);
 inline const QString kParametriVoce = QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double");
 QString CondizioneChiaveValore();
 kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
-// The error code a check writes, bound after the key's parameters.
-inline const QString kParametroCodice = QStringLiteral(", [pCodiceErrore] Short");
+// The same condition with the key's values written as literals: for a
+// statement whose own values are all bound, since the data layer keeps one
+// prepared statement for the texts that differ in their literals only.
+QString CondizioneChiaveScritta(const RigaInAppoggio& riga);
+// " SET CodiceErrore = " and the code, written as a literal for the same
+// reason: the statements that write it bind the key.
+QString ImpostaCodice(qint16 codice);
 // The condition on an activity's period in the declaration tables, its
 // values bound: a statement made of kParametriPeriodo, "; ", then the
 // statement with CondizionePeriodo() as its condition, run with
