@@ -43,6 +43,10 @@ std::vector<WrittenTable> readWrittenRows(const QString& path,
 // as they are. Left open for insertAll.
 sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables);
 
+// Each row of `table` inserted once through one prepared INSERT, inside the
+// caller's transaction.
+void insertRows(sqlite3* db, const WrittenTable& table);
+
 // Each row inserted once, in one transaction. Out of line, so that a
 // profiler can count this call alone (callgrind's --toggle-collect).
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
