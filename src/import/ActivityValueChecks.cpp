@@ -8,6 +8,8 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
+#include <QSet>
+
 namespace {
 
 struct Esito {
@@ -70,16 +72,17 @@ bool registra(const RigaInAppoggio& valore, const Esito& esito) {
 }  // namespace
 
 void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
-    // A period rejected whole marks its values checked: the reading starts
-    // again from the first value, which ends once every value is checked.
-    for (bool ricomincia = true; ricomincia;) {
-        ricomincia = false;
-        QList<RigaInAppoggio> valori;
-        controllo.riga([&] { valori = ValoriInAppoggio(); });
-        for (const RigaInAppoggio& valore : valori) {
-            if (!valore[u"Controllato"].isNull()) continue;
-            controllo.riga([&] { ricomincia = registra(valore, esitoValore(valore)); });
-            if (ricomincia) break;
-        }
+    QList<RigaInAppoggio> valori;
+    controllo.riga([&] { valori = ValoriInAppoggio(); });
+    // A period rejected whole marks its values checked: they are passed over
+    // as a reading after the rejection would pass them over, the other
+    // values being as they were read (the rejection writes only its own).
+    QSet<QString> rifiutati;
+    for (const RigaInAppoggio& valore : valori) {
+        if (!valore[u"Controllato"].isNull()) continue;
+        if (!rifiutati.isEmpty() && rifiutati.contains(ChiaveDelPeriodo(valore))) continue;
+        bool periodo = false;
+        controllo.riga([&] { periodo = registra(valore, esitoValore(valore)); });
+        if (periodo) rifiutati.insert(ChiaveDelPeriodo(valore));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/jetsql/JetSql.h"
 
 #include <QSet>
 
@@ -110,6 +111,15 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
             {QStringLiteral("pAnnGest"), kl::Variant(riga.testo(u"AnnGest"))},
             {QStringLiteral("pAnnoSolare"), kl::Variant(kl::CDbl(riga[u"AnnoSolare"]))},
             {QStringLiteral("pQuadrimestre"), kl::Variant(kl::CDbl(riga[u"Quadrimestre"]))}};
+}
+
+QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
+    QString chiave;
+    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"})
+        chiave += kl::jet::textEqualityKey(riga.testo(colonna)) + u'\x1f';
+    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
+        chiave += QString::number(kl::CDbl(riga[colonna]), 'g', 17) + u'\x1f';
+    return chiave;
 }
 
 QString CondizioneChiaveValore() {

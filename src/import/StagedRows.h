@@ -65,6 +65,10 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga);
 inline const QString kParametriVoce = QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double");
 QString CondizioneChiaveValore();
 kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
+// The row's activity and period as CondizioneChiave() compares them (its
+// texts letter case aside, its numbers as numbers): two rows of one key
+// give the same text.
+QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
 // The same condition with the key's values written as literals: for a
 // statement whose own values are all bound, since the data layer keeps one
 // prepared statement for the texts that differ in their literals only.
