@@ -275,16 +275,7 @@ void importFloor(benchmark::State& state) {
         state.SkipWithError("the import did not complete");
         return;
     }
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("floor.db")), tables);
-        state.ResumeTiming();
-        floorSteps(db, tables);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    timeRawSteps(state, tables, floorSteps);
 }
 
 }  // namespace

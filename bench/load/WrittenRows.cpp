@@ -99,17 +99,22 @@ void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
     exec(db, "COMMIT");
 }
 
-void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables) {
+void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
+                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&)) {
     QTemporaryDir dir;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
         state.ResumeTiming();
-        insertAll(db, tables);
+        steps(db, tables);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
     }
+}
+
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables) {
+    timeRawSteps(state, tables, insertAll);
 }
 
 void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* error) {

@@ -51,6 +51,10 @@ void insertRows(sqlite3* db, const WrittenTable& table);
 // profiler can count this call alone (callgrind's --toggle-collect).
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
 
+// The timed loop of a raw side whose timed part is `steps`, each call on
+// new plain tables (made and closed outside the timed part).
+void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
+                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&));
 // The timed loop of a raw side: each call inserts the rows into new plain
 // tables (made and closed outside the timed part).
 void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables);
