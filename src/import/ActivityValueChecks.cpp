@@ -8,7 +8,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace {
 
@@ -77,12 +77,30 @@ void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
     // A period rejected whole marks its values checked: they are passed over
     // as a reading after the rejection would pass them over, the other
     // values being as they were read (the rejection writes only its own).
-    QSet<QString> rifiutati;
+    QHash<QString, qint16> rifiutati;
+    QList<kl::Variant> codici;
+    codici.reserve(valori.size());
     for (const RigaInAppoggio& valore : valori) {
+        codici.append(valore[u"CodiceErrore"]);
         if (!valore[u"Controllato"].isNull()) continue;
         if (!rifiutati.isEmpty() && rifiutati.contains(ChiaveDelPeriodo(valore))) continue;
+        Esito esito;
         bool periodo = false;
-        controllo.riga([&] { periodo = registra(valore, esitoValore(valore)); });
-        if (periodo) rifiutati.insert(ChiaveDelPeriodo(valore));
+        controllo.riga([&] {
+            esito = esitoValore(valore);
+            periodo = registra(valore, esito);
+        });
+        codici.last() = kl::Variant(double(esito.codice));
+        if (periodo) rifiutati.insert(ChiaveDelPeriodo(valore), esito.codice);
+    }
+    // The code each value is left with: a rejected period's, over the
+    // values of the period checked before it too.
+    controllo.valoriControllati.clear();
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        if (!rifiutati.isEmpty()) {
+            const auto periodo = rifiutati.constFind(ChiaveDelPeriodo(valori[i]));
+            if (periodo != rifiutati.cend()) codici[i] = kl::Variant(double(*periodo));
+        }
+        controllo.valoriControllati.append({valori[i], codici[i]});
     }
 }

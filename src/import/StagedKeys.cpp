@@ -20,6 +20,7 @@ bool numeroSemplice(double numero) {
 std::optional<QString> ChiaviInAppoggio::chiave(std::initializer_list<QString> testi,
                                                 std::initializer_list<double> numeri) {
     QString chiave;
+    chiave.reserve(64);
     for (const QString& testo : testi) {
         if (!testoSemplice(testo)) return std::nullopt;
         chiave += testo;
