@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 
 #include <QHash>
+#include <QList>
 
 namespace {
 
@@ -78,6 +79,7 @@ void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
     // as a reading after the rejection would pass them over, the other
     // values being as they were read (the rejection writes only its own).
     QHash<QString, qint16> rifiutati;
+    QHash<QString, QList<qsizetype>> speseDelPeriodo;
     QList<kl::Variant> codici;
     codici.reserve(valori.size());
     for (const RigaInAppoggio& valore : valori) {
@@ -91,7 +93,15 @@ void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
             periodo = registra(valore, esito);
         });
         codici.last() = kl::Variant(double(esito.codice));
-        if (periodo) rifiutati.insert(ChiaveDelPeriodo(valore), esito.codice);
+        if (!periodo) continue;
+        const QString chiave = ChiaveDelPeriodo(valore);
+        rifiutati.insert(chiave, esito.codice);
+        // The period's expense row takes the code too.
+        if (speseDelPeriodo.isEmpty())
+            for (qsizetype i = 0; i < controllo.speseControllate.size(); ++i)
+                speseDelPeriodo[ChiaveDelPeriodo(controllo.speseControllate[i])].append(i);
+        for (const qsizetype i : speseDelPeriodo.value(chiave))
+            controllo.speseControllate[i].imposta(u"CodiceErrore", kl::Variant(double(esito.codice)));
     }
     // The code each value is left with: a rejected period's, over the
     // values of the period checked before it too.

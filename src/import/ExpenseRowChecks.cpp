@@ -74,7 +74,7 @@ bool sovrascrivi(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
 }
 
 // The file's amounts give way to those the receipts database justifies.
-void sostituisciImporti(const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
+void sostituisciImporti(RigaInAppoggio& riga, RicevuteAperte& ricevute) {
     const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
     databaseAperto(g_dbKL5500)
         .execute(QStringLiteral("PARAMETERS [pEuro] Double, [pImporto] Double; UPDATE Spese_Sostenute_CARICAEST SET "
@@ -83,6 +83,8 @@ void sostituisciImporti(const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
                  kl::FailOnError,
                  {{QStringLiteral("pEuro"), kl::Variant(euro)},
                   {QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)}});
+    riga.imposta(u"Euro", kl::Variant(euro));
+    riga.imposta(u"Importo", kl::Variant(euro * kLirePerEuro));
 }
 
 bool vuoto(const RigaInAppoggio& riga, QStringView colonna) {
@@ -103,7 +105,7 @@ qint16 esitoRigaCollegata(const kl::Variant& collegata, const RigaInAppoggio& ri
     return codice == 19 ? 19 : rifiutato;
 }
 
-qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga, RicevuteAperte& ricevute,
+qint16 codiceSpesa(ControlloInCorso& controllo, RigaInAppoggio& riga, RicevuteAperte& ricevute,
                    PeriodiDichiarati& dichiarati) {
     // An activity the database does not hold has no dossier whose client
     // companies could be asked about.
@@ -160,6 +162,11 @@ void ControllaSpeseInAppoggio(ControlloInCorso& controllo) {
     // One opening of the receipts database for the whole pass.
     RicevuteAperte ricevute;
     PeriodiDichiarati dichiarati;
-    for (const RigaInAppoggio& riga : righe)
-        controllo.riga([&] { RegistraCodiceSpesa(riga, codiceSpesa(controllo, riga, ricevute, dichiarati)); });
+    for (RigaInAppoggio& riga : righe)
+        controllo.riga([&] {
+            const qint16 codice = codiceSpesa(controllo, riga, ricevute, dichiarati);
+            RegistraCodiceSpesa(riga, codice);
+            riga.imposta(u"CodiceErrore", kl::Variant(double(codice)));
+        });
+    controllo.speseControllate = righe;
 }

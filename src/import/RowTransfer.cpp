@@ -174,9 +174,7 @@ void avanza(ControlloInCorso& controllo) {
 }  // namespace
 
 bool TrasferisciSpese(ControlloInCorso& controllo) {
-    QList<RigaInAppoggio> righe;
-    controllo.riga([&] { righe = SpeseInAppoggio(); });
-    for (const RigaInAppoggio& riga : righe) {
+    for (const RigaInAppoggio& riga : std::as_const(controllo.speseControllate)) {
         const std::optional<qint16> c = codice(riga);
         if (c == 0) {
             controllo.riga([&] { trasferisciSpesa(riga); });

@@ -24,16 +24,25 @@ QString selezioneSpese(const QString& condizione, const QString& ordine) {
 
 }  // namespace
 
-kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
-    if (!nomi_) return kl::Variant::null();
+qsizetype RigaInAppoggio::posizione(QStringView colonna) const {
+    if (!nomi_) return -1;
     // The names differ in more than letter case (the reading keeps one of
     // each): a name written as the query gives it is the one.
     const QStringList& nomi = *nomi_;
     for (qsizetype i = 0; i < nomi.size(); ++i)
-        if (nomi[i].size() == colonna.size() && QStringView(nomi[i]) == colonna) return valori_[i];
+        if (nomi[i].size() == colonna.size() && QStringView(nomi[i]) == colonna) return i;
     for (qsizetype i = 0; i < nomi.size(); ++i)
-        if (nomi[i].size() == colonna.size() && nomi[i].compare(colonna, Qt::CaseInsensitive) == 0) return valori_[i];
-    return kl::Variant::null();
+        if (nomi[i].size() == colonna.size() && nomi[i].compare(colonna, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
+    const qsizetype i = posizione(colonna);
+    return i < 0 ? kl::Variant::null() : valori_[i];
+}
+
+void RigaInAppoggio::imposta(QStringView colonna, const kl::Variant& valore) {
+    if (const qsizetype i = posizione(colonna); i >= 0) valori_[i] = valore;
 }
 
 QString RigaInAppoggio::testo(QStringView colonna) const {

@@ -21,6 +21,9 @@ public:
     kl::Variant operator[](QStringView colonna) const;
     // The column as text: empty for Null.
     QString testo(QStringView colonna) const;
+    // Gives the column the value a check wrote to it, as a reading after
+    // the write would give it; nothing for a column the row does not have.
+    void imposta(QStringView colonna, const kl::Variant& valore);
     // The row's activity, period and directive.
     qint32 IdAttivita() const;
     qint16 AnnoSolare() const;
@@ -33,6 +36,9 @@ public:
     static QList<RigaInAppoggio> leggi(const QString& sql);
 
 private:
+    // The column's place in the row, -1 when it has none.
+    qsizetype posizione(QStringView colonna) const;
+
     // The columns' names in the query's order, one list for every row of a
     // reading: a row has a few dozen, so a scan is cheaper than hashing.
     std::shared_ptr<const QStringList> nomi_;

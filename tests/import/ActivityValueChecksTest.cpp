@@ -83,12 +83,18 @@ TEST_F(ActivityValueChecksTest, ValuesBeyondTheApprovedOnesRejectTheWholePeriod)
     }
 }
 
-TEST_F(ActivityValueChecksTest, ARejectedPeriodTransfersNoneOfItsValuesThoseCheckedBeforeItIncluded) {
+TEST_F(ActivityValueChecksTest, ARejectedPeriodTransfersNeitherItsExpenseRowNorAnyOfItsValues) {
     // Item 4.1 comes after 2.1 and 2.2, which pass on their own.
     corso();
     sql("UPDATE Val_Att_e_Ore_CARICAEST SET Val_Att = 16 WHERE Cod_Gruppo = 4");
     stagePeriodo({.id = fixture::kCorso, .anno = 2009, .quadrimestre = 1});
     ASSERT_TRUE(controlla());
+    EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
+                     "Quadrimestre = 2"),
+              0);
+    EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
+                     "Quadrimestre = 1"),
+              1);
     EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
                      "Quadrimestre = 2"),
               0);
