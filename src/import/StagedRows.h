@@ -60,7 +60,7 @@ QList<RigaInAppoggio> ValoriInAppoggio();
 // kParametriChiave, "; ", then the statement with CondizioneChiave() as its
 // condition, run with ValoriChiave(riga). The key's texts are bound as
 // texts and its numbers as numbers, as the row holds them. One text for
-// every row, so that it is prepared once.
+// every row, so that the data layer prepares it once.
 inline const QString kParametriChiave = QStringLiteral(
     "PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), [pProgrAccorp] Double, [pAnnGest] Text(255), "
     "[pAnnoSolare] Double, [pQuadrimestre] Double");

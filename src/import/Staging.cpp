@@ -133,7 +133,11 @@ private:
     // keys can answer for (ChiaviInAppoggio): text for the parts bound as
     // text, whole numbers for those bound as numbers.
     static bool colonneDelleChiavi(const kl::Recordset& rs, std::initializer_list<const char*> altriNumeri) {
-        const auto tipo = [&](const char* colonna) { return rs.fieldType(rs.fieldIndex(colonna)); };
+        // A column the table lacks is left to the staging's own error.
+        const auto tipo = [&](const char* colonna) {
+            const int i = rs.fieldIndex(colonna);
+            return i < 0 ? 0 : rs.fieldType(i);
+        };
         const auto intero = [&](const char* colonna) {
             const int t = tipo(colonna);
             return t == kl::dbType::Byte || t == kl::dbType::Integer || t == kl::dbType::Long;
