@@ -9,6 +9,13 @@
 // declaration tables (expense rows, their offices, activity values), read
 // from a run of the import in the set-up, once each in one transaction.
 //
+// The floor row ("declarationImport/floor") is raw SQLite doing only what
+// the import must do whatever its code: every line staged into plain
+// staging tables, each staged row's check code written (one bound UPDATE
+// by its key), the rows left inserted, the staging emptied, in one
+// transaction: its ratio to the raw row is the nearest to raw the import's
+// design allows.
+//
 // With KL_BENCH_DUMP set to a folder, the set-up's run also writes there the
 // dump of the local database it leaves (every table, every row, each
 // value's storage class), so that two builds can be compared row by row.
@@ -19,9 +26,12 @@
 #include "WrittenRows.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "import/DeclarationFile.h"
 #include "import/ImportDriver.h"
+#include "import/ImportLog.h"
 #include "import/ImportSession.h"
 #include "import/OverwriteQuestion.h"
+#include "import/Staging.h"
 #include "platform/base/Windows1252.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -198,7 +208,78 @@ void importRaw(benchmark::State& state) {
     timeRawInserts(state, tables);
 }
 
+// The rows of the two staging tables as the staging leaves them, then the
+// tables of the rows the import leaves, each read from a run on a copy of
+// the fixture.
+constexpr size_t kStagingTables = 2;
+
+std::vector<WrittenTable> floorRows(int lines) {
+    std::vector<WrittenTable> tables;
+    {
+        QuietDialogs dialogs;
+        kl::setDialogs(&dialogs);
+        const ImportFolder folder(lines);
+        folder.prepare();
+        Importazione imp;
+        QStringList righe;
+        const bool staged = MotivoRifiutoFile(imp, folder.file, kl::test::fixture::kGrupOpe,
+                                              kl::test::fixture::kOperatore, &righe)
+                                .isEmpty() &&
+                            Carica_Dati_In_Appoggio(imp, righe, folder.file, FileLogImportazione(folder.file));
+        g_dbKL5500.reset();
+        kl::setDialogs(nullptr);
+        if (!staged) return {};
+        for (const char* name : {"Spese_Sostenute_CARICAEST", "Val_Att_e_Ore_CARICAEST"})
+            tables.push_back(readWrittenTable(folder.program.localDatabasePath(), name));
+    }
+    std::vector<WrittenTable> left = writtenRows(lines);
+    if (left.empty()) return {};
+    for (WrittenTable& t : left) tables.push_back(std::move(t));
+    return tables;
+}
+
+void exec(sqlite3* db, const QByteArray& sql) { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); }
+
+// Each staged row's code, written by its key.
+void writeCodes(sqlite3* db, const WrittenTable& t) {
+    QByteArray sql = "UPDATE \"" + t.name + "\" SET CodiceErrore = ? WHERE ";
+    QList<qsizetype> key;
+    for (const QByteArray& column : t.key) {
+        sql += (key.isEmpty() ? "\"" : " AND \"") + column + "\" = ?";
+        key << t.columns.indexOf(column);
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    for (const auto& row : t.rows) {
+        sqlite3_bind_int(st, 1, 0);
+        for (qsizetype k = 0; k < key.size(); ++k) sqlite3_bind_value(st, int(k) + 2, row[size_t(key[k])]);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+// The timed part of the floor (--toggle-collect=*floorSteps*).
+[[gnu::noinline]] void floorSteps(sqlite3* db, const std::vector<WrittenTable>& tables) {
+    exec(db, "BEGIN");
+    for (size_t i = 0; i < kStagingTables; ++i) insertRows(db, tables[i]);
+    for (size_t i = 0; i < kStagingTables; ++i) writeCodes(db, tables[i]);
+    for (size_t i = kStagingTables; i < tables.size(); ++i) insertRows(db, tables[i]);
+    for (size_t i = 0; i < kStagingTables; ++i) exec(db, "DELETE FROM \"" + tables[i].name + "\"");
+    exec(db, "COMMIT");
+}
+
+void importFloor(benchmark::State& state) {
+    const std::vector<WrittenTable> tables = floorRows(int(state.range(0)));
+    if (tables.empty()) {
+        state.SkipWithError("the import did not complete");
+        return;
+    }
+    timeRawSteps(state, tables, floorSteps);
+}
+
 }  // namespace
 
 BENCHMARK(importLayer)->Name("declarationImport/layer")->Apply(atLoadSizes);
 BENCHMARK(importRaw)->Name("declarationImport/raw")->Apply(atLoadSizes);
+BENCHMARK(importFloor)->Name("declarationImport/floor")->Apply(atLoadSizes);

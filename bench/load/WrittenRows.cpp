@@ -79,35 +79,42 @@ sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& t
     return db;
 }
 
+void insertRows(sqlite3* db, const WrittenTable& t) {
+    QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
+    for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
+    sql += ")";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    for (const auto& row : t.rows) {
+        for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
 void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
     exec(db, "BEGIN");
-    for (const WrittenTable& t : tables) {
-        QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
-        for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
-        sql += ")";
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        for (const auto& row : t.rows) {
-            for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-    }
+    for (const WrittenTable& t : tables) insertRows(db, t);
     exec(db, "COMMIT");
 }
 
-void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables) {
+void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
+                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&)) {
     QTemporaryDir dir;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
         state.ResumeTiming();
-        insertAll(db, tables);
+        steps(db, tables);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
     }
+}
+
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables) {
+    timeRawSteps(state, tables, insertAll);
 }
 
 void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* error) {

@@ -43,10 +43,18 @@ std::vector<WrittenTable> readWrittenRows(const QString& path,
 // as they are. Left open for insertAll.
 sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables);
 
+// Each row of `table` inserted once through one prepared INSERT, inside the
+// caller's transaction.
+void insertRows(sqlite3* db, const WrittenTable& table);
+
 // Each row inserted once, in one transaction. Out of line, so that a
 // profiler can count this call alone (callgrind's --toggle-collect).
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
 
+// The timed loop of a raw side whose timed part is `steps`, each call on
+// new plain tables (made and closed outside the timed part).
+void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
+                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&));
 // The timed loop of a raw side: each call inserts the rows into new plain
 // tables (made and closed outside the timed part).
 void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables);

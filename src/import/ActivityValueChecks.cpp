@@ -8,6 +8,9 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
+#include <QList>
+
 namespace {
 
 struct Esito {
@@ -52,33 +55,62 @@ Esito esitoValore(const RigaInAppoggio& valore) {
 // whole period was rejected.
 bool registra(const RigaInAppoggio& valore, const Esito& esito) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(esito.codice);
-    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
-                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(valore),
-               kl::FailOnError);
+    const QString imposta = ImpostaCodice(esito.codice);
+    db.execute(kParametriChiave + kParametriVoce + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(),
+               kl::FailOnError, ValoriChiaveValore(valore));
     if (!esito.periodo) return false;
-    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta + QStringLiteral(" WHERE ") +
-                   CondizioneChiave(valore),
-               kl::FailOnError);
-    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
-                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(valore),
-               kl::FailOnError);
+    const kl::Parameters chiave = ValoriChiave(valore);
+    db.execute(kParametriChiave + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
+                   QStringLiteral(" WHERE ") + CondizioneChiave(),
+               kl::FailOnError, chiave);
+    db.execute(kParametriChiave + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(),
+               kl::FailOnError, chiave);
     return true;
 }
 
 }  // namespace
 
 void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
-    // A period rejected whole marks its values checked: the reading starts
-    // again from the first value, which ends once every value is checked.
-    for (bool ricomincia = true; ricomincia;) {
-        ricomincia = false;
-        QList<RigaInAppoggio> valori;
-        controllo.riga([&] { valori = ValoriInAppoggio(); });
-        for (const RigaInAppoggio& valore : valori) {
-            if (!valore[u"Controllato"].isNull()) continue;
-            controllo.riga([&] { ricomincia = registra(valore, esitoValore(valore)); });
-            if (ricomincia) break;
+    QList<RigaInAppoggio> valori;
+    controllo.riga([&] { valori = ValoriInAppoggio(); });
+    // A period rejected whole marks its values checked: they are passed over
+    // as a reading after the rejection would pass them over, the other
+    // values being as they were read (the rejection writes only its own).
+    QHash<QString, qint16> rifiutati;
+    QHash<QString, QList<qsizetype>> speseDelPeriodo;
+    QList<kl::Variant> codici;
+    codici.reserve(valori.size());
+    for (const RigaInAppoggio& valore : valori) {
+        codici.append(valore[u"CodiceErrore"]);
+        if (!valore[u"Controllato"].isNull()) continue;
+        if (!rifiutati.isEmpty() && rifiutati.contains(ChiaveDelPeriodo(valore))) continue;
+        Esito esito;
+        bool periodo = false;
+        controllo.riga([&] {
+            esito = esitoValore(valore);
+            periodo = registra(valore, esito);
+        });
+        codici.last() = kl::Variant(double(esito.codice));
+        if (!periodo) continue;
+        const QString chiave = ChiaveDelPeriodo(valore);
+        rifiutati.insert(chiave, esito.codice);
+        // The period's expense row takes the code too.
+        if (speseDelPeriodo.isEmpty())
+            for (qsizetype i = 0; i < controllo.speseControllate.size(); ++i)
+                speseDelPeriodo[ChiaveDelPeriodo(controllo.speseControllate[i])].append(i);
+        for (const qsizetype i : speseDelPeriodo.value(chiave))
+            controllo.speseControllate[i].imposta(u"CodiceErrore", kl::Variant(double(esito.codice)));
+    }
+    // The code each value is left with: a rejected period's, over the
+    // values of the period checked before it too.
+    controllo.valoriControllati.clear();
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        if (!rifiutati.isEmpty()) {
+            const auto periodo = rifiutati.constFind(ChiaveDelPeriodo(valori[i]));
+            if (periodo != rifiutati.cend()) codici[i] = kl::Variant(double(*periodo));
         }
+        controllo.valoriControllati.append({valori[i], codici[i]});
     }
 }

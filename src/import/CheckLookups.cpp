@@ -1,5 +1,7 @@
 #include "import/CheckLookups.h"
 
+#include "calc/ParameterReductionRules.h"
+#include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "import/StagedRows.h"
@@ -382,48 +384,95 @@ qint32 CalcolaOreApprovate(qint32 IdAttivita) {
     return totale;
 }
 
-bool RendicontatoSi(qint32 IdAttivita) {
-    const Recordset rs = leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT RendicontoTrasmesso FROM Corsi "
-                                              "WHERE IdAttivita = [pIdAttivita]"),
-                               {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
-    if (rs->eof()) {
-        const QString testo = QStringLiteral("ATTENZIONE: corso non trovato.");
-        kl::MsgBox(testo, kl::vbCritical,
-                   QStringLiteral("Funzione: RendicontatoSi, durante Importa Dati Esterni record B"));
-        // Ending the program here would leave rows half transferred and the
-        // database copy without the offer to put it back: the checks' handler
-        // stops the import instead.
-        throw kl::AppError(kl::dberr::NoCurrentRecord, testo, QStringLiteral("RendicontatoSi"));
+namespace {
+
+// The value kept for the key while a LettureRicordate lives, else the one
+// `leggi` gives; `leggi` sets `trovato` when its value may be kept.
+template <typename Chiave, typename Valore, typename Lettura>
+Valore ricordato(QHash<Chiave, Valore> LettureRicordate::*elenco, const Chiave& chiave, Lettura leggi) {
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (letture) {
+        const QHash<Chiave, Valore>& letti = letture->*elenco;
+        if (const auto letto = letti.constFind(chiave); letto != letti.cend()) return *letto;
     }
-    return kl::CBool(rs->field(0));
+    bool trovato = false;
+    Valore valore = leggi(trovato);
+    if (letture && trovato) (letture->*elenco).insert(chiave, valore);
+    return valore;
+}
+
+}  // namespace
+
+QString RicavaNumPraticaDaAttivitaRicordata(qint32 IdAttivita) {
+    return ricordato(&LettureRicordate::pratiche, IdAttivita, [&](bool& trovato) {
+        const QString pratica = RicavaNumPraticaDaAttivita(IdAttivita);
+        trovato = !pratica.isEmpty();
+        return pratica;
+    });
+}
+
+bool PraticaGestisceCommittentiRicordata(quint8 CodDiret, int AnnGest, const QString& NumPratica) {
+    return ricordato(&LettureRicordate::committentiGestiti, {{CodDiret, AnnGest}, NumPratica}, [&](bool& trovato) {
+        const std::optional<bool> gestiti = PraticaGestisceCommittentiNota(CodDiret, AnnGest, NumPratica);
+        trovato = gestiti.has_value();
+        return gestiti.value_or(false);
+    });
+}
+
+bool RendicontatoSi(qint32 IdAttivita) {
+    return ricordato(&LettureRicordate::rendicontati, IdAttivita, [&](bool& trovato) {
+        const Recordset rs = leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT RendicontoTrasmesso FROM "
+                                                  "Corsi WHERE IdAttivita = [pIdAttivita]"),
+                                   {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+        if (rs->eof()) {
+            const QString testo = QStringLiteral("ATTENZIONE: corso non trovato.");
+            kl::MsgBox(testo, kl::vbCritical,
+                       QStringLiteral("Funzione: RendicontatoSi, durante Importa Dati Esterni record B"));
+            // Ending the program here would leave rows half transferred and
+            // the database copy without the offer to put it back: the checks'
+            // handler stops the import instead.
+            throw kl::AppError(kl::dberr::NoCurrentRecord, testo, QStringLiteral("RendicontatoSi"));
+        }
+        const bool rendicontato = kl::CBool(rs->field(0));
+        trovato = true;
+        return rendicontato;
+    });
 }
 
 qint16 Ricava_Direttiva(qint32 IdAttivita) {
-    const Recordset rs =
-        leggi(QStringLiteral(
-                  "PARAMETERS [pIdAttivita] Long; SELECT CodDiret FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
-              {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
-    if (rs->eof()) {
-        kl::MsgBox(QStringLiteral("Errore: corso non trovato nella tabella dei corsi. Contattare il servizio di "
-                                  "assistenza V.M.T riportando questo messaggio"),
-                   kl::vbCritical, QStringLiteral("Importa.Ricava_Direttiva"));
-        return 0;
-    }
-    return kl::CInt(rs->field(0));
+    return ricordato(&LettureRicordate::direttive, IdAttivita, [&](bool& trovato) -> qint16 {
+        const Recordset rs =
+            leggi(QStringLiteral(
+                      "PARAMETERS [pIdAttivita] Long; SELECT CodDiret FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
+                  {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+        if (rs->eof()) {
+            kl::MsgBox(QStringLiteral("Errore: corso non trovato nella tabella dei corsi. Contattare il servizio di "
+                                      "assistenza V.M.T riportando questo messaggio"),
+                       kl::vbCritical, QStringLiteral("Importa.Ricava_Direttiva"));
+            return 0;
+        }
+        const qint16 direttiva = kl::CInt(rs->field(0));
+        trovato = true;
+        return direttiva;
+    });
 }
 
 QString RicavaStrutturaDir(quint8 CodDiret, const QString& AnnGest) {
-    const Recordset rs =
-        leggi(QStringLiteral("PARAMETERS [pCodDiret] Byte, [pAnnGest] Text(255); SELECT "
-                             "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
-                             "AnnGest = [pAnnGest]"),
-              {{QStringLiteral("pCodDiret"), numero(CodDiret)}, {QStringLiteral("pAnnGest"), kl::Variant(AnnGest)}});
-    if (rs->eof()) {
-        kl::MsgBox(QStringLiteral("ANOMALIA: direttiva non trovata, in routine RicavaStrutturaDir, durante "
-                                  "l'importazione dei dati di spesa. Contattare il servizio di assistenza V.M.T. "
-                                  "riportando questo messaggio."),
-                   kl::vbCritical, QStringLiteral("Importazione Dati di Spesa"));
-        return QStringLiteral("N");
-    }
-    return kl::CStr(rs->field(0));
+    return ricordato(&LettureRicordate::struttureDirettive, {int(CodDiret), AnnGest}, [&](bool& trovato) {
+        const Recordset rs = leggi(
+            QStringLiteral("PARAMETERS [pCodDiret] Byte, [pAnnGest] Text(255); SELECT "
+                           "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
+                           "AnnGest = [pAnnGest]"),
+            {{QStringLiteral("pCodDiret"), numero(CodDiret)}, {QStringLiteral("pAnnGest"), kl::Variant(AnnGest)}});
+        if (rs->eof()) {
+            kl::MsgBox(QStringLiteral("ANOMALIA: direttiva non trovata, in routine RicavaStrutturaDir, durante "
+                                      "l'importazione dei dati di spesa. Contattare il servizio di assistenza V.M.T. "
+                                      "riportando questo messaggio."),
+                       kl::vbCritical, QStringLiteral("Importazione Dati di Spesa"));
+            return QStringLiteral("N");
+        }
+        const QString struttura = kl::CStr(rs->field(0));
+        trovato = true;
+        return struttura;
+    });
 }

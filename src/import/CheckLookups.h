@@ -30,6 +30,15 @@ public:
     QHash<std::pair<qint32, bool>, QList<std::pair<kl::Variant, kl::Variant>>> centriApprovati;
     // The approved Allievi_Valore of an activity's item, where there is one.
     QHash<std::pair<qint32, int>, kl::Variant> valoriApprovati;
+    // The activities' final report flags (RendicontoTrasmesso), directives
+    // and dossiers, the directives' structures and whether a dossier handles
+    // its client companies: only those found (the checks write none of
+    // the columns they are read from).
+    QHash<qint32, bool> rendicontati;
+    QHash<qint32, qint16> direttive;
+    QHash<qint32, QString> pratiche;
+    QHash<std::pair<int, QString>, QString> struttureDirettive;
+    QHash<std::pair<std::pair<int, int>, QString>, bool> committentiGestiti;
 
     // The staged rows' figures the checks never write (the expected values,
     // the attending trainees, the items staged in each period), read at the
@@ -94,6 +103,14 @@ bool VerificaValoreAttesoSingolo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Qu
 // The approved hours (Ore_Spesa) of the activity's items whose
 // Concorre_Totale_Ore is "S"; 0 without any.
 qint32 CalcolaOreApprovate(qint32 IdAttivita);
+
+// The dossier of the activity (RicavaNumPraticaDaAttivita) and whether it
+// handles its client companies (PraticaGestisceCommittenti), as those give
+// them: while a LettureRicordate lives, a dossier found and an answer given
+// from the directive table are kept, so that what is missing is asked (and
+// told) again each time.
+QString RicavaNumPraticaDaAttivitaRicordata(qint32 IdAttivita);
+bool PraticaGestisceCommittentiRicordata(quint8 CodDiret, int AnnGest, const QString& NumPratica);
 
 // Has the activity's final report been transmitted (Corsi.RendicontoTrasmesso).
 // An activity that is not in Corsi shows "ATTENZIONE: corso non trovato."

@@ -1,8 +1,6 @@
 // Pass 1 of the checks: the code of each staged expense row.
 
-#include "calc/ParameterReductionRules.h"
 #include "core/BlankTrim.h"
-#include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
@@ -15,17 +13,47 @@
 #include "platform/db/Database.h"
 
 #include <optional>
+#include <tuple>
+#include <unordered_set>
 
 namespace {
 
-bool periodoGiaDichiarato(const RigaInAppoggio& riga) {
-    return databaseAperto(g_dbKL5500)
-               .openRecordset(kParametriPeriodo + QStringLiteral("; SELECT Count(*) FROM Spese_Sostenute WHERE ") +
-                                  CondizionePeriodo(),
-                              kl::RecordsetType::Snapshot, 0, ValoriPeriodo(riga))
-               ->field(0)
-               .numberValue() > 0;
-}
+// The periods of the staged rows' activities that have declared data
+// (Spese_Sostenute), read once at the first question: the pass writes none.
+class PeriodiDichiarati {
+public:
+    bool contiene(const RigaInAppoggio& riga) {
+        if (!periodi_) leggi();
+        return periodi_->contains(Periodo{double(riga.IdAttivita()), double(riga.AnnoSolare()),
+                                          double(riga.Quadrimestre())});
+    }
+
+private:
+    using Periodo = std::tuple<double, double, double>;
+    struct Hash {
+        size_t operator()(const Periodo& p) const noexcept {
+            return qHashMulti(0, std::get<0>(p), std::get<1>(p), std::get<2>(p));
+        }
+    };
+
+    void leggi() {
+        std::unordered_set<Periodo, Hash> periodi;
+        // The stored columns are whole numbers: equal to the row's as the
+        // bound comparison finds them; a Null matches nothing.
+        for (auto rs = snapshotAperto(g_dbKL5500,
+                                      QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre FROM Spese_Sostenute "
+                                                     "WHERE IdAttivita IN (SELECT IdAttivita FROM "
+                                                     "Qry_Spese_Sostenute_CARICAEST)"));
+             !rs->eof(); rs->moveNext()) {
+            const kl::Variant id = rs->field(0), anno = rs->field(1), quadrimestre = rs->field(2);
+            if (id.isNull() || anno.isNull() || quadrimestre.isNull()) continue;
+            periodi.insert({kl::CDbl(id), kl::CDbl(anno), kl::CDbl(quadrimestre)});
+        }
+        periodi_ = std::move(periodi);
+    }
+
+    std::optional<std::unordered_set<Periodo, Hash>> periodi_;
+};
 
 // Whether the row may replace its period's declared data: asked unless
 // "Sì, tutti" was answered earlier in the call. A window closed without an
@@ -46,15 +74,17 @@ bool sovrascrivi(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
 }
 
 // The file's amounts give way to those the receipts database justifies.
-void sostituisciImporti(const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
+void sostituisciImporti(RigaInAppoggio& riga, RicevuteAperte& ricevute) {
     const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
     databaseAperto(g_dbKL5500)
         .execute(QStringLiteral("PARAMETERS [pEuro] Double, [pImporto] Double; UPDATE Spese_Sostenute_CARICAEST SET "
                                 "Euro = [pEuro], Importo = [pImporto] WHERE ") +
-                     CondizioneChiave(riga),
+                     CondizioneChiaveScritta(riga),
                  kl::FailOnError,
                  {{QStringLiteral("pEuro"), kl::Variant(euro)},
                   {QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)}});
+    riga.imposta(u"Euro", kl::Variant(euro));
+    riga.imposta(u"Importo", kl::Variant(euro * kLirePerEuro));
 }
 
 bool vuoto(const RigaInAppoggio& riga, QStringView colonna) {
@@ -75,12 +105,14 @@ qint16 esitoRigaCollegata(const kl::Variant& collegata, const RigaInAppoggio& ri
     return codice == 19 ? 19 : rifiutato;
 }
 
-qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
+qint16 codiceSpesa(ControlloInCorso& controllo, RigaInAppoggio& riga, RicevuteAperte& ricevute,
+                   PeriodiDichiarati& dichiarati) {
     // An activity the database does not hold has no dossier whose client
     // companies could be asked about.
     if (riga[u"IdAttivita"].isNull()) return 1;
-    const QString pratica = RicavaNumPraticaDaAttivita(riga.IdAttivita());
-    if (PraticaGestisceCommittenti(kl::CByte(riga[u"CodDiret"]), kl::CInt(riga[u"AnnGest"]), pratica)) return 100;
+    const QString pratica = RicavaNumPraticaDaAttivitaRicordata(riga.IdAttivita());
+    if (PraticaGestisceCommittentiRicordata(kl::CByte(riga[u"CodDiret"]), kl::CInt(riga[u"AnnGest"]), pratica))
+        return 100;
     const qint32 id = riga.IdAttivita();
     if (RendicontatoSi(id)) return 24;
     const qint16 anno = riga.AnnoSolare();
@@ -93,7 +125,7 @@ qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga, Rice
     if (tipo == u"I") {
         if (const qint16 c = esitoRigaCollegata(riga[u"IdCorsoPadre"], riga, 16, 18)) return c;
     }
-    if (periodoGiaDichiarato(riga) && !sovrascrivi(controllo, riga)) return 11;
+    if (dichiarati.contiene(riga) && !sovrascrivi(controllo, riga)) return 11;
 
     std::optional<bool> progetto;
     const auto rigaDiProgetto = [&] {
@@ -129,6 +161,12 @@ void ControllaSpeseInAppoggio(ControlloInCorso& controllo) {
     controllo.riga([&] { righe = SpeseInAppoggio(); });
     // One opening of the receipts database for the whole pass.
     RicevuteAperte ricevute;
-    for (const RigaInAppoggio& riga : righe)
-        controllo.riga([&] { RegistraCodiceSpesa(riga, codiceSpesa(controllo, riga, ricevute)); });
+    PeriodiDichiarati dichiarati;
+    for (RigaInAppoggio& riga : righe)
+        controllo.riga([&] {
+            const qint16 codice = codiceSpesa(controllo, riga, ricevute, dichiarati);
+            RegistraCodiceSpesa(riga, codice);
+            riga.imposta(u"CodiceErrore", kl::Variant(double(codice)));
+        });
+    controllo.speseControllate = righe;
 }

@@ -4,6 +4,7 @@
 #include "platform/base/VbConvert.h"
 
 #include <cmath>
+#include <limits>
 
 std::optional<double> NumeroDelFile(QStringView testo) {
     qsizetype inizio = 0;
@@ -50,11 +51,36 @@ bool testoSenzaSeparatori(const QString& testo) { return !testo.contains(u',') &
 
 }  // namespace
 
+namespace {
+
+// The number a type word wants: none for a word of no number, a whole
+// number or any, up to a maximum.
+struct TipoNumerico {
+    bool numero = false;
+    bool intero = false;
+    double massimo = std::numeric_limits<double>::infinity();
+};
+
+// The words are told apart by their length first, since the staging asks
+// it of every field of every line.
+TipoNumerico tipoNumerico(const QString& tipo) {
+    switch (tipo.size()) {
+    case 4:
+        if (tipo == u"long") return {true, true};
+        if (tipo == u"byte") return {true, true, 255};
+        return {};
+    case 6: return {tipo == u"single" || tipo == u"double", false};
+    case 7: return tipo == u"integer" ? TipoNumerico{true, true, 32767} : TipoNumerico{};
+    default: return {};
+    }
+}
+
+}  // namespace
+
 bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo) {
     if (valore.isNull()) return false;
-    const bool numerico =
-        tipo == u"long" || tipo == u"integer" || tipo == u"single" || tipo == u"double" || tipo == u"byte";
-    if (!numerico) return true;
+    const TipoNumerico numerico = tipoNumerico(tipo);
+    if (!numerico.numero) return true;
     const bool testo = valore.isString();
     const QString scritto = testo ? valore.stringValue() : QString();
     std::optional<double> numero;
@@ -63,13 +89,11 @@ bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo) {
     else if (valore.isNumber())
         numero = valore.numberValue();
     if (!numero || *numero < 0) return false;
-    if (tipo == u"long" || tipo == u"integer" || tipo == u"byte") {
+    if (numerico.intero) {
         if (testo && !testoSenzaSeparatori(scritto)) return false;
         if (std::floor(*numero) != *numero) return false;
     }
-    if (tipo == u"integer" && *numero > 32767) return false;
-    if (tipo == u"byte" && *numero > 255) return false;
-    return true;
+    return !(*numero > numerico.massimo);
 }
 
 bool VerificaImportoValuta(const QString& valore, const QString& valuta) {

@@ -3,11 +3,14 @@
 #include "core/DatabaseHandles.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
+#include "import/CheckLookups.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "receipts/QuoteShareSums.h"
+
+#include <cmath>
 
 namespace {
 
@@ -16,6 +19,38 @@ std::unique_ptr<kl::Recordset> primaRiga(const QString& sql, const kl::Parameter
     auto rs = databaseAperto(g_dbKL5500).openRecordset(sql, kl::RecordsetType::Snapshot, 0, valori);
     if (rs->eof()) kl::raiseError(kl::dberr::NoCurrentRecord, origine);
     return rs;
+}
+
+AttivitaDelleRicevute leggiAttivita(qint32 IdAttivita) {
+    const auto corso = primaRiga(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT TipoAttivita, ProgrAccorp, "
+                                                "CodDiret, AnnGest FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
+                                 {{QStringLiteral("pIdAttivita"), kl::Variant(double(IdAttivita))}},
+                                 QStringLiteral("CalcolaImportoVX7310ADO"));
+    return {kl::CStr(kl::Nz(corso->field(u"TipoAttivita"))), corso->field(u"ProgrAccorp"), corso->field(u"CodDiret"),
+            corso->field(u"AnnGest")};
+}
+
+// The structure of the activity's directive. While the checks' kept reads
+// live, a structure they found for the same directive is the answer (the
+// checks write no directive); a directive that is missing raises 3021.
+QString strutturaDirettiva(const AttivitaDelleRicevute& attivita) {
+    const double codDiret = kl::CDbl(attivita.codDiret);
+    const QString annGest = kl::CStr(attivita.annGest);
+    LettureRicordate* letture = LettureRicordate::attive();
+    const bool codice = codDiret >= 0 && codDiret <= 255 && codDiret == std::floor(codDiret);
+    if (letture && codice) {
+        const auto letta = letture->struttureDirettive.constFind({int(codDiret), annGest});
+        if (letta != letture->struttureDirettive.cend()) return *letta;
+    }
+    const auto direttiva = primaRiga(QStringLiteral("PARAMETERS [pCodDiret] Double, [pAnnGest] Text(255); SELECT "
+                                                    "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
+                                                    "AnnGest = [pAnnGest]"),
+                                     {{QStringLiteral("pCodDiret"), kl::Variant(codDiret)},
+                                      {QStringLiteral("pAnnGest"), kl::Variant(annGest)}},
+                                     QStringLiteral("CalcolaImportoVX7310ADO"));
+    const QString struttura = kl::CStr(direttiva->field(u"StrutturaProgetto"));
+    if (letture && codice) letture->struttureDirettive.insert({int(codDiret), annGest}, struttura);
+    return struttura;
 }
 
 }  // namespace
@@ -36,20 +71,17 @@ double RicevuteAperte::quotePagateNette(qint32 IdAttivita, AmbitoQuotePagate amb
     return netto;
 }
 
+const AttivitaDelleRicevute& RicevuteAperte::attivita(qint32 IdAttivita) {
+    if (const auto letta = attivita_.constFind(IdAttivita); letta != attivita_.cend()) return *letta;
+    return *attivita_.insert(IdAttivita, leggiAttivita(IdAttivita));
+}
+
 double CalcolaImportoVX7310ADO(qint32 IdAttivita, RicevuteAperte* ricevute) {
     const QString origine = QStringLiteral("CalcolaImportoVX7310ADO");
-    const auto corso = primaRiga(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT TipoAttivita, ProgrAccorp, "
-                                                "CodDiret, AnnGest FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
-                                 {{QStringLiteral("pIdAttivita"), kl::Variant(double(IdAttivita))}}, origine);
-    const QString tipo = kl::CStr(kl::Nz(corso->field(u"TipoAttivita")));
-    const kl::Variant progrAccorp = corso->field(u"ProgrAccorp");
-    const auto direttiva = primaRiga(QStringLiteral("PARAMETERS [pCodDiret] Double, [pAnnGest] Text(255); SELECT "
-                                                    "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
-                                                    "AnnGest = [pAnnGest]"),
-                                     {{QStringLiteral("pCodDiret"), kl::Variant(kl::CDbl(corso->field(u"CodDiret")))},
-                                      {QStringLiteral("pAnnGest"), kl::Variant(kl::CStr(corso->field(u"AnnGest")))}},
-                                     origine);
-    const QString struttura = kl::CStr(direttiva->field(u"StrutturaProgetto"));
+    const AttivitaDelleRicevute letta = ricevute ? ricevute->attivita(IdAttivita) : leggiAttivita(IdAttivita);
+    const QString& tipo = letta.tipo;
+    const kl::Variant& progrAccorp = letta.progrAccorp;
+    const QString struttura = strutturaDirettiva(letta);
 
     AmbitoQuotePagate ambito = AmbitoQuotePagate::Attivita;
     if (tipo == u"C") {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "receipts/ConnectionScope.h"
+#include "platform/base/Variant.h"
 #include "receipts/QuoteShareSums.h"
 
 #include <QHash>
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -15,15 +17,28 @@
 // that fails raises and leaves it to be tried again by the next amount.
 // While it lives, each activity's net paid shares are read once per scope
 // and kept: nothing writes the receipts database during a pass.
+// What the amount's rule reads of an activity in Corsi.
+struct AttivitaDelleRicevute {
+    QString tipo;
+    kl::Variant progrAccorp;
+    kl::Variant codDiret;
+    kl::Variant annGest;
+};
+
 class RicevuteAperte {
 public:
     void apri();
     // QuotePagateNette through the open connection, read at the first ask.
     double quotePagateNette(qint32 IdAttivita, AmbitoQuotePagate ambito);
+    // The activity as the amount reads it, kept once read (the pass does
+    // not write Corsi): an activity that is missing raises its error at
+    // each ask.
+    const AttivitaDelleRicevute& attivita(qint32 IdAttivita);
 
 private:
     std::optional<ConnessioneVX7310Scope> connessione_;
     QHash<std::pair<qint32, int>, double> lette_;
+    QHash<qint32, AttivitaDelleRicevute> attivita_;
 };
 
 // The amount in euro that the receipts database (TenutaDoc.mdb) justifies

@@ -23,11 +23,12 @@ const QStringList kSede{QStringLiteral("CodComSedeGiust"), QStringLiteral("CAPSe
 
 // The code as the transfer reads it; a row the checks never reached counts
 // as rejected.
-std::optional<qint16> codice(const RigaInAppoggio& riga) {
-    const kl::Variant valore = riga[u"CodiceErrore"];
+std::optional<qint16> codice(const kl::Variant& valore) {
     if (valore.isNull()) return std::nullopt;
     return kl::CInt(valore);
 }
+
+std::optional<qint16> codice(const RigaInAppoggio& riga) { return codice(riga[u"CodiceErrore"]); }
 
 bool direttivaDiProgetto(const RigaInAppoggio& riga) {
     return RicavaStrutturaDir(kl::CByte(riga[u"CodDiret"]), riga.testo(u"AnnGest")) == u"S";
@@ -173,9 +174,7 @@ void avanza(ControlloInCorso& controllo) {
 }  // namespace
 
 bool TrasferisciSpese(ControlloInCorso& controllo) {
-    QList<RigaInAppoggio> righe;
-    controllo.riga([&] { righe = SpeseInAppoggio(); });
-    for (const RigaInAppoggio& riga : righe) {
+    for (const RigaInAppoggio& riga : std::as_const(controllo.speseControllate)) {
         const std::optional<qint16> c = codice(riga);
         if (c == 0) {
             controllo.riga([&] { trasferisciSpesa(riga); });
@@ -193,10 +192,8 @@ bool TrasferisciSpese(ControlloInCorso& controllo) {
 }
 
 bool TrasferisciValori(ControlloInCorso& controllo) {
-    QList<RigaInAppoggio> valori;
-    controllo.riga([&] { valori = ValoriInAppoggio(); });
-    for (const RigaInAppoggio& valore : valori) {
-        const std::optional<qint16> c = codice(valore);
+    for (const auto& [valore, codiceErrore] : std::as_const(controllo.valoriControllati)) {
+        const std::optional<qint16> c = codice(codiceErrore);
         if (c == 0) {
             controllo.riga([&] { trasferisciValore(valore); });
             avanza(controllo);

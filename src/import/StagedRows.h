@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 // The staged rows of an import as the checks and the transfer read them:
@@ -20,6 +21,9 @@ public:
     kl::Variant operator[](QStringView colonna) const;
     // The column as text: empty for Null.
     QString testo(QStringView colonna) const;
+    // Gives the column the value a check wrote to it, as a reading after
+    // the write would give it; nothing for a column the row does not have.
+    void imposta(QStringView colonna, const kl::Variant& valore);
     // The row's activity, period and directive.
     qint32 IdAttivita() const;
     qint16 AnnoSolare() const;
@@ -32,9 +36,13 @@ public:
     static QList<RigaInAppoggio> leggi(const QString& sql);
 
 private:
-    // The columns in the query's order, by name: a row has a few dozen, so
-    // a scan is cheaper than hashing each name of each row.
-    QList<std::pair<QString, kl::Variant>> colonne_;
+    // The column's place in the row, -1 when it has none.
+    qsizetype posizione(QStringView colonna) const;
+
+    // The columns' names in the query's order, one list for every row of a
+    // reading: a row has a few dozen, so a scan is cheaper than hashing.
+    std::shared_ptr<const QStringList> nomi_;
+    QList<kl::Variant> valori_;
 };
 
 // The staged expense rows in the order the checks and the transfer read
@@ -48,10 +56,32 @@ QList<RigaInAppoggio> SpeseInAppoggio();
 QList<RigaInAppoggio> ValoriInAppoggio();
 
 // The condition on the six key columns of a staged row (the activity as the
-// file names it and the period), its values written as literals.
-QString CondizioneChiave(const RigaInAppoggio& riga);
-// The same with the spending item, for an activity value.
-QString CondizioneChiaveValore(const RigaInAppoggio& riga);
+// file names it and the period), its values bound: a statement made of
+// kParametriChiave, "; ", then the statement with CondizioneChiave() as its
+// condition, run with ValoriChiave(riga). The key's texts are bound as
+// texts and its numbers as numbers, as the row holds them. One text for
+// every row, so that the data layer prepares it once.
+inline const QString kParametriChiave = QStringLiteral(
+    "PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), [pProgrAccorp] Double, [pAnnGest] Text(255), "
+    "[pAnnoSolare] Double, [pQuadrimestre] Double");
+QString CondizioneChiave();
+kl::Parameters ValoriChiave(const RigaInAppoggio& riga);
+// The same with the spending item, for an activity value: its parameters
+// follow kParametriChiave.
+inline const QString kParametriVoce = QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double");
+QString CondizioneChiaveValore();
+kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
+// The row's activity and period as CondizioneChiave() compares them (its
+// texts letter case aside, its numbers as numbers): two rows of one key
+// give the same text.
+QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
+// The same condition with the key's values written as literals: for a
+// statement whose own values are all bound, since the data layer keeps one
+// prepared statement for the texts that differ in their literals only.
+QString CondizioneChiaveScritta(const RigaInAppoggio& riga);
+// " SET CodiceErrore = " and the code, written as a literal for the same
+// reason: the statements that write it bind the key.
+QString ImpostaCodice(qint16 codice);
 // The condition on an activity's period in the declaration tables, its
 // values bound: a statement made of kParametriPeriodo, "; ", then the
 // statement with CondizionePeriodo() as its condition, run with

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "import/ImportSession.h"
+#include "import/StagedRows.h"
 #include "platform/base/AppError.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // The state one call of the checks shares between its passes
 // (StagedRowsCheck.h), and the passes themselves.
@@ -18,6 +21,13 @@ struct ControlloInCorso {
     int rifiutate = 0;
     // "Sì, tutti" was answered: no later row of this call is asked.
     bool sovrascriviTutti = false;
+    // The staged expense rows as pass 1 read them, with the codes and
+    // amounts passes 1 and 2 wrote (pass 3 takes them from here), and the
+    // staged activity values as pass 2 read them, each with the
+    // CodiceErrore it left them (pass 4 takes them from here): the passes
+    // write no other column of theirs.
+    QList<RigaInAppoggio> speseControllate = {};
+    QList<std::pair<RigaInAppoggio, kl::Variant>> valoriControllati = {};
 
     // Runs one row's work; an error is shown and, in the "DEBUG" run mode,
     // the work is tried again on request. An error that stays leaves as

@@ -6,6 +6,7 @@
 #include "import/DeclarationFile.h"
 #include "import/FieldValues.h"
 #include "import/ImportLog.h"
+#include "import/StagedKeys.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -93,6 +94,8 @@ public:
     Appoggio(Importazione& imp, kl::Database& db) : imp_(imp), db_(db) {
         spese_ = db.openRecordset(QStringLiteral("Spese_Sostenute_CARICAEST"), kl::RecordsetType::Dynaset);
         valori_ = db.openRecordset(QStringLiteral("Val_Att_e_Ore_CARICAEST"), kl::RecordsetType::Dynaset);
+        if (!colonneDelleChiavi(*spese_, {})) chiaviSpese_.disattiva();
+        if (!colonneDelleChiavi(*valori_, {"Cod_Gruppo", "Cod_Spesa"})) chiaviValori_.disattiva();
     }
 
     // The entry that refuses the line, or an empty text when it was staged.
@@ -108,7 +111,8 @@ public:
 private:
     const QString& campo(int numero) const { return imp_.CampiRecordImporta[size_t(numero - 1)]; }
     kl::Variant testo(int numero) const { return kl::Variant(campo(numero)); }
-    kl::Variant numero(int numero) const { return kl::Variant(NumeroDelFile(campo(numero)).value_or(0)); }
+    double numeroDi(int numero) const { return NumeroDelFile(campo(numero)).value_or(0); }
+    kl::Variant numero(int numero) const { return kl::Variant(numeroDi(numero)); }
 
     template <size_t N>
     bool valori(const Campo (&campi)[N]) const {
@@ -123,6 +127,45 @@ private:
         return {{QStringLiteral("pProgrAttivita"), testo(2)}, {QStringLiteral("pAnnoInizio"), testo(3)},
                 {QStringLiteral("pProgrAccorp"), numero(4)},  {QStringLiteral("pAnnGest"), testo(5)},
                 {QStringLiteral("pAnnoSolare"), numero(6)},   {QStringLiteral("pQuadrimestre"), numero(7)}};
+    }
+
+    // Whether the staging table's key columns are of the types the staged
+    // keys can answer for (ChiaviInAppoggio): text for the parts bound as
+    // text, whole numbers for those bound as numbers.
+    static bool colonneDelleChiavi(const kl::Recordset& rs, std::initializer_list<const char*> altriNumeri) {
+        // A column the table lacks is left to the staging's own error.
+        const auto tipo = [&](const char* colonna) {
+            const int i = rs.fieldIndex(colonna);
+            return i < 0 ? 0 : rs.fieldType(i);
+        };
+        const auto intero = [&](const char* colonna) {
+            const int t = tipo(colonna);
+            return t == kl::dbType::Byte || t == kl::dbType::Integer || t == kl::dbType::Long;
+        };
+        for (const char* colonna : {"ProgrAttivita", "AnnoInizio", "AnnGest"})
+            if (tipo(colonna) != kl::dbType::Text) return false;
+        for (const char* colonna : {"ProgrAccorp", "AnnoSolare", "Quadrimestre"})
+            if (!intero(colonna)) return false;
+        for (const char* colonna : altriNumeri)
+            if (!intero(colonna)) return false;
+        return true;
+    }
+
+    // The line's key in the staged keys' form: fields 2 to 7, with the
+    // spending item (fields 8 and 9) for a C line.
+    std::optional<QString> chiaveScritta(bool conVoce) const {
+        if (!conVoce)
+            return ChiaviInAppoggio::chiave({campo(2), campo(3), campo(5)}, {numeroDi(4), numeroDi(6), numeroDi(7)});
+        return ChiaviInAppoggio::chiave({campo(2), campo(3), campo(5)},
+                                        {numeroDi(4), numeroDi(6), numeroDi(7), numeroDi(8), numeroDi(9)});
+    }
+
+    // Whether a staged row has the line's key: from the keys staged so far
+    // where they tell it, otherwise from the table.
+    bool duplicata(const ChiaviInAppoggio& chiavi, const std::optional<QString>& chiave,
+                   const std::function<bool()>& tabella) const {
+        if (const std::optional<bool> scritta = chiavi.scritta(chiave)) return *scritta;
+        return tabella();
     }
 
     bool esiste(const QString& tabella, const QString& altreCondizioni, kl::Parameters parametri,
@@ -151,7 +194,10 @@ private:
     QString caricaSpesa(int n) {
         const bool validi = valori(kCampiB);
         if (!(VerificaImportoValuta(campo(9), imp_.ValutaImport) && validi)) return voceValoriErratiB(n);
-        if (esiste(QStringLiteral("Spese_Sostenute_CARICAEST"), QString(), chiave(), QString()))
+        const std::optional<QString> chiaveRiga = chiaveScritta(false);
+        if (duplicata(chiaviSpese_, chiaveRiga, [&] {
+                return esiste(QStringLiteral("Spese_Sostenute_CARICAEST"), QString(), chiave(), QString());
+            }))
             return voceDuplicata(n, QStringLiteral("2, 3, 4, 5, 6, 7"));
         const ImportoImportato importo = ImportoDelFile(campo(9), imp_.ValutaImport);
         spese_->addNew();
@@ -166,6 +212,7 @@ private:
         spese_->setField("PrefSedeGiust", testo(13));
         spese_->setField("TelSedeGiust", testo(14));
         salva(*spese_);
+        chiaviSpese_.scrivi(chiaveRiga);
         return QString();
     }
 
@@ -174,9 +221,12 @@ private:
         kl::Parameters parametri = chiave();
         parametri.append({QStringLiteral("pCodGruppo"), numero(8)});
         parametri.append({QStringLiteral("pCodSpesa"), numero(9)});
-        if (esiste(QStringLiteral("Val_Att_e_Ore_CARICAEST"),
-                   QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"), parametri,
-                   QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double")))
+        const std::optional<QString> chiaveRiga = chiaveScritta(true);
+        if (duplicata(chiaviValori_, chiaveRiga, [&] {
+                return esiste(QStringLiteral("Val_Att_e_Ore_CARICAEST"),
+                              QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"), parametri,
+                              QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double"));
+            }))
             return voceDuplicata(n, QStringLiteral("2, 3, 4, 5, 6, 7, 8, 9"));
         valori_->addNew();
         chiaveInRiga(*valori_);
@@ -185,6 +235,7 @@ private:
         valori_->setField("Val_Att", numero(10));
         valori_->setField("Ore", numero(11));
         salva(*valori_);
+        chiaviValori_.scrivi(chiaveRiga);
         return QString();
     }
 
@@ -202,6 +253,9 @@ private:
     kl::Database& db_;
     std::unique_ptr<kl::Recordset> spese_;
     std::unique_ptr<kl::Recordset> valori_;
+    // The keys of the rows staged so far.
+    ChiaviInAppoggio chiaviSpese_;
+    ChiaviInAppoggio chiaviValori_;
 };
 
 // The staging of the lines that `leggiRighe` gives (an unreadable file is

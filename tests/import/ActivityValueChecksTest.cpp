@@ -83,6 +83,32 @@ TEST_F(ActivityValueChecksTest, ValuesBeyondTheApprovedOnesRejectTheWholePeriod)
     }
 }
 
+TEST_F(ActivityValueChecksTest, ARejectedPeriodTransfersNeitherItsExpenseRowNorAnyOfItsValues) {
+    // Item 4.1 comes after 2.1 and 2.2, which pass on their own.
+    corso();
+    sql("UPDATE Val_Att_e_Ore_CARICAEST SET Val_Att = 16 WHERE Cod_Gruppo = 4");
+    stagePeriodo({.id = fixture::kCorso, .anno = 2009, .quadrimestre = 1});
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
+                     "Quadrimestre = 2"),
+              0);
+    EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
+                     "Quadrimestre = 1"),
+              1);
+    EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
+                     "Quadrimestre = 2"),
+              0);
+    EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND "
+                     "Quadrimestre = 1"),
+              4);
+    // Each value of the period is logged with the period's code, none of
+    // the other period.
+    const QString log = logText();
+    for (const char* voce : {"#2009#,#2#,#2#,#1#", "#2009#,#2#,#2#,#2#", "#2009#,#2#,#4#,#1#", "#2009#,#2#,#5#,#1#"})
+        EXPECT_EQ(log.count(voce), 1) << voce << log.toStdString();
+    EXPECT_FALSE(log.contains("#2009#,#1#,#")) << log.toStdString();
+}
+
 TEST_F(ActivityValueChecksTest, EqualValuesAndHoursPass) {
     corso();
     sql("UPDATE Val_Att_e_Ore_CARICAEST SET Val_Att = 15 WHERE Cod_Gruppo = 4");

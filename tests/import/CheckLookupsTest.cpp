@@ -246,4 +246,30 @@ TEST_F(CheckLookupsTest, TheKeptReadsAreReadOnceWhileTheyLive) {
     EXPECT_TRUE(EsisteCentroDiCosto(2, 2)) << "the cost centre as first read";
 }
 
+// The activities' and directives' reads are kept only when found: what is
+// missing is told, and raises its error, at every ask.
+TEST_F(CheckLookupsTest, TheKeptActivityAndDirectiveReadsKeepOnlyWhatWasFound) {
+    const LettureRicordate letture;
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        dialogs.expectMessage("ATTENZIONE: corso non trovato.");
+        EXPECT_EQ(errorNumberOf([] { RendicontatoSi(9999); }), 3021);
+        dialogs.expectMessageContaining("Errore: corso non trovato nella tabella dei corsi.");
+        EXPECT_EQ(Ricava_Direttiva(9999), 0);
+        dialogs.expectMessageContaining("ANOMALIA: direttiva non trovata");
+        EXPECT_EQ(RicavaStrutturaDir(60, "20'9"), "N");
+        dialogs.expectMessageContaining("La tabella delle direttive non è aggiornata");
+        EXPECT_FALSE(PraticaGestisceCommittentiRicordata(99, 2009, fixture::kNumPratica));
+        EXPECT_EQ(RicavaNumPraticaDaAttivitaRicordata(9999), "");
+    }
+    EXPECT_FALSE(RendicontatoSi(fixture::kCorso));
+    EXPECT_EQ(RicavaNumPraticaDaAttivitaRicordata(fixture::kCorso), fixture::kNumPratica);
+    EXPECT_EQ(RicavaStrutturaDir(60, "2009"), "N");
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True, NumPratica = '77' WHERE IdAttivita = 1001");
+    sql("UPDATE Direttiva SET StrutturaProgetto = 'S' WHERE CodDiret = 60 AND AnnGest = '2009'");
+    EXPECT_FALSE(RendicontatoSi(fixture::kCorso)) << "as first read";
+    EXPECT_EQ(RicavaNumPraticaDaAttivitaRicordata(fixture::kCorso), fixture::kNumPratica) << "as first read";
+    EXPECT_EQ(RicavaStrutturaDir(60, "2009"), "N") << "as first read";
+}
+
 }  // namespace

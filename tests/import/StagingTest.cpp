@@ -4,9 +4,12 @@
 #include "import/Staging.h"
 
 #include "../startup/StartupFixture.h"
+#include "core/Globals.h"
 #include "import/DeclarationFile.h"
+#include "import/FieldValues.h"
 #include "import/ImportLog.h"
 #include "platform/base/Clock.h"
+#include "platform/db/Database.h"
 
 #include <QFile>
 
@@ -146,3 +149,99 @@ TEST_F(StagingTest, AValueTheTableRefusesStopsTheStepWithItsMessageAndLogEntry) 
 }
 
 }  // namespace
+
+// The duplicate check is answered from the keys this staging wrote where
+// their written form tells it: whatever the form, the answer is the staging
+// table's own (its count of the rows of the line's key, the values bound as
+// the staging binds them), letter case, blanks, signs and leading zeros
+// included.
+TEST_F(StagingTest, TheDuplicateCheckGivesTheStagingTablesOwnAnswer) {
+    // A B line of the key's fields 2 to 7 (the fixture's other fields); with
+    // fields 8 and 9 given, a C line of those items.
+    const auto riga = [](const QStringList& chiave, const QStringList& voce = {}) {
+        const QStringList campi =
+            voce.isEmpty()
+                ? QStringList{"B"} + chiave + QStringList{"10", "10.00", "L219", "10100", "Via Po 1", "011", "123456"}
+                : QStringList{"C"} + chiave + voce + QStringList{"8", "40"};
+        return "#" + campi.join("#,#") + "#";
+    };
+    const QStringList chiave{"12", "2003", "0", "2003", "2004", "99"};
+    const auto con = [&](int campo, const QString& valore) {
+        QStringList c = chiave;
+        c[campo - 2] = valore;
+        return c;
+    };
+    // The table's count of the second line's key once the first is staged.
+    const auto contaNellaTabella = [&](const QStringList& seconda, const QStringList& voce) {
+        const auto numero = [](const QString& t) { return kl::Variant(NumeroDelFile(t).value_or(0)); };
+        kl::Parameters valori{{"pProgrAttivita", kl::Variant(seconda[0])}, {"pAnnoInizio", kl::Variant(seconda[1])},
+                              {"pProgrAccorp", numero(seconda[2])},        {"pAnnGest", kl::Variant(seconda[3])},
+                              {"pAnnoSolare", numero(seconda[4])},         {"pQuadrimestre", numero(seconda[5])}};
+        QString sql =
+            "PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), [pProgrAccorp] Double, [pAnnGest] "
+            "Text(255), [pAnnoSolare] Double, [pQuadrimestre] Double";
+        QString condizione;
+        if (!voce.isEmpty()) {
+            valori.append({"pCodGruppo", numero(voce[0])});
+            valori.append({"pCodSpesa", numero(voce[1])});
+            sql += ", [pCodGruppo] Double, [pCodSpesa] Double";
+            condizione = " AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]";
+        }
+        sql += QString("; SELECT Count(*) FROM ") +
+               (voce.isEmpty() ? "Spese_Sostenute_CARICAEST" : "Val_Att_e_Ore_CARICAEST") +
+               " WHERE ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND ProgrAccorp = "
+               "[pProgrAccorp] AND AnnGest = [pAnnGest] AND AnnoSolare = [pAnnoSolare] AND Quadrimestre = "
+               "[pQuadrimestre]" +
+               condizione;
+        return g_dbKL5500->openRecordset(sql, kl::RecordsetType::Snapshot, 0, valori)->field(0).numberValue();
+    };
+    struct Caso {
+        QStringList prima, seconda;  // the two lines' keys
+        QStringList voce1, voce2;    // their items, for C lines
+        bool duplicata;              // as the table finds it
+    };
+    const QStringList voce{"1", "2"};
+    const Caso casi[] = {
+        {chiave, chiave, {}, {}, true},
+        {chiave, con(2, "13"), {}, {}, false},
+        {chiave, con(2, "012"), {}, {}, false},  // a text column: the digits as written
+        {con(2, "012"), con(2, "012"), {}, {}, true},
+        {chiave, con(2, " 12"), {}, {}, false},
+        {chiave, con(2, "12 "), {}, {}, false},
+        {con(2, "12 "), chiave, {}, {}, false},
+        {chiave, con(2, "+12"), {}, {}, false},
+        {con(2, "+12"), con(2, "+12"), {}, {}, true},
+        {chiave, con(4, "00"), {}, {}, true},  // a number column: the number
+        {chiave, con(4, "+0"), {}, {}, true},
+        {chiave, con(4, "-0"), {}, {}, true},
+        {chiave, con(4, " 0 "), {}, {}, true},
+        {chiave, con(6, "02004"), {}, {}, true},
+        {chiave, con(7, "099"), {}, {}, true},
+        {chiave, con(7, "98"), {}, {}, false},
+        {chiave, chiave, voce, voce, true},
+        {chiave, chiave, voce, {"01", "2"}, true},
+        {chiave, chiave, voce, {"1", "3"}, false},
+        {chiave, con(2, "012"), voce, voce, false},
+        {con(2, " 12"), con(2, " 12"), voce, voce, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(((caso.prima + caso.voce1).join(",") + " / " + (caso.seconda + caso.voce2).join(",")).toStdString());
+        // The whole-file checks want a B line for the C lines and as many
+        // C lines as B lines: the lines that stand by for them are of
+        // another key or item.
+        const bool valori = !caso.voce1.isEmpty();
+        const QStringList prima = valori ? QStringList{riga(chiave), riga(caso.prima, caso.voce1)}
+                                         : QStringList{riga(caso.prima)};
+        const QStringList dopo =
+            valori ? QStringList{} : QStringList{riga(chiave, {"9", "1"}), riga(chiave, {"9", "2"})};
+        if (!log.isEmpty()) QFile::remove(log);
+        ASSERT_TRUE(stage(prima + dopo));
+        const bool nellaTabella = contaNellaTabella(caso.seconda, caso.voce2) > 0;
+        EXPECT_EQ(nellaTabella, caso.duplicata);
+        QFile::remove(log);
+        if (nellaTabella) dialogs.expectMessageContaining("Continuare comunque l'operazione?").answer(kl::Answer::Yes);
+        ASSERT_TRUE(stage(prima + QStringList{riga(caso.seconda, caso.voce2)} + dopo));
+        EXPECT_EQ(logBytes().contains("- LA RIGA " + QByteArray::number(3 + prima.size()) + " RISULTA DUPLICATA"),
+                  nellaTabella);
+    }
+}

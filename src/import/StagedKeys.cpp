@@ -1,0 +1,48 @@
+#include "import/StagedKeys.h"
+
+#include <cmath>
+
+namespace {
+
+bool testoSemplice(const QString& testo) {
+    if (testo.isEmpty()) return false;
+    for (const QChar c : testo)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+bool numeroSemplice(double numero) {
+    return std::isfinite(numero) && std::floor(numero) == numero && std::fabs(numero) <= 2147483647.0;
+}
+
+}  // namespace
+
+std::optional<QString> ChiaviInAppoggio::chiave(std::initializer_list<QString> testi,
+                                                std::initializer_list<double> numeri) {
+    QString chiave;
+    chiave.reserve(64);
+    for (const QString& testo : testi) {
+        if (!testoSemplice(testo)) return std::nullopt;
+        chiave += testo;
+        chiave += u'|';
+    }
+    for (const double numero : numeri) {
+        if (!numeroSemplice(numero)) return std::nullopt;
+        // -0 and 0 are one number.
+        chiave += QString::number(qint64(numero));
+        chiave += u'|';
+    }
+    return chiave;
+}
+
+std::optional<bool> ChiaviInAppoggio::scritta(const std::optional<QString>& chiave) const {
+    if (!chiave || incerte_) return std::nullopt;
+    return scritte_.contains(*chiave);
+}
+
+void ChiaviInAppoggio::scrivi(const std::optional<QString>& chiave) {
+    if (chiave)
+        scritte_.insert(*chiave);
+    else
+        incerte_ = true;
+}
