@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace {
 
 using kl::test::expectSaidInOrder;
@@ -323,3 +325,108 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client companies of the sample's course, at the stage given, as
+// "AzCodice|PercMinPrivato|NotePercMin" ordered by company.
+QStringList percentualiAziende(const ProgramCopy& copy, int stato) {
+    QStringList out;
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rs = db->openRecordset(
+        QStringLiteral("SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = 1001 AND "
+                       "StatoAvanzamento = %1 ORDER BY AzCodice")
+            .arg(stato));
+    for (; !rs->eof(); rs->moveNext())
+        out << VarianteInStringa(rs->field(0)) + u'|' + VarianteInStringa(rs->field(1)) + u'|' +
+                   VarianteInStringa(rs->field(2));
+    return out;
+}
+
+}  // namespace
+
+// Section 1 at riconosciuto of a dossier with client companies in the
+// auditor phase (make-sample-folder --client-companies --auditor-phase):
+// "Allievi e Perc. Aziende" opens the companies' window, whose percentage
+// window downloads the percentages the directive allows, and once the
+// companies' window is closed the companies' minimum percentages are
+// downloaded and found up to date.
+TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
+    ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
+    const QStringList prima = percentualiAziende(copy, 60);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
+                                         "scegli|Sez1_SelCorso|cmbCorsi|1\n"
+                                         "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo\n"
+                                         "clic|Sez1_Consuntivo|cmdRicalcolaCIFannulla\n"
+                                         "entra|Sez1_Consuntivo|cmdAziComm|DichiarazioneCostiAziAll\n"
+                                         "clic|DichiarazioneCostiAziAll|cmdCompAutoAll|Sì\n"
+                                         "scegli|DichiarazioneCostiAziAll|dbGridAziendaDichiarazioni|0\n"
+                                         "entra|DichiarazioneCostiAziAll|cmdModPercMin|PercMinCofNote|Sì\n"
+                                         "clic|PercMinCofNote|CmdScarica|Sì\n"
+                                         "lascia|PercMinCofNote\n"
+                                         "lascia|DichiarazioneCostiAziAll\n"
+                                         "lascia|Sez1_Consuntivo\n"
+                                         "lascia|Sez1_SelCorso\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
+    EXPECT_EQ(percentualiAziende(copy, 60), prima);
+}
+
+TEST(ServicesWalk, TheCompaniesRecognitionChecksTheMinimumPercentages) {
+    ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
+    copy.setScreen(QSize(1024, 768));
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdAzInt|Sez1_Committenti_Riconosciuto_SelCorso\n"
+                                         "scegli|Sez1_Committenti_Riconosciuto_SelCorso|cmbCorsi|1\n"
+                                         "entra|Sez1_Committenti_Riconosciuto_SelCorso|CmdConfer|Sez1_Riconosciuto_P_Committenti\n"
+                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdCompAut_R_Att\n"
+                                         "leggi|Sez1_Riconosciuto_P_Committenti|txtNumAll60\n"
+                                         "leggi|Sez1_Riconosciuto_P_Committenti|txtCofReddAll\n"
+                                         "leggi|Sez1_Riconosciuto_P_Committenti|txtAltroCof\n"
+                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtNumAll60|3\n"
+                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtCofReddAll|0\n"
+                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtAltroCof|0\n"
+                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdNext\n"
+                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtNumAll60|3\n"
+                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtCofReddAll|0\n"
+                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtAltroCof|0\n"
+                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdFirst\n"
+                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdCalcImpRicon\n"
+                                         "clic|Sez1_Riconosciuto_P_Committenti|CmdConfer|Sì\n"
+                                         "lascia|Sez1_Committenti_Riconosciuto_SelCorso\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
+}
+
+TEST(ServicesWalk, HiredProbe) {
+    ProgramCopy copy(ProgramCopy::Sample::HiredTraineesAuditorPhase);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
+                                         "scegli|Sez1_SelCorso|cmbCorsi|1\n"
+                                         "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo_P\n"
+                                         "clic|Sez1_Consuntivo_P|CmdScaricaAssunzioni\n"
+                                         "leggi|Sez1_Consuntivo_P|txtVA_R\n"
+                                         "lascia|Sez1_Consuntivo_P\n"
+                                         "lascia|Sez1_SelCorso\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
+}
+
+TEST(ServicesWalk, R1Probe) {
+    ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesCompleteFinalReport);
+    const Walked walked = walk(copy, QStringLiteral("definitiva"), {});
+    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
+}

@@ -1,6 +1,7 @@
 // make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
 //                    [--older-p-layout] [--p-layout] [--complete-final-report]
 //                    [--auditor-phase] [--auditor-request] [--check-lists]
+//                    [--hired-trainees]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -39,6 +40,15 @@
 // Consuntivo" then opens the request. --check-lists gives the dossier's
 // directive check lists (CheckList "S"): with --auditor-phase,
 // "Compilazione Check List" of "Certificazione Riconosciuto" then opens.
+// --client-companies with --auditor-phase puts a dossier that manages client
+// companies in the auditor phase: "Gestione Committenti" of "Certificazione
+// Riconosciuto" and the companies' command of section 1 at riconosciuto
+// then download the companies' minimum co-financing percentages.
+// --hired-trainees puts the sample dossier under directive 3 of the older
+// section-1 rules, laid out as "P", which counts the trainees hired after a
+// course as its expected value (RilevaAssunzioni "S"): with
+// --auditor-phase, the riconosciuto of section 1 downloads that number
+// ("Aggiorna Assunzioni").
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -81,10 +91,19 @@ bool removeSampleFiles(const QStringList& files) {
     return true;
 }
 
+// The directive whose section 1 takes the number of trainees hired after a
+// course, as its expected value, from the region's services.
+constexpr int kDirettivaAssunzioni = 3;
+
+// The directive of the sample dossier (its own or the one it was put under).
+QString direttivaPratica() {
+    return QStringLiteral("CodDiret IN (SELECT CodDiret FROM Corsi WHERE NumPratica = '%1')")
+        .arg(kl::test::fixture::kNumPratica);
+}
+
 // The sample's directive asks for an auditor's certification.
 void auditorAsked(kl::Database& local) {
-    local.execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE CodDiret = %1")
-                      .arg(kl::test::fixture::kCodDiret),
+    local.execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE ") + direttivaPratica(),
                   kl::FailOnError);
 }
 
@@ -156,6 +175,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption liste(QStringLiteral("check-lists"),
                                    QStringLiteral("Give the sample dossier's directive check lists."));
     parser.addOption(liste);
+    const QCommandLineOption assunzioni(QStringLiteral("hired-trainees"),
+                                        QStringLiteral("Put the sample dossier under a directive of the older "
+                                                       "section-1 rules, of the P layout, that counts the trainees "
+                                                       "hired as its expected value."));
+    parser.addOption(assunzioni);
     const QCommandLineOption layoutP(QStringLiteral("p-layout"),
                                      QStringLiteral("Lay out the sample dossier's directive (current rules) as P."));
     parser.addOption(layoutP);
@@ -199,7 +223,8 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
         if (parser.isSet(layoutP)) dossier.underDirective(kl::test::fixture::kCodDiret, QStringLiteral("P"));
-        if (parser.isSet(vecchioP) || parser.isSet(layoutP)) dossier.addBudgetHoursSample();
+        if (parser.isSet(assunzioni)) dossier.underDirective(kDirettivaAssunzioni, QStringLiteral("P"));
+        if (parser.isSet(vecchioP) || parser.isSet(layoutP) || parser.isSet(assunzioni)) dossier.addBudgetHoursSample();
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its
         // operations are made that a download of the decoding tables gives
@@ -214,6 +239,9 @@ int main(int argc, char* argv[]) {
                        kl::FailOnError);
         if (parser.isSet(revisore)) auditorRequested(program);
         if (parser.isSet(richiesta)) auditorAsked(*local);
+        if (parser.isSet(assunzioni))
+            local->execute(QStringLiteral("UPDATE Direttiva SET RilevaAssunzioni = 'S' WHERE ") + direttivaPratica(),
+                           kl::FailOnError);
         if (parser.isSet(liste))
             local->execute(QStringLiteral("UPDATE Direttiva SET CheckList = 'S' WHERE CodDiret = %1")
                                .arg(kl::test::fixture::kCodDiret),

@@ -1,5 +1,8 @@
 #include "SampleServices.h"
 
+#include "CofinancingServices.h"
+#include "LayoutLines.h"
+
 #include "core/ProgramVersion.h"
 #include "core/ValueConversions.h"
 #include "platform/base/TextFile.h"
@@ -139,38 +142,6 @@ QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
     for (; !rs->eof(); rs->moveNext()) {
         QList<QByteArray> campi;
         for (int i = 0; i < rs->fieldCount(); ++i) campi << VarianteInStringa(rs->field(i)).toLatin1();
-        righe << ScriptedReply::record(campi).body;
-    }
-    return righe;
-}
-
-// A field as the services write it: Null as nothing, a date day/month/year,
-// a number with a point for its decimals, the rest as its text.
-QByteArray campoScritto(const kl::Variant& v) {
-    if (v.isNull() || v.isEmpty()) return {};
-    if (v.isDate()) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
-    switch (v.type()) {
-    case kl::Variant::Type::Single:
-    case kl::Variant::Type::Double:
-    case kl::Variant::Type::Currency: return QByteArray::number(v.numberValue(), 'g', 15);
-    default: return VarianteInStringa(v).toLatin1();
-    }
-}
-
-// The rows of `daDove` (a FROM clause, "%1" standing for the dossier) as
-// record lines of a file of that layout: field k is the column at entry
-// k - 1, a field the loader does not read is empty.
-template <std::size_t N>
-QList<QByteArray> lineeTracciato(kl::Database& db, const std::array<const char16_t*, N>& tracciato,
-                                 const QString& daDove) {
-    QStringList colonne;
-    for (const char16_t* c : tracciato) colonne << (c ? QString::fromUtf16(c) : QStringLiteral("Null"));
-    QList<QByteArray> righe;
-    const auto rs = db.openRecordset(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
-                                     QStringLiteral(" FROM ") + daDove.arg(fixture::kNumPratica));
-    for (; !rs->eof(); rs->moveNext()) {
-        QList<QByteArray> campi;
-        for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));
         righe << ScriptedReply::record(campi).body;
     }
     return righe;
@@ -497,6 +468,11 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     at("RENDICONTO", ScriptedReply::text(finalReportData(folder)));
     at("DATICOMMITTENTI", ScriptedReply::text(clientCompanies(folder)));
     at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
+    // The client companies' co-financing: their minimum private percentages,
+    // those the directive allows; the trainees hired after a course.
+    services.respond(pathOf(iniPath, QStringLiteral("CALCOLACOFINANZIAMENTO")), cofinancingPercentages(folder));
+    services.respond(pathOf(iniPath, QStringLiteral("PERC_MIN_PRIV")), allowedMinimumPercentages(folder));
+    services.respond(pathOf(iniPath, QStringLiteral("DATIASSUNZIONI")), hiredTrainees(folder));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
     // No unlock request of the dossier.

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,7 +141,12 @@ void Walk::start() {
     if (kind == u"scegli") {
         auto* list = window->findChild<QComboBox*>(step.value(2));
         const int line = step.value(3).toInt();
-        if (!list || line >= list->count()) {
+        auto* grid = list ? nullptr : window->findChild<QAbstractItemView*>(step.value(2));
+        if (grid && grid->model() && line < grid->model()->rowCount()) {
+            // A grid's row as a user clicks it: it becomes the current row.
+            grid->setCurrentIndex(grid->model()->index(line, 0));
+            say(QStringLiteral("row %1").arg(line));
+        } else if (!list || line >= list->count()) {
             say(QStringLiteral("missing"));
         } else {
             // As a user's choice: the line becomes current, then the list
@@ -155,7 +161,10 @@ void Walk::start() {
     if (kind == u"leggi") {
         auto* grid = window->findChild<QAbstractItemView*>(step.value(2));
         const QAbstractItemModel* model = grid ? grid->model() : nullptr;
-        if (!model) {
+        auto* box = grid ? nullptr : window->findChild<QLineEdit*>(step.value(2));
+        if (box) {
+            say(QStringLiteral("text \"%1\"").arg(box->text()));
+        } else if (!model) {
             say(QStringLiteral("missing"));
         } else {
             say(QStringLiteral("%1 rows").arg(model->rowCount()));

@@ -13,10 +13,12 @@
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
 //                       open, once it is on top.
 //   scegli|W|list|n     chooses the n-th line of the list of W, as a user
-//                       does (the list's activated signal follows).
+//                       does (the list's activated signal follows); of a
+//                       grid, makes its n-th row the current one.
 //   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   leggi|W|grid        tells the rows of the grid of W: "N rows", then
-//                       "row i: " and its cells separated by " | ".
+//                       "row i: " and its cells separated by " | "; of a
+//                       text box, its text: "text \"...\"".
 //   lascia|W            closes W and goes on once it is gone.
 //   accedi|W|X          types an address and a password into the services'
 //                       login window W once it is on top, confirms it, and
