@@ -69,11 +69,6 @@ QString sampleFolder(ProgramCopy::Sample sample) {
             layOut({QStringLiteral("--client-companies"), QStringLiteral("--auditor-phase")});
         return folder;
     }
-    if (sample == ProgramCopy::Sample::ClientCompaniesCompleteFinalReport) {
-        static const QString folder =
-            layOut({QStringLiteral("--client-companies"), QStringLiteral("--complete-final-report")});
-        return folder;
-    }
     if (sample == ProgramCopy::Sample::HiredTraineesAuditorPhase) {
         static const QString folder = layOut({QStringLiteral("--hired-trainees"), QStringLiteral("--auditor-phase")});
         return folder;

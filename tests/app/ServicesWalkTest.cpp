@@ -18,8 +18,6 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 namespace {
 
 using kl::test::expectSaidInOrder;
@@ -328,44 +326,38 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 
 namespace {
 
-// The client companies of the sample's course, at the stage given, as
-// "AzCodice|PercMinPrivato|NotePercMin" ordered by company.
-QStringList percentualiAziende(const ProgramCopy& copy, int stato) {
+// The rows of `sql` on the copy's KL5500.mdb, their columns joined by "|".
+QStringList righe(const ProgramCopy& copy, const char* sql) {
     QStringList out;
     const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    const auto rs = db->openRecordset(
-        QStringLiteral("SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = 1001 AND "
-                       "StatoAvanzamento = %1 ORDER BY AzCodice")
-            .arg(stato));
-    for (; !rs->eof(); rs->moveNext())
-        out << VarianteInStringa(rs->field(0)) + u'|' + VarianteInStringa(rs->field(1)) + u'|' +
-                   VarianteInStringa(rs->field(2));
+    const auto rs = db->openRecordset(sql);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList riga;
+        for (int i = 0; i < rs->fieldCount(); ++i) riga << VarianteInStringa(rs->field(i));
+        out << riga.join(u'|');
+    }
     return out;
 }
 
 }  // namespace
 
-// Section 1 at riconosciuto of a dossier with client companies in the
-// auditor phase (make-sample-folder --client-companies --auditor-phase):
-// "Allievi e Perc. Aziende" opens the companies' window, whose percentage
-// window downloads the percentages the directive allows, and once the
-// companies' window is closed the companies' minimum percentages are
-// downloaded and found up to date.
-TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
+// "Allievi e Perc. Aziende" of section 1 at riconosciuto, on a dossier with
+// client companies in the auditor phase (make-sample-folder
+// --client-companies --auditor-phase): once the companies' trainees window
+// is closed, the minimum percentages of the course's companies are
+// downloaded, as their approved rows hold them, and found up to date, so the
+// recognised companies keep their percentages.
+TEST(ServicesWalk, SectionOnesCompaniesCommandFindsTheMinimumPercentagesUpToDate) {
     ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
-    const QStringList prima = percentualiAziende(copy, 60);
+    const char* riconosciute = "SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = "
+                               "1001 AND StatoAvanzamento = 60 ORDER BY AzCodice";
+    const QStringList prima = righe(copy, riconosciute);
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
                                          "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
                                          "scegli|Sez1_SelCorso|cmbCorsi|1\n"
                                          "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo\n"
-                                         "clic|Sez1_Consuntivo|cmdRicalcolaCIFannulla\n"
                                          "entra|Sez1_Consuntivo|cmdAziComm|DichiarazioneCostiAziAll\n"
-                                         "clic|DichiarazioneCostiAziAll|cmdCompAutoAll|Sì\n"
-                                         "scegli|DichiarazioneCostiAziAll|dbGridAziendaDichiarazioni|0\n"
-                                         "entra|DichiarazioneCostiAziAll|cmdModPercMin|PercMinCofNote|Sì\n"
-                                         "clic|PercMinCofNote|CmdScarica|Sì\n"
-                                         "lascia|PercMinCofNote\n"
                                          "lascia|DichiarazioneCostiAziAll\n"
                                          "lascia|Sez1_Consuntivo\n"
                                          "lascia|Sez1_SelCorso\n"
@@ -373,41 +365,30 @@ TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
-    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
-    EXPECT_EQ(percentualiAziende(copy, 60), prima);
+    expectSaidInOrder(walked.said,
+                      {"walk Sez1_Consuntivo.cmdAziComm: in DichiarazioneCostiAziAll",
+                       "walk DichiarazioneCostiAziAll: leaving",
+                       "box \"Ricalcolo delle percentuali di cofinanziamento privato.\"", "answer: OK",
+                       "box \"Ricalcolo % minime di cofinanziamento\": Le percentuali minime di cofinanziamento "
+                       "risultano aggiornate.",
+                       "walk Sez1_Consuntivo: left", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("non è andato a buon fine"))) << walked.said.toStdString();
+    expectAnswered(walked, {"CalcolaCofinanziamento"});
+    // The percentages downloaded, kept in their work table: each company of
+    // the course once, at its approved percentage.
+    EXPECT_EQ(righe(copy, "SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato FROM "
+                          "TempPercAzienda ORDER BY AzCodice"),
+              QStringList({"1001|10.0.0.1|1|0|20", "1001|10.0.0.1|2|0|20"}));
+    ASSERT_EQ(prima.size(), 2);
+    EXPECT_EQ(righe(copy, riconosciute), prima);
 }
 
-TEST(ServicesWalk, TheCompaniesRecognitionChecksTheMinimumPercentages) {
-    ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
-    copy.setScreen(QSize(1024, 768));
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "entra|Riconosciuto|cmdAzInt|Sez1_Committenti_Riconosciuto_SelCorso\n"
-                                         "scegli|Sez1_Committenti_Riconosciuto_SelCorso|cmbCorsi|1\n"
-                                         "entra|Sez1_Committenti_Riconosciuto_SelCorso|CmdConfer|Sez1_Riconosciuto_P_Committenti\n"
-                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdCompAut_R_Att\n"
-                                         "leggi|Sez1_Riconosciuto_P_Committenti|txtNumAll60\n"
-                                         "leggi|Sez1_Riconosciuto_P_Committenti|txtCofReddAll\n"
-                                         "leggi|Sez1_Riconosciuto_P_Committenti|txtAltroCof\n"
-                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtNumAll60|3\n"
-                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtCofReddAll|0\n"
-                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtAltroCof|0\n"
-                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdNext\n"
-                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtNumAll60|3\n"
-                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtCofReddAll|0\n"
-                                         "scrivi|Sez1_Riconosciuto_P_Committenti|txtAltroCof|0\n"
-                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdFirst\n"
-                                         "clic|Sez1_Riconosciuto_P_Committenti|cmdCalcImpRicon\n"
-                                         "clic|Sez1_Riconosciuto_P_Committenti|CmdConfer|Sì\n"
-                                         "lascia|Sez1_Committenti_Riconosciuto_SelCorso\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
-    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
-}
-
-TEST(ServicesWalk, HiredProbe) {
+// "Aggiorna Assunzioni" of section 1 at riconosciuto, under the directive
+// that counts the trainees hired as the expected value (make-sample-folder
+// --hired-trainees --auditor-phase): the number of the course's trainees
+// hired comes from the central archive, as the course's recognised
+// expected value holds it, and the window shows it.
+TEST(ServicesWalk, SectionOnesHiredTraineesComeFromTheCentralArchive) {
     ProgramCopy copy(ProgramCopy::Sample::HiredTraineesAuditorPhase);
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
@@ -422,11 +403,12 @@ TEST(ServicesWalk, HiredProbe) {
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
-    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
-}
-
-TEST(ServicesWalk, R1Probe) {
-    ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesCompleteFinalReport);
-    const Walked walked = walk(copy, QStringLiteral("definitiva"), {});
-    std::cout << walked.said.toStdString() << "\n" << walked.answered.join('\n').toStdString();
+    expectSaidInOrder(walked.said,
+                      {"walk Sez1_SelCorso.CmdConfer: window Sez1_Consuntivo_P \"Sez. 1 - Dati Riconosciuto "
+                       "Certificato\"",
+                       "walk Sez1_Consuntivo_P.CmdScaricaAssunzioni: clicking",
+                       "box \"KL5500\": Il numero di allievi assunti è stato aggiornato.",
+                       "walk Sez1_Consuntivo_P.txtVA_R: text \"13\"", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Non è stato possibile acquisire"))) << walked.said.toStdString();
+    expectAnswered(walked, {"DatiAssunzioni"});
 }

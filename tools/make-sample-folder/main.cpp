@@ -41,9 +41,10 @@
 // directive check lists (CheckList "S"): with --auditor-phase,
 // "Compilazione Check List" of "Certificazione Riconosciuto" then opens.
 // --client-companies with --auditor-phase puts a dossier that manages client
-// companies in the auditor phase: "Gestione Committenti" of "Certificazione
-// Riconosciuto" and the companies' command of section 1 at riconosciuto
-// then download the companies' minimum co-financing percentages.
+// companies in the auditor phase, having chosen no flat-rate CIF:
+// "Gestione Committenti" of "Certificazione Riconosciuto" opens, and
+// "Allievi e Perc. Aziende" of section 1 at riconosciuto recalculates the
+// companies' minimum co-financing percentages.
 // --hired-trainees puts the sample dossier under directive 3 of the older
 // section-1 rules, laid out as "P", which counts the trainees hired after a
 // course as its expected value (RilevaAssunzioni "S"): with
@@ -131,6 +132,16 @@ void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
                       "IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')")
                       .arg(pratica),
                   kl::FailOnError);
+}
+
+// The dossier chose no flat-rate CIF (the receipts program's choice of the
+// convention): its client companies' minimum percentages decide its private
+// shares, which section 1 at riconosciuto then lets the auditor recalculate.
+void noFlatRateCif(const kl::test::ProgramFolderBuilder& program) {
+    program.openReceipts()->execute(
+        QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N' WHERE NumPratica = '%1'")
+            .arg(kl::test::fixture::kNumPratica),
+        kl::FailOnError);
 }
 
 }  // namespace
@@ -238,6 +249,7 @@ int main(int argc, char* argv[]) {
                                       "TipoCreaOperazione IS NULL OR TipoCreaOperazione = ''"),
                        kl::FailOnError);
         if (parser.isSet(revisore)) auditorRequested(program);
+        if (parser.isSet(revisore) && parser.isSet(committenti)) noFlatRateCif(program);
         if (parser.isSet(richiesta)) auditorAsked(*local);
         if (parser.isSet(assunzioni))
             local->execute(QStringLiteral("UPDATE Direttiva SET RilevaAssunzioni = 'S' WHERE ") + direttivaPratica(),
