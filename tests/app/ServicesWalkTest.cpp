@@ -52,6 +52,19 @@ void expectAnswered(const Walked& walked, std::initializer_list<const char*> ser
             << walked.answered.join('\n').toStdString();
 }
 
+// The rows of `sql` on the copy's KL5500.mdb, their columns joined by "|".
+QStringList righe(const ProgramCopy& copy, const char* sql) {
+    QStringList out;
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rs = db->openRecordset(sql);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList riga;
+        for (int i = 0; i < rs->fieldCount(); ++i) riga << VarianteInStringa(rs->field(i));
+        out << riga.join(u'|');
+    }
+    return out;
+}
+
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
 // dossier's files and asks for the restart that loads them.
@@ -103,17 +116,7 @@ TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
 // reports as the sample holds them, leaving each as it was.
 TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
     ProgramCopy copy(ProgramCopy::Sample::ClientCompanies);
-    const auto rows = [&copy](const char* sql) {
-        QStringList out;
-        const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-        const auto rs = db->openRecordset(sql);
-        for (; !rs->eof(); rs->moveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs->fieldCount(); ++i) row << VarianteInStringa(rs->field(i));
-            out << row.join(u'|');
-        }
-        return out;
-    };
+    const auto rows = [&copy](const char* sql) { return righe(copy, sql); };
     const char* aziende =
         "SELECT IdAttivita, AzCodice, StatoAvanzamento, AzDenominazione, ContribPubblico, ContribPrivato, "
         "CostoTotale, NumAllievi, PercMinPrivato FROM AziendeCorsi ORDER BY IdAttivita, AzCodice, StatoAvanzamento";
@@ -320,23 +323,6 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
                                     "walk DatiVerbale: leaving", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("ANOMALIA"))) << walked.said.toStdString();
     expectAnswered(walked, {"DataSistema", "NumVerbale"});
-}
-
-}  // namespace
-
-namespace {
-
-// The rows of `sql` on the copy's KL5500.mdb, their columns joined by "|".
-QStringList righe(const ProgramCopy& copy, const char* sql) {
-    QStringList out;
-    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    const auto rs = db->openRecordset(sql);
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList riga;
-        for (int i = 0; i < rs->fieldCount(); ++i) riga << VarianteInStringa(rs->field(i));
-        out << riga.join(u'|');
-    }
-    return out;
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ int main(int argc, char* argv[]) {
         committenti(QStringLiteral("client-companies"),
                     QStringLiteral(
                         "Give the sample course two client companies at riconosciuto (the directive then manages "
-                        "client companies)."));
+                        "client companies; with --auditor-phase, the dossier chose no flat-rate CIF)."));
     parser.addOption(committenti);
     const QCommandLineOption regolePrecedenti(QStringLiteral("older-rules"),
                                               QStringLiteral("Put the sample dossier under a directive of the older "
