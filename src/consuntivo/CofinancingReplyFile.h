@@ -14,8 +14,9 @@
 
 // The fields of a line, in order: the columns of AziendeCorsi (and of the
 // work table TempPercAzienda) that they hold.
-inline constexpr std::array<const char16_t*, 5> kTracciatoPercentualiCofinanziamento{
-    u"IdAttivita", u"AzIpAddress", u"AzCodice", u"AzCompSubCodice", u"PercMinPrivato"};
+inline constexpr std::array<const char16_t*, 5> kTracciatoPercentualiCofinanziamento{u"IdAttivita", u"AzIpAddress",
+                                                                                     u"AzCodice", u"AzCompSubCodice",
+                                                                                     u"PercMinPrivato"};
 
 struct RigaPercentuale {
     QString IdAttivita;

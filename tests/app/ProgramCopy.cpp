@@ -65,8 +65,7 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         return folder;
     }
     if (sample == ProgramCopy::Sample::ClientCompaniesAuditorPhase) {
-        static const QString folder =
-            layOut({QStringLiteral("--client-companies"), QStringLiteral("--auditor-phase")});
+        static const QString folder = layOut({QStringLiteral("--client-companies"), QStringLiteral("--auditor-phase")});
         return folder;
     }
     if (sample == ProgramCopy::Sample::HiredTraineesAuditorPhase) {

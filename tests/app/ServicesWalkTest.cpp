@@ -335,8 +335,9 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 // recognised companies keep their percentages.
 TEST(ServicesWalk, SectionOnesCompaniesCommandFindsTheMinimumPercentagesUpToDate) {
     ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
-    const char* riconosciute = "SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = "
-                               "1001 AND StatoAvanzamento = 60 ORDER BY AzCodice";
+    const char* riconosciute =
+        "SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = "
+        "1001 AND StatoAvanzamento = 60 ORDER BY AzCodice";
     const QStringList prima = righe(copy, riconosciute);
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
@@ -362,8 +363,9 @@ TEST(ServicesWalk, SectionOnesCompaniesCommandFindsTheMinimumPercentagesUpToDate
     expectAnswered(walked, {"CalcolaCofinanziamento"});
     // The percentages downloaded, kept in their work table: each company of
     // the course once, at its approved percentage.
-    EXPECT_EQ(righe(copy, "SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato FROM "
-                          "TempPercAzienda ORDER BY AzCodice"),
+    EXPECT_EQ(righe(copy,
+                    "SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato FROM "
+                    "TempPercAzienda ORDER BY AzCodice"),
               QStringList({"1001|10.0.0.1|1|0|20", "1001|10.0.0.1|2|0|20"}));
     ASSERT_EQ(prima.size(), 2);
     EXPECT_EQ(righe(copy, riconosciute), prima);

@@ -138,10 +138,10 @@ void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
 // convention): its client companies' minimum percentages decide its private
 // shares, which section 1 at riconosciuto then lets the auditor recalculate.
 void noFlatRateCif(const kl::test::ProgramFolderBuilder& program) {
-    program.openReceipts()->execute(
-        QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N' WHERE NumPratica = '%1'")
-            .arg(kl::test::fixture::kNumPratica),
-        kl::FailOnError);
+    program.openReceipts()
+        ->execute(QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N' WHERE NumPratica = '%1'")
+                      .arg(kl::test::fixture::kNumPratica),
+                  kl::FailOnError);
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ kl::test::ServiceStandIn::Responder hiredTrainees(const QString& folder) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
     QMap<QString, QByteArray> perAttivita;
     for (const QString& id : valori(*db, QStringLiteral("SELECT IdAttivita FROM Corsi")))
-        perAttivita.insert(id, lineeTracciato(*db, kTracciatoAssunzioni,
-                                              QStringLiteral("Corsi WHERE IdAttivita = ") + id)
-                                   .value(0));
+        perAttivita.insert(id,
+                           lineeTracciato(*db, kTracciatoAssunzioni, QStringLiteral("Corsi WHERE IdAttivita = ") + id)
+                               .value(0));
     return [perAttivita](const ReceivedRequest& request, const QList<ReceivedRequest>&) {
         const QString id = request.value("v_IdAttivita");
         if (!perAttivita.contains(id)) return ScriptedReply::refusal("attività " + id.toLatin1() + " non presente");

@@ -27,8 +27,8 @@ QList<QByteArray> lineeTracciato(kl::Database& db, std::span<const char16_t* con
     for (const char16_t* c : tracciato) colonne << (c ? QString::fromUtf16(c) : QStringLiteral("Null"));
     QList<QByteArray> righe;
     const QString da = daDove.contains(QLatin1String("%1")) ? daDove.arg(kl::test::fixture::kNumPratica) : daDove;
-    const auto rs =
-        db.openRecordset(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + da);
+    const auto rs = db.openRecordset(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM ") + da);
     for (; !rs->eof(); rs->moveNext()) {
         QList<QByteArray> campi;
         for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));

@@ -141,12 +141,7 @@ void Walk::start() {
     if (kind == u"scegli") {
         auto* list = window->findChild<QComboBox*>(step.value(2));
         const int line = step.value(3).toInt();
-        auto* grid = list ? nullptr : window->findChild<QAbstractItemView*>(step.value(2));
-        if (grid && grid->model() && line < grid->model()->rowCount()) {
-            // A grid's row as a user clicks it: it becomes the current row.
-            grid->setCurrentIndex(grid->model()->index(line, 0));
-            say(QStringLiteral("row %1").arg(line));
-        } else if (!list || line >= list->count()) {
+        if (!list || line >= list->count()) {
             say(QStringLiteral("missing"));
         } else {
             // As a user's choice: the line becomes current, then the list

@@ -13,8 +13,7 @@
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
 //                       open, once it is on top.
 //   scegli|W|list|n     chooses the n-th line of the list of W, as a user
-//                       does (the list's activated signal follows); of a
-//                       grid, makes its n-th row the current one.
+//                       does (the list's activated signal follows).
 //   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   leggi|W|grid        tells the rows of the grid of W: "N rows", then
 //                       "row i: " and its cells separated by " | "; of a
