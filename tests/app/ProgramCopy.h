@@ -26,8 +26,8 @@ public:
     // directive that asks for an auditor not requested yet
     // (--auditor-request), or in the auditor phase under a directive with
     // check lists (--auditor-phase --check-lists), or in the auditor phase
-    // with the course's client companies and no flat-rate CIF
-    // (--client-companies --auditor-phase), or in the auditor phase under the directive of the
+    // with the course's client companies (in its closing declaration too)
+    // and no flat-rate CIF (--client-companies --auditor-phase), or in the auditor phase under the directive of the
     // older rules and the P layout that counts the trainees hired
     // (--hired-trainees --auditor-phase).
     enum class Sample {

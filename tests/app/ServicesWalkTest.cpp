@@ -329,11 +329,13 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
 
 // "Allievi e Perc. Aziende" of section 1 at riconosciuto, on a dossier with
 // client companies in the auditor phase (make-sample-folder
-// --client-companies --auditor-phase): once the companies' trainees window
-// is closed, the minimum percentages of the course's companies are
-// downloaded, as their approved rows hold them, and found up to date, so the
-// recognised companies keep their percentages.
-TEST(ServicesWalk, SectionOnesCompaniesCommandFindsTheMinimumPercentagesUpToDate) {
+// --client-companies --auditor-phase): in the companies' trainees window the
+// percentage window of the first company downloads the percentages the
+// directive allows (those its approved companies hold) and lists them; once
+// the companies' window is closed, the minimum percentages of the course's
+// companies are downloaded, as their approved rows hold them, and found up
+// to date, so the recognised companies keep their percentages.
+TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
     ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
     const char* riconosciute =
         "SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = "
@@ -345,6 +347,11 @@ TEST(ServicesWalk, SectionOnesCompaniesCommandFindsTheMinimumPercentagesUpToDate
                                          "scegli|Sez1_SelCorso|cmbCorsi|1\n"
                                          "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo\n"
                                          "entra|Sez1_Consuntivo|cmdAziComm|DichiarazioneCostiAziAll\n"
+                                         "leggi|DichiarazioneCostiAziAll|dbGridAziendaDichiarazioni\n"
+                                         "entra|DichiarazioneCostiAziAll|cmdModPercMin|PercMinCofNote|Sì\n"
+                                         "clic|PercMinCofNote|CmdScarica|Sì\n"
+                                         "leggi|PercMinCofNote|GrdPercDim\n"
+                                         "lascia|PercMinCofNote\n"
                                          "lascia|DichiarazioneCostiAziAll\n"
                                          "lascia|Sez1_Consuntivo\n"
                                          "lascia|Sez1_SelCorso\n"
@@ -354,13 +361,25 @@ TEST(ServicesWalk, SectionOnesCompaniesCommandFindsTheMinimumPercentagesUpToDate
     qunsetenv("KL_WALK");
     expectSaidInOrder(walked.said,
                       {"walk Sez1_Consuntivo.cmdAziComm: in DichiarazioneCostiAziAll",
+                       "walk DichiarazioneCostiAziAll.dbGridAziendaDichiarazioni: 2 rows",
+                       "walk DichiarazioneCostiAziAll.cmdModPercMin: in PercMinCofNote",
+                       "box \"Aggiornamento\": L'elenco delle percentuali minime è stato aggiornato.",
+                       "walk PercMinCofNote.GrdPercDim: 1 rows",
+                       "walk PercMinCofNote.GrdPercDim: row 0:  | 20 |  |  | ",
                        "walk DichiarazioneCostiAziAll: leaving",
                        "box \"Ricalcolo delle percentuali di cofinanziamento privato.\"", "answer: OK",
                        "box \"Ricalcolo % minime di cofinanziamento\": Le percentuali minime di cofinanziamento "
                        "risultano aggiornate.",
                        "walk Sez1_Consuntivo: left", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("non è andato a buon fine"))) << walked.said.toStdString();
-    expectAnswered(walked, {"CalcolaCofinanziamento"});
+    expectAnswered(walked, {"PercMinPrivato", "CalcolaCofinanziamento"});
+    // The allowed percentages, kept in their work table: the size and the
+    // percentage of the approved companies (the sample's size code "PI" is
+    // none of those the grid names).
+    EXPECT_EQ(righe(copy,
+                    "SELECT Dimensioni, PercMinPrivato, ZonaPrior, TipoFormaz, DestSvantaggio FROM "
+                    "TempPercMinPrivDimensione"),
+              QStringList({"PI|20|||"}));
     // The percentages downloaded, kept in their work table: each company of
     // the course once, at its approved percentage.
     EXPECT_EQ(righe(copy,

@@ -41,9 +41,11 @@
 // directive check lists (CheckList "S"): with --auditor-phase,
 // "Compilazione Check List" of "Certificazione Riconosciuto" then opens.
 // --client-companies with --auditor-phase puts a dossier that manages client
-// companies in the auditor phase, having chosen no flat-rate CIF:
-// "Gestione Committenti" of "Certificazione Riconosciuto" opens, and
-// "Allievi e Perc. Aziende" of section 1 at riconosciuto recalculates the
+// companies in the auditor phase, having chosen no flat-rate CIF, its
+// course's closing declaration holding the companies as their consuntivo
+// rows do: "Gestione Committenti" of "Certificazione Riconosciuto" opens, and
+// "Allievi e Perc. Aziende" of section 1 at riconosciuto lists the companies,
+// downloads the percentages a company may be given and recalculates the
 // companies' minimum co-financing percentages.
 // --hired-trainees puts the sample dossier under directive 3 of the older
 // section-1 rules, laid out as "P", which counts the trainees hired after a
@@ -140,6 +142,21 @@ void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
 void noFlatRateCif(const kl::test::ProgramFolderBuilder& program) {
     program.openReceipts()
         ->execute(QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N' WHERE NumPratica = '%1'")
+                      .arg(kl::test::fixture::kNumPratica),
+                  kl::FailOnError);
+}
+
+// The client companies of the courses' closing declarations, as the
+// companies' window of the declaration kept them: each company's trainees
+// and amounts those of its consuntivo row (stage 40).
+void closingDeclarationCompanies(kl::Database& local) {
+    local.execute(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, "
+                                 "AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, ContribPubblico, "
+                                 "ContribPrivato, CostoTotale) SELECT A.IdAttivita, S.AnnoSolare, 99, A.AzIpAddress, "
+                                 "A.AzCodice, A.AzCompSubCodice, A.NumAllievi, A.ContribPubblico, A.ContribPrivato, "
+                                 "A.CostoTotale FROM AziendeCorsi AS A INNER JOIN Spese_Sostenute AS S ON "
+                                 "A.IdAttivita = S.IdAttivita WHERE A.StatoAvanzamento = 40 AND S.Quadrimestre = 99 "
+                                 "AND A.NumPratica = '%1'")
                       .arg(kl::test::fixture::kNumPratica),
                   kl::FailOnError);
 }
@@ -249,7 +266,10 @@ int main(int argc, char* argv[]) {
                                       "TipoCreaOperazione IS NULL OR TipoCreaOperazione = ''"),
                        kl::FailOnError);
         if (parser.isSet(revisore)) auditorRequested(program);
-        if (parser.isSet(revisore) && parser.isSet(committenti)) noFlatRateCif(program);
+        if (parser.isSet(revisore) && parser.isSet(committenti)) {
+            noFlatRateCif(program);
+            closingDeclarationCompanies(*local);
+        }
         if (parser.isSet(richiesta)) auditorAsked(*local);
         if (parser.isSet(assunzioni))
             local->execute(QStringLiteral("UPDATE Direttiva SET RilevaAssunzioni = 'S' WHERE ") + direttivaPratica(),
