@@ -65,6 +65,24 @@ QStringList righe(const ProgramCopy& copy, const char* sql) {
     return out;
 }
 
+// The walk of section 1 at riconosciuto ("Certificazione Riconosciuto" →
+// "Sez. 1 Riconosciuto") on the sample's course: the steps given in its
+// window (the section-1 window of the sample's layout), which is left then.
+Walked walkSectionOneRecognised(const ProgramCopy& copy, const char* window, const char* steps) {
+    const QByteArray script = QByteArrayLiteral(
+                                  "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                  "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                  "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
+                                  "scegli|Sez1_SelCorso|cmbCorsi|1\n"
+                                  "entra|Sez1_SelCorso|CmdConfer|") +
+                              window + '\n' + steps + "lascia|" + window +
+                              "\nlascia|Sez1_SelCorso\nlascia|Riconosciuto\nlascia|FrmRendiconti";
+    qputenv("KL_WALK", script);
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    return walked;
+}
+
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
 // dossier's files and asks for the restart that loads them.
@@ -341,24 +359,14 @@ TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
         "SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = "
         "1001 AND StatoAvanzamento = 60 ORDER BY AzCodice";
     const QStringList prima = righe(copy, riconosciute);
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
-                                         "scegli|Sez1_SelCorso|cmbCorsi|1\n"
-                                         "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo\n"
-                                         "entra|Sez1_Consuntivo|cmdAziComm|DichiarazioneCostiAziAll\n"
-                                         "leggi|DichiarazioneCostiAziAll|dbGridAziendaDichiarazioni\n"
-                                         "entra|DichiarazioneCostiAziAll|cmdModPercMin|PercMinCofNote|Sì\n"
-                                         "clic|PercMinCofNote|CmdScarica|Sì\n"
-                                         "leggi|PercMinCofNote|GrdPercDim\n"
-                                         "lascia|PercMinCofNote\n"
-                                         "lascia|DichiarazioneCostiAziAll\n"
-                                         "lascia|Sez1_Consuntivo\n"
-                                         "lascia|Sez1_SelCorso\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
+    const Walked walked = walkSectionOneRecognised(copy, "Sez1_Consuntivo",
+                                                   "entra|Sez1_Consuntivo|cmdAziComm|DichiarazioneCostiAziAll\n"
+                                                   "leggi|DichiarazioneCostiAziAll|dbGridAziendaDichiarazioni\n"
+                                                   "entra|DichiarazioneCostiAziAll|cmdModPercMin|PercMinCofNote|Sì\n"
+                                                   "clic|PercMinCofNote|CmdScarica|Sì\n"
+                                                   "leggi|PercMinCofNote|GrdPercDim\n"
+                                                   "lascia|PercMinCofNote\n"
+                                                   "lascia|DichiarazioneCostiAziAll\n");
     expectSaidInOrder(walked.said,
                       {"walk Sez1_Consuntivo.cmdAziComm: in DichiarazioneCostiAziAll",
                        "walk DichiarazioneCostiAziAll.dbGridAziendaDichiarazioni: 2 rows",
@@ -397,19 +405,9 @@ TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
 // expected value holds it, and the window shows it.
 TEST(ServicesWalk, SectionOnesHiredTraineesComeFromTheCentralArchive) {
     ProgramCopy copy(ProgramCopy::Sample::HiredTraineesAuditorPhase);
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
-                                         "scegli|Sez1_SelCorso|cmbCorsi|1\n"
-                                         "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo_P\n"
-                                         "clic|Sez1_Consuntivo_P|CmdScaricaAssunzioni\n"
-                                         "leggi|Sez1_Consuntivo_P|txtVA_R\n"
-                                         "lascia|Sez1_Consuntivo_P\n"
-                                         "lascia|Sez1_SelCorso\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
+    const Walked walked = walkSectionOneRecognised(copy, "Sez1_Consuntivo_P",
+                                                   "clic|Sez1_Consuntivo_P|CmdScaricaAssunzioni\n"
+                                                   "leggi|Sez1_Consuntivo_P|txtVA_R\n");
     expectSaidInOrder(walked.said,
                       {"walk Sez1_SelCorso.CmdConfer: window Sez1_Consuntivo_P \"Sez. 1 - Dati Riconosciuto "
                        "Certificato\"",
