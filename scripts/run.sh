@@ -5,7 +5,8 @@
 # (on 127.0.0.1, a free port), which the sample folder's KL5500.ini names
 # while the program runs. make-sample-folder's options lay out a variant
 # (--complete-final-report, --auditor-phase, --auditor-request, --check-lists, --client-companies, --p-layout,
-# --older-rules, --older-p-layout) in a folder not laid out yet, SAMPLE_DIR
+# --older-rules, --older-p-layout, --hired-trainees; --client-companies --auditor-phase together put a dossier
+# with client companies in the auditor phase) in a folder not laid out yet, SAMPLE_DIR
 # naming it; a folder already laid out is left as it is, unless --force makes
 # it anew.
 # The other arguments go to the program (DEBUG, FUNZIONARIO; --check starts
@@ -17,7 +18,7 @@ ARGS=()
 LAYOUT=()
 for a in "$@"; do
   if [ "$a" = "--services" ]; then SERVICES=1
-  elif [[ "$a" =~ ^--(complete-final-report|auditor-phase|auditor-request|check-lists|client-companies|p-layout|older-rules|older-p-layout|force)$ ]]
+  elif [[ "$a" =~ ^--(complete-final-report|auditor-phase|auditor-request|check-lists|client-companies|p-layout|older-rules|older-p-layout|hired-trainees|force)$ ]]
   then
     LAYOUT+=("$a")
   else ARGS+=("$a"); fi

@@ -20,8 +20,10 @@ void eliminaTabella(kl::Database& db) {
 
 void ricreaTempPercAzienda(kl::Database& db) {
     eliminaTabella(db);
-    db.execute(QStringLiteral("SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato INTO "
-                              "TempPercAzienda FROM AziendeCorsi WHERE False"),
+    QStringList colonne;
+    for (const char16_t* c : kTracciatoPercentualiCofinanziamento) colonne << QString::fromUtf16(c);
+    db.execute(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
+                   QStringLiteral(" INTO TempPercAzienda FROM AziendeCorsi WHERE False"),
                kl::FailOnError);
     db.tableDefs().refresh();
 }
@@ -61,12 +63,11 @@ int carica(const QList<RigaPercentuale>& righe, const std::function<void(int)>& 
     }
     const auto rs = db.openRecordset(kTabella, kl::RecordsetType::Dynaset);
     for (const RigaPercentuale& r : righe) {
+        const std::array<const QString*, 5> valori{&r.IdAttivita, &r.AzIpAddress, &r.AzCodice, &r.AzCompSubCodice,
+                                                   &r.PercMinPrivato};
         rs->addNew();
-        rs->setField(u"IdAttivita", kl::Variant(r.IdAttivita));
-        rs->setField(u"AzIpAddress", kl::Variant(r.AzIpAddress));
-        rs->setField(u"AzCodice", kl::Variant(r.AzCodice));
-        rs->setField(u"AzCompSubCodice", kl::Variant(r.AzCompSubCodice));
-        rs->setField(u"PercMinPrivato", kl::Variant(r.PercMinPrivato));
+        for (std::size_t i = 0; i < valori.size(); ++i)
+            rs->setField(kTracciatoPercentualiCofinanziamento[i], kl::Variant(*valori[i]));
         rs->update();
         if (dopoRiga) dopoRiga();
     }

@@ -4,12 +4,19 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 
 // The reply file of the co-financing service: record lines without
 // record-type letter or trailer, one per client company of an activity,
 // fields IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato
 // (further fields ignored), each line trimmed before it is split.
+
+// The fields of a line, in order: the columns of AziendeCorsi (and of the
+// work table TempPercAzienda) that they hold.
+inline constexpr std::array<const char16_t*, 5> kTracciatoPercentualiCofinanziamento{u"IdAttivita", u"AzIpAddress",
+                                                                                     u"AzCodice", u"AzCompSubCodice",
+                                                                                     u"PercMinPrivato"};
 
 struct RigaPercentuale {
     QString IdAttivita;

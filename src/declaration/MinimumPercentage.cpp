@@ -78,12 +78,11 @@ void CaricaTempPercMinPrivDimensione(const QList<RigaPercMin>& righe) {
     const auto rs = db.openRecordset(kTabella, kl::RecordsetType::Dynaset);
     for (int i = 0; i < righe.size(); ++i) {
         const RigaPercMin& r = righe[i];
+        const std::array<kl::Variant, 5> valori{kl::Variant(r.Dimensioni), kl::Variant::fromInteger(percentuali[i]),
+                                                kl::Variant(r.ZonaPrior), kl::Variant(r.TipoFormaz),
+                                                kl::Variant(r.DestSvantaggio)};
         rs->addNew();
-        rs->setField("Dimensioni", r.Dimensioni);
-        rs->setField("PercMinPrivato", kl::Variant::fromInteger(percentuali[i]));
-        rs->setField("ZonaPrior", r.ZonaPrior);
-        rs->setField("TipoFormaz", r.TipoFormaz);
-        rs->setField("DestSvantaggio", r.DestSvantaggio);
+        for (std::size_t c = 0; c < valori.size(); ++c) rs->setField(kTracciatoPercMinPriv[c], valori[c]);
         rs->update();
     }
     rs->close();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The minimum private co-financing percentage of a client company at
@@ -48,6 +49,13 @@ QList<CampoQuery> QueryPercMinPriv(const DatiPercMin& dati);
 // Empty for any other code.
 QString DescrizioneDimensione(const QString& codice);
 QString ParolaDimensione(const QString& codice);
+
+// The service's reply file, in its reply container.
+inline const QString kFilePercMinPriv = QStringLiteral("PercMinPriv.txt");
+// The fields of a record of PercMinPriv.txt, in order: the columns of the
+// work table TempPercMinPrivDimensione that they fill.
+inline constexpr std::array<const char16_t*, 5> kTracciatoPercMinPriv{u"Dimensioni", u"PercMinPrivato", u"ZonaPrior",
+                                                                      u"TipoFormaz", u"DestSvantaggio"};
 
 // One record of PercMinPriv.txt: size code, percentage, priority-zone,
 // training-type and disadvantaged-target codes.

@@ -14,7 +14,6 @@
 namespace {
 
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
-const QString kFileRisposta = QStringLiteral("PercMinPriv.txt");
 // The two failures of the reply carry the percentage window's caption.
 const QString kTitoloFinestra = QStringLiteral("Gestione della percentuale minima di cofinanziamento.");
 
@@ -43,11 +42,11 @@ bool ScaricaPercentualiMinime(FinestraServizi& finestra) {
         return false;
     }
     kl::removeFromProgramFolder(kContenitore);
-    kl::removeFromProgramFolder(kFileRisposta);
+    kl::removeFromProgramFolder(kFilePercMinPriv);
     kl::textfile::writeAll(kl::inProgramFolder(kContenitore), stato.risposta + QStringLiteral("\r\n"));
     finestra.mostraAttesa(true);
     SeparaFileScaricati();
-    const QString file = kl::inProgramFolder(kFileRisposta);
+    const QString file = kl::inProgramFolder(kFilePercMinPriv);
     if (!QFile::exists(file)) {
         kl::removeFromProgramFolder(kContenitore);
         kl::MsgBox(QStringLiteral("Si è verificato un errore in fase di scarico delle percentuali previste per "
@@ -61,12 +60,12 @@ bool ScaricaPercentualiMinime(FinestraServizi& finestra) {
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("PercMinCofNote.CmdScarica_Click"));
         kl::removeFromProgramFolder(kContenitore);
-        kl::removeFromProgramFolder(kFileRisposta);
+        kl::removeFromProgramFolder(kFilePercMinPriv);
         kl::MsgBox(QStringLiteral("Il file PercMinPriv.txt scaricato non è leggibile: ") + e.description(),
                    kl::vbCritical, QStringLiteral("Errore nello scarico dati Percentuali Minime"));
         return false;
     }
     kl::removeFromProgramFolder(kContenitore);
-    kl::removeFromProgramFolder(kFileRisposta);
+    kl::removeFromProgramFolder(kFilePercMinPriv);
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 // The region's hired-trainees service: for one activity, the number of its
 // trainees hired after the course, which directive 3 counts as the
 // expected value recognised. KL5500.ini, section "CONNESSIONE": key
@@ -18,6 +20,10 @@
 //
 // The reply is one record line: field 1 the activity, field 2 the number;
 // later fields are ignored.
+
+// The reply's fields, in order: the columns of Corsi that they stand for
+// (the riconosciuto's save stores the number as the activity's RiconVA).
+inline constexpr std::array<const char16_t*, 2> kTracciatoAssunzioni{u"IdAttivita", u"RiconVA"};
 
 enum class EsitoAssunzioni {
     // The activity's record with a number: the number is in `numero`, and

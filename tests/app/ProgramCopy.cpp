@@ -64,6 +64,14 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--auditor-request")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::ClientCompaniesAuditorPhase) {
+        static const QString folder = layOut({QStringLiteral("--client-companies"), QStringLiteral("--auditor-phase")});
+        return folder;
+    }
+    if (sample == ProgramCopy::Sample::HiredTraineesAuditorPhase) {
+        static const QString folder = layOut({QStringLiteral("--hired-trainees"), QStringLiteral("--auditor-phase")});
+        return folder;
+    }
     static const QString folder = layOut({});
     return folder;
 }

@@ -25,7 +25,11 @@ public:
     // well, or so and in the auditor phase (--auditor-phase), or so under a
     // directive that asks for an auditor not requested yet
     // (--auditor-request), or in the auditor phase under a directive with
-    // check lists (--auditor-phase --check-lists).
+    // check lists (--auditor-phase --check-lists), or in the auditor phase
+    // with the course's client companies (in its closing declaration too)
+    // and no flat-rate CIF (--client-companies --auditor-phase), or in the auditor phase under the directive of the
+    // older rules and the P layout that counts the trainees hired
+    // (--hired-trainees --auditor-phase).
     enum class Sample {
         Plain,
         ClientCompanies,
@@ -36,7 +40,9 @@ public:
         CompletePLayout,
         AuditorPhase,
         AuditorPhaseCheckLists,
-        AuditorRequest
+        AuditorRequest,
+        ClientCompaniesAuditorPhase,
+        HiredTraineesAuditorPhase
     };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);

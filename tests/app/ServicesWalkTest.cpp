@@ -54,6 +54,37 @@ void expectAnswered(const Walked& walked, std::initializer_list<const char*> ser
             << walked.answered.join('\n').toStdString();
 }
 
+// The rows of `sql` on the copy's KL5500.mdb, their columns joined by "|".
+QStringList righe(const ProgramCopy& copy, const char* sql) {
+    QStringList out;
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rs = db->openRecordset(sql);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList riga;
+        for (int i = 0; i < rs->fieldCount(); ++i) riga << VarianteInStringa(rs->field(i));
+        out << riga.join(u'|');
+    }
+    return out;
+}
+
+// The walk of section 1 at riconosciuto ("Certificazione Riconosciuto" →
+// "Sez. 1 Riconosciuto") on the sample's course: the steps given in its
+// window (the section-1 window of the sample's layout), which is left then.
+Walked walkSectionOneRecognised(const ProgramCopy& copy, const char* window, const char* steps) {
+    const QByteArray script = QByteArrayLiteral(
+                                  "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                  "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                  "entra|Riconosciuto|cmdRiconosciuto|Sez1_SelCorso\n"
+                                  "scegli|Sez1_SelCorso|cmbCorsi|1\n"
+                                  "entra|Sez1_SelCorso|CmdConfer|") +
+                              window + '\n' + steps + "lascia|" + window +
+                              "\nlascia|Sez1_SelCorso\nlascia|Riconosciuto\nlascia|FrmRendiconti";
+    qputenv("KL_WALK", script);
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    return walked;
+}
+
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
 // dossier's files and asks for the restart that loads them.
@@ -105,17 +136,7 @@ TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
 // reports as the sample holds them, leaving each as it was.
 TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
     ProgramCopy copy(ProgramCopy::Sample::ClientCompanies);
-    const auto rows = [&copy](const char* sql) {
-        QStringList out;
-        const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-        const auto rs = db->openRecordset(sql);
-        for (; !rs->eof(); rs->moveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs->fieldCount(); ++i) row << VarianteInStringa(rs->field(i));
-            out << row.join(u'|');
-        }
-        return out;
-    };
+    const auto rows = [&copy](const char* sql) { return righe(copy, sql); };
     const char* aziende =
         "SELECT IdAttivita, AzCodice, StatoAvanzamento, AzDenominazione, ContribPubblico, ContribPrivato, "
         "CostoTotale, NumAllievi, PercMinPrivato FROM AziendeCorsi ORDER BY IdAttivita, AzCodice, StatoAvanzamento";
@@ -534,3 +555,76 @@ TEST(ServicesWalk, TheReDownloadOfTheConsuntivoBringsBackTheSamplesOwn) {
 }
 
 }  // namespace
+
+// "Allievi e Perc. Aziende" of section 1 at riconosciuto, on a dossier with
+// client companies in the auditor phase (make-sample-folder
+// --client-companies --auditor-phase): in the companies' trainees window the
+// percentage window of the first company downloads the percentages the
+// directive allows (those its approved companies hold) and lists them; once
+// the companies' window is closed, the minimum percentages of the course's
+// companies are downloaded, as their approved rows hold them, and found up
+// to date, so the recognised companies keep their percentages.
+TEST(ServicesWalk, SectionOnesCompaniesCommandDownloadsTheMinimumPercentages) {
+    ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
+    const char* riconosciute =
+        "SELECT AzCodice, PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE IdAttivita = "
+        "1001 AND StatoAvanzamento = 60 ORDER BY AzCodice";
+    const QStringList prima = righe(copy, riconosciute);
+    const Walked walked = walkSectionOneRecognised(copy, "Sez1_Consuntivo",
+                                                   "entra|Sez1_Consuntivo|cmdAziComm|DichiarazioneCostiAziAll\n"
+                                                   "leggi|DichiarazioneCostiAziAll|dbGridAziendaDichiarazioni\n"
+                                                   "entra|DichiarazioneCostiAziAll|cmdModPercMin|PercMinCofNote|Sì\n"
+                                                   "clic|PercMinCofNote|CmdScarica|Sì\n"
+                                                   "leggi|PercMinCofNote|GrdPercDim\n"
+                                                   "lascia|PercMinCofNote\n"
+                                                   "lascia|DichiarazioneCostiAziAll\n");
+    expectSaidInOrder(walked.said,
+                      {"walk Sez1_Consuntivo.cmdAziComm: in DichiarazioneCostiAziAll",
+                       "walk DichiarazioneCostiAziAll.dbGridAziendaDichiarazioni: 2 rows",
+                       "walk DichiarazioneCostiAziAll.cmdModPercMin: in PercMinCofNote",
+                       "box \"Aggiornamento\": L'elenco delle percentuali minime è stato aggiornato.",
+                       "walk PercMinCofNote.GrdPercDim: 1 rows",
+                       "walk PercMinCofNote.GrdPercDim: row 0:  | 20 |  |  | ",
+                       "walk DichiarazioneCostiAziAll: leaving",
+                       "box \"Ricalcolo delle percentuali di cofinanziamento privato.\"", "answer: OK",
+                       "box \"Ricalcolo % minime di cofinanziamento\": Le percentuali minime di cofinanziamento "
+                       "risultano aggiornate.",
+                       "walk Sez1_Consuntivo: left", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("non è andato a buon fine"))) << walked.said.toStdString();
+    expectAnswered(walked, {"PercMinPrivato", "CalcolaCofinanziamento"});
+    // The allowed percentages, kept in their work table: the size and the
+    // percentage of the approved companies (the sample's size code "PI" is
+    // none of those the grid names).
+    EXPECT_EQ(righe(copy,
+                    "SELECT Dimensioni, PercMinPrivato, ZonaPrior, TipoFormaz, DestSvantaggio FROM "
+                    "TempPercMinPrivDimensione"),
+              QStringList({"PI|20|||"}));
+    // The percentages downloaded, kept in their work table: each company of
+    // the course once, at its approved percentage.
+    EXPECT_EQ(righe(copy,
+                    "SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato FROM "
+                    "TempPercAzienda ORDER BY AzCodice"),
+              QStringList({"1001|10.0.0.1|1|0|20", "1001|10.0.0.1|2|0|20"}));
+    ASSERT_EQ(prima.size(), 2);
+    EXPECT_EQ(righe(copy, riconosciute), prima);
+}
+
+// "Aggiorna Assunzioni" of section 1 at riconosciuto, under the directive
+// that counts the trainees hired as the expected value (make-sample-folder
+// --hired-trainees --auditor-phase): the number of the course's trainees
+// hired comes from the central archive, as the course's recognised
+// expected value holds it, and the window shows it.
+TEST(ServicesWalk, SectionOnesHiredTraineesComeFromTheCentralArchive) {
+    ProgramCopy copy(ProgramCopy::Sample::HiredTraineesAuditorPhase);
+    const Walked walked = walkSectionOneRecognised(copy, "Sez1_Consuntivo_P",
+                                                   "clic|Sez1_Consuntivo_P|CmdScaricaAssunzioni\n"
+                                                   "leggi|Sez1_Consuntivo_P|txtVA_R\n");
+    expectSaidInOrder(walked.said,
+                      {"walk Sez1_SelCorso.CmdConfer: window Sez1_Consuntivo_P \"Sez. 1 - Dati Riconosciuto "
+                       "Certificato\"",
+                       "walk Sez1_Consuntivo_P.CmdScaricaAssunzioni: clicking",
+                       "box \"KL5500\": Il numero di allievi assunti è stato aggiornato.",
+                       "walk Sez1_Consuntivo_P.txtVA_R: text \"13\"", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Non è stato possibile acquisire"))) << walked.said.toStdString();
+    expectAnswered(walked, {"DatiAssunzioni"});
+}

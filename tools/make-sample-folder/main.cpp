@@ -1,6 +1,7 @@
 // make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
 //                    [--older-p-layout] [--p-layout] [--complete-final-report]
 //                    [--auditor-phase] [--auditor-request] [--check-lists]
+//                    [--hired-trainees]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -42,6 +43,18 @@
 // Consuntivo" then opens the request. --check-lists gives the dossier's
 // directive check lists (CheckList "S"): with --auditor-phase,
 // "Compilazione Check List" of "Certificazione Riconosciuto" then opens.
+// --client-companies with --auditor-phase puts a dossier that manages client
+// companies in the auditor phase, having chosen no flat-rate CIF, its
+// course's closing declaration holding the companies as their consuntivo
+// rows do: "Gestione Committenti" of "Certificazione Riconosciuto" opens, and
+// "Allievi e Perc. Aziende" of section 1 at riconosciuto lists the companies,
+// downloads the percentages a company may be given and recalculates the
+// companies' minimum co-financing percentages.
+// --hired-trainees puts the sample dossier under directive 3 of the older
+// section-1 rules, laid out as "P", which counts the trainees hired after a
+// course as its expected value (RilevaAssunzioni "S"): with
+// --auditor-phase, the riconosciuto of section 1 downloads that number
+// ("Aggiorna Assunzioni").
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -85,10 +98,19 @@ bool removeSampleFiles(const QStringList& files) {
     return true;
 }
 
+// The directive whose section 1 takes the number of trainees hired after a
+// course, as its expected value, from the region's services.
+constexpr int kDirettivaAssunzioni = 3;
+
+// The directive of the sample dossier (its own or the one it was put under).
+QString direttivaPratica() {
+    return QStringLiteral("CodDiret IN (SELECT CodDiret FROM Corsi WHERE NumPratica = '%1')")
+        .arg(kl::test::fixture::kNumPratica);
+}
+
 // The sample's directive asks for an auditor's certification.
 void auditorAsked(kl::Database& local) {
-    local.execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE CodDiret = %1")
-                      .arg(kl::test::fixture::kCodDiret),
+    local.execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE ") + direttivaPratica(),
                   kl::FailOnError);
 }
 
@@ -142,6 +164,31 @@ void officesCheckedFirstPeriod(const kl::test::ProgramFolderBuilder& program) {
                                  kl::FailOnError);
 }
 
+// The dossier chose no flat-rate CIF (the receipts program's choice of the
+// convention): its client companies' minimum percentages decide its private
+// shares, which section 1 at riconosciuto then lets the auditor recalculate.
+void noFlatRateCif(const kl::test::ProgramFolderBuilder& program) {
+    program.openReceipts()
+        ->execute(QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N' WHERE NumPratica = '%1'")
+                      .arg(kl::test::fixture::kNumPratica),
+                  kl::FailOnError);
+}
+
+// The client companies of the courses' closing declarations, as the
+// companies' window of the declaration kept them: each company's trainees
+// and amounts those of its consuntivo row (stage 40).
+void closingDeclarationCompanies(kl::Database& local) {
+    local.execute(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, "
+                                 "AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, ContribPubblico, "
+                                 "ContribPrivato, CostoTotale) SELECT A.IdAttivita, S.AnnoSolare, 99, A.AzIpAddress, "
+                                 "A.AzCodice, A.AzCompSubCodice, A.NumAllievi, A.ContribPubblico, A.ContribPrivato, "
+                                 "A.CostoTotale FROM AziendeCorsi AS A INNER JOIN Spese_Sostenute AS S ON "
+                                 "A.IdAttivita = S.IdAttivita WHERE A.StatoAvanzamento = 40 AND S.Quadrimestre = 99 "
+                                 "AND A.NumPratica = '%1'")
+                      .arg(kl::test::fixture::kNumPratica),
+                  kl::FailOnError);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -157,7 +204,7 @@ int main(int argc, char* argv[]) {
         committenti(QStringLiteral("client-companies"),
                     QStringLiteral(
                         "Give the sample course two client companies at riconosciuto (the directive then manages "
-                        "client companies)."));
+                        "client companies; with --auditor-phase, the dossier chose no flat-rate CIF)."));
     parser.addOption(committenti);
     const QCommandLineOption regolePrecedenti(QStringLiteral("older-rules"),
                                               QStringLiteral("Put the sample dossier under a directive of the older "
@@ -185,6 +232,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption liste(QStringLiteral("check-lists"),
                                    QStringLiteral("Give the sample dossier's directive check lists."));
     parser.addOption(liste);
+    const QCommandLineOption assunzioni(QStringLiteral("hired-trainees"),
+                                        QStringLiteral("Put the sample dossier under a directive of the older "
+                                                       "section-1 rules, of the P layout, that counts the trainees "
+                                                       "hired as its expected value."));
+    parser.addOption(assunzioni);
     const QCommandLineOption layoutP(QStringLiteral("p-layout"),
                                      QStringLiteral("Lay out the sample dossier's directive (current rules) as P."));
     parser.addOption(layoutP);
@@ -228,7 +280,8 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
         if (parser.isSet(layoutP)) dossier.underDirective(kl::test::fixture::kCodDiret, QStringLiteral("P"));
-        if (parser.isSet(vecchioP) || parser.isSet(layoutP)) dossier.addBudgetHoursSample();
+        if (parser.isSet(assunzioni)) dossier.underDirective(kDirettivaAssunzioni, QStringLiteral("P"));
+        if (parser.isSet(vecchioP) || parser.isSet(layoutP) || parser.isSet(assunzioni)) dossier.addBudgetHoursSample();
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its
         // operations are made that a download of the decoding tables gives
@@ -245,7 +298,14 @@ int main(int argc, char* argv[]) {
             auditorRequested(program);
             officesCheckedFirstPeriod(program);
         }
+        if (parser.isSet(revisore) && parser.isSet(committenti)) {
+            noFlatRateCif(program);
+            closingDeclarationCompanies(*local);
+        }
         if (parser.isSet(richiesta)) auditorAsked(*local);
+        if (parser.isSet(assunzioni))
+            local->execute(QStringLiteral("UPDATE Direttiva SET RilevaAssunzioni = 'S' WHERE ") + direttivaPratica(),
+                           kl::FailOnError);
         if (parser.isSet(liste))
             local->execute(QStringLiteral("UPDATE Direttiva SET CheckList = 'S' WHERE CodDiret = %1")
                                .arg(kl::test::fixture::kCodDiret),

@@ -1,6 +1,7 @@
 #include "SampleServices.h"
 
 #include "CertificationForm.h"
+#include "CofinancingServices.h"
 #include "OfficeVerdicts.h"
 #include "ReleaseReportPdf.h"
 #include "SampleRecordLines.h"
@@ -470,6 +471,11 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     at("RENDICONTO", ScriptedReply::text(finalReportData(folder)));
     at("DATICOMMITTENTI", ScriptedReply::text(clientCompanies(folder)));
     at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
+    // The client companies' co-financing: their minimum private percentages,
+    // those the directive allows; the trainees hired after a course.
+    services.respond(pathOf(iniPath, QStringLiteral("CALCOLACOFINANZIAMENTO")), cofinancingPercentages(folder));
+    services.respond(pathOf(iniPath, QStringLiteral("PERC_MIN_PRIV")), allowedMinimumPercentages(folder));
+    services.respond(pathOf(iniPath, QStringLiteral("DATIASSUNZIONI")), hiredTrainees(folder));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
     // No unlock request of the dossier.

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -156,7 +157,10 @@ void Walk::start() {
     if (kind == u"leggi") {
         auto* grid = window->findChild<QAbstractItemView*>(step.value(2));
         const QAbstractItemModel* model = grid ? grid->model() : nullptr;
-        if (!model) {
+        auto* box = grid ? nullptr : window->findChild<QLineEdit*>(step.value(2));
+        if (box) {
+            say(QStringLiteral("text \"%1\"").arg(box->text()));
+        } else if (!model) {
             say(QStringLiteral("missing"));
         } else {
             say(QStringLiteral("%1 rows").arg(model->rowCount()));
