@@ -113,19 +113,28 @@ void assignCounters(RecordsetState& s, RsSource& source) {
     }
 }
 
-db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
-    if (!source.insert.valid()) {
-        QStringList names, marks;
-        for (const int c : source.columns) {
-            names << db::quoteName(s.columns[c].baseName);
-            marks << QStringLiteral("?");
-        }
-        source.insert = s.core->translations().layerStatements().take(
-            s.core->handle(),
-            db::StatementKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(db::qualified(source.schema, source.info.name), names.join(QStringLiteral(", ")),
-                                      marks.join(QStringLiteral(", ")))));
+// The text of a source's INSERT of all its columns. Written straight into
+// one text: each recordset that adds a row writes it to find its statement.
+QString insertSql(const RecordsetState& s, const RsSource& source) {
+    QString sql;
+    sql.reserve(40 + source.columns.size() * 24);
+    sql += u"INSERT INTO ";
+    db::appendQualified(sql, source.schema, source.info.name);
+    sql += u" (";
+    for (qsizetype k = 0; k < source.columns.size(); ++k) {
+        if (k > 0) sql += u", ";
+        db::appendQuoted(sql, s.columns[source.columns[k]].baseName);
     }
+    sql += u") VALUES (";
+    for (qsizetype k = 0; k < source.columns.size(); ++k) sql += k > 0 ? u", ?" : u"?";
+    sql += u')';
+    return sql;
+}
+
+db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
+    if (!source.insert.valid())
+        source.insert =
+            s.core->translations().layerStatements().take(s.core->handle(), db::StatementKey(insertSql(s, source)));
     return source.insert.statement;
 }
 
@@ -162,11 +171,22 @@ void insertRow(RecordsetState& s) {
     s.lastModified = s.size() - 1;
 }
 
+void appendKeyCondition(QString& sql, const RecordsetState& s, const RsSource& source) {
+    if (source.byRowid) {
+        sql += u"rowid = ?";
+        return;
+    }
+    for (qsizetype k = 0; k < source.keyColumns.size(); ++k) {
+        if (k > 0) sql += u" AND ";
+        db::appendQuoted(sql, s.columns[source.keyColumns[k]].baseName);
+        sql += u" = ?";
+    }
+}
+
 QString keyCondition(const RecordsetState& s, const RsSource& source) {
-    if (source.byRowid) return QStringLiteral("rowid = ?");
-    QStringList keys;
-    for (const int c : source.keyColumns) keys << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
-    return keys.join(QStringLiteral(" AND "));
+    QString sql;
+    appendKeyCondition(sql, s, source);
+    return sql;
 }
 
 // A value as it was read, bound to find the row and check that it still
@@ -225,17 +245,27 @@ void updateRow(RecordsetState& s) {
         if (it == source.updates.end()) {
             // The changed columns must still hold what was read: the row
             // changed meanwhile (another handle) is not overwritten.
-            QStringList sets;
-            QStringList originals;
-            for (const int c : changed) {
-                sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
-                originals << (comparable(s.columns[c]) ? db::quoteName(s.columns[c].baseName) + QStringLiteral(" IS ?")
-                                                       : QStringLiteral("(? IS NULL OR 1)"));
+            QString sql;
+            sql.reserve(48 + changed.size() * 48);
+            sql += u"UPDATE ";
+            db::appendQualified(sql, source.schema, source.info.name);
+            sql += u" SET ";
+            for (qsizetype k = 0; k < changed.size(); ++k) {
+                if (k > 0) sql += u", ";
+                db::appendQuoted(sql, s.columns[changed[k]].baseName);
+                sql += u" = ?";
             }
-            const QString sql =
-                QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
-                    .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
-                         keyCondition(s, source), originals.join(QStringLiteral(" AND ")));
+            sql += u" WHERE ";
+            appendKeyCondition(sql, s, source);
+            for (const int c : changed) {
+                sql += u" AND ";
+                if (comparable(s.columns[c])) {
+                    db::appendQuoted(sql, s.columns[c].baseName);
+                    sql += u" IS ?";
+                } else {
+                    sql += u"(? IS NULL OR 1)";
+                }
+            }
             source.updates.push_back(RsSource::Update{
                 changed, s.core->translations().layerStatements().take(s.core->handle(), db::StatementKey(sql))});
             it = source.updates.end() - 1;
