@@ -101,10 +101,12 @@ void assignCounters(RecordsetState& s, RsSource& source) {
         if (!s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
-            const Variant max = s.core->translations().layerStatements().scalar(
-                s.core->handle(), db::StatementKey(QStringLiteral("SELECT max(%1) FROM %2")
-                                                       .arg(db::quoteName(f.name),
-                                                            db::qualified(source.schema, source.info.name))));
+            const Variant max = s.core->translations()
+                                    .layerStatements()
+                                    .scalar(s.core->handle(),
+                                            db::StatementKey(QStringLiteral("SELECT max(%1) FROM %2")
+                                                                 .arg(db::quoteName(f.name),
+                                                                      db::qualified(source.schema, source.info.name))));
             source.nextCounter = max.isNull() ? 1 : qint64(max.numberValue()) + 1;
         }
         s.buffer[c] = Variant::fromLong(qint32(source.nextCounter));
@@ -266,8 +268,9 @@ void updateRow(RecordsetState& s) {
                     sql += u"(? IS NULL OR 1)";
                 }
             }
-            source.updates.push_back(RsSource::Update{
-                changed, s.core->translations().layerStatements().take(s.core->handle(), db::StatementKey(sql))});
+            source.updates.push_back(
+                RsSource::Update{changed, s.core->translations().layerStatements().take(s.core->handle(),
+                                                                                        db::StatementKey(sql))});
             it = source.updates.end() - 1;
         }
         db::SqlStatement& st = it->statement.statement;
@@ -302,7 +305,8 @@ void fillDefaults(RecordsetState& s) {
                 if (sql.isEmpty()) continue;
                 const bool repeatable =
                     db::isRepeatable(sql) && !sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive);
-                source.defaults.push_back({c, db::StatementKey(QStringLiteral("SELECT ") + sql), repeatable, std::nullopt});
+                source.defaults.push_back(
+                    {c, db::StatementKey(QStringLiteral("SELECT ") + sql), repeatable, std::nullopt});
             }
             source.defaultsKnown = true;
         }
@@ -313,8 +317,9 @@ void fillDefaults(RecordsetState& s) {
             }
             const db::FieldInfo& f = fieldOf(s, s.columns[d.column]);
             try {
-                s.buffer[d.column] = db::convertForField(
-                    s.core->translations().layerStatements().scalar(s.core->handle(), d.select), f.type);
+                s.buffer[d.column] =
+                    db::convertForField(s.core->translations().layerStatements().scalar(s.core->handle(), d.select),
+                                        f.type);
                 if (d.repeatable) d.value = s.buffer[d.column];
             } catch (const AppError&) {
                 // A default the engine could not evaluate leaves the field Null.
@@ -454,10 +459,12 @@ void Recordset::deleteRecord() {
     }
     const quint64 before = d->core->localStamp();
     if (!target->remove.valid()) {
-        target->remove = d->core->translations().layerStatements().take(
-            d->core->handle(), db::StatementKey(QStringLiteral("DELETE FROM %1 WHERE %2")
-                                                    .arg(db::qualified(target->schema, target->info.name),
-                                                         keyCondition(*d, *target))));
+        target->remove =
+            d->core->translations().layerStatements().take(d->core->handle(),
+                                                           db::StatementKey(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                                                                .arg(db::qualified(target->schema,
+                                                                                                   target->info.name),
+                                                                                     keyCondition(*d, *target))));
     }
     db::SqlStatement& remove = target->remove.statement;
     remove.reset();

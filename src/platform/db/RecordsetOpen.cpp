@@ -273,9 +273,8 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
 }
 
 std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const StatementKey& select,
-                                      const QStringList& names,
-                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst,
-                                      const QStringList& types = {}) {
+                                      const QStringList& names, const Parameters& parameters, RecordsetType type,
+                                      bool readOnly, bool rowidFirst, const QStringList& types = {}) {
     auto s = std::make_unique<RecordsetState>();
     s->core = core;
     s->type = type == RecordsetType::Dynaset ? RecordsetType::Dynaset : RecordsetType::Snapshot;

@@ -74,10 +74,12 @@ void RecordsetState::refreshRow(int index) {
         if (!rowLoad.valid()) {
             QStringList names;
             for (const auto& c : columns) names << quoteName(c.baseName);
-            rowLoad = core->translations().layerStatements().take(
-                core->handle(), StatementKey(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                 .arg(names.join(QStringLiteral(", ")),
-                                                      qualified(sources[0].schema, sources[0].info.name))));
+            rowLoad =
+                core->translations()
+                    .layerStatements()
+                    .take(core->handle(), StatementKey(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                           .arg(names.join(QStringLiteral(", ")),
+                                                                qualified(sources[0].schema, sources[0].info.name))));
         }
         SqlStatement& load = rowLoad.statement;
         load.reset();
@@ -105,11 +107,13 @@ void RecordsetState::refreshRow(int index) {
                     for (const int c : source.keyColumns)
                         keys << quoteName(columns[c].baseName) + QStringLiteral(" = ?");
                 }
-                source.reload = core->translations().layerStatements().take(
-                    core->handle(), StatementKey(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                                     .arg(names.join(QStringLiteral(", ")),
-                                                          qualified(source.schema, source.info.name),
-                                                          keys.join(QStringLiteral(" AND ")))));
+                source.reload =
+                    core->translations().layerStatements().take(core->handle(),
+                                                                StatementKey(
+                                                                    QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                                        .arg(names.join(QStringLiteral(", ")),
+                                                                             qualified(source.schema, source.info.name),
+                                                                             keys.join(QStringLiteral(" AND ")))));
             }
             SqlStatement& reload = source.reload.statement;
             reload.reset();

@@ -79,8 +79,8 @@ TEST_F(RecordsetStatementReuseTest, RecordsetsOverOneTableWriteEachTheirOwnColum
     };
     const Write writes[] = {
         {"SELECT IdAttivita, NumPratica, Ore FROM Corsi", RecordsetType::Dynaset, 1, "Ore", 5, "Ore", 6},
-        {"SELECT IdAttivita, NumPratica, DenCorso FROM Corsi", RecordsetType::Dynaset, 2, "DenCorso", "due",
-         "DenCorso", "Due"},
+        {"SELECT IdAttivita, NumPratica, DenCorso FROM Corsi", RecordsetType::Dynaset, 2, "DenCorso", "due", "DenCorso",
+         "Due"},
         // The same columns in another order.
         {"SELECT NumPratica, Importo, IdAttivita FROM Corsi", RecordsetType::Dynaset, 3, "Importo", 1.5, "NumPratica",
          "Q"},
@@ -93,12 +93,12 @@ TEST_F(RecordsetStatementReuseTest, RecordsetsOverOneTableWriteEachTheirOwnColum
         SCOPED_TRACE(w.source);
         addAndEdit(w.source, w.type, w.id, w.field, w.value, w.edited, w.newValue);
     }
-    EXPECT_EQ(corsi(), QStringList({R"(Long(1)|String("P")|Null|Integer(6)|Null)",
-                                    R"(Long(2)|String("P")|String("Due")|Null|Null)",
-                                    R"(Long(3)|String("Q")|Null|Null|Double(1.5))",
-                                    R"(Long(4)|String("P")|Null|Integer(7)|Double(2.5))",
-                                    R"(Long(5)|String("R")|Null|Integer(8)|Null)",
-                                    R"(Long(6)|String("P")|String("sei")|Integer(9)|Null)"}));
+    EXPECT_EQ(corsi(),
+              QStringList(
+                  {R"(Long(1)|String("P")|Null|Integer(6)|Null)", R"(Long(2)|String("P")|String("Due")|Null|Null)",
+                   R"(Long(3)|String("Q")|Null|Null|Double(1.5))", R"(Long(4)|String("P")|Null|Integer(7)|Double(2.5))",
+                   R"(Long(5)|String("R")|Null|Integer(8)|Null)",
+                   R"(Long(6)|String("P")|String("sei")|Integer(9)|Null)"}));
 
     // Two recordsets of the same columns open at once, writing in turns.
     auto first = db->openRecordset("SELECT IdAttivita, NumPratica, Ore FROM Corsi", RecordsetType::Dynaset);
@@ -117,10 +117,9 @@ TEST_F(RecordsetStatementReuseTest, RecordsetsOverOneTableWriteEachTheirOwnColum
     second->setField("NumPratica", "A");
     second->update();
     addAndEdit("SELECT IdAttivita, NumPratica, Ore FROM Corsi", RecordsetType::Dynaset, 10, "Ore", 1, "Ore", 2);
-    EXPECT_EQ(corsi().mid(6), QStringList({R"(Long(7)|String("A")|Null|Null|Null)",
-                                           R"(Long(8)|String("B")|Null|Null|Null)",
-                                           R"(Long(9)|String("A")|Null|Null|Null)",
-                                           R"(Long(10)|String("P")|Null|Integer(2)|Null)"}));
+    EXPECT_EQ(corsi().mid(6),
+              QStringList({R"(Long(7)|String("A")|Null|Null|Null)", R"(Long(8)|String("B")|Null|Null|Null)",
+                           R"(Long(9)|String("A")|Null|Null|Null)", R"(Long(10)|String("P")|Null|Integer(2)|Null)"}));
 }
 
 // A statement kept from an earlier recordset binds only the values that
@@ -131,9 +130,12 @@ TEST_F(RecordsetStatementReuseTest, AKeptStatementWritesEveryValueOfItsRow) {
         "CREATE TABLE Tipi (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, Testo TEXT(10), Accenti TEXT(10), "
         "Soldi CURRENCY, Giorno DATETIME, Si BIT, Numero DOUBLE, Corto SHORT)",
         kl::FailOnError);
-    const QList<Variant> first{Variant("abc"), Variant(QStringLiteral("città")),
-                               Variant(QStringLiteral("1234,56785")), Variant(QDate(2009, 12, 31)),
-                               Variant(true),   Variant(0.1),
+    const QList<Variant> first{Variant("abc"),
+                               Variant(QStringLiteral("città")),
+                               Variant(QStringLiteral("1234,56785")),
+                               Variant(QDate(2009, 12, 31)),
+                               Variant(true),
+                               Variant(0.1),
                                Variant(7)};
     const QList<Variant> nulls{Variant::null(), Variant::null(), Variant::null(), Variant::null(),
                                Variant(false),  Variant::null(), Variant::null()};
@@ -267,21 +269,22 @@ TEST_F(RecordsetStatementReuseTest, NoKeptStatementOutlivesAChangeOfTheSchema) {
         const char* what;
         std::function<void()> make;
     };
-    const Change changes[] = {
-        {"a field added", [&] { db->execute("ALTER TABLE Corsi ADD COLUMN Nota TEXT(10)", kl::FailOnError); }},
-        {"the table made again with its fields in another order",
-         [&] {
-             db->execute("DROP TABLE Corsi", kl::FailOnError);
-             db->execute("CREATE TABLE Corsi (Ore LONG, DenCorso TEXT(50), IdAttivita LONG CONSTRAINT PrimaryKey "
-                         "PRIMARY KEY, Importo DOUBLE, NumPratica TEXT(20) NOT NULL)",
-                         kl::FailOnError);
-         }},
-        {"a default changed", [&] { db->tableDefs()["Corsi"]->fields()["Importo"]->setDefaultValue(4); }},
-        {"a rollback", [&] {
-             db->beginTrans();
-             db->execute("UPDATE Corsi SET Ore = 0", kl::FailOnError);
-             db->rollback();
-         }}};
+    const Change changes[] =
+        {{"a field added", [&] { db->execute("ALTER TABLE Corsi ADD COLUMN Nota TEXT(10)", kl::FailOnError); }},
+         {"the table made again with its fields in another order",
+          [&] {
+              db->execute("DROP TABLE Corsi", kl::FailOnError);
+              db->execute(
+                  "CREATE TABLE Corsi (Ore LONG, DenCorso TEXT(50), IdAttivita LONG CONSTRAINT PrimaryKey "
+                  "PRIMARY KEY, Importo DOUBLE, NumPratica TEXT(20) NOT NULL)",
+                  kl::FailOnError);
+          }},
+         {"a default changed", [&] { db->tableDefs()["Corsi"]->fields()["Importo"]->setDefaultValue(4); }},
+         {"a rollback", [&] {
+              db->beginTrans();
+              db->execute("UPDATE Corsi SET Ore = 0", kl::FailOnError);
+              db->rollback();
+          }}};
     int id = 0;
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
