@@ -26,18 +26,7 @@ protected:
         makeCorsi(*db);
     }
 
-    // Every row of a select, each value as its type and value, Null written
-    // out: "Long(1)|String("P")|Null".
-    QStringList rows(const QString& sql) const {
-        QStringList out;
-        for (auto rs = db->openRecordset(sql, RecordsetType::Snapshot); !rs->eof(); rs->moveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                cells << (rs->field(i).isNull() ? QStringLiteral("Null") : rs->field(i).debugString());
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) const { return rowTexts(*db, sql); }
 
     QStringList corsi() const {
         return rows("SELECT IdAttivita, NumPratica, DenCorso, Ore, Importo FROM Corsi ORDER BY IdAttivita");
