@@ -28,12 +28,13 @@ bool Recordset::updatable() const {
 }
 
 void Recordset::close() {
+    d->giveBackStatements();
     d->open = false;
     d->rows.clear();
     d->deletedRows = 0;
     d->findPlans.clear();
     d->sources.clear();
-    d->rowLoad = db::SqlStatement();
+    d->rowLoad = db::PooledStatement();
 }
 
 bool Recordset::isOpen() const { return d->open && d->core->isOpen(); }

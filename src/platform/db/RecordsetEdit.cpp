@@ -7,6 +7,7 @@
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/TranslationCache.h"
 #include "platform/db/ValueRules.h"
 
 #include <sqlite3.h>
@@ -100,10 +101,12 @@ void assignCounters(RecordsetState& s, RsSource& source) {
         if (!s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
-            const Variant max =
-                db::queryScalar(s.core->handle(),
-                                QStringLiteral("SELECT max(%1) FROM %2")
-                                    .arg(db::quoteName(f.name), db::qualified(source.schema, source.info.name)));
+            const Variant max = s.core->translations()
+                                    .layerStatements()
+                                    .scalar(s.core->handle(),
+                                            db::StatementKey(QStringLiteral("SELECT max(%1) FROM %2")
+                                                                 .arg(db::quoteName(f.name),
+                                                                      db::qualified(source.schema, source.info.name))));
             source.nextCounter = max.isNull() ? 1 : qint64(max.numberValue()) + 1;
         }
         s.buffer[c] = Variant::fromLong(qint32(source.nextCounter));
@@ -112,19 +115,29 @@ void assignCounters(RecordsetState& s, RsSource& source) {
     }
 }
 
-db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
-    if (!source.insert.valid()) {
-        QStringList names, marks;
-        for (const int c : source.columns) {
-            names << db::quoteName(s.columns[c].baseName);
-            marks << QStringLiteral("?");
-        }
-        source.insert = db::SqlStatement(s.core->handle(),
-                                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(db::qualified(source.schema, source.info.name),
-                                                  names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+// The text of a source's INSERT of all its columns. Written straight into
+// one text: each recordset that adds a row writes it to find its statement.
+QString insertSql(const RecordsetState& s, const RsSource& source) {
+    QString sql;
+    sql.reserve(40 + source.columns.size() * 24);
+    sql += u"INSERT INTO ";
+    db::appendQualified(sql, source.schema, source.info.name);
+    sql += u" (";
+    for (qsizetype k = 0; k < source.columns.size(); ++k) {
+        if (k > 0) sql += u", ";
+        db::appendQuoted(sql, s.columns[source.columns[k]].baseName);
     }
-    return source.insert;
+    sql += u") VALUES (";
+    for (qsizetype k = 0; k < source.columns.size(); ++k) sql += k > 0 ? u", ?" : u"?";
+    sql += u')';
+    return sql;
+}
+
+db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
+    if (!source.insert.valid())
+        source.insert =
+            s.core->translations().layerStatements().take(s.core->handle(), db::StatementKey(insertSql(s, source)));
+    return source.insert.statement;
 }
 
 void insertRow(RecordsetState& s) {
@@ -160,11 +173,22 @@ void insertRow(RecordsetState& s) {
     s.lastModified = s.size() - 1;
 }
 
+void appendKeyCondition(QString& sql, const RecordsetState& s, const RsSource& source) {
+    if (source.byRowid) {
+        sql += u"rowid = ?";
+        return;
+    }
+    for (qsizetype k = 0; k < source.keyColumns.size(); ++k) {
+        if (k > 0) sql += u" AND ";
+        db::appendQuoted(sql, s.columns[source.keyColumns[k]].baseName);
+        sql += u" = ?";
+    }
+}
+
 QString keyCondition(const RecordsetState& s, const RsSource& source) {
-    if (source.byRowid) return QStringLiteral("rowid = ?");
-    QStringList keys;
-    for (const int c : source.keyColumns) keys << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
-    return keys.join(QStringLiteral(" AND "));
+    QString sql;
+    appendKeyCondition(sql, s, source);
+    return sql;
 }
 
 // A value as it was read, bound to find the row and check that it still
@@ -223,21 +247,33 @@ void updateRow(RecordsetState& s) {
         if (it == source.updates.end()) {
             // The changed columns must still hold what was read: the row
             // changed meanwhile (another handle) is not overwritten.
-            QStringList sets;
-            QStringList originals;
-            for (const int c : changed) {
-                sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
-                originals << (comparable(s.columns[c]) ? db::quoteName(s.columns[c].baseName) + QStringLiteral(" IS ?")
-                                                       : QStringLiteral("(? IS NULL OR 1)"));
+            QString sql;
+            sql.reserve(48 + changed.size() * 48);
+            sql += u"UPDATE ";
+            db::appendQualified(sql, source.schema, source.info.name);
+            sql += u" SET ";
+            for (qsizetype k = 0; k < changed.size(); ++k) {
+                if (k > 0) sql += u", ";
+                db::appendQuoted(sql, s.columns[changed[k]].baseName);
+                sql += u" = ?";
             }
-            const QString sql =
-                QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
-                    .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
-                         keyCondition(s, source), originals.join(QStringLiteral(" AND ")));
-            source.updates.push_back(RsSource::Update{changed, db::SqlStatement(s.core->handle(), sql)});
+            sql += u" WHERE ";
+            appendKeyCondition(sql, s, source);
+            for (const int c : changed) {
+                sql += u" AND ";
+                if (comparable(s.columns[c])) {
+                    db::appendQuoted(sql, s.columns[c].baseName);
+                    sql += u" IS ?";
+                } else {
+                    sql += u"(? IS NULL OR 1)";
+                }
+            }
+            source.updates.push_back(
+                RsSource::Update{changed, s.core->translations().layerStatements().take(s.core->handle(),
+                                                                                        db::StatementKey(sql))});
             it = source.updates.end() - 1;
         }
-        db::SqlStatement& st = it->statement;
+        db::SqlStatement& st = it->statement.statement;
         const int count = int(changed.size());
         for (int k = 0; k < count; ++k) st.bindKept(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, count + 1, source, row);
@@ -266,7 +302,11 @@ void fillDefaults(RecordsetState& s) {
                 const db::FieldInfo& f = fieldOf(s, s.columns[c]);
                 if (f.defaultValue.isEmpty()) continue;
                 const QString sql = db::SchemaEditor(*s.core).defaultSql(f);
-                if (!sql.isEmpty()) source.defaults.push_back({c, sql, std::nullopt});
+                if (sql.isEmpty()) continue;
+                const bool repeatable =
+                    db::isRepeatable(sql) && !sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive);
+                source.defaults.push_back(
+                    {c, db::StatementKey(QStringLiteral("SELECT ") + sql), repeatable, std::nullopt});
             }
             source.defaultsKnown = true;
         }
@@ -278,9 +318,9 @@ void fillDefaults(RecordsetState& s) {
             const db::FieldInfo& f = fieldOf(s, s.columns[d.column]);
             try {
                 s.buffer[d.column] =
-                    db::convertForField(db::queryScalar(s.core->handle(), QStringLiteral("SELECT ") + d.sql), f.type);
-                if (db::isRepeatable(d.sql) && !d.sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive))
-                    d.value = s.buffer[d.column];
+                    db::convertForField(s.core->translations().layerStatements().scalar(s.core->handle(), d.select),
+                                        f.type);
+                if (d.repeatable) d.value = s.buffer[d.column];
             } catch (const AppError&) {
                 // A default the engine could not evaluate leaves the field Null.
             }
@@ -419,14 +459,18 @@ void Recordset::deleteRecord() {
     }
     const quint64 before = d->core->localStamp();
     if (!target->remove.valid()) {
-        target->remove = db::SqlStatement(d->core->handle(), QStringLiteral("DELETE FROM %1 WHERE %2")
-                                                                 .arg(db::qualified(target->schema, target->info.name),
-                                                                      keyCondition(*d, *target)));
+        target->remove =
+            d->core->translations().layerStatements().take(d->core->handle(),
+                                                           db::StatementKey(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                                                                .arg(db::qualified(target->schema,
+                                                                                                   target->info.name),
+                                                                                     keyCondition(*d, *target))));
     }
-    target->remove.reset();
-    bindKey(*d, target->remove, 1, *target, row);
-    target->remove.run();
-    target->remove.reset();
+    db::SqlStatement& remove = target->remove.statement;
+    remove.reset();
+    bindKey(*d, remove, 1, *target, row);
+    remove.run();
+    remove.reset();
     d->markDeleted(row);
     d->wrote(before);
 }

@@ -32,10 +32,10 @@ QString withRowid(const QString& sql) {
 }
 
 // The statement of a select, kept from an earlier opening of the same text
-// when there is one (TranslationCache::takeSelect).
-SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names, const Parameters& parameters) {
-    SqlStatement st = core.translations().takeSelect(core.handle(), sql);
-    SqlRunner::bindParameters(st, names, parameters);
+// when there is one (TranslationCache::selects).
+PooledStatement prepare(DbCore& core, StatementKey select, const QStringList& names, const Parameters& parameters) {
+    PooledStatement st = core.translations().selects().take(core.handle(), std::move(select));
+    SqlRunner::bindParameters(st.statement, names, parameters);
     return st;
 }
 
@@ -272,9 +272,9 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
     return std::make_unique<Recordset>(std::move(s));
 }
 
-std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const QString& sql, const QStringList& names,
-                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst,
-                                      const QStringList& types = {}) {
+std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const StatementKey& select,
+                                      const QStringList& names, const Parameters& parameters, RecordsetType type,
+                                      bool readOnly, bool rowidFirst, const QStringList& types = {}) {
     auto s = std::make_unique<RecordsetState>();
     s->core = core;
     s->type = type == RecordsetType::Dynaset ? RecordsetType::Dynaset : RecordsetType::Snapshot;
@@ -282,27 +282,25 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     s->parameterNames = names;
     s->parameters = parameters;
     JetSchema schema(*core);
-    SqlStatement st;
-    QString used = sql;
-    if (s->type == RecordsetType::Dynaset && !rowidFirst && rowPerTableRow(sql)) {
+    PooledStatement taken;
+    if (s->type == RecordsetType::Dynaset && !rowidFirst && rowPerTableRow(select.text)) {
         // Rows of one table are found again by the rowid returned beside
         // them; joined tables make a bare rowid ambiguous, and their rows are
         // then found by their tables' keys.
         try {
-            const QString keyed = withRowid(sql);
-            SqlStatement withKey = prepare(*core, keyed, names, parameters);
-            if (!singleOrigin(withKey, 1).isEmpty()) {
-                st = std::move(withKey);
-                used = keyed;
+            PooledStatement withKey = prepare(*core, StatementKey(withRowid(select.text)), names, parameters);
+            if (!singleOrigin(withKey.statement, 1).isEmpty()) {
+                taken = std::move(withKey);
                 rowidFirst = true;
             } else {
-                core->translations().giveBack(keyed, std::move(withKey));
+                core->translations().selects().giveBack(std::move(withKey));
             }
         } catch (const AppError&) {
         }
     }
-    if (!st.valid()) st = prepare(*core, sql, names, parameters);
-    s->selectSql = used;
+    if (!taken.valid()) taken = prepare(*core, select, names, parameters);
+    SqlStatement& st = taken.statement;
+    s->selectSql = taken.key.text;
     s->rowidFirst = rowidFirst;
     if (rowidFirst) {
         // The rowids are those of the one table the columns come from.
@@ -316,7 +314,7 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     describeColumns(*s, st, first, origins, types);
     if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, origins);
     s->loadRows(st);
-    core->translations().giveBack(used, std::move(st));
+    core->translations().selects().giveBack(std::move(taken));
     return std::make_unique<Recordset>(std::move(s));
 }
 
@@ -333,10 +331,13 @@ bool isBareName(QStringView source) {
 }
 
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
-                                          RecordsetType type, int options, const Parameters& parameters) {
+                                          RecordsetType type, int options, const Parameters& parameters,
+                                          const StatementKey* select) {
     if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
     try {
-        return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false, t.columnTypes);
+        const bool known = select && !select->text.isNull();
+        return openSelect(core, known ? *select : StatementKey(t.sql), t.parameters, parameters, type,
+                          (options & ReadOnly) != 0, false, t.columnTypes);
     } catch (AppError& e) {
         e.addDetail(SqlRunner::translationLine(t.sql));
         throw;
@@ -353,24 +354,26 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
         const QString sql = QStringLiteral("SELECT ") +
                             (dynaset ? QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") : QString()) +
                             QStringLiteral("* FROM ") + qualified(QStringLiteral("main"), table->name);
-        return openSelect(core, sql, {}, {}, type, (options & ReadOnly) != 0, dynaset);
+        return openSelect(core, StatementKey(sql), {}, {}, type, (options & ReadOnly) != 0, dynaset);
     }
     if (type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
     if (type == RecordsetType::Default) type = RecordsetType::Dynaset;
     SqlRunner runner(*core);
     if (const QueryInfo* query = core->catalog().query(name)) {
-        const jet::Translation t = runner.translate(query->sql);
+        StatementKey select;
+        const jet::Translation t = runner.translate(query->sql, &select);
         try {
-            return openTranslated(core, t, type, options, parameters);
+            return openTranslated(core, t, type, options, parameters, &select);
         } catch (AppError& e) {
             e.addDetail(SqlRunner::writtenLine(query->sql));
             throw;
         }
     }
     if (isBareName(name)) raiseDbError(dberr::InputTableNotFound, name);
-    const jet::Translation t = runner.translate(source);
+    StatementKey select;
+    const jet::Translation t = runner.translate(source, &select);
     try {
-        return openTranslated(core, t, type, options, parameters);
+        return openTranslated(core, t, type, options, parameters, &select);
     } catch (AppError& e) {
         e.addDetail(SqlRunner::writtenLine(source));
         throw;

@@ -28,7 +28,10 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
 bool isBareName(QStringView source);
 
 // Opens a recordset on a translated select (a stored query with parameters).
+// `select`, when given and not empty, is the key of the translation's SQLite
+// text, as the translation cache kept it.
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
-                                          RecordsetType type, int options, const Parameters& parameters);
+                                          RecordsetType type, int options, const Parameters& parameters,
+                                          const StatementKey* select = nullptr);
 
 }  // namespace kl::db

@@ -5,6 +5,7 @@
 #include "platform/db/FieldTypes.h"
 #include "platform/db/FindPlan.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/TranslationCache.h"
 
 #include <algorithm>
 
@@ -16,7 +17,19 @@ bool RsSource::refusesNull(const FieldInfo& f) const {
 }
 
 RecordsetState::RecordsetState() = default;
-RecordsetState::~RecordsetState() = default;
+RecordsetState::~RecordsetState() { giveBackStatements(); }
+
+void RecordsetState::giveBackStatements() noexcept {
+    if (!core || !core->isOpen()) return;
+    StatementPool& pool = core->translations().layerStatements();
+    pool.giveBack(std::move(rowLoad));
+    for (RsSource& source : sources) {
+        pool.giveBack(std::move(source.reload));
+        pool.giveBack(std::move(source.insert));
+        for (RsSource::Update& update : source.updates) pool.giveBack(std::move(update.statement));
+        pool.giveBack(std::move(source.remove));
+    }
+}
 
 void RecordsetState::raiseClosed() const {
     if (!open) raiseDbError(dberr::ObjectInvalid);
@@ -61,23 +74,27 @@ void RecordsetState::refreshRow(int index) {
         if (!rowLoad.valid()) {
             QStringList names;
             for (const auto& c : columns) names << quoteName(c.baseName);
-            rowLoad = SqlStatement(core->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                       .arg(names.join(QStringLiteral(", ")),
-                                                            qualified(sources[0].schema, sources[0].info.name)));
+            rowLoad =
+                core->translations()
+                    .layerStatements()
+                    .take(core->handle(), StatementKey(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                           .arg(names.join(QStringLiteral(", ")),
+                                                                qualified(sources[0].schema, sources[0].info.name))));
         }
-        rowLoad.reset();
-        rowLoad.bind(1, Variant(row.rowid));
-        if (rowLoad.step()) {
+        SqlStatement& load = rowLoad.statement;
+        load.reset();
+        load.bind(1, Variant(row.rowid));
+        if (load.step()) {
             if (!row.loaded()) {
-                row.cells = store.addRow(rowLoad.handle(), 0);
+                row.cells = store.addRow(load.handle(), 0);
             } else {
                 for (size_t i = 0; i < columns.size(); ++i)
-                    store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i));
+                    store.setFromStatement(row.cells, int(i), load.handle(), int(i));
             }
         } else {
             markDeleted(row);
         }
-        rowLoad.reset();
+        load.reset();
     } else if (type == RecordsetType::Dynaset && row.loaded()) {
         for (auto& source : sources) {
             if (!source.keyed() || source.columns.isEmpty()) continue;
@@ -90,27 +107,30 @@ void RecordsetState::refreshRow(int index) {
                     for (const int c : source.keyColumns)
                         keys << quoteName(columns[c].baseName) + QStringLiteral(" = ?");
                 }
-                source.reload = SqlStatement(core->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                                                 .arg(names.join(QStringLiteral(", ")),
-                                                                      qualified(source.schema, source.info.name),
-                                                                      keys.join(QStringLiteral(" AND "))));
+                source.reload =
+                    core->translations().layerStatements().take(core->handle(),
+                                                                StatementKey(
+                                                                    QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                                        .arg(names.join(QStringLiteral(", ")),
+                                                                             qualified(source.schema, source.info.name),
+                                                                             keys.join(QStringLiteral(" AND ")))));
             }
-            source.reload.reset();
+            SqlStatement& reload = source.reload.statement;
+            reload.reset();
             if (source.byRowid) {
-                source.reload.bind(1, Variant(row.rowid));
+                reload.bind(1, Variant(row.rowid));
             } else {
-                for (int k = 0; k < source.keyColumns.size(); ++k)
-                    source.reload.bind(k + 1, value(row, source.keyColumns[k]));
+                for (int k = 0; k < source.keyColumns.size(); ++k) reload.bind(k + 1, value(row, source.keyColumns[k]));
             }
-            if (source.reload.step()) {
+            if (reload.step()) {
                 for (int k = 0; k < source.columns.size(); ++k) {
                     const int c = source.columns[k];
-                    store.setFromStatement(row.cells, c, source.reload.handle(), k);
+                    store.setFromStatement(row.cells, c, reload.handle(), k);
                 }
             } else {
                 markDeleted(row);
             }
-            source.reload.reset();
+            reload.reset();
         }
     }
     row.generation = generation;

@@ -6,6 +6,7 @@
 #include "platform/db/RowStore.h"
 #include "platform/db/SqlRunner.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/StatementPool.h"
 
 #include <QHash>
 
@@ -47,24 +48,29 @@ struct RsSource {
     QList<int> keyColumns;  // columns holding the key (when not by rowid)
     QList<int> columns;     // columns that come from this table
 
-    SqlStatement reload;
-    SqlStatement insert;
+    // The statements that read a row again and write rows, taken from the
+    // connection's pool (TranslationCache::layerStatements) when first
+    // needed and given back when the recordset closes.
+    PooledStatement reload;
+    PooledStatement insert;
     struct Update {
         QList<int> columns;  // the changed columns it sets
-        SqlStatement statement;
+        PooledStatement statement;
     };
     std::vector<Update> updates;
-    SqlStatement remove;
+    PooledStatement remove;
     // Counters: the next value, valid while nothing else wrote.
     qint64 nextCounter = 0;
     quint64 counterStamp = 0;
     bool counterKnown = false;
     // Columns whose field has a default, worked out on first AddNew, with
-    // the SQL of each default and, for a default that gives the same value
-    // whenever it is asked (no clock, no random number), that value.
+    // the select that asks each default's value, whether it gives the same
+    // value whenever it is asked (no clock, no random number, no query) and,
+    // once asked, that value.
     struct Default {
         int column;
-        QString sql;
+        StatementKey select;
+        bool repeatable = false;
         std::optional<Variant> value;
     };
     std::vector<Default> defaults;
@@ -160,7 +166,7 @@ struct RecordsetState {
     Stamp membershipStamp;
     // Where the change log stood when the membership was read.
     quint64 membershipLogged = 0;
-    SqlStatement rowLoad;
+    PooledStatement rowLoad;
     QHash<qint64, int> positionOfRowid;
     bool positionsValid = false;
 
@@ -177,6 +183,11 @@ struct RecordsetState {
     std::vector<std::unique_ptr<FindPlan>> findPlans;
     // How often each shape of criteria was searched (FindPlan.h).
     QHash<QString, int> shapesSeen;
+
+    // Gives the statements of the sources and of the rows' loads back to
+    // the connection's pool, for the next recordset over the same table and
+    // columns (on close).
+    void giveBackStatements() noexcept;
 
     // 3420 once this recordset or its database is closed.
     Q_ALWAYS_INLINE void requireOpen() const {

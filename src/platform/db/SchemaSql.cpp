@@ -25,6 +25,24 @@ QString qualified(const QString& schema, const QString& name) {
     return quoteName(schema) + QLatin1Char('.') + quoteName(name);
 }
 
+void appendQuoted(QString& sql, const QString& name) {
+    sql += u'"';
+    qsizetype from = 0;
+    for (qsizetype at = name.indexOf(u'"'); at >= 0; at = name.indexOf(u'"', from)) {
+        sql += QStringView(name).sliced(from, at + 1 - from);
+        sql += u'"';
+        from = at + 1;
+    }
+    sql += QStringView(name).sliced(from);
+    sql += u'"';
+}
+
+void appendQualified(QString& sql, const QString& schema, const QString& name) {
+    appendQuoted(sql, schema);
+    sql += u'.';
+    appendQuoted(sql, name);
+}
+
 QString columnDefinition(const FieldInfo& f, const DefaultTranslator& defaults) {
     QString sql = quoteName(f.name) + QLatin1Char(' ') + declaredType(f.type, f.size, f.autoIncrement);
     if (isTextType(f.type)) sql += QLatin1String(" COLLATE JETTEXT");

@@ -19,6 +19,9 @@ namespace kl::db {
 QString quoteName(const QString& name);
 // "schema"."name"
 QString qualified(const QString& schema, const QString& name);
+// The same, appended to a statement being written.
+void appendQuoted(QString& sql, const QString& name);
+void appendQualified(QString& sql, const QString& schema, const QString& name);
 
 // Turns a field's DefaultValue into SQLite SQL; empty when it has none or it
 // cannot be translated.

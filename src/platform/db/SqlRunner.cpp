@@ -77,13 +77,17 @@ FieldInfo shapeFromValue(FieldInfo field, int storage, qint64 integer, int textL
 
 }  // namespace
 
-jet::Translation SqlRunner::translate(const QString& jetSql) {
+jet::Translation SqlRunner::translate(const QString& jetSql, StatementKey* selectKey) {
     core_.translations().checkVersion(core_.dataVersion());
-    if (const jet::Translation* kept = core_.translations().find(jetSql)) return *kept;
+    if (const TranslationCache::Kept* kept = core_.translations().find(jetSql)) {
+        if (selectKey) *selectKey = kept->select;
+        return kept->translation;
+    }
     try {
         JetSchema schema(core_);
         jet::Translation t = jet::translate(jetSql, schema);
-        if (!schema.readOtherFiles()) core_.translations().keep(jetSql, t);
+        const TranslationCache::Kept* kept = schema.readOtherFiles() ? nullptr : core_.translations().keep(jetSql, t);
+        if (selectKey && kept) *selectKey = kept->select;
         return t;
     } catch (AppError& e) {
         e.addDetail(writtenLine(jetSql));

@@ -2,6 +2,7 @@
 
 #include "platform/base/Variant.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/StatementPool.h"
 #include "platform/db/StatementShapes.h"
 #include "platform/jetsql/JetSql.h"
 
@@ -28,7 +29,9 @@ public:
 
     // Errors leaving these carry in their detail the SQL as written
     // ("SQL: ...") and, once translated, the translation ("Translation: ...").
-    jet::Translation translate(const QString& jetSql);
+    // A select's kept translation gives `selectKey` the key of its SQLite
+    // text (StatementPool.h); it is left as it is otherwise.
+    jet::Translation translate(const QString& jetSql, StatementKey* selectKey = nullptr);
     // Runs an action or DDL statement; returns the rows it changed.
     int execute(const QString& jetSql, int options, const Parameters& parameters = {});
     int execute(const jet::Translation& t, int options, const Parameters& parameters);

@@ -9,6 +9,7 @@
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/TranslationCache.h"
 #include "platform/db/ValueRules.h"
 
 namespace kl {
@@ -72,9 +73,9 @@ Variant TableDef::lastUpdated() const { return core_ ? Variant::fromDateSerial(b
 
 int TableDef::recordCount() const {
     if (!core_) return 0;
-    return int(db::queryScalar(core_->handle(), QStringLiteral("SELECT count(*) FROM ") +
-                                                    db::qualified(QStringLiteral("main"), bound().name))
-                   .integerValue());
+    const db::StatementKey count(QStringLiteral("SELECT count(*) FROM ") +
+                                 db::qualified(QStringLiteral("main"), bound().name));
+    return int(core_->translations().layerStatements().scalar(core_->handle(), count).integerValue());
 }
 
 std::shared_ptr<Field> TableDef::createField(const QString& name, int type, int size) {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/db/SqlStatement.h"
+#include "platform/db/StatementPool.h"
 #include "platform/db/StatementShapes.h"
 #include "platform/jetsql/JetSql.h"
 
 #include <QHash>
 #include <QString>
-
-#include <unordered_map>
 
 namespace kl::db {
 
@@ -19,22 +17,34 @@ namespace kl::db {
 // processes may change.
 class TranslationCache {
 public:
-    const jet::Translation* find(const QString& jetSql) const;
-    void keep(const QString& jetSql, const jet::Translation& t);
+    // A kept translation, with the key of its SQLite text when it is a
+    // select (worked out once, for the pool of selects).
+    struct Kept {
+        jet::Translation translation;
+        StatementKey select;
+    };
+    const Kept* find(const QString& jetSql) const;
+    // The kept entry, or null when the translation is not worth keeping.
+    const Kept* keep(const QString& jetSql, const jet::Translation& t);
     void clear() {
         kept_.clear();
         shapes_.clear();
         selects_.clear();
+        layerStatements_.clear();
     }
     // Prepared selects by their SQLite text, kept from one opening of a
     // recordset to the next of the same text: a recordset reads its rows when
-    // it opens and gives its statement back (reset), so
-    // that a query run row after row with bound values is parsed once.
-    // takeSelect prepares the text when none is kept (or while a failure is
-    // injected, StatementFailure.h). Cleared with the translations, so that
-    // none outlives the catalogue, an attachment or the connection.
-    SqlStatement takeSelect(sqlite3* db, const QString& sql);
-    void giveBack(const QString& sql, SqlStatement st);
+    // it opens and gives its statement back (reset), so that a query run row
+    // after row with bound values is parsed once. Cleared with the
+    // translations, so that none outlives the catalogue, an attachment or
+    // the connection.
+    StatementPool& selects() { return selects_; }
+    // The statements the layer writes itself: a recordset's INSERT, UPDATE
+    // and DELETE of a table through a set of columns, its reads of a row
+    // again, and the scalar queries of counters and defaults. Kept apart
+    // from the selects, whose texts may hold values and fill their pool:
+    // these are few per table. Cleared with the translations.
+    StatementPool& layerStatements() { return layerStatements_; }
     // The shapes of statements run on the connection (StatementShapes.h).
     ShapeCache& shapes() { return shapes_; }
     // Another connection's commit may have changed the schema (a stored
@@ -50,9 +60,9 @@ public:
 
 private:
     static constexpr qsizetype kMaxKept = 512;
-    static constexpr qsizetype kMaxSelects = 128;
-    std::unordered_map<QString, SqlStatement> selects_;
-    QHash<QString, jet::Translation> kept_;
+    QHash<QString, Kept> kept_;
+    StatementPool selects_;
+    StatementPool layerStatements_;
     ShapeCache shapes_;
     quint64 version_ = 0;
 };

@@ -20,6 +20,17 @@ void DbTest::makeCorsi(kl::Database& db) {
         kl::FailOnError);
 }
 
+QStringList rowTexts(kl::Database& db, const QString& sql) {
+    QStringList out;
+    for (auto rs = db.openRecordset(sql, kl::RecordsetType::Snapshot); !rs->eof(); rs->moveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            cells << (rs->field(i).isNull() ? QStringLiteral("Null") : rs->field(i).debugString());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 int inChildProcess(const std::function<int()>& child) {
     const pid_t pid = fork();
     if (pid == 0) {

@@ -30,6 +30,10 @@ protected:
     QTemporaryDir dir_;
 };
 
+// Every row of a select, each value as its type and value, Null written
+// out: "Long(1)|String("P")|Null".
+QStringList rowTexts(kl::Database& db, const QString& sql);
+
 // The error number `action` throws, or 0.
 inline int errorOf(const std::function<void()>& action) { return kl::test::errorNumberOf(action); }
 

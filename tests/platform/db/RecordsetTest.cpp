@@ -349,17 +349,7 @@ TEST_F(RecordsetTest, NewRowsStartFromDefaultsAndAreCheckedByTheirFields) {
     fields["Codice"]->setAllowZeroLength(false);
     fields["Ore"]->setDefaultValue(8);
     fields["Valido"]->setDefaultValue(true);
-    const auto stored = [&] {
-        QStringList out;
-        for (auto rs = db->openRecordset("SELECT * FROM Voci ORDER BY Id", RecordsetType::Snapshot); !rs->eof();
-             rs->moveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                cells << (rs->field(i).isNull() ? QStringLiteral("Null") : rs->field(i).debugString());
-            out << cells.join(u'|');
-        }
-        return out;
-    };
+    const auto stored = [&] { return rowTexts(*db, "SELECT * FROM Voci ORDER BY Id"); };
     int gruppo = 0;
     for (const RecordsetType type : {RecordsetType::Table, RecordsetType::Dynaset}) {
         SCOPED_TRACE(type == RecordsetType::Table ? "table" : "dynaset");
