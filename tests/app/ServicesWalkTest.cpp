@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QUrl>
+
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -627,4 +629,119 @@ TEST(ServicesWalk, SectionOnesHiredTraineesComeFromTheCentralArchive) {
                        "walk Sez1_Consuntivo_P.txtVA_R: text \"13\"", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Non è stato possibile acquisire"))) << walked.said.toStdString();
     expectAnswered(walked, {"DatiAssunzioni"});
+}
+
+// "Gestione Committenti" of "Certificazione Riconosciuto" on a dossier with
+// client companies in the auditor phase (make-sample-folder
+// --client-companies --auditor-phase), walked to the end of its save as a
+// user does: the recognised amount of the activity's macro-item and of each
+// company's typed into the entry dialog, each company's other co-financing
+// typed on its page, the recognised shares recalculated, then "Conferma".
+// The save downloads the companies' minimum percentages and finds them
+// applied, writes the figures entered, the shares and the percentages into
+// the final tables and tells how complete the sheet is: figures agreeing
+// with section 1's recognised total (the sample's directive marks no item as
+// financed by co-financing only, so all of it counts as public spending on
+// the activity) make it complete; companies' co-financing that section 1
+// does not hold is asked about, and once accepted the sheet is saved as
+// partial.
+TEST(ServicesWalk, TheClientCompaniesRecognitionIsSavedToItsEnd) {
+    struct Case {
+        const char* name;
+        const char* activity;
+        const char* perCompany;
+        QStringList said, activityRows, companyRows, companies;
+        const char* managed;
+    };
+    const QString ricalcolo = QStringLiteral("box \"Ricalcolo delle percentuali di cofinanziamento privato.\"");
+    const std::vector<Case> cases = {
+        {"figures agreeing with section 1",
+         "48800",
+         "0",
+         {ricalcolo, "answer: OK",
+          "box \"Compilazione completata\": Per l'attività selezionata la scheda è stata compilata in modo completo."},
+         {"1001|17|0|48800"},
+         {"1001|10.0.0.1|1|0|17|0|0", "1001|10.0.0.1|2|0|17|0|0"},
+         {"1|3|0|0|20|0|0", "2|3|0|0|20|0|0"},
+         "S"},
+        {"companies' co-financing beyond section 1",
+         "2000",
+         "1000",
+         {"box \"Controllo dati.\": Il totale delle spese pubbliche inserite nella sezione 'Dati di riconosciuto "
+          "certificato' è pari ad euro 48.800,00 mentre il totale delle spese pubbliche inserite per lo stesso corso "
+          "nella sezione 'Gestione Committenti' è pari ad euro 2.000,00 Procedere comunque nel salvataggio?",
+          "answer: Sì", ricalcolo, "answer: OK",
+          "box \"Salvataggio parziale.\": Per l'attività selezionata la scheda NON è stata compilata in modo "
+          "completo. In seguito sarà necessario integrare i dati."},
+         {"1001|17|0|2000"},
+         {"1001|10.0.0.1|1|0|17|0|1000", "1001|10.0.0.1|2|0|17|0|1000"},
+         {"1|3|0|1000|20|1000|0", "2|3|0|1000|20|1000|0"},
+         "N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCopy copy(ProgramCopy::Sample::ClientCompaniesAuditorPhase);
+        copy.setScreen(QSize(1024, 768));
+        const QByteArray w = "Sez1_Riconosciuto_P_Committenti";
+        // The current company's recognised amount of its only macro-item and
+        // its other co-financing.
+        const QByteArray company = "scegli|" + w + "|DBGridSpese60Committenti|0\n"
+                                   "entra|" + w + "|cmdIns_R_Azi|ImputaMvCommAzi\n"
+                                   "scrivi|ImputaMvCommAzi|txtTotE|" + c.perCompany + "\n"
+                                   "clic|ImputaMvCommAzi|CmdConfer\n"
+                                   "scrivi|" + w + "|txtAltroCof|0\n";
+        qputenv("KL_WALK", "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                           "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                           "entra|Riconosciuto|cmdAzInt|Sez1_Committenti_Riconosciuto_SelCorso\n"
+                           "scegli|Sez1_Committenti_Riconosciuto_SelCorso|cmbCorsi|1\n"
+                           "entra|Sez1_Committenti_Riconosciuto_SelCorso|CmdConfer|" + w + "\n"
+                           "scegli|" + w + "|SSTab1|2\n"
+                           "scegli|" + w + "|DbGridSpese60Attivita|0\n"
+                           "entra|" + w + "|cmdIns_R_Att|ImputaMvCommAtt\n"
+                           "scrivi|ImputaMvCommAtt|txtTotE|" + c.activity + "\n"
+                           "clic|ImputaMvCommAtt|CmdConfer\n"
+                           "scegli|" + w + "|SSTab2|2\n" +
+                           company + "clic|" + w + "|cmdNext\n" + company +
+                           "clic|" + w + "|cmdCalcImpRicon\n"
+                           "clic|" + w + "|CmdConfer|Sì\n"
+                           "lascia|Sez1_Committenti_Riconosciuto_SelCorso\n"
+                           "lascia|Riconosciuto\n"
+                           "lascia|FrmRendiconti");
+        const Walked walked = walk(copy, QStringLiteral("giro"), {});
+        qunsetenv("KL_WALK");
+        QStringList said = {
+            "walk Sez1_Committenti_Riconosciuto_SelCorso.CmdConfer: in Sez1_Riconosciuto_P_Committenti",
+            "walk Sez1_Riconosciuto_P_Committenti.SSTab1: tab 2 \"RICONOSCIUTO\"",
+            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Att: in ImputaMvCommAtt",
+            "walk ImputaMvCommAtt.CmdConfer: closed ImputaMvCommAtt",
+            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Azi: in ImputaMvCommAzi",
+            "walk ImputaMvCommAzi.CmdConfer: closed ImputaMvCommAzi",
+            "walk Sez1_Riconosciuto_P_Committenti.cmdNext: back",
+            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Azi: in ImputaMvCommAzi",
+            "walk ImputaMvCommAzi.CmdConfer: closed ImputaMvCommAzi",
+            "box \"KL5500\": Ricalcolo dell'importo Riconosciuto effettuato",
+            "walk Sez1_Riconosciuto_P_Committenti.CmdConfer: clicking"};
+        said << c.said
+             << QStringLiteral("walk Sez1_Riconosciuto_P_Committenti.CmdConfer: closed Sez1_Riconosciuto_P_Committenti")
+             << QStringLiteral("walk: done");
+        expectSaidInOrder(walked.said, said);
+        EXPECT_FALSE(walked.said.contains(QStringLiteral("Salvataggio non effettuato"))) << walked.said.toStdString();
+        EXPECT_FALSE(walked.said.contains(QStringLiteral("CmdConfer_Click - "))) << walked.said.toStdString();
+        expectAnswered(walked, {"CalcolaCofinanziamento"});
+        EXPECT_EQ(righe(copy, "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa FROM RiconosciutiAttivita"),
+                  c.activityRows);
+        EXPECT_EQ(righe(copy,
+                        "SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, Cod_Gruppo_M, Cod_Spesa_M, "
+                        "TotaleSpesa FROM RiconosciutiAzienda ORDER BY AzCodice"),
+                  c.companyRows);
+        // The companies' recognised trainees, public and private shares,
+        // minimum percentage (the downloaded one) and co-financing.
+        EXPECT_EQ(righe(copy,
+                        "SELECT AzCodice, NumAllievi, ContribPubblico, ContribPrivato, PercMinPrivato, "
+                        "CofRedditoAllievi, AltroCof FROM AziendeCorsi WHERE IdAttivita = 1001 AND "
+                        "StatoAvanzamento = 60 ORDER BY AzCodice"),
+                  c.companies);
+        EXPECT_EQ(righe(copy, "SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 1001"),
+                  QStringList({QString::fromLatin1(c.managed)}));
+    }
 }

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QItemSelectionModel>
+#include <QTabWidget>
 
 namespace scripted {
 
@@ -142,7 +144,19 @@ void Walk::start() {
     if (kind == u"scegli") {
         auto* list = window->findChild<QComboBox*>(step.value(2));
         const int line = step.value(3).toInt();
-        if (!list || line >= list->count()) {
+        auto* tabs = list ? nullptr : window->findChild<QTabWidget*>(step.value(2));
+        auto* grid = list || tabs ? nullptr : window->findChild<QAbstractItemView*>(step.value(2));
+        if (tabs && line < tabs->count()) {
+            tabs->setCurrentIndex(line);
+            say(QStringLiteral("tab %1 \"%2\"").arg(line).arg(tabs->tabText(line)));
+        } else if (grid && grid->model() && line < grid->model()->rowCount()) {
+            // As a user's click on the row: it becomes the current one.
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(line, 0));
+            grid->selectionModel()->select(grid->currentIndex(),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            say(QStringLiteral("row %1").arg(line));
+        } else if (!list || line >= list->count()) {
             say(QStringLiteral("missing"));
         } else {
             // As a user's choice: the line becomes current, then the list

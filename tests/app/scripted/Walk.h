@@ -15,7 +15,9 @@
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
 //                       open, once it is on top.
 //   scegli|W|list|n     chooses the n-th line of the list of W, as a user
-//                       does (the list's activated signal follows).
+//                       does (the list's activated signal follows); of a
+//                       tab control, its n-th tab; of a grid, its n-th row
+//                       (told "tab n \"caption\"", "row n").
 //   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   leggi|W|grid        tells the rows of the grid of W: "N rows", then
 //                       "row i: " and its cells separated by " | "; of a
