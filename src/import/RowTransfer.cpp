@@ -44,8 +44,51 @@ QString testoRigaSpesa(const RigaInAppoggio& riga, const QString& valuta) {
                                    kSede);
 }
 
+// The written values of a period's rows, bound after the period's own.
+const QString kParametriSpesa =
+    kParametriPeriodo + QStringLiteral(", [pImporto] Double, [pEuro] Double, [pAllievi_Maschi] Short, [pAllievi_Femmine] Short");
+const QString kParametriSede = kParametriPeriodo + QStringLiteral(
+                                                       ", [pCodComSedeGiust] Text(255), [pCAPSedeGiust] Text(255), "
+                                                       "[pIndirSedeGiust] Text(255), [pPrefSedeGiust] Text(255), "
+                                                       "[pTelSedeGiust] Text(255)");
+
+// The period's row of a table: its values replaced when it is there, else
+// added with its key. Every row runs the same two texts, so that each is
+// prepared once for the whole transfer; the table's field rules refuse what
+// they refused when the row was written through a cursor.
+struct ScritturaPeriodo {
+    QString aggiorna;
+    QString aggiungi;
+
+    ScritturaPeriodo(const QString& parametri, const QString& tabella, const QStringList& colonne) {
+        QString imposta;
+        QString elenco;
+        QString segnaposti;
+        for (const QString& colonna : colonne) {
+            const QString segnaposto = QStringLiteral("[p") + colonna + QLatin1Char(']');
+            if (!imposta.isEmpty()) imposta += QStringLiteral(", ");
+            imposta += colonna + QStringLiteral(" = ") + segnaposto;
+            elenco += QStringLiteral(", ") + colonna;
+            segnaposti += QStringLiteral(", ") + segnaposto;
+        }
+        aggiorna = parametri + QStringLiteral("; UPDATE ") + tabella + QStringLiteral(" SET ") + imposta +
+                   QStringLiteral(" WHERE ") + CondizionePeriodo();
+        aggiungi = parametri + QStringLiteral("; INSERT INTO ") + tabella +
+                   QStringLiteral(" (IdAttivita, AnnoSolare, Quadrimestre") + elenco +
+                   QStringLiteral(") VALUES ([pIdAttivita], [pAnnoSolare], [pQuadrimestre]") + segnaposti +
+                   QLatin1Char(')');
+    }
+
+    // True when the row was there.
+    bool scrivi(kl::Database& db, const kl::Parameters& valori) const {
+        db.execute(aggiorna, kl::FailOnError, valori);
+        if (db.recordsAffected() > 0) return true;
+        db.execute(aggiungi, kl::FailOnError, valori);
+        return false;
+    }
+};
+
 void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
-    const QString periodo = CondizionePeriodo();
     const QString tipo = riga.testo(u"TipoAttivita");
     kl::Variant importo = riga[u"Importo"];
     kl::Variant euro = riga[u"Euro"];
@@ -58,51 +101,32 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
         // A merged course's amount counts in its principal course's.
         importo = euro = kl::Variant(0.0);
     }
-    auto spese =
-        db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute WHERE ") + periodo,
-                         kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
-    esisteva = !spese->eof();
-    if (esisteva)
-        spese->edit();
-    else
-        spese->addNew();
-    spese->setField("IdAttivita", kl::Variant(double(riga.IdAttivita())));
-    spese->setField("AnnoSolare", kl::Variant(double(riga.AnnoSolare())));
-    spese->setField("Quadrimestre", kl::Variant(double(riga.Quadrimestre())));
-    spese->setField("Importo", importo);
-    spese->setField("Euro", euro);
-    spese->setField("Allievi_Maschi", maschi);
-    spese->setField("Allievi_Femmine", femmine);
-    spese->update();
-    spese->close();
+    kl::Parameters valori = ValoriPeriodo(riga);
+    valori << qMakePair(QStringLiteral("pImporto"), importo) << qMakePair(QStringLiteral("pEuro"), euro)
+           << qMakePair(QStringLiteral("pAllievi_Maschi"), maschi)
+           << qMakePair(QStringLiteral("pAllievi_Femmine"), femmine);
+    static const ScritturaPeriodo scrittura(kParametriSpesa, QStringLiteral("Spese_Sostenute"),
+                                            {QStringLiteral("Importo"), QStringLiteral("Euro"),
+                                             QStringLiteral("Allievi_Maschi"), QStringLiteral("Allievi_Femmine")});
+    esisteva = scrittura.scrivi(db, valori);
     // The period's values are those of the file from now on.
     if (esisteva)
-        db.execute(kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + periodo, kl::FailOnError,
-                   ValoriPeriodo(riga));
+        db.execute(kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo(),
+                   kl::FailOnError, ValoriPeriodo(riga));
 }
 
 void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
-    auto sede =
-        db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") +
-                             CondizionePeriodo(),
-                         kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
-    if (sede->eof())
-        sede->addNew();
-    else
-        sede->edit();
-    sede->setField("IdAttivita", kl::Variant(double(riga.IdAttivita())));
-    sede->setField("AnnoSolare", kl::Variant(double(riga.AnnoSolare())));
-    sede->setField("Quadrimestre", kl::Variant(double(riga.Quadrimestre())));
+    kl::Parameters valori = ValoriPeriodo(riga);
     for (const QString& colonna : kSede) {
         const QString valore = !progetto                       ? riga.testo(colonna)
                                : colonna == u"CodComSedeGiust" ? QStringLiteral("099901")
                                                                : QString();
-        sede->setField(colonna, kl::Variant(valore));
+        valori << qMakePair(QLatin1Char('p') + colonna, kl::Variant(valore));
     }
-    sede->update();
-    sede->close();
+    static const ScritturaPeriodo scrittura(kParametriSede, QStringLiteral("Spese_Sostenute_SEDEGIUST"), kSede);
+    scrittura.scrivi(db, valori);
 }
 
 // The period's declaration counts as not printed: it must be printed again.
@@ -136,8 +160,12 @@ void trasferisciSpesa(const RigaInAppoggio& riga) {
     transazione.commit();
 }
 
-QString sqlValore(const kl::Variant& valore) {
-    return valore.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(valore));
+// The value as the statement's text used to carry it: to 15 significant
+// digits, a negative zero written as 0.
+kl::Variant valoreScritto(const kl::Variant& valore) {
+    if (valore.isNull()) return valore;
+    const double scritto = sqlNumero(kl::CDbl(valore)).toDouble();
+    return kl::Variant(scritto == 0.0 ? 0.0 : scritto);
 }
 
 // The accepted activity value. Items 11.2 and 12.2 take the hours staged
@@ -148,23 +176,27 @@ void trasferisciValore(const RigaInAppoggio& valore) {
     const quint8 quadrimestre = valore.Quadrimestre();
     const quint8 gruppo = kl::CByte(valore[u"Cod_Gruppo"]);
     const quint8 spesa = kl::CByte(valore[u"Cod_Spesa"]);
-    QString valAtt = QStringLiteral("0");
-    QString ore = QStringLiteral("0");
+    kl::Variant valAtt(0.0);
+    kl::Variant ore(0.0);
     if (!(valore.testo(u"TipoAttivita") == u"P" && Ricava_Direttiva(id) == 5 &&
           valore.testo(u"AnnGest") >= QStringLiteral("2001"))) {
-        valAtt = sqlValore(valore[u"Val_Att"]);
+        valAtt = valoreScritto(valore[u"Val_Att"]);
         if ((gruppo == 11 || gruppo == 12) && spesa == 2)
-            ore = QString::number(LeggiOreInAppoggio(id, anno, quadrimestre, gruppo, 1));
+            ore = kl::Variant(double(LeggiOreInAppoggio(id, anno, quadrimestre, gruppo, 1)));
         else
-            ore = sqlValore(valore[u"Ore"]);
+            ore = valoreScritto(valore[u"Ore"]);
     }
     databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
-                                "Cod_Spesa, Val_Att, Ore) VALUES (") +
-                     QString::number(id) + QLatin1Char(',') + QString::number(anno) + QLatin1Char(',') +
-                     QString::number(quadrimestre) + QLatin1Char(',') + QString::number(gruppo) + QLatin1Char(',') +
-                     QString::number(spesa) + QLatin1Char(',') + valAtt + QLatin1Char(',') + ore + QLatin1Char(')'),
-                 kl::FailOnError);
+        .execute(kParametriPeriodo + QStringLiteral(", [pCod_Gruppo] Byte, [pCod_Spesa] Byte, [pVal_Att] Double, "
+                                                    "[pOre] Double; INSERT INTO Val_Att_e_Ore (IdAttivita, "
+                                                    "AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+                                                    "VALUES ([pIdAttivita], [pAnnoSolare], [pQuadrimestre], "
+                                                    "[pCod_Gruppo], [pCod_Spesa], [pVal_Att], [pOre])"),
+                 kl::FailOnError,
+                 ValoriPeriodo(valore) << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
+                                       << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
+                                       << qMakePair(QStringLiteral("pVal_Att"), valAtt)
+                                       << qMakePair(QStringLiteral("pOre"), ore));
 }
 
 void avanza(ControlloInCorso& controllo) {

@@ -214,6 +214,36 @@ TEST_F(RowTransferTest, AnErrorStopsTheImportWithItsEntryInTheLog) {
     EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute"), 1) << "the rows transferred before stay";
 }
 
+// A value its declared table cannot hold (an office phone of nine digits
+// where the table is as installed, before its field is widened) stops the
+// import with the field's error, and its row leaves nothing: neither a new
+// period nor the change of one declared before.
+TEST_F(RowTransferTest, AValueTheDeclaredTableCannotHoldLeavesNothingOfItsRow) {
+    sql("ALTER TABLE Spese_Sostenute_SEDEGIUST ALTER COLUMN TelSedeGiust TEXT(8)");
+    for (const bool dichiaratoPrima : {false, true}) {
+        SCOPED_TRACE(dichiaratoPrima);
+        sql("DELETE * FROM Spese_Sostenute");
+        sql("DELETE * FROM Spese_Sostenute_SEDEGIUST");
+        sql("DELETE * FROM Spese_Sostenute_CARICAEST");
+        sql("DELETE * FROM Val_Att_e_Ore_CARICAEST");
+        if (dichiaratoPrima) {
+            sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro, Allievi_Maschi, "
+                "Allievi_Femmine) VALUES (1001, 2009, 2, 1, 1, 8, 5)");
+            sql("INSERT INTO Spese_Sostenute_SEDEGIUST (IdAttivita, AnnoSolare, Quadrimestre, CodComSedeGiust, "
+                "TelSedeGiust) VALUES (1001, 2009, 2, 'A001', '1234')");
+            risposte = {"SI"};
+        }
+        stagePeriodo({.id = fixture::kCorso, .telefono = QStringLiteral("555012345")});
+        dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - 3163 - ")
+            .withTitle("DICHIARAZIONE DI SPESA")
+            .withIcon(kl::Icon::Critical);
+        EXPECT_FALSE(controlla(false));
+        EXPECT_TRUE(logText().contains("Ctrl_Dati_In_Appoggio - 3163 - "));
+        EXPECT_EQ(dichiarato(fixture::kCorso),
+                  dichiaratoPrima ? QStringList({"1|1|8|5", "A001|<null>|<null>|<null>|1234"}) : QStringList());
+    }
+}
+
 TEST_F(RowTransferTest, UnderDebugAFailedRowIsTriedAgainOnRequest) {
     g_ModoEsecuzione = "DEBUG";
     approva11_2(*this);

@@ -123,7 +123,7 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
     const bool failOnError = (options & FailOnError) != 0;
     std::optional<StatementShape> shape;
     std::shared_ptr<ShapeCache::Entry> entry;
-    if (!StatementFailure::armed() && (shape = StatementShape::of(jetSql, true))) {
+    if (!StatementFailure::armed() && (shape = core_.translations().shapes().shapeOfAction(jetSql))) {
         entry = core_.translations().shapes().entry(failOnError, shape->key);
         if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
     }

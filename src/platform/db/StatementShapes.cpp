@@ -120,7 +120,8 @@ bool isNameCharFast(QChar c) {
 
 }  // namespace
 
-std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues) {
+std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues,
+                                                bool evenWithoutLiterals) {
     const QChar* const text = sql.constData();
     const qsizetype n = sql.size();
     // A mark of two characters takes the place of a literal of one or more:
@@ -225,7 +226,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
         previous = Word::Other;
         ++i;
     }
-    if (literals.isEmpty()) return std::nullopt;
+    if (literals.isEmpty() && !evenWithoutLiterals) return std::nullopt;
     copy(run, n);
     StatementShape shape;
     shape.key = QString(keyText.constData(), out - keyText.constData());
@@ -374,6 +375,14 @@ bool ShapeCache::SeenOnce::noted(quint64 hash) {
 void ShapeCache::SeenOnce::clear() {
     slots_.fill(0);
     count_ = 0;
+}
+
+std::optional<StatementShape> ShapeCache::shapeOfAction(const QString& sql) {
+    if (const auto it = shapeOfText_.constFind(sql); it != shapeOfText_.constEnd()) return it.value();
+    // Texts with their values spliced in are each new: past its size the
+    // cache starts again.
+    if (shapeOfText_.size() >= kMaxKept) shapeOfText_.clear();
+    return shapeOfText_.insert(sql, StatementShape::of(sql, true, true)).value();
 }
 
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {

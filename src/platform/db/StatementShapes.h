@@ -46,8 +46,11 @@ struct StatementShape {
     QString key;
     QList<Literal> literals;
 
-    // The shape of a statement; none when it has no literal to stand for.
-    static std::optional<StatementShape> of(const QString& sql, bool decimalsAreValues = false);
+    // The shape of a statement; none when it has no literal to stand for
+    // (unless `evenWithoutLiterals`: a fully bound statement is then its own
+    // shape, its key its text), or its text does not read as a statement.
+    static std::optional<StatementShape> of(const QString& sql, bool decimalsAreValues = false,
+                                            bool evenWithoutLiterals = false);
     // The statement with its literals replaced by the given stand-ins.
     QString with(const QString& sql, const QStringList& standIns) const;
     // The stand-ins of set `set` (0 or 1) for the statement's literals.
@@ -96,7 +99,13 @@ public:
     // until the next call. From its second time on the entry is the shape's
     // own, its first sighting counted.
     std::shared_ptr<Entry> entry(bool failOnError, const QString& key);
+    // The shape of an action statement's text (StatementShape::of, decimals
+    // as values, a fully bound statement its own shape), read once per text
+    // while the cache stands: a program runs the same bound texts row after
+    // row.
+    std::optional<StatementShape> shapeOfAction(const QString& sql);
     void clear() {
+        shapeOfText_.clear();
         kept_[0].clear();
         kept_[1].clear();
         seenOnce_[0].clear();
@@ -124,6 +133,7 @@ private:
         qsizetype count_ = 0;
     };
     QHash<QString, std::shared_ptr<Entry>> kept_[2];  // without FailOnError, with
+    QHash<QString, std::optional<StatementShape>> shapeOfText_;
     SeenOnce seenOnce_[2];
     Entry firstSighting_;
     SqlStatement realOfText_;

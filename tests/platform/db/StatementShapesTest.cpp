@@ -128,6 +128,33 @@ TEST(ShapeCacheTest, AShapeIsKeptFromItsSecondSighting) {
     }
 }
 
+// An action text's shape is read once and kept by its text: each text has
+// its own literals, a fully bound text is its own shape, and a text that
+// does not read as a statement has none.
+TEST(ShapeCacheTest, AnActionTextsShapeIsKeptByItsText) {
+    kl::db::ShapeCache cache;
+    const QStringList texts{QStringLiteral("UPDATE T SET X = 5, Z = 0.25 WHERE Y = 'a'"),
+                            QStringLiteral("UPDATE T SET X = 6, Z = 1.5 WHERE Y = 'b''c'")};
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            const auto kept = cache.shapeOfAction(text);
+            const auto own = kl::db::StatementShape::of(text, true);
+            ASSERT_TRUE(kept && own);
+            EXPECT_EQ(kept->key, own->key);
+            ASSERT_EQ(kept->literals.size(), 3);
+            for (qsizetype i = 0; i < kept->literals.size(); ++i)
+                EXPECT_EQ(kept->literals[i].value(text), own->literals[i].value(text));
+        }
+    }
+    const QString bound = QStringLiteral("PARAMETERS [p] Long; DELETE FROM T WHERE X = [p]");
+    const auto shape = cache.shapeOfAction(bound);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->key, bound);
+    EXPECT_TRUE(shape->literals.isEmpty());
+    EXPECT_FALSE(cache.shapeOfAction(QStringLiteral("UPDATE T SET X = 'a")));
+}
+
 class StatementShapesTest : public DbTest {
 protected:
     void SetUp() override {
@@ -237,6 +264,70 @@ TEST_F(StatementShapesTest, AChangedTableGivesTheShapeItsNewRules) {
                   [&] { db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (4, 'P')", kl::FailOnError); }),
               3314);
     EXPECT_EQ(rows().size(), 3);
+}
+
+// A statement whose values are all bound is kept prepared from its second
+// run: each run writes its own values, breaks the rules as it would alone,
+// and follows the rules of the table as they are when it runs.
+TEST_F(StatementShapesTest, AFullyBoundStatementWritesAndFailsAsEachRunOnItsOwn) {
+    const QString insert = QStringLiteral(
+        "PARAMETERS [pId] Long, [pPratica] Text(255), [pDen] Text(255), [pOre] Short; INSERT INTO Corsi "
+        "(IdAttivita, NumPratica, DenCorso, Ore) VALUES ([pId], [pPratica], [pDen], [pOre])");
+    const auto values = [](int id, const kl::Variant& den, const kl::Variant& ore) {
+        return kl::Parameters{{QStringLiteral("pId"), kl::Variant(double(id))},
+                              {QStringLiteral("pPratica"), kl::Variant(QStringLiteral("P%1").arg(id))},
+                              {QStringLiteral("pDen"), den},
+                              {QStringLiteral("pOre"), ore}};
+    };
+    for (int i = 1; i <= 4; ++i) {
+        db->execute(insert, kl::FailOnError, values(i, kl::Variant(QStringLiteral("Corso %1").arg(i)), kl::Variant(i * 2.5)));
+        EXPECT_EQ(db->recordsAffected(), 1);
+    }
+    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QString()), kl::Variant(1.0))); }),
+              3315);
+    db->execute(insert, 0, values(5, kl::Variant(QString()), kl::Variant(1.0)));
+    EXPECT_EQ(db->recordsAffected(), 0) << "without FailOnError the row is left out";
+    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant(70000.0))); }),
+              6);
+    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant(QStringLiteral("dieci")))); }),
+              3421);
+    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(5.0)}}); }), 3061);
+
+    // The table's rules as they are now, not as they were when the
+    // statement was first prepared.
+    db->tableDefs()["Corsi"]->fields()["Ore"]->setRequired(true);
+    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant())); }),
+              3314);
+    db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant(7.0)));
+    const QString update = QStringLiteral("PARAMETERS [pId] Long, [pOre] Short; UPDATE Corsi SET Ore = [pOre] WHERE IdAttivita = [pId]");
+    for (int i = 1; i <= 3; ++i) {
+        db->execute(update, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(double(i))}, {QStringLiteral("pOre"), kl::Variant(i + 0.5)}});
+        EXPECT_EQ(db->recordsAffected(), 1);
+    }
+    db->execute(update, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(99.0)}, {QStringLiteral("pOre"), kl::Variant(1.0)}});
+    EXPECT_EQ(db->recordsAffected(), 0);
+    EXPECT_EQ(rows(), (QStringList{"1|P1|Corso 1|2", "2|P2|Corso 2|2", "3|P3|Corso 3|4", "4|P4|Corso 4|10", "5|P5|X|7"}));
+}
+
+// A rollback takes the table's rules back with its rows: a statement kept
+// prepared inside the transaction follows the rules that stand after it.
+TEST_F(StatementShapesTest, ABoundStatementKeptInsideARolledBackTransactionFollowsTheRulesAfterIt) {
+    const QString insert = QStringLiteral(
+        "PARAMETERS [pId] Long, [pPratica] Text(255), [pOre] Short; INSERT INTO Corsi (IdAttivita, NumPratica, "
+        "Ore) VALUES ([pId], [pPratica], [pOre])");
+    const auto values = [](int id, const kl::Variant& ore) {
+        return kl::Parameters{{QStringLiteral("pId"), kl::Variant(double(id))},
+                              {QStringLiteral("pPratica"), kl::Variant(QStringLiteral("P%1").arg(id))},
+                              {QStringLiteral("pOre"), ore}};
+    };
+    db->beginTrans();
+    db->tableDefs()["Corsi"]->fields()["Ore"]->setRequired(true);
+    for (int i = 1; i <= 3; ++i) db->execute(insert, kl::FailOnError, values(i, kl::Variant(double(i))));
+    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(4, kl::Variant())); }), 3314);
+    db->rollback();
+    db->execute(insert, kl::FailOnError, values(4, kl::Variant()));
+    db->execute(insert, kl::FailOnError, values(5, kl::Variant(5.0)));
+    EXPECT_EQ(rows(), (QStringList{"4|P4|Null|Null", "5|P5|Null|5"}));
 }
 
 TEST_F(StatementShapesTest, SearchesThatDifferInTheirValuesFindWhatEachFindsOnItsOwn) {
