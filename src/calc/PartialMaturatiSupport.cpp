@@ -1,11 +1,10 @@
 #include "calc/PartialMaturatiSupport.h"
 
+#include "calc/BoundReads.h"
 #include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/LocalReads.h"
 #include "core/MessageLines.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -13,11 +12,16 @@
 namespace partial_maturati_detail {
 
 std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa) {
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM ") + tabella + QStringLiteral(" WHERE CodDiret = ") +
-        QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-        QStringLiteral(" AND Cod_Gruppo = ") + QString::number(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-        QString::number(codSpesa) + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    kl::Parameters valori = calc_bound_reads::numeriLong(
+        {{"pCodDiret", g_CodDiret}, {"pCodGruppo", codGruppo}, {"pCodSpesa", codSpesa}});
+    valori.append({QStringLiteral("pAnnGest"), kl::Variant(g_AnnGest)});
+    const auto rs = calc_bound_reads::snapshotLegato(
+        QStringLiteral("PARAMETERS [pCodDiret] Long, [pAnnGest] Text(255), [pCodGruppo] Long, [pCodSpesa] Long; "
+                       "SELECT Cod_Gruppo_M, Cod_Spesa_M FROM ") +
+            tabella +
+            QStringLiteral(" WHERE CodDiret = [pCodDiret] AND AnnGest = [pAnnGest] AND Cod_Gruppo = [pCodGruppo] AND "
+                           "Cod_Spesa = [pCodSpesa] ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
+        valori);
     std::optional<std::pair<int, int>> trovata;
     if (!rs->eof())
         trovata = std::pair<int, int>(kl::CByte(rs->field(u"Cod_Gruppo_M")), kl::CByte(rs->field(u"Cod_Spesa_M")));
