@@ -1,5 +1,6 @@
 #include "calc/ItemMaturatoReads.h"
 #include "calc/MacroItemMaturati.h"
+#include "calc/PartialMaturati.h"
 #include "calc/PartialMaturatiSupport.h"
 
 #include "CalcFixture.h"
@@ -178,6 +179,28 @@ TEST_F(BoundReadsTest, TheMacroItemAndThePrivateFundingAsTheQueriesWithTheirValu
         EXPECT_EQ(AttivitaConFontiPrivate(id), attesa) << id;
     }
     EXPECT_TRUE(AttivitaConFontiPrivate(3002));
+}
+
+TEST_F(BoundReadsTest, EachActivityLoadsAndSumsItsOwnClosingItemsOnly) {
+    g_StrutturaProgetto = "S";
+    sql("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 99");
+    dichiarata(kAccorpato1, 2009, 99, 30, 8, "1", "1");
+    dichiarata(kAccorpato2, 2010, 99, 30, 9, "1", "1");
+    dichiarata(kAccorpato2, 2009, 99, 30, 8, "1", "1");
+    for (const auto& [spesa, gruppoM] : {std::pair{8, 11}, std::pair{9, 12}})
+        sql(QStringLiteral("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) "
+                           "VALUES (60, '2009', %1, 1, 30, %2)")
+                .arg(gruppoM)
+                .arg(spesa));
+    for (const int id : {kCorso, kAccorpato1, kAccorpato2}) {
+        EXPECT_TRUE(CaricaMaturatiParziali580(id)) << id;
+        EXPECT_TRUE(CaricaMacrovoci580(id)) << id;
+    }
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParziali"),
+              (QStringList{"3002|30|8|11|1|0", "3003|30|8|11|1|0", "3003|30|9|12|1|0"}));
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati ORDER BY IdAttivita, "
+                   "Cod_Gruppo_M"),
+              (QStringList{"3002|11|1|0", "3003|11|1|0", "3003|12|1|0"}));
 }
 
 }  // namespace
