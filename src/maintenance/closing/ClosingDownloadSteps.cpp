@@ -147,10 +147,26 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
                                                      sqlTesto(NumPratica));
             for (; !rs->eof(); rs->moveNext()) attivita << kl::CLng(rs->field(0));
         }
-        for (const qint32 id : attivita) {
-            CaricaMaturatiParziali580(id);
-            CaricaMacrovoci580(id);
+        // One transaction for the whole dossier, so that the rows the
+        // activities write reach the disk together rather than one commit
+        // each; each activity's own rules hold inside it (a rebuild that
+        // fails undoes only its own changes).
+        kl::Transaction transazione(databaseAperto(g_dbKL5500));
+        try {
+            for (const qint32 id : attivita) {
+                CaricaMaturatiParziali580(id);
+                CaricaMacrovoci580(id);
+            }
+        } catch (...) {
+            // What ends the run half way (the program ending) keeps what the
+            // activities before it wrote, as their own commits kept it.
+            try {
+                transazione.commit();
+            } catch (const kl::AppError&) {
+            }
+            throw;
         }
+        transazione.commit();
         return true;
     } catch (const kl::AppError& errore) {
         kl::MsgBox(errore.numberAndDescription());
