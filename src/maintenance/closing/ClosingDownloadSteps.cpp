@@ -151,9 +151,15 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         // activities write reach the disk together rather than one commit
         // each; each activity's own rules hold inside it (a rebuild that
         // fails undoes only its own changes).
-        kl::Transaction transazione(databaseAperto(g_dbKL5500));
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        kl::Transaction transazione(db);
         try {
             for (const qint32 id : attivita) {
+                // The scratch table is emptied before each activity, as the
+                // other callers of the loader do: rows left there by an
+                // earlier load (an earlier recomputation of the dossier
+                // among them) would otherwise be added into its sums.
+                db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
                 CaricaMaturatiParziali580(id);
                 CaricaMacrovoci580(id);
             }

@@ -54,6 +54,16 @@ TEST_F(MaturatoRecalculationTest, EveryActivityOfTheDossierIsRebuiltFromItsClosi
     dialogs.verify();
 }
 
+TEST_F(MaturatoRecalculationTest, ARecalculationReplacesTheSumsRatherThanAddingToThem) {
+    // Partial rows an earlier load left for the activity, then the dossier
+    // recomputed twice.
+    sql("INSERT INTO TblMaturatiParziali VALUES (1003, 2, 1, 11, 1, 500)");
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
+}
+
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
     g_StrutturaProgetto = QStringLiteral("X");
     expectStrutturaNonGestita(dialogs);
