@@ -165,7 +165,8 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
             }
         } catch (...) {
             // What ends the run half way (the program ending) keeps what the
-            // activities before it wrote, as their own commits kept it.
+            // activities before it wrote, as their own commits kept it; a
+            // failure of that commit gives way to what is ending the run.
             try {
                 transazione.commit();
             } catch (const kl::AppError&) {
