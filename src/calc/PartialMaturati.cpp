@@ -24,12 +24,13 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
                        "Q.IdAttivita = [pIdAttivita] AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, "
                        "Q.Cod_Spesa"),
         calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+    MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
     for (; !rs->eof(); rs->moveNext()) {
         if (salta()) continue;
         const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
         const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
         const double maturato = calcolo(idAttivita, codGruppo, codSpesa, kl::CStr(rs->field(u"TipoAttivita")));
-        const auto mappa = macrovoce(QStringLiteral("CdC_Ms"), codGruppo, codSpesa);
+        const auto mappa = mappe.macrovoce(codGruppo, codSpesa);
         if (!mappa) {
             if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
             rs->close();

@@ -29,6 +29,35 @@ std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGrup
     return trovata;
 }
 
+std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int codSpesa) {
+    if (!letta_) {
+        kl::Parameters valori = calc_bound_reads::numeriLong({{"pCodDiret", g_CodDiret}});
+        valori.append({QStringLiteral("pAnnGest"), kl::Variant(g_AnnGest)});
+        // Ordered as macrovoce orders one item's rows, so that the first row
+        // of each item is the one it answers with.
+        const auto rs = calc_bound_reads::snapshotLegato(
+            QStringLiteral("PARAMETERS [pCodDiret] Long, [pAnnGest] Text(255); SELECT Cod_Gruppo, Cod_Spesa, "
+                           "Cod_Gruppo_M, Cod_Spesa_M FROM ") +
+                tabella_ +
+                QStringLiteral(" WHERE CodDiret = [pCodDiret] AND AnnGest = [pAnnGest] ORDER BY Cod_Gruppo, "
+                               "Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"),
+            valori);
+        for (; !rs->eof(); rs->moveNext()) {
+            const kl::Variant gruppo = rs->field(u"Cod_Gruppo");
+            const kl::Variant spesa = rs->field(u"Cod_Spesa");
+            // A row without its item matches no item's question.
+            if (gruppo.isNull() || spesa.isNull()) continue;
+            const std::pair<qint64, qint64> voce(kl::CLng(gruppo), kl::CLng(spesa));
+            if (!prime_.contains(voce)) prime_.insert(voce, {rs->field(u"Cod_Gruppo_M"), rs->field(u"Cod_Spesa_M")});
+        }
+        rs->close();
+        letta_ = true;
+    }
+    const auto trovata = prime_.constFind({codGruppo, codSpesa});
+    if (trovata == prime_.constEnd()) return std::nullopt;
+    return std::pair<int, int>(kl::CByte(trovata->first), kl::CByte(trovata->second));
+}
+
 void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
                    int codSpesaM, double totSpesa, bool failOnError) {
     const QStringList valori{QString::number(idAttivita), QString::number(codGruppo), QString::number(codSpesa),

@@ -154,19 +154,39 @@ TEST_F(BoundReadsTest, TheMacroItemAndThePrivateFundingAsTheQueriesWithTheirValu
         "'2009', 11, 2, 30, 1)");
     sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, "
         "'2010', 11, 1, 30, 2)");
+    // Two macro-items of one spending item, the higher written first.
+    sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, "
+        "'2009', 12, 3, 30, 3)");
+    sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, "
+        "'2009', 12, 2, 30, 3)");
     approvata(3002, 17, 1, 0, 40);
+    const auto testo = [](const std::optional<std::pair<int, int>>& mappa) {
+        return mappa ? QString("%1|%2").arg(mappa->first).arg(mappa->second) : QString();
+    };
+    int trovate = 0;
     for (const QString anno : {"2009", "2010", "2009 ", "20'09", ""}) {
         g_AnnGest = anno;
+        partial_maturati_detail::MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
         for (const auto& [gruppo, spesa] : kVoci) {
-            const auto mappa = partial_maturati_detail::macrovoce(QStringLiteral("CdC_Ms"), gruppo, spesa);
-            const QStringList attese =
-                rows("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM CdC_Ms WHERE CodDiret = 60 AND AnnGest = '" +
-                     QString(anno).replace("'", "''") + "' AND Cod_Gruppo = " + n(gruppo) + " AND Cod_Spesa = " +
-                     n(spesa) + " ORDER BY Cod_Gruppo_M, Cod_Spesa_M");
-            EXPECT_EQ(mappa ? QString("%1|%2").arg(mappa->first).arg(mappa->second) : QString(), attese.value(0))
-                << anno.toStdString() << " " << gruppo << "." << spesa;
+            const QString attesa = esito([&] {
+                const auto rs = scritta("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM CdC_Ms WHERE CodDiret = 60 AND "
+                                        "AnnGest = '" +
+                                        QString(anno).replace("'", "''") + "' AND Cod_Gruppo = " + n(gruppo) +
+                                        " AND Cod_Spesa = " + n(spesa) + " ORDER BY Cod_Gruppo_M, Cod_Spesa_M");
+                return rs->eof() ? QString()
+                                 : n(kl::CByte(rs->field(u"Cod_Gruppo_M"))) + "|" +
+                                       n(kl::CByte(rs->field(u"Cod_Spesa_M")));
+            });
+            const std::string caso = anno.toStdString() + " " + std::to_string(gruppo) + "." + std::to_string(spesa);
+            EXPECT_EQ(esito([&] { return testo(partial_maturati_detail::macrovoce("CdC_Ms", gruppo, spesa)); }),
+                      attesa)
+                << caso;
+            // The mapping read once answers as the query of each item.
+            EXPECT_EQ(esito([&] { return testo(mappe.macrovoce(gruppo, spesa)); }), attesa) << caso;
+            if (!attesa.isEmpty()) ++trovate;
         }
     }
+    EXPECT_GE(trovate, 4);
     g_AnnGest = "2009";
     for (const int id : kAttivita) {
         const bool attesa =
