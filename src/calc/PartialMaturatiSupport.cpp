@@ -11,17 +11,32 @@
 
 namespace partial_maturati_detail {
 
-std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa) {
-    kl::Parameters valori = calc_bound_reads::numeriLong(
-        {{"pCodDiret", g_CodDiret}, {"pCodGruppo", codGruppo}, {"pCodSpesa", codSpesa}});
+namespace {
+
+// The mapping rows of the working-context directive and year in `tabella`:
+// `colonne` of the rows, with `altri` conditions (on the bound `valori`)
+// and the order given.
+std::unique_ptr<kl::Recordset> righeMappa(const QString& tabella, const QString& colonne, const QString& dichiarati,
+                                          const QString& altri, const QString& ordine, kl::Parameters valori) {
+    valori.append({QStringLiteral("pCodDiret"), kl::Variant::fromLong(g_CodDiret)});
     valori.append({QStringLiteral("pAnnGest"), kl::Variant(g_AnnGest)});
-    const auto rs = calc_bound_reads::snapshotLegato(
-        QStringLiteral("PARAMETERS [pCodDiret] Long, [pAnnGest] Text(255), [pCodGruppo] Long, [pCodSpesa] Long; "
-                       "SELECT Cod_Gruppo_M, Cod_Spesa_M FROM ") +
-            tabella +
-            QStringLiteral(" WHERE CodDiret = [pCodDiret] AND AnnGest = [pAnnGest] AND Cod_Gruppo = [pCodGruppo] AND "
-                           "Cod_Spesa = [pCodSpesa] ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
-        valori);
+    return calc_bound_reads::snapshotLegato(QStringLiteral("PARAMETERS [pCodDiret] Long, [pAnnGest] Text(255)") +
+                                                dichiarati + QStringLiteral("; SELECT ") + colonne +
+                                                QStringLiteral(" FROM ") + tabella +
+                                                QStringLiteral(" WHERE CodDiret = [pCodDiret] AND AnnGest = "
+                                                               "[pAnnGest]") +
+                                                altri + QStringLiteral(" ORDER BY ") + ordine,
+                                            valori);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa) {
+    const auto rs = righeMappa(tabella, QStringLiteral("Cod_Gruppo_M, Cod_Spesa_M"),
+                               QStringLiteral(", [pCodGruppo] Long, [pCodSpesa] Long"),
+                               QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+                               QStringLiteral("Cod_Gruppo_M, Cod_Spesa_M"),
+                               calc_bound_reads::numeriLong({{"pCodGruppo", codGruppo}, {"pCodSpesa", codSpesa}}));
     std::optional<std::pair<int, int>> trovata;
     if (!rs->eof())
         trovata = std::pair<int, int>(kl::CByte(rs->field(u"Cod_Gruppo_M")), kl::CByte(rs->field(u"Cod_Spesa_M")));
@@ -31,17 +46,11 @@ std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGrup
 
 std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int codSpesa) {
     if (!letta_) {
-        kl::Parameters valori = calc_bound_reads::numeriLong({{"pCodDiret", g_CodDiret}});
-        valori.append({QStringLiteral("pAnnGest"), kl::Variant(g_AnnGest)});
         // Ordered as macrovoce orders one item's rows, so that the first row
         // of each item is the one it answers with.
-        const auto rs = calc_bound_reads::snapshotLegato(
-            QStringLiteral("PARAMETERS [pCodDiret] Long, [pAnnGest] Text(255); SELECT Cod_Gruppo, Cod_Spesa, "
-                           "Cod_Gruppo_M, Cod_Spesa_M FROM ") +
-                tabella_ +
-                QStringLiteral(" WHERE CodDiret = [pCodDiret] AND AnnGest = [pAnnGest] ORDER BY Cod_Gruppo, "
-                               "Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"),
-            valori);
+        const auto rs = righeMappa(tabella_, QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"),
+                                   QString(), QString(),
+                                   QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"), {});
         for (; !rs->eof(); rs->moveNext()) {
             const kl::Variant gruppo = rs->field(u"Cod_Gruppo");
             const kl::Variant spesa = rs->field(u"Cod_Spesa");
