@@ -173,6 +173,10 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
             }
             throw;
         }
+        // Left empty, as the start-up and the closing of the section's window
+        // leave it: a window that loads one activity into it sums what it
+        // finds there.
+        db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
         transazione.commit();
         return true;
     } catch (const kl::AppError& errore) {

@@ -50,7 +50,7 @@ int LeggiAnnoSolareChiusura();
 
 // CaricaMaturatiParziali580 then CaricaMacrovoci580 for each activity of
 // the dossier, the scratch table TblMaturatiParziali emptied before each
-// (it is left with the last activity's rows), all in one transaction in
+// and left empty at the end, all in one transaction in
 // which each activity's rebuild keeps its own all-or-nothing rule; what
 // ends the run half way keeps the activities done before. True at the end;
 // an error is shown ("number - description") and gives False.

@@ -45,12 +45,11 @@ protected:
 
 TEST_F(MaturatoRecalculationTest, EveryActivityOfTheDossierIsRebuiltFromItsClosingItems) {
     EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
-    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                   "TblMaturatiParziali ORDER BY Cod_Spesa"),
-              (QStringList{"1003|2|1|11|1|100,005", "1003|2|2|11|1|0"}));
-    // Activities without closing items keep no row; the sum is stored to the
-    // cent, a half away from zero.
+    // Activities without closing items keep no row; the sum (100.005 + 0)
+    // is stored to the cent, a half away from zero; the scratch table of the
+    // partial amounts is left empty.
     EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
+    EXPECT_EQ(rows("SELECT IdAttivita FROM TblMaturatiParziali"), QStringList());
     dialogs.verify();
 }
 
