@@ -5,14 +5,16 @@
 // their download mark removed, the collective CIF receipts aligned; then
 // the local database's period-99 rows deleted and the activities, client
 // companies and spending items loaded, the closing recorded and the
-// dossier's maturato recomputed. The argument is the number of receipt
-// lines: one quote share and one spending item each, one CIF share per two
-// of them, one collective CIF share, one activity line and one client
-// company per twenty of them; half the receipts are already stored (and
-// matched), the other half added. Beside it, raw SQLite inserts the rows
-// the job leaves written, with the values it leaves in them (read from a
-// run in the set-up), into two files as the job writes two databases, each
-// in one transaction.
+// dossier's maturato recomputed (a partial and a macro-item row per
+// declared item, the items coded and approved as a directive has them).
+// The argument is the number of receipt lines: one quote share and one
+// spending item each, one CIF share per two of them, one collective CIF
+// share, one activity line and one client company per twenty of them;
+// half the receipts are already stored (and matched), the other half
+// added. Beside it, raw SQLite inserts the rows the job leaves written
+// (the maturato rows among them), with the values it leaves in them (read
+// from a run in the set-up), into two files as the job writes two
+// databases, each in one transaction.
 
 #include "../BenchDialogs.h"
 #include "BenchActivities.h"
@@ -28,6 +30,7 @@
 #include "maintenance/closing/ReceiptAvailability.h"
 #include "maintenance/closing/ReceiptLoaders.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -100,6 +103,45 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
             {"PROVVI_AZIENDA.txt", companies},       {"PROVVI_SPESA.txt", spending}};
 }
 
+// The spending items the download declares (groups 1 to 4, items 1 to 5)
+// as the directive has them: a counting code each (by item: 1, 4, 10, 13,
+// 99), a macro-item (11.1 for groups 1 and 2, 12.1 for 3 and 4), and
+// approved on every activity of the dossier, whose courses last 100 hours;
+// so that the maturato recomputation writes a row per declared item.
+void addSpendingItems(kl::Database& local, int lines) {
+    kl::Transaction transaction(local);
+    const auto run = [&](const QString& sql) { local.execute(sql, kl::FailOnError); };
+    run(QStringLiteral("UPDATE Corsi SET DurataAnnOre = 100"));
+    run(QStringLiteral("DELETE * FROM Centri_di_Costo_Spese WHERE Cod_Gruppo <= 4"));
+    run(QStringLiteral("DELETE * FROM CdC_Ms WHERE Cod_Gruppo <= 4"));
+    const int codes[] = {1, 4, 10, 13, 99};
+    for (int group = 1; group <= 4; ++group) {
+        for (int item = 1; item <= 5; ++item) {
+            run(QStringLiteral("INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Descr_Breve, "
+                               "Concorre_Totale_Ore, Concorre_Valore_Atteso, Cod_Conteggio) VALUES (%1, %2, 'Voce "
+                               "%1.%2', 'Voce %1.%2', 'N', 'N', %3)")
+                    .arg(group)
+                    .arg(item)
+                    .arg(codes[item - 1]));
+            run(QStringLiteral("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, "
+                               "Cod_Spesa) VALUES (%1, '%2', %3, 1, %4, %5)")
+                    .arg(kl::test::fixture::kCodDiret)
+                    .arg(kl::test::fixture::kAnnGest)
+                    .arg(group <= 2 ? 11 : 12)
+                    .arg(group)
+                    .arg(item));
+            for (int a = 0; a < activities(lines); ++a)
+                run(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                                   "StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, TotEuro, Ore_Spesa) VALUES (%1, "
+                                   "%2, %3, 18, %1, 10.005, 1000.125, 12)")
+                        .arg(kFirstActivity + a)
+                        .arg(group)
+                        .arg(item));
+        }
+    }
+    transaction.commit();
+}
+
 // A program folder with the dossier's activities and half of the receipts
 // (as the operator entered them, without a central number), both databases
 // kept aside and put back before each run.
@@ -125,9 +167,10 @@ struct DownloadFolder {
         program.upgradedStructure().build(dossier);
         // The dossier's directive asks for the closing declaration, on the
         // project structure.
-        program.openLocal()->execute(QStringLiteral("UPDATE Direttiva SET ObbligoChiusura = 'S', "
-                                                    "StrutturaDirettiva = 'S'"),
-                                     kl::FailOnError);
+        const auto local = program.openLocal();
+        local->execute(QStringLiteral("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'"),
+                       kl::FailOnError);
+        addSpendingItems(*local, lines);
         keptLocal = dir.filePath(QStringLiteral("kept-local.mdb"));
         keptReceipts = dir.filePath(QStringLiteral("kept-receipts.mdb"));
         QFile::copy(program.localDatabasePath(), keptLocal);
@@ -236,6 +279,8 @@ WrittenRows writtenRows(int lines) {
                                                                  {"Spese_Sostenute_SEDEGIUST", period99},
                                                                  {"AziendeCorsiDichiarazioni", period99},
                                                                  {"Val_Att_e_Ore", period99},
+                                                                 {"TblMaturatiParziali", ofTheDossier},
+                                                                 {"TblMaturati", ofTheDossier},
                                                                  {"Stampati", "Quadrimestre = 'C'"},
                                                                  {"Trasmessi", "Quadrimestre = 'C'"}})};
 }

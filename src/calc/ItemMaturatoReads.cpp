@@ -1,11 +1,13 @@
 #include "calc/ItemMaturatoReads.h"
 
-#include "core/LocalReads.h"
+#include "calc/BoundReads.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 
 namespace item_maturato_detail {
+
+using namespace calc_bound_reads;
 
 namespace {
 QString numVoce(qint64 valore) { return QString::number(valore); }
@@ -27,49 +29,66 @@ double termine(const kl::Variant& valore) { return kl::CDbl(valore); }
 
 std::unique_ptr<kl::Recordset> rigaDichiarata(const QString& query, qint32 idAttivita, int annoSolare, bool conAnno,
                                               int quadrimestre, int codGruppo, int codSpesa) {
-    QString sql = QStringLiteral("SELECT AnnoSolare, Val_Att, Ore, Cod_Conteggio FROM ") + query +
-                  QStringLiteral(" WHERE IdAttivita = ") + numVoce(idAttivita) +
-                  QStringLiteral(" AND Quadrimestre = ") + numVoce(quadrimestre) +
-                  QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-                  numVoce(codSpesa);
-    if (conAnno) sql += QStringLiteral(" AND AnnoSolare = ") + numVoce(annoSolare);
-    return snapshotLocale(sql + QStringLiteral(" ORDER BY AnnoSolare"));
+    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long, [pQuadrimestre] Long, [pCodGruppo] Long, [pCodSpesa] "
+                                 "Long");
+    if (conAnno) sql += QStringLiteral(", [pAnnoSolare] Long");
+    sql += QStringLiteral("; SELECT AnnoSolare, Val_Att, Ore, Cod_Conteggio FROM ") + query +
+           QStringLiteral(" WHERE IdAttivita = [pIdAttivita] AND Quadrimestre = [pQuadrimestre] AND Cod_Gruppo = "
+                          "[pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
+    if (conAnno) sql += QStringLiteral(" AND AnnoSolare = [pAnnoSolare]");
+    return snapshotLegato(sql + QStringLiteral(" ORDER BY AnnoSolare"),
+                          numeriLong({{"pIdAttivita", idAttivita},
+                                      {"pQuadrimestre", quadrimestre},
+                                      {"pCodGruppo", codGruppo},
+                                      {"pCodSpesa", codSpesa},
+                                      {"pAnnoSolare", annoSolare}}));
 }
 
 std::unique_ptr<kl::Recordset> rigaApprovata(qint32 idAttivita, int codGruppo, int codSpesa) {
-    return snapshotLocale(
-        QStringLiteral("SELECT Euro, TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-        numVoce(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) +
-        QStringLiteral(" AND Cod_Spesa = ") + numVoce(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+    return snapshotLegato(
+        QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Long, [pCodSpesa] Long; SELECT Euro, TotEuro, "
+                       "Ore_Spesa FROM Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND Cod_Gruppo = "
+                       "[pCodGruppo] AND Cod_Spesa = [pCodSpesa] ORDER BY StatoAvanzamentoSpesa"),
+        numeriLong({{"pIdAttivita", idAttivita}, {"pCodGruppo", codGruppo}, {"pCodSpesa", codSpesa}}));
 }
 
 qint32 durataCorso(qint32 idAttivita) {
-    return kl::CLng(
-        primoValore(QStringLiteral("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = ") + numVoce(idAttivita),
-                    QStringLiteral("DurataAnnOre")));
+    const auto rs = snapshotLegato(
+        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = "
+                       "[pIdAttivita]"),
+        numeriLong({{"pIdAttivita", idAttivita}}));
+    const kl::Variant durata = rs->field(u"DurataAnnOre");
+    rs->close();
+    return kl::CLng(durata);
 }
 
 void perRigaAccorpati(qint32 idAttivita, int annoSolare, bool conAnno, int quadrimestre, int codGruppo, int codSpesa,
                       const std::function<void(const kl::Recordset&)>& riga) {
-    QString sql = QStringLiteral(
-                      "SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V INNER JOIN "
-                      "Corsi AS C ON V.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = ") +
-                  numVoce(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Quadrimestre = ") +
-                  numVoce(quadrimestre) + QStringLiteral(" AND V.Cod_Gruppo = ") + numVoce(codGruppo) +
-                  QStringLiteral(" AND V.Cod_Spesa = ") + numVoce(codSpesa);
-    if (conAnno) sql += QStringLiteral(" AND V.AnnoSolare = ") + numVoce(annoSolare);
-    const auto rs = snapshotLocale(sql + QStringLiteral(" ORDER BY V.IdAttivita, V.AnnoSolare"));
+    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long, [pQuadrimestre] Long, [pCodGruppo] Long, [pCodSpesa] "
+                                 "Long");
+    if (conAnno) sql += QStringLiteral(", [pAnnoSolare] Long");
+    sql += QStringLiteral(
+        "; SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V INNER JOIN Corsi AS C ON "
+        "V.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = [pIdAttivita] AND C.ProgrAccorp > 0 AND "
+        "V.Quadrimestre = [pQuadrimestre] AND V.Cod_Gruppo = [pCodGruppo] AND V.Cod_Spesa = [pCodSpesa]");
+    if (conAnno) sql += QStringLiteral(" AND V.AnnoSolare = [pAnnoSolare]");
+    const auto rs = snapshotLegato(sql + QStringLiteral(" ORDER BY V.IdAttivita, V.AnnoSolare"),
+                                   numeriLong({{"pIdAttivita", idAttivita},
+                                               {"pQuadrimestre", quadrimestre},
+                                               {"pCodGruppo", codGruppo},
+                                               {"pCodSpesa", codSpesa},
+                                               {"pAnnoSolare", annoSolare}}));
     for (; !rs->eof(); rs->moveNext()) riga(*rs);
     rs->close();
 }
 
 double sommaTotEuroAccorpati(qint32 idAttivita, int codGruppo, int codSpesa) {
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON A.IdAttivita = "
-                       "C.IdAttivita WHERE C.IdCorsoPrincipale = ") +
-        numVoce(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = ") + numVoce(codGruppo) +
-        QStringLiteral(" AND A.Cod_Spesa = ") + numVoce(codSpesa) +
-        QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18 ORDER BY A.IdAttivita"));
+    const auto rs = snapshotLegato(
+        QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Long, [pCodSpesa] Long; SELECT A.TotEuro FROM "
+                       "Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON A.IdAttivita = C.IdAttivita WHERE "
+                       "C.IdCorsoPrincipale = [pIdAttivita] AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = [pCodGruppo] AND "
+                       "A.Cod_Spesa = [pCodSpesa] AND A.StatoAvanzamentoSpesa = 18 ORDER BY A.IdAttivita"),
+        numeriLong({{"pIdAttivita", idAttivita}, {"pCodGruppo", codGruppo}, {"pCodSpesa", codSpesa}}));
     double somma = 0;
     for (; !rs->eof(); rs->moveNext()) somma += termine(rs->field(u"TotEuro"));
     rs->close();

@@ -1,10 +1,10 @@
 #include "calc/MacroItemMaturati.h"
 
+#include "calc/BoundReads.h"
 #include "calc/PrivateContribution.h"
 #include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/LocalReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -18,10 +18,11 @@ void ricostruisci(kl::Database& db, qint32 idAttivita) {
     const QString id = QString::number(idAttivita);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita = ") + id);
-    const auto gruppi =
-        snapshotLocale(QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS SommaDiTot_Spesa FROM "
-                                      "TblMaturatiParziali WHERE IdAttivita = ") +
-                       id + QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    const auto gruppi = calc_bound_reads::snapshotLegato(
+        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS "
+                       "SommaDiTot_Spesa FROM TblMaturatiParziali WHERE IdAttivita = [pIdAttivita] GROUP BY "
+                       "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
+        calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
     for (; !gruppi->eof(); gruppi->moveNext()) {
         db.execute(
             QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (") + id +
@@ -62,8 +63,12 @@ bool AttivitaConFontiPrivate(qint32 IdAttivita) {
     // the answer and even when the reading below fails.
     AzzeraFontiPrivateGruppo10();
     if (g_CodDiret == 4 && g_AnnGest.trimmed().toInt() == 2013) return false;
-    return contaRighe(QStringLiteral("SELECT A.Cod_Gruppo FROM Corsi_Spese_Approvate AS A INNER JOIN "
-                                     "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE "
-                                     "CC.Concorre_Fonti = 'S' AND A.IdAttivita = ") +
-                      QString::number(IdAttivita)) > 0;
+    const auto rs = calc_bound_reads::snapshotLegato(
+        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT A.Cod_Gruppo FROM Corsi_Spese_Approvate AS A INNER "
+                       "JOIN Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
+                       "A.IdAttivita = [pIdAttivita]"),
+        calc_bound_reads::numeriLong({{"pIdAttivita", IdAttivita}}));
+    const bool privata = rs->recordCount() > 0;
+    rs->close();
+    return privata;
 }

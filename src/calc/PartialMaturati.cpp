@@ -1,5 +1,6 @@
 #include "calc/PartialMaturati.h"
 
+#include "calc/BoundReads.h"
 #include "calc/MaturatoDispatch.h"
 #include "calc/PartialMaturatiSupport.h"
 #include "core/DatabaseHandles.h"
@@ -17,17 +18,19 @@ namespace partial_maturati_detail {
 bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce& calcolo,
                     const std::function<bool()>& salta, const QString& titoloMancante) {
     // Several years can hold a closing row of one item: year and item order.
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER "
-                       "JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE Q.IdAttivita = ") +
-        QString::number(idAttivita) +
-        QStringLiteral(" AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, Q.Cod_Spesa"));
+    const auto rs = calc_bound_reads::snapshotLegato(
+        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM "
+                       "Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE "
+                       "Q.IdAttivita = [pIdAttivita] AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, "
+                       "Q.Cod_Spesa"),
+        calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+    MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
     for (; !rs->eof(); rs->moveNext()) {
         if (salta()) continue;
         const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
         const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
         const double maturato = calcolo(idAttivita, codGruppo, codSpesa, kl::CStr(rs->field(u"TipoAttivita")));
-        const auto mappa = macrovoce(QStringLiteral("CdC_Ms"), codGruppo, codSpesa);
+        const auto mappa = mappe.macrovoce(codGruppo, codSpesa);
         if (!mappa) {
             if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
             rs->close();

@@ -1,28 +1,70 @@
 #include "calc/PartialMaturatiSupport.h"
 
+#include "calc/BoundReads.h"
 #include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/LocalReads.h"
 #include "core/MessageLines.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
 namespace partial_maturati_detail {
 
+namespace {
+
+// The mapping rows of the working-context directive and year in `tabella`:
+// `colonne` of the rows, with `altri` conditions (on the bound `valori`)
+// and the order given.
+std::unique_ptr<kl::Recordset> righeMappa(const QString& tabella, const QString& colonne, const QString& dichiarati,
+                                          const QString& altri, const QString& ordine, kl::Parameters valori) {
+    valori.append({QStringLiteral("pCodDiret"), kl::Variant::fromLong(g_CodDiret)});
+    valori.append({QStringLiteral("pAnnGest"), kl::Variant(g_AnnGest)});
+    return calc_bound_reads::snapshotLegato(QStringLiteral("PARAMETERS [pCodDiret] Long, [pAnnGest] Text(255)") +
+                                                dichiarati + QStringLiteral("; SELECT ") + colonne +
+                                                QStringLiteral(" FROM ") + tabella +
+                                                QStringLiteral(" WHERE CodDiret = [pCodDiret] AND AnnGest = "
+                                                               "[pAnnGest]") +
+                                                altri + QStringLiteral(" ORDER BY ") + ordine,
+                                            valori);
+}
+
+}  // namespace
+
 std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa) {
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM ") + tabella + QStringLiteral(" WHERE CodDiret = ") +
-        QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-        QStringLiteral(" AND Cod_Gruppo = ") + QString::number(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-        QString::number(codSpesa) + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    const auto rs = righeMappa(tabella, QStringLiteral("Cod_Gruppo_M, Cod_Spesa_M"),
+                               QStringLiteral(", [pCodGruppo] Long, [pCodSpesa] Long"),
+                               QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+                               QStringLiteral("Cod_Gruppo_M, Cod_Spesa_M"),
+                               calc_bound_reads::numeriLong({{"pCodGruppo", codGruppo}, {"pCodSpesa", codSpesa}}));
     std::optional<std::pair<int, int>> trovata;
     if (!rs->eof())
         trovata = std::pair<int, int>(kl::CByte(rs->field(u"Cod_Gruppo_M")), kl::CByte(rs->field(u"Cod_Spesa_M")));
     rs->close();
     return trovata;
+}
+
+std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int codSpesa) {
+    if (!letta_) {
+        // Ordered as macrovoce orders one item's rows, so that the first row
+        // of each item is the one it answers with.
+        const auto rs = righeMappa(tabella_, QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"),
+                                   QString(), QString(),
+                                   QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"), {});
+        for (; !rs->eof(); rs->moveNext()) {
+            const kl::Variant gruppo = rs->field(u"Cod_Gruppo");
+            const kl::Variant spesa = rs->field(u"Cod_Spesa");
+            // A row without its item matches no item's question.
+            if (gruppo.isNull() || spesa.isNull()) continue;
+            const std::pair<qint64, qint64> voce(kl::CLng(gruppo), kl::CLng(spesa));
+            if (!prime_.contains(voce)) prime_.insert(voce, {rs->field(u"Cod_Gruppo_M"), rs->field(u"Cod_Spesa_M")});
+        }
+        rs->close();
+        letta_ = true;
+    }
+    const auto trovata = prime_.constFind({codGruppo, codSpesa});
+    if (trovata == prime_.constEnd()) return std::nullopt;
+    return std::pair<int, int>(kl::CByte(trovata->first), kl::CByte(trovata->second));
 }
 
 void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/base/AppError.h"
+#include "platform/base/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +23,22 @@ inline const QString kTitoloMappaMancante = QStringLiteral("Calcolo maturati sul
 // in `tabella` for the working-context directive and year: Cod_Gruppo_M and
 // Cod_Spesa_M; nullopt when none.
 std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa);
+
+// The same answers as macrovoce for one table, from the table's rows of
+// the working-context directive and year read once, at the first question:
+// a load asking for each of its items reads the mapping one time. For the
+// span of one load (the mapping and the working context do not change).
+class MappaMacrovoci {
+public:
+    explicit MappaMacrovoci(QString tabella) : tabella_(std::move(tabella)) {}
+    std::optional<std::pair<int, int>> macrovoce(int codGruppo, int codSpesa);
+
+private:
+    QString tabella_;
+    bool letta_ = false;
+    // The first row of each item: its Cod_Gruppo_M and Cod_Spesa_M as read.
+    QHash<std::pair<qint64, qint64>, std::pair<kl::Variant, kl::Variant>> prime_;
+};
 
 // Appends one row to `tabella` (the six columns of TblMaturatiParziali);
 // with `failOnError` false a row the database refuses is skipped silently.

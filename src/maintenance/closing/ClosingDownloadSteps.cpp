@@ -147,10 +147,37 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
                                                      sqlTesto(NumPratica));
             for (; !rs->eof(); rs->moveNext()) attivita << kl::CLng(rs->field(0));
         }
-        for (const qint32 id : attivita) {
-            CaricaMaturatiParziali580(id);
-            CaricaMacrovoci580(id);
+        // One transaction for the whole dossier, so that the rows the
+        // activities write reach the disk together rather than one commit
+        // each; each activity's own rules hold inside it (a rebuild that
+        // fails undoes only its own changes).
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        kl::Transaction transazione(db);
+        try {
+            for (const qint32 id : attivita) {
+                // The scratch table is emptied before each activity, as the
+                // other callers of the loader do: rows left there by an
+                // earlier load (an earlier recomputation of the dossier
+                // among them) would otherwise be added into its sums.
+                db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
+                CaricaMaturatiParziali580(id);
+                CaricaMacrovoci580(id);
+            }
+        } catch (...) {
+            // What ends the run half way (the program ending) keeps what the
+            // activities before it wrote, as their own commits kept it; a
+            // failure of that commit gives way to what is ending the run.
+            try {
+                transazione.commit();
+            } catch (const kl::AppError&) {
+            }
+            throw;
         }
+        // Left empty, as the start-up and the closing of the section's window
+        // leave it: a window that loads one activity into it sums what it
+        // finds there.
+        db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
+        transazione.commit();
         return true;
     } catch (const kl::AppError& errore) {
         kl::MsgBox(errore.numberAndDescription());

@@ -49,8 +49,11 @@ bool CancellaDatiLocaliDPS99(const QString& NumPratica);
 int LeggiAnnoSolareChiusura();
 
 // CaricaMaturatiParziali580 then CaricaMacrovoci580 for each activity of
-// the dossier. True at the end; an error is shown ("number -
-// description") and gives False.
+// the dossier, the scratch table TblMaturatiParziali emptied before each
+// and left empty at the end, all in one transaction in
+// which each activity's rebuild keeps its own all-or-nothing rule; what
+// ends the run half way keeps the activities done before. True at the end;
+// an error is shown ("number - description") and gives False.
 bool RicalcolaMaturatiPratica(const QString& NumPratica);
 
 // The seven PROVVI_ files of the program folder: deleted ("del"), or first

@@ -1,0 +1,74 @@
+#include "maintenance/closing/ClosingDownloadSteps.h"
+
+#include "ClosingFixture.h"
+#include "support/StructureStopMessage.h"
+#include "core/Globals.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using kl::test::fixture::kCorso;
+using kl::test::fixture::kCorsoAccorpato;
+using kl::test::fixture::kIntervento;
+using kl::test::fixture::kNumPratica;
+
+// The dossier's three activities, 100 hours each, with stale macro-item
+// rows from an earlier recomputation; the closing declares items 2.1
+// (code 99: its approved total, 100.005) and 2.2 (code 14: nothing accrues)
+// of the intervention, mapped by the directive to macro-item 11.1.
+class MaturatoRecalculationTest : public ClosingFixture {
+protected:
+    void SetUp() override {
+        ClosingFixture::SetUp();
+        g_StrutturaProgetto = QStringLiteral("S");
+        sql("DELETE * FROM TblMaturatiParziali");
+        sql("DELETE * FROM TblMaturati");
+        sql("UPDATE Corsi SET DurataAnnOre = 100");
+        sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 99 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+        sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 14 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2");
+        sql("DELETE * FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003 AND Cod_Gruppo = 2 AND Cod_Spesa = 1");
+        sql("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 99");
+        sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+            "IdCorsoPrincipale, Euro, TotEuro) VALUES (1003, 2, 1, 18, 1003, 1, 100.005)");
+        for (const char* voce : {"2, 1", "2, 2"})
+            sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
+                               "Cod_Spesa, Val_Att, Ore) VALUES (1003, 2010, 99, %1, 1, 1)")
+                    .arg(QLatin1String(voce)));
+        for (const int id : {kCorso, kCorsoAccorpato, kIntervento})
+            sql(QStringLiteral("INSERT INTO TblMaturati VALUES (%1, 16, 1, 99)").arg(id));
+    }
+    QStringList maturati() {
+        return rows("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati ORDER BY IdAttivita");
+    }
+};
+
+TEST_F(MaturatoRecalculationTest, EveryActivityOfTheDossierIsRebuiltFromItsClosingItems) {
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    // Activities without closing items keep no row; the sum (100.005 + 0)
+    // is stored to the cent, a half away from zero; the scratch table of the
+    // partial amounts is left empty.
+    EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
+    EXPECT_EQ(rows("SELECT IdAttivita FROM TblMaturatiParziali"), QStringList());
+    dialogs.verify();
+}
+
+TEST_F(MaturatoRecalculationTest, ARecalculationReplacesTheSumsRatherThanAddingToThem) {
+    // Partial rows an earlier load left for the activity, then the dossier
+    // recomputed twice.
+    sql("INSERT INTO TblMaturatiParziali VALUES (1003, 2, 1, 11, 1, 500)");
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
+}
+
+TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
+    g_StrutturaProgetto = QStringLiteral("X");
+    expectStrutturaNonGestita(dialogs);
+    EXPECT_THROW(RicalcolaMaturatiPratica(kNumPratica), kl::ProgramEnded);
+    dialogs.verify();
+    EXPECT_EQ(maturati(), QStringList{"1003|16|1|99"});
+}
+
+}  // namespace
