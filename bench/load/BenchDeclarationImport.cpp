@@ -222,10 +222,10 @@ std::vector<WrittenTable> floorRows(int lines) {
         folder.prepare();
         Importazione imp;
         QStringList righe;
-        const bool staged = MotivoRifiutoFile(imp, folder.file, kl::test::fixture::kGrupOpe,
-                                              kl::test::fixture::kOperatore, &righe)
-                                .isEmpty() &&
-                            Carica_Dati_In_Appoggio(imp, righe, folder.file, FileLogImportazione(folder.file));
+        const bool staged =
+            MotivoRifiutoFile(imp, folder.file, kl::test::fixture::kGrupOpe, kl::test::fixture::kOperatore, &righe)
+                .isEmpty() &&
+            Carica_Dati_In_Appoggio(imp, righe, folder.file, FileLogImportazione(folder.file));
         g_dbKL5500.reset();
         kl::setDialogs(nullptr);
         if (!staged) return {};

@@ -29,19 +29,20 @@ double termine(const kl::Variant& valore) { return kl::CDbl(valore); }
 
 std::unique_ptr<kl::Recordset> rigaDichiarata(const QString& query, qint32 idAttivita, int annoSolare, bool conAnno,
                                               int quadrimestre, int codGruppo, int codSpesa) {
-    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long, [pQuadrimestre] Long, [pCodGruppo] Long, [pCodSpesa] "
-                                 "Long");
+    QString sql = QStringLiteral(
+        "PARAMETERS [pIdAttivita] Long, [pQuadrimestre] Long, [pCodGruppo] Long, [pCodSpesa] "
+        "Long");
     if (conAnno) sql += QStringLiteral(", [pAnnoSolare] Long");
     sql += QStringLiteral("; SELECT AnnoSolare, Val_Att, Ore, Cod_Conteggio FROM ") + query +
-           QStringLiteral(" WHERE IdAttivita = [pIdAttivita] AND Quadrimestre = [pQuadrimestre] AND Cod_Gruppo = "
-                          "[pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
+           QStringLiteral(
+               " WHERE IdAttivita = [pIdAttivita] AND Quadrimestre = [pQuadrimestre] AND Cod_Gruppo = "
+               "[pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
     if (conAnno) sql += QStringLiteral(" AND AnnoSolare = [pAnnoSolare]");
-    return snapshotLegato(sql + QStringLiteral(" ORDER BY AnnoSolare"),
-                          numeriLong({{"pIdAttivita", idAttivita},
-                                      {"pQuadrimestre", quadrimestre},
-                                      {"pCodGruppo", codGruppo},
-                                      {"pCodSpesa", codSpesa},
-                                      {"pAnnoSolare", annoSolare}}));
+    return snapshotLegato(sql + QStringLiteral(" ORDER BY AnnoSolare"), numeriLong({{"pIdAttivita", idAttivita},
+                                                                                    {"pQuadrimestre", quadrimestre},
+                                                                                    {"pCodGruppo", codGruppo},
+                                                                                    {"pCodSpesa", codSpesa},
+                                                                                    {"pAnnoSolare", annoSolare}}));
 }
 
 std::unique_ptr<kl::Recordset> rigaApprovata(qint32 idAttivita, int codGruppo, int codSpesa) {
@@ -53,10 +54,11 @@ std::unique_ptr<kl::Recordset> rigaApprovata(qint32 idAttivita, int codGruppo, i
 }
 
 qint32 durataCorso(qint32 idAttivita) {
-    const auto rs = snapshotLegato(
-        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = "
-                       "[pIdAttivita]"),
-        numeriLong({{"pIdAttivita", idAttivita}}));
+    const auto rs =
+        snapshotLegato(QStringLiteral(
+                           "PARAMETERS [pIdAttivita] Long; SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = "
+                           "[pIdAttivita]"),
+                       numeriLong({{"pIdAttivita", idAttivita}}));
     const kl::Variant durata = rs->field(u"DurataAnnOre");
     rs->close();
     return kl::CLng(durata);
@@ -64,8 +66,9 @@ qint32 durataCorso(qint32 idAttivita) {
 
 void perRigaAccorpati(qint32 idAttivita, int annoSolare, bool conAnno, int quadrimestre, int codGruppo, int codSpesa,
                       const std::function<void(const kl::Recordset&)>& riga) {
-    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long, [pQuadrimestre] Long, [pCodGruppo] Long, [pCodSpesa] "
-                                 "Long");
+    QString sql = QStringLiteral(
+        "PARAMETERS [pIdAttivita] Long, [pQuadrimestre] Long, [pCodGruppo] Long, [pCodSpesa] "
+        "Long");
     if (conAnno) sql += QStringLiteral(", [pAnnoSolare] Long");
     sql += QStringLiteral(
         "; SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V INNER JOIN Corsi AS C ON "

@@ -18,11 +18,12 @@ void ricostruisci(kl::Database& db, qint32 idAttivita) {
     const QString id = QString::number(idAttivita);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita = ") + id);
-    const auto gruppi = calc_bound_reads::snapshotLegato(
-        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS "
-                       "SommaDiTot_Spesa FROM TblMaturatiParziali WHERE IdAttivita = [pIdAttivita] GROUP BY "
-                       "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
-        calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+    const auto gruppi = calc_bound_reads::
+        snapshotLegato(QStringLiteral(
+                           "PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS "
+                           "SommaDiTot_Spesa FROM TblMaturatiParziali WHERE IdAttivita = [pIdAttivita] GROUP BY "
+                           "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
+                       calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
     for (; !gruppi->eof(); gruppi->moveNext()) {
         db.execute(
             QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (") + id +

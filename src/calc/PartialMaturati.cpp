@@ -18,12 +18,13 @@ namespace partial_maturati_detail {
 bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce& calcolo,
                     const std::function<bool()>& salta, const QString& titoloMancante) {
     // Several years can hold a closing row of one item: year and item order.
-    const auto rs = calc_bound_reads::snapshotLegato(
-        QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM "
-                       "Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE "
-                       "Q.IdAttivita = [pIdAttivita] AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, "
-                       "Q.Cod_Spesa"),
-        calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+    const auto rs = calc_bound_reads::
+        snapshotLegato(QStringLiteral(
+                           "PARAMETERS [pIdAttivita] Long; SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM "
+                           "Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE "
+                           "Q.IdAttivita = [pIdAttivita] AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, "
+                           "Q.Cod_Spesa"),
+                       calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
     MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
     for (; !rs->eof(); rs->moveNext()) {
         if (salta()) continue;

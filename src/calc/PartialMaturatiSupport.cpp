@@ -48,9 +48,9 @@ std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int 
     if (!letta_) {
         // Ordered as macrovoce orders one item's rows, so that the first row
         // of each item is the one it answers with.
-        const auto rs = righeMappa(tabella_, QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"),
-                                   QString(), QString(),
-                                   QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"), {});
+        const auto rs =
+            righeMappa(tabella_, QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"), QString(),
+                       QString(), QStringLiteral("Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M"), {});
         for (; !rs->eof(); rs->moveNext()) {
             const kl::Variant gruppo = rs->field(u"Cod_Gruppo");
             const kl::Variant spesa = rs->field(u"Cod_Spesa");

@@ -459,11 +459,11 @@ qint16 Ricava_Direttiva(qint32 IdAttivita) {
 
 QString RicavaStrutturaDir(quint8 CodDiret, const QString& AnnGest) {
     return ricordato(&LettureRicordate::struttureDirettive, {int(CodDiret), AnnGest}, [&](bool& trovato) {
-        const Recordset rs = leggi(
-            QStringLiteral("PARAMETERS [pCodDiret] Byte, [pAnnGest] Text(255); SELECT "
-                           "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
-                           "AnnGest = [pAnnGest]"),
-            {{QStringLiteral("pCodDiret"), numero(CodDiret)}, {QStringLiteral("pAnnGest"), kl::Variant(AnnGest)}});
+        const Recordset rs = leggi(QStringLiteral("PARAMETERS [pCodDiret] Byte, [pAnnGest] Text(255); SELECT "
+                                                  "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
+                                                  "AnnGest = [pAnnGest]"),
+                                   {{QStringLiteral("pCodDiret"), numero(CodDiret)},
+                                    {QStringLiteral("pAnnGest"), kl::Variant(AnnGest)}});
         if (rs->eof()) {
             kl::MsgBox(QStringLiteral("ANOMALIA: direttiva non trovata, in routine RicavaStrutturaDir, durante "
                                       "l'importazione dei dati di spesa. Contattare il servizio di assistenza V.M.T. "

@@ -24,8 +24,8 @@ class PeriodiDichiarati {
 public:
     bool contiene(const RigaInAppoggio& riga) {
         if (!periodi_) leggi();
-        return periodi_->contains(Periodo{double(riga.IdAttivita()), double(riga.AnnoSolare()),
-                                          double(riga.Quadrimestre())});
+        return periodi_->contains(
+            Periodo{double(riga.IdAttivita()), double(riga.AnnoSolare()), double(riga.Quadrimestre())});
     }
 
 private:

@@ -46,7 +46,8 @@ QString testoRigaSpesa(const RigaInAppoggio& riga, const QString& valuta) {
 
 // The written values of a period's rows, bound after the period's own.
 const QString kParametriSpesa =
-    kParametriPeriodo + QStringLiteral(", [pImporto] Double, [pEuro] Double, [pAllievi_Maschi] Short, [pAllievi_Femmine] Short");
+    kParametriPeriodo +
+    QStringLiteral(", [pImporto] Double, [pEuro] Double, [pAllievi_Maschi] Short, [pAllievi_Femmine] Short");
 const QString kParametriSede = kParametriPeriodo + QStringLiteral(
                                                        ", [pCodComSedeGiust] Text(255), [pCAPSedeGiust] Text(255), "
                                                        "[pIndirSedeGiust] Text(255), [pPrefSedeGiust] Text(255), "

@@ -685,42 +685,60 @@ TEST(ServicesWalk, TheClientCompaniesRecognitionIsSavedToItsEnd) {
         const QByteArray w = "Sez1_Riconosciuto_P_Committenti";
         // The current company's recognised amount of its only macro-item and
         // its other co-financing.
-        const QByteArray company = "scegli|" + w + "|DBGridSpese60Committenti|0\n"
-                                   "entra|" + w + "|cmdIns_R_Azi|ImputaMvCommAzi\n"
-                                   "scrivi|ImputaMvCommAzi|txtTotE|" + c.perCompany + "\n"
+        const QByteArray company = "scegli|" + w +
+                                   "|DBGridSpese60Committenti|0\n"
+                                   "entra|" +
+                                   w +
+                                   "|cmdIns_R_Azi|ImputaMvCommAzi\n"
+                                   "scrivi|ImputaMvCommAzi|txtTotE|" +
+                                   c.perCompany +
+                                   "\n"
                                    "clic|ImputaMvCommAzi|CmdConfer\n"
-                                   "scrivi|" + w + "|txtAltroCof|0\n";
-        qputenv("KL_WALK", "entra|Main|CmdRendiconto|FrmRendiconti\n"
-                           "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                           "entra|Riconosciuto|cmdAzInt|Sez1_Committenti_Riconosciuto_SelCorso\n"
-                           "scegli|Sez1_Committenti_Riconosciuto_SelCorso|cmbCorsi|1\n"
-                           "entra|Sez1_Committenti_Riconosciuto_SelCorso|CmdConfer|" + w + "\n"
-                           "scegli|" + w + "|SSTab1|2\n"
-                           "scegli|" + w + "|DbGridSpese60Attivita|0\n"
-                           "entra|" + w + "|cmdIns_R_Att|ImputaMvCommAtt\n"
-                           "scrivi|ImputaMvCommAtt|txtTotE|" + c.activity + "\n"
-                           "clic|ImputaMvCommAtt|CmdConfer\n"
-                           "scegli|" + w + "|SSTab2|2\n" +
-                           company + "clic|" + w + "|cmdNext\n" + company +
-                           "clic|" + w + "|cmdCalcImpRicon\n"
-                           "clic|" + w + "|CmdConfer|Sì\n"
-                           "lascia|Sez1_Committenti_Riconosciuto_SelCorso\n"
-                           "lascia|Riconosciuto\n"
-                           "lascia|FrmRendiconti");
+                                   "scrivi|" +
+                                   w + "|txtAltroCof|0\n";
+        qputenv("KL_WALK",
+                "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                "entra|Riconosciuto|cmdAzInt|Sez1_Committenti_Riconosciuto_SelCorso\n"
+                "scegli|Sez1_Committenti_Riconosciuto_SelCorso|cmbCorsi|1\n"
+                "entra|Sez1_Committenti_Riconosciuto_SelCorso|CmdConfer|" +
+                    w +
+                    "\n"
+                    "scegli|" +
+                    w +
+                    "|SSTab1|2\n"
+                    "scegli|" +
+                    w +
+                    "|DbGridSpese60Attivita|0\n"
+                    "entra|" +
+                    w +
+                    "|cmdIns_R_Att|ImputaMvCommAtt\n"
+                    "scrivi|ImputaMvCommAtt|txtTotE|" +
+                    c.activity +
+                    "\n"
+                    "clic|ImputaMvCommAtt|CmdConfer\n"
+                    "scegli|" +
+                    w + "|SSTab2|2\n" + company + "clic|" + w + "|cmdNext\n" + company + "clic|" + w +
+                    "|cmdCalcImpRicon\n"
+                    "clic|" +
+                    w +
+                    "|CmdConfer|Sì\n"
+                    "lascia|Sez1_Committenti_Riconosciuto_SelCorso\n"
+                    "lascia|Riconosciuto\n"
+                    "lascia|FrmRendiconti");
         const Walked walked = walk(copy, QStringLiteral("giro"), {});
         qunsetenv("KL_WALK");
-        QStringList said = {
-            "walk Sez1_Committenti_Riconosciuto_SelCorso.CmdConfer: in Sez1_Riconosciuto_P_Committenti",
-            "walk Sez1_Riconosciuto_P_Committenti.SSTab1: tab 2 \"RICONOSCIUTO\"",
-            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Att: in ImputaMvCommAtt",
-            "walk ImputaMvCommAtt.CmdConfer: closed ImputaMvCommAtt",
-            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Azi: in ImputaMvCommAzi",
-            "walk ImputaMvCommAzi.CmdConfer: closed ImputaMvCommAzi",
-            "walk Sez1_Riconosciuto_P_Committenti.cmdNext: back",
-            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Azi: in ImputaMvCommAzi",
-            "walk ImputaMvCommAzi.CmdConfer: closed ImputaMvCommAzi",
-            "box \"KL5500\": Ricalcolo dell'importo Riconosciuto effettuato",
-            "walk Sez1_Riconosciuto_P_Committenti.CmdConfer: clicking"};
+        QStringList said = {"walk Sez1_Committenti_Riconosciuto_SelCorso.CmdConfer: in Sez1_Riconosciuto_P_Committenti",
+                            "walk Sez1_Riconosciuto_P_Committenti.SSTab1: tab 2 \"RICONOSCIUTO\"",
+                            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Att: in ImputaMvCommAtt",
+                            "walk ImputaMvCommAtt.CmdConfer: closed ImputaMvCommAtt",
+                            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Azi: in ImputaMvCommAzi",
+                            "walk ImputaMvCommAzi.CmdConfer: closed ImputaMvCommAzi",
+                            "walk Sez1_Riconosciuto_P_Committenti.cmdNext: back",
+                            "walk Sez1_Riconosciuto_P_Committenti.cmdIns_R_Azi: in ImputaMvCommAzi",
+                            "walk ImputaMvCommAzi.CmdConfer: closed ImputaMvCommAzi",
+                            "box \"KL5500\": Ricalcolo dell'importo Riconosciuto effettuato",
+                            "walk Sez1_Riconosciuto_P_Committenti.CmdConfer: clicking"};
         said << c.said
              << QStringLiteral("walk Sez1_Riconosciuto_P_Committenti.CmdConfer: closed Sez1_Riconosciuto_P_Committenti")
              << QStringLiteral("walk: done");

@@ -71,8 +71,8 @@ protected:
     static QString n(qint64 valore) { return QString::number(valore); }
 
     static constexpr int kAttivita[] = {3001, 3002, 3003, 3010, 9999};
-    static constexpr std::pair<int, int> kVoci[] = {{30, 1}, {30, 2}, {30, 3}, {30, 4}, {30, 6},
-                                                    {30, 11}, {30, 12}, {17, 1}};
+    static constexpr std::pair<int, int> kVoci[] = {{30, 1}, {30, 2},  {30, 3},  {30, 4},
+                                                    {30, 6}, {30, 11}, {30, 12}, {17, 1}};
 };
 
 TEST_F(BoundReadsTest, TheDeclaredRowAsTheQueryWithItsValuesWritten) {
@@ -107,14 +107,17 @@ TEST_F(BoundReadsTest, TheApprovedRowsTheDurationAndTheMergedCoursesAsTheQueries
         EXPECT_EQ(esito([&] { return n(durataCorso(id)); }), esito([&] {
                       return n(kl::CLng(scritta("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = " + n(id))
                                             ->field(u"DurataAnnOre")));
-                  })) << id;
+                  }))
+            << id;
         for (const auto& [gruppo, spesa] : kVoci) {
             const QString voce = " AND Cod_Gruppo = " + n(gruppo) + " AND Cod_Spesa = " + n(spesa);
             EXPECT_EQ(righe([&] { return rigaApprovata(id, gruppo, spesa); }), righe([&] {
-                          return scritta("SELECT Euro, TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE "
-                                         "IdAttivita = " +
-                                         n(id) + voce + " ORDER BY StatoAvanzamentoSpesa");
-                      })) << id << " " << gruppo << "." << spesa;
+                          return scritta(
+                              "SELECT Euro, TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE "
+                              "IdAttivita = " +
+                              n(id) + voce + " ORDER BY StatoAvanzamentoSpesa");
+                      }))
+                << id << " " << gruppo << "." << spesa;
             EXPECT_EQ(esito([&] { return QString::number(sommaTotEuroAccorpati(id, gruppo, spesa), 'g', 17); }),
                       esito([&] {
                           double somma = 0;
@@ -122,7 +125,8 @@ TEST_F(BoundReadsTest, TheApprovedRowsTheDurationAndTheMergedCoursesAsTheQueries
                               "SELECT A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON "
                               "A.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = " +
                               n(id) + " AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = " + n(gruppo) +
-                              " AND A.Cod_Spesa = " + n(spesa) + " AND A.StatoAvanzamentoSpesa = 18 ORDER BY "
+                              " AND A.Cod_Spesa = " + n(spesa) +
+                              " AND A.StatoAvanzamentoSpesa = 18 ORDER BY "
                               "A.IdAttivita");
                           for (; !rs->eof(); rs->moveNext()) somma += kl::CDbl(rs->field(u"TotEuro"));
                           return QString::number(somma, 'g', 17);
@@ -133,12 +137,14 @@ TEST_F(BoundReadsTest, TheApprovedRowsTheDurationAndTheMergedCoursesAsTheQueries
                     QStringList lette;
                     perRigaAccorpati(id, anno, conAnno, quadrimestre, gruppo, spesa,
                                      [&](const kl::Recordset& r) { lette << rigaCorrente(r); });
-                    QString sql = "SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V "
-                                  "INNER JOIN Corsi AS C ON V.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = " +
-                                  n(id) + " AND C.ProgrAccorp > 0 AND V.Quadrimestre = " + n(quadrimestre) +
-                                  " AND V.Cod_Gruppo = " + n(gruppo) + " AND V.Cod_Spesa = " + n(spesa);
+                    QString sql =
+                        "SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V "
+                        "INNER JOIN Corsi AS C ON V.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = " +
+                        n(id) + " AND C.ProgrAccorp > 0 AND V.Quadrimestre = " + n(quadrimestre) +
+                        " AND V.Cod_Gruppo = " + n(gruppo) + " AND V.Cod_Spesa = " + n(spesa);
                     if (conAnno) sql += " AND V.AnnoSolare = " + n(anno);
-                    const QStringList attese = righe([&] { return scritta(sql + " ORDER BY V.IdAttivita, V.AnnoSolare"); });
+                    const QStringList attese =
+                        righe([&] { return scritta(sql + " ORDER BY V.IdAttivita, V.AnnoSolare"); });
                     EXPECT_EQ(lette, attese) << sql.toStdString();
                 }
         }
@@ -169,17 +175,17 @@ TEST_F(BoundReadsTest, TheMacroItemAndThePrivateFundingAsTheQueriesWithTheirValu
         partial_maturati_detail::MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
         for (const auto& [gruppo, spesa] : kVoci) {
             const QString attesa = esito([&] {
-                const auto rs = scritta("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM CdC_Ms WHERE CodDiret = 60 AND "
-                                        "AnnGest = '" +
-                                        QString(anno).replace("'", "''") + "' AND Cod_Gruppo = " + n(gruppo) +
-                                        " AND Cod_Spesa = " + n(spesa) + " ORDER BY Cod_Gruppo_M, Cod_Spesa_M");
-                return rs->eof() ? QString()
-                                 : n(kl::CByte(rs->field(u"Cod_Gruppo_M"))) + "|" +
-                                       n(kl::CByte(rs->field(u"Cod_Spesa_M")));
+                const auto rs = scritta(
+                    "SELECT Cod_Gruppo_M, Cod_Spesa_M FROM CdC_Ms WHERE CodDiret = 60 AND "
+                    "AnnGest = '" +
+                    QString(anno).replace("'", "''") + "' AND Cod_Gruppo = " + n(gruppo) +
+                    " AND Cod_Spesa = " + n(spesa) + " ORDER BY Cod_Gruppo_M, Cod_Spesa_M");
+                return rs->eof()
+                           ? QString()
+                           : n(kl::CByte(rs->field(u"Cod_Gruppo_M"))) + "|" + n(kl::CByte(rs->field(u"Cod_Spesa_M")));
             });
             const std::string caso = anno.toStdString() + " " + std::to_string(gruppo) + "." + std::to_string(spesa);
-            EXPECT_EQ(esito([&] { return testo(partial_maturati_detail::macrovoce("CdC_Ms", gruppo, spesa)); }),
-                      attesa)
+            EXPECT_EQ(esito([&] { return testo(partial_maturati_detail::macrovoce("CdC_Ms", gruppo, spesa)); }), attesa)
                 << caso;
             // The mapping read once answers as the query of each item.
             EXPECT_EQ(esito([&] { return testo(mappe.macrovoce(gruppo, spesa)); }), attesa) << caso;
@@ -191,10 +197,11 @@ TEST_F(BoundReadsTest, TheMacroItemAndThePrivateFundingAsTheQueriesWithTheirValu
     for (const int id : kAttivita) {
         const bool attesa =
             !righe([&] {
-                 return scritta("SELECT A.Cod_Gruppo FROM Corsi_Spese_Approvate AS A INNER JOIN Centri_di_Costo AS "
-                                "CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND A.IdAttivita "
-                                "= " +
-                                n(id));
+                 return scritta(
+                     "SELECT A.Cod_Gruppo FROM Corsi_Spese_Approvate AS A INNER JOIN Centri_di_Costo AS "
+                     "CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND A.IdAttivita "
+                     "= " +
+                     n(id));
              }).isEmpty();
         EXPECT_EQ(AttivitaConFontiPrivate(id), attesa) << id;
     }

@@ -225,13 +225,14 @@ TEST_F(StagingTest, TheDuplicateCheckGivesTheStagingTablesOwnAnswer) {
         {con(2, " 12"), con(2, " 12"), voce, voce, true},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(((caso.prima + caso.voce1).join(",") + " / " + (caso.seconda + caso.voce2).join(",")).toStdString());
+        SCOPED_TRACE(
+            ((caso.prima + caso.voce1).join(",") + " / " + (caso.seconda + caso.voce2).join(",")).toStdString());
         // The whole-file checks want a B line for the C lines and as many
         // C lines as B lines: the lines that stand by for them are of
         // another key or item.
         const bool valori = !caso.voce1.isEmpty();
-        const QStringList prima = valori ? QStringList{riga(chiave), riga(caso.prima, caso.voce1)}
-                                         : QStringList{riga(caso.prima)};
+        const QStringList prima =
+            valori ? QStringList{riga(chiave), riga(caso.prima, caso.voce1)} : QStringList{riga(caso.prima)};
         const QStringList dopo =
             valori ? QStringList{} : QStringList{riga(chiave, {"9", "1"}), riga(chiave, {"9", "2"})};
         if (!log.isEmpty()) QFile::remove(log);

@@ -120,8 +120,7 @@ bool isNameCharFast(QChar c) {
 
 }  // namespace
 
-std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues,
-                                                bool evenWithoutLiterals) {
+std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues, bool evenWithoutLiterals) {
     const QChar* const text = sql.constData();
     const qsizetype n = sql.size();
     // A mark of two characters takes the place of a literal of one or more:

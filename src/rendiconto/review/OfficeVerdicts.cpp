@@ -72,8 +72,9 @@ std::unique_ptr<kl::Recordset> perTipo(kl::Database& db, const GiustificativoCon
     } else {
         return nullptr;
     }
-    return db.openRecordset(QStringLiteral("PARAMETERS ") + dichiarati + QStringLiteral("; SELECT * FROM ElencoGiustif WHERE ") +
-                                kDelOperatore + QStringLiteral(" AND Data = [pData]") + condizione,
+    return db.openRecordset(QStringLiteral("PARAMETERS ") + dichiarati +
+                                QStringLiteral("; SELECT * FROM ElencoGiustif WHERE ") + kDelOperatore +
+                                QStringLiteral(" AND Data = [pData]") + condizione,
                             kl::RecordsetType::Dynaset, 0, valori);
 }
 
@@ -115,8 +116,8 @@ void aggiungiSegnaposto(kl::Database& db, const QString& tabella, const Giustifi
     rs->setField(u"ImportoTotale", kl::Variant(1936270.0));
     rs->setField(u"ImponibileTotEuro", kl::Variant(1000.0));
     rs->setField(u"ImportoTotaleEuro", kl::Variant(1000.0));
-    for (const char16_t* zero : {u"IVATot", u"IVATotEuro", u"AltriOneri", u"AltriOneriEuro", u"ImportoParziale",
-                                 u"ImportoParzialeEuro"})
+    for (const char16_t* zero :
+         {u"IVATot", u"IVATotEuro", u"AltriOneri", u"AltriOneriEuro", u"ImportoParziale", u"ImportoParzialeEuro"})
         rs->setField(zero, kl::Variant(0.0));
     rs->setField(u"CodPag", kl::Variant(QStringLiteral("1")));
     for (const char16_t* vuoto : {u"AltroPag", u"PartnerCodFiscale", u"PartnerDenom"})
@@ -139,9 +140,8 @@ int applica(const QList<GiustificativoControllato>& righe, const QString& tabell
     kl::Transaction transazione(db);
     int contatore = 0;
     for (const GiustificativoControllato& g : righe) {
-        std::unique_ptr<kl::Recordset> rs = VerificaGiustificativoProgr(g)
-                                                ? perProgressivo(db, g.progr, kl::RecordsetType::Dynaset)
-                                                : perTipo(db, g);
+        std::unique_ptr<kl::Recordset> rs =
+            VerificaGiustificativoProgr(g) ? perProgressivo(db, g.progr, kl::RecordsetType::Dynaset) : perTipo(db, g);
         if (!rs || rs->eof()) {
             // An unknown type has no rule: nothing is written for it, not
             // even the placeholder, whose type column takes only a number.
@@ -195,7 +195,8 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
         if (!g.dataTesto.isEmpty()) {
             g.data = QDate::fromString(g.dataTesto, kl::italian::shortDatePattern());
             if (!g.data.isValid())
-                rifiuta(i + 1, QStringLiteral("la data \"") + g.dataTesto + QStringLiteral("\" non è nella forma gg/mm/aaaa"));
+                rifiuta(i + 1,
+                        QStringLiteral("la data \"") + g.dataTesto + QStringLiteral("\" non è nella forma gg/mm/aaaa"));
         }
         righe << g;
     }
@@ -205,7 +206,8 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
 bool VerificaGiustificativoProgr(const GiustificativoControllato& riga) {
     const auto rs = perProgressivo(databaseAperto(g_dbVX7310), riga.progr, kl::RecordsetType::Snapshot);
     if (rs->eof()) return false;
-    return concorda(rs->field(u"TipoGiustif"), riga.tipo, true) && concorda(rs->field(u"NumFattura"), riga.numFattura) &&
+    return concorda(rs->field(u"TipoGiustif"), riga.tipo, true) &&
+           concorda(rs->field(u"NumFattura"), riga.numFattura) &&
            concorda(rs->field(u"Descrizione"), riga.descrizione) && concordaData(rs->field(u"Data"), riga.dataTesto) &&
            concorda(rs->field(u"Riferimento"), riga.riferimento) &&
            concorda(rs->field(u"Riferimento_CodFisc"), riga.codFisc);
@@ -237,7 +239,8 @@ int ApplicaGiustificativiControllati(const QString& nomeFile, const QString& tab
         kl::MsgBox(QStringLiteral("L'aggiornamento dei dati è avvenuto con successo il numero di giustificativi non "
                                   "ammissibili è aumentato di ") +
                        QString::number(contatore) + QStringLiteral("\r\n") +
-                       QStringLiteral("E' possibile utilizzare la funzione di estrazione su .xls per prenderne visione."),
+                       QStringLiteral(
+                           "E' possibile utilizzare la funzione di estrazione su .xls per prenderne visione."),
                    kl::vbInformation, QStringLiteral("Aggiornamento dati"));
     else
         kl::MsgBox(QStringLiteral("L'aggiornamento dei dati è avvenuto con successo. Non sono stati individuati "

@@ -63,10 +63,11 @@ bool AcquisisciGiustificativiNonAmissibili(FinestraGiustificativiControllati& fi
     servizio.tipo = TipoServizio::Ponte;
     servizio.test = InterruttoreTest::DomandaDb817A;
     const Destinazione destinazione = RisolviDestinazione(servizio, finestra);
-    const QList<CampoQuery> query = destinazione.lettera == QLatin1String("P")
-                                        ? QList<CampoQuery>{{QStringLiteral("pratica"), g_NumPratica}}
-                                        : QList<CampoQuery>{{QStringLiteral("v_pratica"), g_NumPratica},
-                                                            {QStringLiteral("v_flagTest"), QStringLiteral("ScaricoTest")}};
+    const QList<CampoQuery> query =
+        destinazione.lettera == QLatin1String("P")
+            ? QList<CampoQuery>{{QStringLiteral("pratica"), g_NumPratica}}
+            : QList<CampoQuery>{{QStringLiteral("v_pratica"), g_NumPratica},
+                                {QStringLiteral("v_flagTest"), QStringLiteral("ScaricoTest")}};
     StatoTrasferimento stato = finestra.statoTrasferimento();
     bool applicato = false;
     {

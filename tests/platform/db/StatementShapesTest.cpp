@@ -280,33 +280,50 @@ TEST_F(StatementShapesTest, AFullyBoundStatementWritesAndFailsAsEachRunOnItsOwn)
                               {QStringLiteral("pOre"), ore}};
     };
     for (int i = 1; i <= 4; ++i) {
-        db->execute(insert, kl::FailOnError, values(i, kl::Variant(QStringLiteral("Corso %1").arg(i)), kl::Variant(i * 2.5)));
+        db->execute(insert, kl::FailOnError,
+                    values(i, kl::Variant(QStringLiteral("Corso %1").arg(i)), kl::Variant(i * 2.5)));
         EXPECT_EQ(db->recordsAffected(), 1);
     }
-    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QString()), kl::Variant(1.0))); }),
+    EXPECT_EQ(errorOf(
+                  [&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QString()), kl::Variant(1.0))); }),
               3315);
     db->execute(insert, 0, values(5, kl::Variant(QString()), kl::Variant(1.0)));
     EXPECT_EQ(db->recordsAffected(), 0) << "without FailOnError the row is left out";
-    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant(70000.0))); }),
+    EXPECT_EQ(errorOf([&] {
+                  db->execute(insert, kl::FailOnError,
+                              values(5, kl::Variant(QStringLiteral("X")), kl::Variant(70000.0)));
+              }),
               6);
-    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant(QStringLiteral("dieci")))); }),
+    EXPECT_EQ(errorOf([&] {
+                  db->execute(insert, kl::FailOnError,
+                              values(5, kl::Variant(QStringLiteral("X")), kl::Variant(QStringLiteral("dieci"))));
+              }),
               3421);
-    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(5.0)}}); }), 3061);
+    EXPECT_EQ(errorOf([&] {
+                  db->execute(insert, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(5.0)}});
+              }),
+              3061);
 
     // The table's rules as they are now, not as they were when the
     // statement was first prepared.
     db->tableDefs()["Corsi"]->fields()["Ore"]->setRequired(true);
-    EXPECT_EQ(errorOf([&] { db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant())); }),
+    EXPECT_EQ(errorOf([&] {
+                  db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant()));
+              }),
               3314);
     db->execute(insert, kl::FailOnError, values(5, kl::Variant(QStringLiteral("X")), kl::Variant(7.0)));
-    const QString update = QStringLiteral("PARAMETERS [pId] Long, [pOre] Short; UPDATE Corsi SET Ore = [pOre] WHERE IdAttivita = [pId]");
+    const QString update =
+        QStringLiteral("PARAMETERS [pId] Long, [pOre] Short; UPDATE Corsi SET Ore = [pOre] WHERE IdAttivita = [pId]");
     for (int i = 1; i <= 3; ++i) {
-        db->execute(update, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(double(i))}, {QStringLiteral("pOre"), kl::Variant(i + 0.5)}});
+        db->execute(update, kl::FailOnError,
+                    {{QStringLiteral("pId"), kl::Variant(double(i))}, {QStringLiteral("pOre"), kl::Variant(i + 0.5)}});
         EXPECT_EQ(db->recordsAffected(), 1);
     }
-    db->execute(update, kl::FailOnError, {{QStringLiteral("pId"), kl::Variant(99.0)}, {QStringLiteral("pOre"), kl::Variant(1.0)}});
+    db->execute(update, kl::FailOnError,
+                {{QStringLiteral("pId"), kl::Variant(99.0)}, {QStringLiteral("pOre"), kl::Variant(1.0)}});
     EXPECT_EQ(db->recordsAffected(), 0);
-    EXPECT_EQ(rows(), (QStringList{"1|P1|Corso 1|2", "2|P2|Corso 2|2", "3|P3|Corso 3|4", "4|P4|Corso 4|10", "5|P5|X|7"}));
+    EXPECT_EQ(rows(),
+              (QStringList{"1|P1|Corso 1|2", "2|P2|Corso 2|2", "3|P3|Corso 3|4", "4|P4|Corso 4|10", "5|P5|X|7"}));
 }
 
 // A rollback takes the table's rules back with its rows: a statement kept
