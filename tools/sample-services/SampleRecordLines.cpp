@@ -10,9 +10,19 @@ namespace sample_services {
 namespace fixture = kl::test::fixture;
 using kl::test::ScriptedReply;
 
+namespace {
+
+// The text with the sample dossier in place of its "%1", when it has one
+// (a text that names its activities by number has none).
+QString nellaPratica(const QString& testo) {
+    return testo.contains(QLatin1String("%1")) ? testo.arg(fixture::kNumPratica) : testo;
+}
+
+}  // namespace
+
 QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
     QList<QByteArray> righe;
-    const auto rs = db.openRecordset(sql.arg(fixture::kNumPratica));
+    const auto rs = db.openRecordset(nellaPratica(sql));
     for (; !rs->eof(); rs->moveNext()) {
         QList<QByteArray> campi;
         for (int i = 0; i < rs->fieldCount(); ++i) campi << VarianteInStringa(rs->field(i)).toLatin1();
@@ -38,7 +48,7 @@ QList<QByteArray> lineeColonne(kl::Database& db, const QStringList& colonne, con
     for (const QString& c : colonne) scelte << (c.isEmpty() ? QStringLiteral("Null") : espressioni.value(c, c));
     QList<QByteArray> righe;
     const auto rs = db.openRecordset(QStringLiteral("SELECT ") + scelte.join(QStringLiteral(", ")) +
-                                     QStringLiteral(" FROM ") + daDove.arg(fixture::kNumPratica));
+                                     QStringLiteral(" FROM ") + nellaPratica(daDove));
     for (; !rs->eof(); rs->moveNext()) {
         QList<QByteArray> campi;
         for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));

@@ -29,7 +29,7 @@ QList<QByteArray> recordLines(kl::Database& db, const QString& sql);
 // a number with a point for its decimals, the rest as its text.
 QByteArray campoScritto(const kl::Variant& v);
 
-// The rows of `daDove` (a FROM clause, "%1" standing for the dossier) as
+// The rows of `daDove` (a FROM clause, a "%1" in it standing for the dossier) as
 // record lines of a file of that layout: field k is the column at entry
 // k - 1 (or the expression `espressioni` gives for that column), a field
 // the loader does not read is empty.
