@@ -37,6 +37,17 @@ bool comandoProtetto(const QString& nome, Azione azione) {
     }
 }
 
+// A command that works on the section's mode: `consuntivo` at
+// "CONSUNTIVO", `riconosciuto` at "RICONOSCIUTO"; in any other mode
+// nothing.
+template <class Consuntivo, class Riconosciuto>
+void perModo(Consuntivo consuntivo, Riconosciuto riconosciuto) {
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+        consuntivo();
+    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+        riconosciuto();
+}
+
 // One edit of the window's course record: a failure before the update
 // leaves the record as it was, not half edited.
 struct ModificaCorso {
