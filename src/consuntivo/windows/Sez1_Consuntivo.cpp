@@ -205,10 +205,7 @@ void Sez1_Consuntivo::passiAttivazione() {
 
 void Sez1_Consuntivo::primaAttivazione() {
     mostraIntestazione();
-    rsCorso = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
-    rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-    // Without its row the recordset would stay on another activity's.
-    if (rsCorso->noMatch()) kl::raiseDbError(3021);
+    ApriCorsoSez1(rsCorso);
     AttivitaRendicontabile =
         AttivitaRendicontabileSez1(g_TipologiaCorso, g_IdAttivita, g_IdCorsoPrincipaleCorrente, g_IdCorsoPadre);
     if (g_ModoSezione == kConsuntivo) {

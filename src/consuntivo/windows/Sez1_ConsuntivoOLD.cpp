@@ -124,10 +124,7 @@ void Sez1_ConsuntivoOLD::passiAttivazione() {
 
 void Sez1_ConsuntivoOLD::primaAttivazione() {
     mostraIntestazione();
-    rsCorsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
-    rsCorsi->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-    // Without its row the recordset would stand on another activity's.
-    if (rsCorsi->noMatch()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+    ApriCorsoSez1(rsCorsi);
     g_TipologiaCorso =
         TipologiaCorsoSez1(rsCorsi->field("TipoAttivita"), rsCorsi->field("ProgrAccorp"), g_TipologiaCorso);
     AttivitaRendicontabile =

@@ -19,16 +19,12 @@ void Sez1_ConsuntivoOLD::cmdCancella_Click() {
 // rows; the suppression data, the start date and the transmission flag
 // stay as they are.
 void Sez1_ConsuntivoOLD::CancellaConsuntivoOLD() {
-    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, false)))
-        return;
-    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
-        sez1_consuntivo_window::svuotaConsuntivoCorso(*rsCorsi, ui->lblFineCorso->isHidden(),
-                                                      {"RendOre", "RendAllM", "RendAllF", "RendVA", "RiconOre",
-                                                       "RiconAllM", "RiconAllF", "RiconVA"});
-        CancellaRigheConsuntivo(g_IdAttivita);
-    });
-    g_RiapriConsuntivo = true;
-    unload();
+    sez1_consuntivo_window::cancellaConsuntivo(*this, *rsCorsi,
+                                               DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, false),
+                                               ui->lblFineCorso->isHidden(),
+                                               {"RendOre", "RendAllM", "RendAllF", "RendVA", "RiconOre", "RiconAllM",
+                                                "RiconAllF", "RiconVA"},
+                                               true);
 }
 
 // The sample of an automatic riconosciuto is refused by the questions. The
@@ -38,10 +34,8 @@ void Sez1_ConsuntivoOLD::CancellaRiconosciutoOLD() {
     if (!ConfermaCancellazioneRiconosciutoSez1(g_IdAttivita, rsCorsi->field("RiconosciutoAutomatico"),
                                                DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, false)))
         return;
-    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
+    sez1_consuntivo_window::cancellaERiapri(*this, *rsCorsi, [this] {
         sez1_consuntivo_window::svuotaRiconosciutoCorso(*rsCorsi, {"RiconOre", "RiconAllM", "RiconAllF", "RiconVA"});
         CancellaRigheRiconosciuto(g_IdAttivita, RideterminatoCancellato::valori);
     });
-    g_RiapriConsuntivo = true;
-    unload();
 }

@@ -6,6 +6,7 @@
 
 #include "ui_Sez1_Consuntivo_P.h"
 
+#include "consuntivo/windows/Sez1Activation.h"
 #include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1WindowHeader.h"
@@ -148,10 +149,7 @@ void Sez1_Consuntivo_P::primaAttivazione() {
     Variabili& v = variabili();
     MostraIntestazioneSez1(*this, ui->lblAttivitaFormativa, ui->lblIdOperazione,
                            {ui->lblIdOperazione, ui->lblOperazioneEtichetta, ui->ShapeOperazoine});
-    m_rsCorso = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
-    m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-    // Without its row the recordset would stay on another activity's.
-    if (m_rsCorso->noMatch()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+    ApriCorsoSez1(m_rsCorso);
     decidiAttivita();
     if (g_ModoSezione == kConsuntivo) {
         CaricaSez1ConsuntivoP();
