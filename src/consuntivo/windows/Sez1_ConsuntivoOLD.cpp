@@ -20,6 +20,7 @@
 #include "declaration/windows/DeclarationGrid.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
