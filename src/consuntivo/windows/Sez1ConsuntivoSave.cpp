@@ -80,6 +80,7 @@ void ConcludiConsuntivoSez1(kl::Window& finestra, kl::Recordset& corso, bool rit
                             bool fineComunicata, const std::function<void()>& salvaCorso) {
     sez1_consuntivo_window::salvaInUnaTransazione(corso, g_IdAttivita, [&] {
         salvaCorso();
+        // serves: SalvaConsuntiviOLD
         SalvaConsuntivi(g_IdAttivita, ritirata);
         if (g_Autocertificato == QLatin1String("S") && modificati)
             AnnullaCertificazioneConsuntivoModificato(g_IdAttivita);
