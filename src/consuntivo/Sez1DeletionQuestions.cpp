@@ -41,6 +41,15 @@ bool esisteAccorpato(qint32 id, const QString& condizione) {
 
 }  // namespace
 
+DomandeCancellazioneSez1 DomandeCancellazioneTipologiaSez1(const QString& tipologia, bool interventoDatiRiconosciuto) {
+    DomandeCancellazioneSez1 d;
+    d.principale = tipologia == QLatin1String("CORSO PRINCIPALE");
+    d.conIntervento = d.principale || tipologia == QLatin1String("CORSO ACCORPATO") ||
+                      tipologia == QLatin1String("CORSO DI PROGETTO");
+    d.interventoDatiRiconosciuto = interventoDatiRiconosciuto;
+    return d;
+}
+
 bool ConfermaCancellazioneConsuntivoSez1(qint32 IdAttivita, const DomandeCancellazioneSez1& domande) {
     const QString titolo = QStringLiteral("Cancella Dati di Consuntivo");
     bool avvisato = false;

@@ -23,6 +23,11 @@ struct DomandeCancellazioneSez1 {
     bool interventoDatiRiconosciuto = false;
 };
 
+// The dependants of the kinds "CORSO PRINCIPALE" (merged courses and an
+// intervention), "CORSO ACCORPATO" and "CORSO DI PROGETTO" (an
+// intervention); any other kind has none.
+DomandeCancellazioneSez1 DomandeCancellazioneTipologiaSez1(const QString& tipologia, bool interventoDatiRiconosciuto);
+
 // At consuntivo: merged courses or an intervention reported or withdrawn,
 // a certified activity when the directive is self-certified
 // (g_Autocertificato "S"); "Confermi cancellazione ?" when none of them

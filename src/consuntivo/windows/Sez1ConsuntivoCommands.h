@@ -1,5 +1,7 @@
 #pragma once
 
+#include "consuntivo/Sez1Deletion.h"
+#include "consuntivo/Sez1DeletionQuestions.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
@@ -10,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/widgets/Window.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -35,6 +38,17 @@ bool comandoProtetto(const QString& nome, Azione azione) {
                    kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
         return false;
     }
+}
+
+// A command that works on the section's mode: `consuntivo` at
+// "CONSUNTIVO", `riconosciuto` at "RICONOSCIUTO"; in any other mode
+// nothing.
+template <class Consuntivo, class Riconosciuto>
+void perModo(Consuntivo consuntivo, Riconosciuto riconosciuto) {
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+        consuntivo();
+    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+        riconosciuto();
 }
 
 // One edit of the window's course record: a failure before the update
@@ -93,6 +107,15 @@ inline void salvaInUnaTransazione(kl::Recordset& corso, qint32 IdAttivita, const
     }
 }
 
+// A deletion answered Yes: `cancella` (the course row and the mode's rows)
+// in one transaction as a confirmation's writes, then the window closed
+// for the selector to open it again on the same activity.
+inline void cancellaERiapri(kl::Window& finestra, kl::Recordset& corso, const std::function<void()>& cancella) {
+    salvaInUnaTransazione(corso, g_IdAttivita, cancella);
+    g_RiapriConsuntivo = true;
+    finestra.unload();
+}
+
 // The course row of a deleted consuntivo: the given declared and
 // recognised figures Null, the end date too unless the end-of-course
 // notice fixed it, not reported, not certified, the client companies not
@@ -106,6 +129,19 @@ inline void svuotaConsuntivoCorso(kl::Recordset& rs, bool dataFine, std::initial
     rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
     rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
     rs.update();
+}
+
+// "Cancella" at consuntivo: the questions for the kind (`domande`), then
+// the course row emptied (`dataFine`, `campiNulli`) and the consuntivo's
+// rows deleted (the rideterminato with `conRideterminato`), and the window
+// closed to be opened again.
+inline void cancellaConsuntivo(kl::Window& finestra, kl::Recordset& corso, const DomandeCancellazioneSez1& domande,
+                               bool dataFine, std::initializer_list<const char*> campiNulli, bool conRideterminato) {
+    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, domande)) return;
+    cancellaERiapri(finestra, corso, [&] {
+        svuotaConsuntivoCorso(corso, dataFine, campiNulli);
+        CancellaRigheConsuntivo(g_IdAttivita, conRideterminato);
+    });
 }
 
 // The course row of a deleted riconosciuto: the given recognised figures

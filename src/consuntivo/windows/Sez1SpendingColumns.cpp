@@ -1,5 +1,6 @@
 #include "consuntivo/windows/Sez1SpendingColumns.h"
 
+#include "declaration/windows/DeclarationGrid.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -29,4 +30,17 @@ void LarghezzeColonne(QTableView& griglia, std::initializer_list<LarghezzaColonn
 
 void LarghezzeColonneSpese(QTableView& griglia, int descrizioneTwips, int importoTwips) {
     LarghezzeColonne(griglia, {{7, descrizioneTwips}, {9, importoTwips}, {10, importoTwips}}, 7);
+}
+
+void PreparaGriglieSpeseSez1(std::initializer_list<DeclarationGrid*> griglie, bool euroNascosto) {
+    for (DeclarationGrid* g : griglie) {
+        g->mostraSolo(
+            {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
+        g->intestazione(QStringLiteral("Descrizione"), QStringLiteral("Descrizione"));
+        g->intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
+        g->intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
+        g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
+        g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
+        if (euroNascosto) g->mostra(QStringLiteral("Totale_Spesa_Euro"), false);
+    }
 }

@@ -1,5 +1,6 @@
 #include "consuntivo/windows/Sez1StatusLabels.h"
 
+#include "core/Globals.h"
 #include "core/LireEuro.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -39,4 +40,13 @@ void ChiudiSez1(kl::Recordset* corso, bool riconosciuto, bool ritirataDallOperat
                                      ? StatoCertificazioneChiusura(corso->field("Certificato"))
                                      : StatoRendicontoChiusura(corso->field("Rendicontato"), ritirataDallOperatore));
     corso->close();
+}
+
+// serves: ChiudiSez1Consuntivo, ChiudiSez1Riconosciuto, ChiudiSez1ConsuntivoP, ChiudiSez1RiconosciutoP
+// serves: ChiudiSezioneConsuntivo, ChiudiSezioneRiconosciuto
+void ChiudiSez1PerModo(kl::Recordset* corso, bool ritirataDallOperatore) {
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+        ChiudiSez1(corso, false, ritirataDallOperatore);
+    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+        ChiudiSez1(corso, true, ritirataDallOperatore);
 }

@@ -34,3 +34,7 @@ void MostraStatoSelettoreSez1(const StatoChiusuraSez1& stato);
 // never opened or not found (the first activation stopped before it)
 // leaves the selector's line as it was.
 void ChiudiSez1(kl::Recordset* corso, bool riconosciuto, bool ritirataDallOperatore = false);
+
+// The closing of a section-1 window in the section's mode (g_ModoSezione
+// "CONSUNTIVO" or "RICONOSCIUTO"; in any other, nothing is closed).
+void ChiudiSez1PerModo(kl::Recordset* corso, bool ritirataDallOperatore = false);

@@ -4,6 +4,7 @@
 
 #include "consuntivo/ReportableActivity.h"
 #include "consuntivo/Sez1Closing.h"
+#include "consuntivo/windows/Sez1Activation.h"
 #include "consuntivo/windows/Sez1MaturatoGrid.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1WindowHeader.h"
@@ -187,30 +188,24 @@ void Sez1_Consuntivo::passiAttivazione() {
     // fail: a database error is told and the window stays read-only.
     const bool prima = g_PrimaAttivazioneSez1;
     g_PrimaAttivazioneSez1 = false;
-    try {
-        AttivitaCIFForfait = AttivitaConCIFForfait(g_IdAttivita);
-        ui->lblNotaForfait->setVisible(AttivitaCIFForfait);
-        update();
-        if (!prima) return;
-        // The minimum percentages, once verified, stay so until the window
-        // is opened again: its later activations keep the mark.
-        PercentualiVerificate = false;
-        primaAttivazione();
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("Sez1_Consuntivo.Form_Activate"));
-        PuntatoreNormale();
-        kl::MsgBox(QStringLiteral("Sez1_Consuntivo - ") + e.numberAndDescription(), kl::vbCritical,
-                   QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio"));
-        finestraSolaLettura();
-    }
+    AttivazioneProtettaSez1(
+        QStringLiteral("Sez1_Consuntivo"),
+        [this, prima] {
+            AttivitaCIFForfait = AttivitaConCIFForfait(g_IdAttivita);
+            ui->lblNotaForfait->setVisible(AttivitaCIFForfait);
+            update();
+            if (!prima) return;
+            // The minimum percentages, once verified, stay so until the
+            // window is opened again: its later activations keep the mark.
+            PercentualiVerificate = false;
+            primaAttivazione();
+        },
+        [this] { finestraSolaLettura(); });
 }
 
 void Sez1_Consuntivo::primaAttivazione() {
     mostraIntestazione();
-    rsCorso = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
-    rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-    // Without its row the recordset would stay on another activity's.
-    if (rsCorso->noMatch()) kl::raiseDbError(3021);
+    ApriCorsoSez1(rsCorso);
     AttivitaRendicontabile =
         AttivitaRendicontabileSez1(g_TipologiaCorso, g_IdAttivita, g_IdCorsoPrincipaleCorrente, g_IdCorsoPadre);
     if (g_ModoSezione == kConsuntivo) {
@@ -292,14 +287,5 @@ void Sez1_Consuntivo::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
 
 void Sez1_Consuntivo::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
-    if (g_ModoSezione == kConsuntivo)
-        ChiudiSez1Consuntivo();
-    else if (g_ModoSezione == kRiconosciuto)
-        ChiudiSez1Riconosciuto();
+    ChiudiSez1PerModo(rsCorso.get());
 }
-
-void Sez1_Consuntivo::ChiudiSez1Consuntivo() { chiudiSez1(false); }
-
-void Sez1_Consuntivo::ChiudiSez1Riconosciuto() { chiudiSez1(true); }
-
-void Sez1_Consuntivo::chiudiSez1(bool riconosciuto) { ChiudiSez1(rsCorso.get(), riconosciuto); }

@@ -211,10 +211,6 @@ public:
     // cancels the edit and reaches the caller.
     void SalvaDatiRiconosciuto();
 
-    // The clean-up of the mode when the window closes.
-    void ChiudiSez1Consuntivo();
-    void ChiudiSez1Riconosciuto();
-
     // The window's fields that the other procedures read.
     kl::Recordset* corso() const { return rsCorso.get(); }
     bool datiModificati() const { return DatiModificati; }
@@ -246,7 +242,6 @@ private:
     void mostraIntestazione();
     void applicaBlocchi();
     void finestraSolaLettura();
-    void chiudiSez1(bool riconosciuto);
 
     // Loading (Sez1_ConsuntivoCaricamento.cpp).
     enum class Profilo { Nessuno, Principale, Accorpato, Handicap };
@@ -307,8 +302,6 @@ private:
     // Header boxes (Sez1_ConsuntivoCampi.cpp).
     void collegaCampi();
     void cambioParteOre(QLineEdit* casella, bool consuntivo);
-    void uscitaGiornoMese(QLineEdit* casella);
-    void uscitaAnno(QLineEdit* casella);
     void sommaAllievi(QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
     void formattaOre(QLineEdit* casella);
 

@@ -8,6 +8,7 @@
 #include "ui_Sez1_Consuntivo.h"
 
 #include "consuntivo/Sez1HeaderRules.h"
+#include "consuntivo/windows/Sez1DateBoxes.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/Globals.h"
 #include "core/KeyFilters.h"
@@ -32,14 +33,9 @@ using namespace sez1_consuntivo_window;
 
 void Sez1_Consuntivo::collegaCampi() {
     const auto modificati = [this] { DatiModificati = true; };
-    for (QLineEdit* giorno : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataSopprGG, ui->txtDataSopprMM}) {
-        on(giorno, &QLineEdit::textChanged, modificati);
-        on(giorno, &QLineEdit::editingFinished, [this, giorno] { uscitaGiornoMese(giorno); });
-    }
-    for (QLineEdit* anno : {ui->txtDataFineAA, ui->txtDataSopprAA}) {
-        on(anno, &QLineEdit::textChanged, modificati);
-        on(anno, &QLineEdit::editingFinished, [this, anno] { uscitaAnno(anno); });
-    }
+    CollegaDateSez1([this](auto* casella, auto segnale, auto gestore) { on(casella, segnale, std::move(gestore)); },
+                    {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataSopprGG, ui->txtDataSopprMM},
+                    {ui->txtDataFineAA, ui->txtDataSopprAA}, modificati);
     for (QLineEdit* allievi : {ui->txtMaschi_C, ui->txtFemmine_C})
         on(allievi, &QLineEdit::textChanged, [this] {
             sommaAllievi(ui->txtMaschi_C, ui->txtFemmine_C, ui->txtTotAll_C);
@@ -72,16 +68,6 @@ void Sez1_Consuntivo::collegaCampi() {
         ApplicaFiltroTasti(casella, FiltraCarattereNumerico);
     for (QLineEdit* allievi : {ui->txtNumAllContPriv, ui->txtNumAllContPrivRicon})
         ApplicaFiltroTasti(allievi, FiltraCarattereNumerico2);
-}
-
-void Sez1_Consuntivo::uscitaGiornoMese(QLineEdit* casella) {
-    const QString testo = FormattaDueCifre(casella->text());
-    if (testo != casella->text()) casella->setText(testo);
-}
-
-void Sez1_Consuntivo::uscitaAnno(QLineEdit* casella) {
-    const QString testo = AnnoConSecolo(casella->text());
-    if (testo != casella->text()) casella->setText(testo);
 }
 
 // A sum past the 16-bit trainee counts is refused: the total is emptied.

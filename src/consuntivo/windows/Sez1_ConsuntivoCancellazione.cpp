@@ -45,12 +45,8 @@ DomandeCancellazioneSez1 domandeCancellazione() {
 }  // namespace
 
 void Sez1_Consuntivo::cmdCancella_Click() {
-    comandoProtetto(QStringLiteral("cmdCancella_Click"), [this] {
-        if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
-            CancellaDatiConsuntivo();
-        else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
-            CancellaDatiRiconosciuto();
-    });
+    comandoProtetto(QStringLiteral("cmdCancella_Click"),
+                    [this] { perModo([this] { CancellaDatiConsuntivo(); }, [this] { CancellaDatiRiconosciuto(); }); });
 }
 
 void Sez1_Consuntivo::CancellaDatiConsuntivo() {

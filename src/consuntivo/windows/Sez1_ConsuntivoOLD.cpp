@@ -5,6 +5,7 @@
 #include "consuntivo/ReportableActivity.h"
 #include "consuntivo/Sez1ActivityKind.h"
 #include "consuntivo/Sez1Closing.h"
+#include "consuntivo/windows/Sez1Activation.h"
 #include "consuntivo/windows/Sez1MaturatoGrid.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1WindowHeader.h"
@@ -19,6 +20,7 @@
 #include "declaration/windows/DeclarationGrid.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
@@ -117,25 +119,13 @@ void Sez1_ConsuntivoOLD::passiAttivazione() {
     update();
     if (!g_PrimaAttivazioneSez1) return;
     g_PrimaAttivazioneSez1 = false;
-    // The first activation runs once per opening, even when it fails: a
-    // database error is told and the window stays read-only.
-    try {
-        primaAttivazione();
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("Sez1_ConsuntivoOLD.Form_Activate"));
-        PuntatoreNormale();
-        kl::MsgBox(QStringLiteral("Sez1_ConsuntivoOLD - ") + e.numberAndDescription(), kl::vbCritical,
-                   QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio"));
-        bloccaFinestra();
-    }
+    AttivazioneProtettaSez1(
+        QStringLiteral("Sez1_ConsuntivoOLD"), [this] { primaAttivazione(); }, [this] { bloccaFinestra(); });
 }
 
 void Sez1_ConsuntivoOLD::primaAttivazione() {
     mostraIntestazione();
-    rsCorsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
-    rsCorsi->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-    // Without its row the recordset would stand on another activity's.
-    if (rsCorsi->noMatch()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+    ApriCorsoSez1(rsCorsi);
     g_TipologiaCorso =
         TipologiaCorsoSez1(rsCorsi->field("TipoAttivita"), rsCorsi->field("ProgrAccorp"), g_TipologiaCorso);
     AttivitaRendicontabile =
@@ -232,14 +222,5 @@ void Sez1_ConsuntivoOLD::CmdAnnul_Click() {
 
 void Sez1_ConsuntivoOLD::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
-    if (g_ModoSezione == kModoConsuntivoOLD)
-        ChiudiSezioneConsuntivo();
-    else if (g_ModoSezione == kModoRiconosciutoOLD)
-        ChiudiSezioneRiconosciuto();
+    ChiudiSez1PerModo(rsCorsi.get());
 }
-
-void Sez1_ConsuntivoOLD::ChiudiSezioneConsuntivo() { chiudiSezione(false); }
-
-void Sez1_ConsuntivoOLD::ChiudiSezioneRiconosciuto() { chiudiSezione(true); }
-
-void Sez1_ConsuntivoOLD::chiudiSezione(bool riconosciuto) { ChiudiSez1(rsCorsi.get(), riconosciuto); }

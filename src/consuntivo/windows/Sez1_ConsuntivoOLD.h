@@ -96,7 +96,6 @@ public:
     void CmdConfer_Click();
     bool ControllaDatiConsuntivoOLD();
     void SalvaDatiConsuntivoOLD();
-    void SalvaConsuntiviOLD();
 
     // Deletion (Sez1_ConsuntivoOLDCancellazione.cpp).
     void cmdCancella_Click();
@@ -142,8 +141,6 @@ public:
 
     // Commands.
     void CmdAnnul_Click();
-    void ChiudiSezioneConsuntivo();
-    void ChiudiSezioneRiconosciuto();
 
 protected:
     void onLoad() override;
@@ -157,7 +154,6 @@ private:
     void mostraIntestazione();
     void applicaStatiSolaLettura();
     void bloccaFinestra();
-    void chiudiSezione(bool riconosciuto);
     void impostaCancellazione(bool abilitata);
 
     // Loading (Sez1_ConsuntivoOLDCaricamento.cpp).

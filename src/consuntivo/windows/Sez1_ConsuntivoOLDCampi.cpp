@@ -11,6 +11,7 @@
 #include "consuntivo/windows/Sez1WithdrawalLayout.h"
 #include "consuntivo/RideterminatoNeed.h"
 #include "consuntivo/Sez1HeaderRules.h"
+#include "consuntivo/windows/Sez1DateBoxes.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/SuppressionCauses.h"
 #include "core/FieldProcedures.h"
@@ -34,20 +35,9 @@ constexpr qint32 kMassimoAllievi = 32767;
 
 void Sez1_ConsuntivoOLD::collegaCampi() {
     const auto modificati = [this] { DatiModificati = true; };
-    for (QLineEdit* giorno : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataSopprGG, ui->txtDataSopprMM}) {
-        on(giorno, &QLineEdit::textChanged, modificati);
-        on(giorno, &QLineEdit::editingFinished, [giorno] {
-            const QString testo = FormattaDueCifre(giorno->text());
-            if (testo != giorno->text()) giorno->setText(testo);
-        });
-    }
-    for (QLineEdit* anno : {ui->txtDataFineAA, ui->txtDataSopprAA}) {
-        on(anno, &QLineEdit::textChanged, modificati);
-        on(anno, &QLineEdit::editingFinished, [anno] {
-            const QString testo = AnnoConSecolo(anno->text());
-            if (testo != anno->text()) anno->setText(testo);
-        });
-    }
+    CollegaDateSez1([this](auto* casella, auto segnale, auto gestore) { on(casella, segnale, std::move(gestore)); },
+                    {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataSopprGG, ui->txtDataSopprMM},
+                    {ui->txtDataFineAA, ui->txtDataSopprAA}, modificati);
     for (QLineEdit* allievi : {ui->txtMaschi_C, ui->txtFemmine_C, ui->txtAllM_R, ui->txtAllF_R}) {
         ultimiAllieviValidi_.insert(allievi, QString());
         on(allievi, &QLineEdit::textChanged, [this, allievi] { sommaAllievi(allievi); });

@@ -11,38 +11,20 @@
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "core/Globals.h"
 
-namespace {
-
-DomandeCancellazioneSez1 domandeCancellazione() {
-    DomandeCancellazioneSez1 d;
-    d.principale = g_TipologiaCorso == QLatin1String("CORSO PRINCIPALE");
-    d.conIntervento = d.principale || g_TipologiaCorso == QLatin1String("CORSO ACCORPATO") ||
-                      g_TipologiaCorso == QLatin1String("CORSO DI PROGETTO");
-    return d;
-}
-
-}  // namespace
-
 void Sez1_ConsuntivoOLD::cmdCancella_Click() {
-    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
-        CancellaConsuntivoOLD();
-    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
-        CancellaRiconosciutoOLD();
+    sez1_consuntivo_window::perModo([this] { CancellaConsuntivoOLD(); }, [this] { CancellaRiconosciutoOLD(); });
 }
 
 // The merged courses and interventions built on the activity keep their
 // rows; the suppression data, the start date and the transmission flag
 // stay as they are.
 void Sez1_ConsuntivoOLD::CancellaConsuntivoOLD() {
-    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, domandeCancellazione())) return;
-    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
-        sez1_consuntivo_window::svuotaConsuntivoCorso(*rsCorsi, ui->lblFineCorso->isHidden(),
-                                                      {"RendOre", "RendAllM", "RendAllF", "RendVA", "RiconOre",
-                                                       "RiconAllM", "RiconAllF", "RiconVA"});
-        CancellaRigheConsuntivo(g_IdAttivita);
-    });
-    g_RiapriConsuntivo = true;
-    unload();
+    sez1_consuntivo_window::cancellaConsuntivo(*this, *rsCorsi,
+                                               DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, false),
+                                               ui->lblFineCorso->isHidden(),
+                                               {"RendOre", "RendAllM", "RendAllF", "RendVA", "RiconOre", "RiconAllM",
+                                                "RiconAllF", "RiconVA"},
+                                               true);
 }
 
 // The sample of an automatic riconosciuto is refused by the questions. The
@@ -50,12 +32,10 @@ void Sez1_ConsuntivoOLD::CancellaConsuntivoOLD() {
 // consuntivo stay; the rideterminato values go with the riconosciuto.
 void Sez1_ConsuntivoOLD::CancellaRiconosciutoOLD() {
     if (!ConfermaCancellazioneRiconosciutoSez1(g_IdAttivita, rsCorsi->field("RiconosciutoAutomatico"),
-                                               domandeCancellazione()))
+                                               DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, false)))
         return;
-    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
+    sez1_consuntivo_window::cancellaERiapri(*this, *rsCorsi, [this] {
         sez1_consuntivo_window::svuotaRiconosciutoCorso(*rsCorsi, {"RiconOre", "RiconAllM", "RiconAllF", "RiconVA"});
         CancellaRigheRiconosciuto(g_IdAttivita, RideterminatoCancellato::valori);
     });
-    g_RiapriConsuntivo = true;
-    unload();
 }

@@ -3,17 +3,16 @@
 // course row and the spending rows saved in one transaction, and the
 // window closed.
 
-#include "consuntivo/Sez1Withdrawal.h"
 #include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
 
 #include "ui_Sez1_ConsuntivoOLD.h"
 
-#include "calc/ApprenticePresenceHours.h"
 #include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "consuntivo/windows/Sez1ConsuntivoSave.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/FinalReportState.h"
@@ -22,7 +21,6 @@
 #include "core/MessageLines.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
-#include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ConsuntivoChecks.h"
@@ -34,10 +32,6 @@
 #include <optional>
 
 namespace sez1_old_conferma {
-
-using sez1_consuntivo_window::conteggio;
-using sez1_consuntivo_window::ModificaCorso;
-using sez1_consuntivo_window::testoData;
 
 namespace tipi = sez1_consuntivo_window;
 
@@ -77,21 +71,8 @@ void Sez1_ConsuntivoOLD::CmdConfer_Click() {
     }
     if (g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
     if (!ControllaDatiConsuntivoOLD()) return;
-    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
-        SalvaDatiConsuntivoOLD();
-        SalvaConsuntiviOLD();
-        if (g_Autocertificato == QLatin1String("S") && DatiModificati)
-            AnnullaCertificazioneConsuntivoModificato(g_IdAttivita);
-    });
-    if (!ui->lblFineCorso->isHidden()) {
-        PuntatoreAttesa();
-        struct Ripristino {
-            ~Ripristino() { PuntatoreNormale(); }
-        } ripristino;
-        RicalcolaOrePresenzaApprendisti();
-    }
-    g_RiapriConsuntivo = false;
-    unload();
+    ConcludiConsuntivoSez1(*this, *rsCorsi, ui->chkNonRendicontato->isChecked(), DatiModificati,
+                           !ui->lblFineCorso->isHidden(), [this] { SalvaDatiConsuntivoOLD(); });
 }
 
 // A refusal: its message, the focus on the box to correct and, with
@@ -202,56 +183,29 @@ bool Sez1_ConsuntivoOLD::controllaDurataOLD() {
 }
 
 void Sez1_ConsuntivoOLD::SalvaDatiConsuntivoOLD() {
-    kl::Recordset& rs = *rsCorsi;
-    ModificaCorso modifica(rs);
-    if (ui->chkNonRendicontato->isChecked()) {
-        RitiroCorso ritiro{.campiDichiarati = {"RendOre", "RendAllM", "RendAllF", "RendVA"}};
-        if (AttivitaRendicontabile) {
-            ritiro.causale = ui->cmbCausaleSoppr->currentText();
-            ritiro.dataSoppressione =
-                kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA)));
-        }
-        SalvaRitiroCorso(rs, ritiro);
-        return;
-    }
-    rs.setField("CausaleSoppressione", kl::Variant::null());
-    rs.setField("DataSoppressione", kl::Variant::null());
     const QString& t = g_TipologiaCorso;
-    if (!corsoOLD(t) && t != tipi::kAccorpato && t != tipi::kHandicap) {
-        rs.update();
-        return;
-    }
-    if (t == tipi::kHandicap) {
-        // The intervention takes place in its parent course: its dates and
-        // hours are the parent's. The checks refused a missing parent; one
-        // gone since stops the save whole.
-        auto padre = snapshotLocale(QStringLiteral("SELECT DataInizio, DataFine, RendOre FROM Corsi WHERE "
-                                                   "IdAttivita = ") +
-                                    QString::number(g_IdCorsoPadre));
-        if (padre->eof())
-            throw kl::AppError(kl::dberr::NoCurrentRecord,
-                               messaggioPadreMancanteOLD() + QStringLiteral(" I dati non sono stati salvati."),
-                               QStringLiteral("SalvaDatiConsuntivoOLD"));
-        for (const char* campo : {"DataInizio", "DataFine", "RendOre"})
-            rs.setField(QLatin1String(campo), padre->field(QLatin1String(campo)));
-        padre->close();
-    } else {
-        if (ui->lblFineCorso->isHidden())
-            rs.setField("DataFine",
-                        kl::CDate(kl::Variant(testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA))));
-        rs.setField("RendOre", conteggio(ui->txtTotOre_C));
-    }
-    rs.setField("RendAllM", conteggio(ui->txtMaschi_C));
-    rs.setField("RendAllF", conteggio(ui->txtFemmine_C));
-    if (t == tipi::kAccorpato)
-        rs.setField("RendVA", kl::Variant::null());
-    else if (g_RilevaAssunzioni == QLatin1String("S"))
-        rs.setField("RendVA", kl::Variant(ui->txtVA_C->text()));
-    else if (g_RilevaAssunzioni == QLatin1String("N"))
-        rs.setField("RendVA", kl::Variant::null());
-    rs.setField("Rendicontato", kl::Variant(QStringLiteral("S")));
-    rs.setField("RendicontoTrasmesso", kl::Variant(false));
-    rs.update();
+    using Gruppo = ConsuntivoCorsoSez1::Gruppo;
+    SalvaConsuntivoCorsoSez1(*rsCorsi, {.gruppo = t == tipi::kHandicap    ? Gruppo::Intervento
+                                                  : t == tipi::kAccorpato ? Gruppo::Accorpato
+                                                  : corsoOLD(t)           ? Gruppo::Corso
+                                                                          : Gruppo::Nessuno,
+                                        .ritirata = ui->chkNonRendicontato->isChecked(),
+                                        .campiDichiarati = {QStringLiteral("RendOre"), QStringLiteral("RendAllM"),
+                                                            QStringLiteral("RendAllF"), QStringLiteral("RendVA")},
+                                        .causaleRitiro = AttivitaRendicontabile,
+                                        .causale = ui->cmbCausaleSoppr,
+                                        .soppressione = {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA},
+                                        // The checks refused a missing parent; one gone since stops the
+                                        // save whole.
+                                        .campiPadre = {QStringLiteral("DataInizio"), QStringLiteral("DataFine"),
+                                                       QStringLiteral("RendOre")},
+                                        .padreMancante = messaggioPadreMancanteOLD() +
+                                                         QStringLiteral(" I dati non sono stati salvati."),
+                                        .origine = QStringLiteral("SalvaDatiConsuntivoOLD"),
+                                        .dataFine = ui->lblFineCorso->isHidden(),
+                                        .fine = {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA},
+                                        .ore = {{"RendOre", ui->txtTotOre_C}},
+                                        .maschi = ui->txtMaschi_C,
+                                        .femmine = ui->txtFemmine_C,
+                                        .valoreAtteso = ui->txtVA_C});
 }
-
-void Sez1_ConsuntivoOLD::SalvaConsuntiviOLD() { SalvaConsuntivi(g_IdAttivita, ui->chkNonRendicontato->isChecked()); }

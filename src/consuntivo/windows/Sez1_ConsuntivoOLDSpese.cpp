@@ -63,15 +63,7 @@ void Sez1_ConsuntivoOLD::preparaGriglie() {
     speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
     speseRideterminato_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_60);
     PreparaGrigliaRideterminatoSez1(*speseRideterminato_, false);
-    for (DeclarationGrid* g : {speseConsuntivo_.get(), speseRiconosciuto_.get()}) {
-        g->mostraSolo(
-            {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
-        g->intestazione(QStringLiteral("Descrizione"), QStringLiteral("Descrizione"));
-        g->intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
-        g->intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
-        g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
-        g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
-    }
+    PreparaGriglieSpeseSez1({speseConsuntivo_.get(), speseRiconosciuto_.get()});
 }
 
 void Sez1_ConsuntivoOLD::PreparaConsuntiviProvvi(const QString& modo) {

@@ -1,7 +1,6 @@
 // What the window states about the activity itself, written into its
 // course row when the window is confirmed.
 
-#include "consuntivo/Sez1Withdrawal.h"
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 
 #include "ui_Sez1_Consuntivo.h"
@@ -9,6 +8,7 @@
 #include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "consuntivo/windows/Sez1ConsuntivoSave.h"
 #include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/Globals.h"
@@ -36,11 +36,6 @@ GruppoSalvataggio gruppoSalvataggio(bool riconosciuto) {
     return GruppoSalvataggio::Altro;
 }
 
-// A number box stored as the 16-bit number it shows; empty, 0.
-kl::Variant numeroDa(const QLineEdit* casella) {
-    return kl::Variant(casella->text().isEmpty() ? qint16(0) : kl::CInt(kl::Variant(casella->text())));
-}
-
 kl::Variant dataDa(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa) {
     return kl::CDate(kl::Variant(gg->text() + u'/' + mm->text() + u'/' + aa->text()));
 }
@@ -48,60 +43,36 @@ kl::Variant dataDa(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa
 }  // namespace
 
 void Sez1_Consuntivo::SalvaDatiConsuntivo() {
-    kl::Recordset& rs = *rsCorso;
-    ModificaCorso modifica(rs);
-    if (ui->chkNonRendicontato->isChecked()) {
-        RitiroCorso ritiro{.campiDichiarati = {"RendOre", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendAllM",
-                                               "RendAllF", "RendVA"}};
-        if (AttivitaRendicontabile) {
-            ritiro.causale = ui->cmbCausaleSoppr->currentText();
-            ritiro.dataSoppressione = dataDa(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA);
-        }
-        SalvaRitiroCorso(rs, ritiro);
-        return;
+    using Gruppo = ConsuntivoCorsoSez1::Gruppo;
+    ConsuntivoCorsoSez1 c{.ritirata = ui->chkNonRendicontato->isChecked(),
+                          .campiDichiarati = {QStringLiteral("RendOre"), QStringLiteral("RendOreTeoria"),
+                                              QStringLiteral("RendOrePratica"), QStringLiteral("RendOreStage"),
+                                              QStringLiteral("RendAllM"), QStringLiteral("RendAllF"),
+                                              QStringLiteral("RendVA")},
+                          .causaleRitiro = AttivitaRendicontabile,
+                          .causale = ui->cmbCausaleSoppr,
+                          .soppressione = {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA},
+                          .campiPadre = {QStringLiteral("DataInizio"), QStringLiteral("DataFine"),
+                                         QStringLiteral("RendOre")},
+                          .dataFine = ui->lblFineCorso->isHidden(),
+                          .fine = {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA},
+                          .ore = {{"RendOre", ui->txtTotOre_C}},
+                          .maschi = ui->txtMaschi_C,
+                          .femmine = ui->txtFemmine_C,
+                          .valoreAtteso = ui->txtVA_C};
+    switch (gruppoSalvataggio(false)) {
+    case GruppoSalvataggio::Principale: c.gruppo = Gruppo::Corso; break;
+    case GruppoSalvataggio::Accorpato: c.gruppo = Gruppo::Accorpato; break;
+    case GruppoSalvataggio::Handicap: c.gruppo = Gruppo::Intervento; break;
+    case GruppoSalvataggio::Altro: c.gruppo = Gruppo::Nessuno; break;
     }
-    rs.setField("CausaleSoppressione", kl::Variant::null());
-    rs.setField("DataSoppressione", kl::Variant::null());
-    const GruppoSalvataggio gruppo = gruppoSalvataggio(false);
-    const auto valoreAtteso = [&] {
-        if (gruppo == GruppoSalvataggio::Accorpato)
-            rs.setField("RendVA", kl::Variant::null());
-        else if (g_RilevaAssunzioni == QLatin1String("S"))
-            rs.setField("RendVA", kl::Variant(ui->txtVA_C->text()));
-        else if (g_RilevaAssunzioni == QLatin1String("N"))
-            rs.setField("RendVA", kl::Variant::null());
-    };
-    const auto allievi = [&] {
-        rs.setField("RendAllM", numeroDa(ui->txtMaschi_C));
-        rs.setField("RendAllF", numeroDa(ui->txtFemmine_C));
-    };
-    switch (gruppo) {
-    case GruppoSalvataggio::Principale:
-    case GruppoSalvataggio::Accorpato:
-        if (ui->lblFineCorso->isHidden())
-            rs.setField("DataFine", dataDa(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA));
-        rs.setField("RendOre", numeroDa(ui->txtTotOre_C));
-        if (oreRipartite()) {
-            rs.setField("RendOreTeoria", numeroDa(ui->txtTotOreT_C));
-            rs.setField("RendOrePratica", numeroDa(ui->txtTotOreP_C));
-            rs.setField("RendOreStage", numeroDa(ui->txtTotOreS_C));
-        }
-        break;
-    case GruppoSalvataggio::Handicap: {
-        QStringList campi{QStringLiteral("DataInizio"), QStringLiteral("DataFine"), QStringLiteral("RendOre")};
-        if (oreRipartite())
-            campi << QStringLiteral("RendOreTeoria") << QStringLiteral("RendOrePratica")
-                  << QStringLiteral("RendOreStage");
-        daCorsoPadre(rs, campi);
-        break;
+    if (oreRipartite()) {
+        c.campiPadre << QStringLiteral("RendOreTeoria") << QStringLiteral("RendOrePratica")
+                     << QStringLiteral("RendOreStage");
+        c.ore << std::pair{"RendOreTeoria", ui->txtTotOreT_C} << std::pair{"RendOrePratica", ui->txtTotOreP_C}
+              << std::pair{"RendOreStage", ui->txtTotOreS_C};
     }
-    case GruppoSalvataggio::Altro: rs.update(); return;
-    }
-    allievi();
-    valoreAtteso();
-    rs.setField("Rendicontato", kl::Variant(QStringLiteral("S")));
-    rs.setField("RendicontoTrasmesso", kl::Variant(false));
-    rs.update();
+    SalvaConsuntivoCorsoSez1(*rsCorso, c);
 }
 
 void Sez1_Consuntivo::SalvaDatiRiconosciuto() {
@@ -126,11 +97,11 @@ void Sez1_Consuntivo::SalvaDatiRiconosciuto() {
         switch (gruppo) {
         case GruppoSalvataggio::Principale:
         case GruppoSalvataggio::Accorpato:
-            rs.setField("RiconOre", numeroDa(ui->txtDurata_R));
+            rs.setField("RiconOre", conteggio(ui->txtDurata_R));
             if (oreRipartite()) {
-                rs.setField("RiconOreTeoria", numeroDa(ui->txtOreTeoria_R));
-                rs.setField("RiconOrePratica", numeroDa(ui->txtOrePratica_R));
-                rs.setField("RiconOreStage", numeroDa(ui->txtOreStage_R));
+                rs.setField("RiconOreTeoria", conteggio(ui->txtOreTeoria_R));
+                rs.setField("RiconOrePratica", conteggio(ui->txtOrePratica_R));
+                rs.setField("RiconOreStage", conteggio(ui->txtOreStage_R));
             }
             break;
         case GruppoSalvataggio::Handicap: {
@@ -144,8 +115,8 @@ void Sez1_Consuntivo::SalvaDatiRiconosciuto() {
         case GruppoSalvataggio::Altro: break;
         }
         if (gruppo != GruppoSalvataggio::Altro) {
-            rs.setField("RiconAllM", numeroDa(ui->txtAllM_R));
-            rs.setField("RiconAllF", numeroDa(ui->txtAllF_R));
+            rs.setField("RiconAllM", conteggio(ui->txtAllM_R));
+            rs.setField("RiconAllF", conteggio(ui->txtAllF_R));
             if (gruppo == GruppoSalvataggio::Accorpato || g_RilevaAssunzioni == QLatin1String("N"))
                 rs.setField("RiconVA", kl::Variant::null());
             else if (g_RilevaAssunzioni == QLatin1String("S"))

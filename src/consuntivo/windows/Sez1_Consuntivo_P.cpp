@@ -6,6 +6,8 @@
 
 #include "ui_Sez1_Consuntivo_P.h"
 
+#include "consuntivo/windows/Sez1Activation.h"
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1WindowHeader.h"
 
@@ -55,18 +57,7 @@ Sez1_Consuntivo_P::Sez1_Consuntivo_P()
     ui->setupUi(this);
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
     speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
-    // Every column stays bound (the amount dialog and the grid's handlers
-    // read them by position); the user sees the description and the amount
-    // of the working currency.
-    for (DeclarationGrid* g : {speseConsuntivo_.get(), speseRiconosciuto_.get()}) {
-        g->mostraSolo(
-            {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
-        g->intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
-        g->intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
-        g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
-        g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
-        g->mostra(QStringLiteral("Totale_Spesa_Euro"), false);
-    }
+    PreparaGriglieSpeseSez1({speseConsuntivo_.get(), speseRiconosciuto_.get()}, true);
 
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(variabili().ContestoAiuto); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
@@ -158,10 +149,7 @@ void Sez1_Consuntivo_P::primaAttivazione() {
     Variabili& v = variabili();
     MostraIntestazioneSez1(*this, ui->lblAttivitaFormativa, ui->lblIdOperazione,
                            {ui->lblIdOperazione, ui->lblOperazioneEtichetta, ui->ShapeOperazoine});
-    m_rsCorso = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
-    m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-    // Without its row the recordset would stay on another activity's.
-    if (m_rsCorso->noMatch()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+    ApriCorsoSez1(m_rsCorso);
     decidiAttivita();
     if (g_ModoSezione == kConsuntivo) {
         CaricaSez1ConsuntivoP();
@@ -257,17 +245,8 @@ void Sez1_Consuntivo_P::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
 
 void Sez1_Consuntivo_P::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
-    if (g_ModoSezione == kConsuntivo)
-        ChiudiSez1ConsuntivoP();
-    else if (g_ModoSezione == kRiconosciuto)
-        ChiudiSez1RiconosciutoP();
+    ChiudiSez1PerModo(m_rsCorso.get(), true);
 }
-
-void Sez1_Consuntivo_P::ChiudiSez1ConsuntivoP() { chiudi(false); }
-
-void Sez1_Consuntivo_P::ChiudiSez1RiconosciutoP() { chiudi(true); }
-
-void Sez1_Consuntivo_P::chiudi(bool riconosciuto) { ChiudiSez1(m_rsCorso.get(), riconosciuto, true); }
 
 // The recognised total as the window shows it, split into delegated,
 // indirect and realisation costs from the receipts database (opened shared

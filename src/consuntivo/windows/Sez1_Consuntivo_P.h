@@ -124,9 +124,6 @@ public:
     void CalcolaTotaleOreConsuntivo();
     void CalcolaTotaleOreRiconosciuto();
 
-    void ChiudiSez1ConsuntivoP();
-    void ChiudiSez1RiconosciutoP();
-
 protected:
     void onLoad() override;
     void onActivate() override;
@@ -140,7 +137,6 @@ private:
     void decidiAttivita();
     void applicaSolaLettura();
     void finestraSolaLettura();
-    void chiudi(bool riconosciuto);
     void CmdAnnul_Click();
     void CmdSTdettaglioAtt18_Click();
     void cmd_RiepilogoPercent_Click();

@@ -8,6 +8,7 @@
 #include "ui_Sez1_Consuntivo_P.h"
 
 #include "consuntivo/Sez1HeaderRules.h"
+#include "consuntivo/windows/Sez1DateBoxes.h"
 #include "consuntivo/Sez1PActivity.h"
 #include "consuntivo/windows/Sez1WithdrawalLayout.h"
 #include "core/FieldProcedures.h"
@@ -44,20 +45,9 @@ void Sez1_Consuntivo_P::collegaCampi() {
                          ui->txtDataFineAA, ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA})
         ApplicaFiltroTasti(c, FiltraCarattereNumerico);
 
-    for (QLineEdit* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataSopprGG, ui->txtDataSopprMM}) {
-        on(c, &QLineEdit::textChanged, modificati);
-        on(c, &QLineEdit::editingFinished, [c] {
-            const QString testo = FormattaDueCifre(c->text());
-            if (testo != c->text()) c->setText(testo);
-        });
-    }
-    for (QLineEdit* c : {ui->txtDataFineAA, ui->txtDataSopprAA}) {
-        on(c, &QLineEdit::textChanged, modificati);
-        on(c, &QLineEdit::editingFinished, [c] {
-            const QString testo = AnnoConSecolo(c->text());
-            if (testo != c->text()) c->setText(testo);
-        });
-    }
+    CollegaDateSez1([this](auto* casella, auto segnale, auto gestore) { on(casella, segnale, std::move(gestore)); },
+                    {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataSopprGG, ui->txtDataSopprMM},
+                    {ui->txtDataFineAA, ui->txtDataSopprAA}, modificati);
 
     for (QLineEdit* c : {ui->txtMaschi_C, ui->txtFemmine_C})
         on(c, &QLineEdit::textChanged, [this, c] {

@@ -12,47 +12,27 @@
 #include "core/Globals.h"
 #include "platform/db/Recordset.h"
 
-namespace sez1_p_cancellazione {
-
-DomandeCancellazioneSez1 domande() {
-    DomandeCancellazioneSez1 d;
-    d.principale = g_TipologiaCorso == QLatin1String("CORSO PRINCIPALE");
-    d.conIntervento = d.principale || g_TipologiaCorso == QLatin1String("CORSO ACCORPATO") ||
-                      g_TipologiaCorso == QLatin1String("CORSO DI PROGETTO");
-    d.interventoDatiRiconosciuto = true;
-    return d;
-}
-
-}  // namespace sez1_p_cancellazione
-
 void Sez1_Consuntivo_P::cmdCancella_Click() {
-    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
-        CancellaDatiConsuntivo();
-    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
-        CancellaDatiRiconosciuto();
+    sez1_consuntivo_window::perModo([this] { CancellaDatiConsuntivo(); }, [this] { CancellaDatiRiconosciuto(); });
 }
 
 // The consuntivo goes with everything built on it: the recognised data and
 // the client companies' split.
 void Sez1_Consuntivo_P::CancellaDatiConsuntivo() {
-    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, sez1_p_cancellazione::domande())) return;
-    salvaInUnaTransazione([this] {
-        sez1_consuntivo_window::svuotaConsuntivoCorso(*m_rsCorso, ui->lblFineCorso->isHidden(),
-                                                      {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre",
-                                                       "RendAllM", "RendAllF", "RendVA", "RiconOreTeoria",
-                                                       "RiconOrePratica", "RiconOreStage", "RiconOre", "RiconAllM",
-                                                       "RiconAllF", "RiconVA"});
-        CancellaRigheConsuntivo(g_IdAttivita, false);
-    });
-    g_RiapriConsuntivo = true;
-    unload();
+    sez1_consuntivo_window::cancellaConsuntivo(*this, *m_rsCorso,
+                                               DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, true),
+                                               ui->lblFineCorso->isHidden(),
+                                               {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre",
+                                                "RendAllM", "RendAllF", "RendVA", "RiconOreTeoria", "RiconOrePratica",
+                                                "RiconOreStage", "RiconOre", "RiconAllM", "RiconAllF", "RiconVA"},
+                                               false);
 }
 
 void Sez1_Consuntivo_P::CancellaDatiRiconosciuto() {
     if (!ConfermaCancellazioneRiconosciutoSez1(g_IdAttivita, m_rsCorso->field("RiconosciutoAutomatico"),
-                                               sez1_p_cancellazione::domande()))
+                                               DomandeCancellazioneTipologiaSez1(g_TipologiaCorso, true)))
         return;
-    salvaInUnaTransazione([this] {
+    sez1_consuntivo_window::cancellaERiapri(*this, *m_rsCorso, [this] {
         kl::Recordset& rs = *m_rsCorso;
         {
             sez1_consuntivo_window::ModificaCorso modifica(rs);
@@ -66,6 +46,4 @@ void Sez1_Consuntivo_P::CancellaDatiRiconosciuto() {
         }
         CancellaRigheRiconosciuto(g_IdAttivita, RideterminatoCancellato::nessuno);
     });
-    g_RiapriConsuntivo = true;
-    unload();
 }

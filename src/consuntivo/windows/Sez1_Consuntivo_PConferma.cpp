@@ -3,18 +3,17 @@
 // spending rows and, for a withdrawal, the client-company split saved in
 // one transaction, and the window closed.
 
-#include "consuntivo/Sez1Withdrawal.h"
 #include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 
 #include "ui_Sez1_Consuntivo_P.h"
 
-#include "calc/ApprenticePresenceHours.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/Sez1PActivity.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "consuntivo/windows/Sez1ConsuntivoSave.h"
 #include "consuntivo/windows/Sez1PCourseFields.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DirectiveStructureMessage.h"
@@ -23,7 +22,6 @@
 #include "core/MessageLines.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
-#include "platform/db/DbErrors.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -36,10 +34,6 @@
 #include <functional>
 
 namespace sez1_p_conferma {
-
-using sez1_consuntivo_window::conteggio;
-using sez1_consuntivo_window::ModificaCorso;
-using sez1_consuntivo_window::testoData;
 
 // A compared box: its number, or none when it is empty.
 std::optional<double> numero(const QString& testo) {
@@ -82,21 +76,8 @@ void Sez1_Consuntivo_P::CmdConfer_Click() {
     }
     if (g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
     if (!ControllaDatiConsuntivoP()) return;
-    salvaInUnaTransazione([this, ritirata] {
-        SalvaDatiConsuntivoP();
-        SalvaConsuntivi(g_IdAttivita, ritirata);
-        if (g_Autocertificato == QLatin1String("S") && variabili().DatiModificati)
-            AnnullaCertificazioneConsuntivoModificato(g_IdAttivita);
-    });
-    if (!ui->lblFineCorso->isHidden()) {
-        PuntatoreAttesa();
-        struct Ripristino {
-            ~Ripristino() { PuntatoreNormale(); }
-        } ripristino;
-        RicalcolaOrePresenzaApprendisti();
-    }
-    g_RiapriConsuntivo = false;
-    unload();
+    ConcludiConsuntivoSez1(*this, *m_rsCorso, ritirata, variabili().DatiModificati, !ui->lblFineCorso->isHidden(),
+                           [this] { SalvaDatiConsuntivoP(); });
 }
 
 // The course row, the statement, the client companies and the reset of a
@@ -232,70 +213,39 @@ bool Sez1_Consuntivo_P::controllaSpese() {
 }
 
 void Sez1_Consuntivo_P::SalvaDatiConsuntivoP() {
-    kl::Recordset& rs = *m_rsCorso;
-    ModificaCorso modifica(rs);
-    const auto committenti = [&rs] {
-        return AttivitaGestisceCommittenti(static_cast<quint8>(kl::CInt(rs.field("CodDiret"))),
-                                           kl::CInt(rs.field("AnnGest")), g_IdAttivita);
-    };
-    if (ui->chkNonRendicontato->isChecked()) {
-        RitiroCorso ritiro{.campiDichiarati = {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre", "RendAllM",
-                                               "RendAllF", "RendVA"}};
-        if (variabili().AttivitaAvviata) {
-            ritiro.causale = ui->cmbCausaleSoppr->currentText();
-            ritiro.dataSoppressione =
-                kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA)));
-        }
-        SalvaRitiroCorso(rs, ritiro);
-        return;
-    }
-    rs.setField("CausaleSoppressione", kl::Variant::null());
-    rs.setField("DataSoppressione", kl::Variant::null());
     const GruppoSez1P gruppo = GruppoTipologiaSez1P(g_TipologiaCorso);
-    if (gruppo == GruppoSez1P::Nessuno) {
-        rs.update();
-        return;
-    }
-    if (gruppo == GruppoSez1P::H) {
-        // The intervention takes place in its parent course: its dates and
-        // hours are the parent's. The checks refused a parent not reported,
-        // a missing one included; one gone since stops the save whole.
-        auto padre = snapshotLocale(QStringLiteral("SELECT DataInizio, DataFine, RendOreTeoria, RendOrePratica, "
-                                                   "RendOreStage, RendOre FROM Corsi WHERE IdAttivita = ") +
-                                    QString::number(g_IdCorsoPadre));
-        if (padre->eof())
-            throw kl::AppError(kl::dberr::NoCurrentRecord,
-                               QStringLiteral("Il corso %1, in cui si realizza l'intervento, non è presente tra le "
-                                              "attività: i dati non sono stati salvati.")
-                                   .arg(g_IdCorsoPadre),
-                               QStringLiteral("SalvaDatiConsuntivoP"));
-        for (const char* campo :
-             {"DataInizio", "DataFine", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre"})
-            rs.setField(QLatin1String(campo), padre->field(QLatin1String(campo)));
-        padre->close();
-    } else {
-        if (ui->lblFineCorso->isHidden())
-            rs.setField("DataFine",
-                        kl::CDate(kl::Variant(testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA))));
-        rs.setField("RendOreTeoria", conteggio(ui->txtTotOreT_C));
-        rs.setField("RendOrePratica", conteggio(ui->txtTotOreP_C));
-        rs.setField("RendOreStage", conteggio(ui->txtTotOreS_C));
-        rs.setField("RendOre", conteggio(ui->txtTotOre_C));
-    }
-    rs.setField("RendAllM", conteggio(ui->txtMaschi_C));
-    rs.setField("RendAllF", conteggio(ui->txtFemmine_C));
-    if (gruppo == GruppoSez1P::A)
-        rs.setField("RendVA", kl::Variant::null());
-    else if (g_RilevaAssunzioni == QLatin1String("S"))
-        rs.setField("RendVA", kl::Variant(ui->txtVA_C->text()));
-    else if (g_RilevaAssunzioni == QLatin1String("N"))
-        rs.setField("RendVA", kl::Variant::null());
-    rs.setField("Rendicontato", kl::Variant(QStringLiteral("S")));
-    rs.setField("RendicontoTrasmesso", kl::Variant(false));
-    if (committenti()) {
-        rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
-        rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
-        rs.setField("Certificato", kl::Variant(QString()));
-    }
-    rs.update();
+    using Gruppo = ConsuntivoCorsoSez1::Gruppo;
+    SalvaConsuntivoCorsoSez1(*m_rsCorso,
+                             {.gruppo = gruppo == GruppoSez1P::H   ? Gruppo::Intervento
+                                        : gruppo == GruppoSez1P::A ? Gruppo::Accorpato
+                                        : gruppo == GruppoSez1P::P ? Gruppo::Corso
+                                                                   : Gruppo::Nessuno,
+                              .ritirata = ui->chkNonRendicontato->isChecked(),
+                              .campiDichiarati = {QStringLiteral("RendOreTeoria"), QStringLiteral("RendOrePratica"),
+                                                  QStringLiteral("RendOreStage"), QStringLiteral("RendOre"),
+                                                  QStringLiteral("RendAllM"), QStringLiteral("RendAllF"),
+                                                  QStringLiteral("RendVA")},
+                              .causaleRitiro = variabili().AttivitaAvviata,
+                              .causale = ui->cmbCausaleSoppr,
+                              .soppressione = {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA},
+                              // The checks refused a parent not reported, a missing one
+                              // included; one gone since stops the save whole.
+                              .campiPadre = {QStringLiteral("DataInizio"), QStringLiteral("DataFine"),
+                                             QStringLiteral("RendOreTeoria"), QStringLiteral("RendOrePratica"),
+                                             QStringLiteral("RendOreStage"), QStringLiteral("RendOre")},
+                              .padreMancante =
+                                  QStringLiteral("Il corso %1, in cui si realizza l'intervento, non è presente tra le "
+                                                 "attività: i dati non sono stati salvati.")
+                                      .arg(g_IdCorsoPadre),
+                              .origine = QStringLiteral("SalvaDatiConsuntivoP"),
+                              .dataFine = ui->lblFineCorso->isHidden(),
+                              .fine = {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA},
+                              .ore = {{"RendOreTeoria", ui->txtTotOreT_C},
+                                      {"RendOrePratica", ui->txtTotOreP_C},
+                                      {"RendOreStage", ui->txtTotOreS_C},
+                                      {"RendOre", ui->txtTotOre_C}},
+                              .maschi = ui->txtMaschi_C,
+                              .femmine = ui->txtFemmine_C,
+                              .valoreAtteso = ui->txtVA_C,
+                              .committentiDaRifare = true});
 }
