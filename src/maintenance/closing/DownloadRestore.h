@@ -23,7 +23,7 @@ struct CopieScarico {
     bool CopieEseguite = false;
     // The receipts database held from the access check until the run ends
     // or both files are back (let go by RipristinaCopieScarico).
-    PresaEsclusivaScarico tenuta;
+    PresaEsclusivaVX7310 tenuta;
 };
 
 // The name of a copy: `cartella`, "/", the dossier through SostituisciBarre,
