@@ -2,14 +2,14 @@
 
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
-#include "platform/ui/Dialogs.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 #include "receipts/ConnectionScope.h"
 
 namespace {
@@ -40,13 +40,14 @@ void RipristinaCertificato633(qint32 IdAttivita, const kl::Variant& valore) {
         scrivi(IdAttivita, valore.isNull() ? QStringLiteral("Null") : sqlTesto(kl::CStr(valore)));
     } catch (const kl::AppError& errore) {
         kl::logError(errore, QStringLiteral("RipristinaCertificato633"));
-        kl::MsgBox(righeMessaggio({QStringLiteral("La conferma del riconosciuto non è stata salvata, ma la base dati "
-                                                  "di VX7310 riporta ancora l'attività ") +
-                                       QString::number(IdAttivita) +
-                                       QStringLiteral(" come certificata: il valore precedente non è stato ripristinato."),
-                                   errore.numberAndDescription(),
-                                   QStringLiteral("Ripetere la conferma quando nessun altro utente è connesso alla "
-                                                  "base dati di VX7310.")}),
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("La conferma del riconosciuto non è stata salvata, ma la base dati "
+                                       "di VX7310 riporta ancora l'attività ") +
+                            QString::number(IdAttivita) +
+                            QStringLiteral(" come certificata: il valore precedente non è stato ripristinato."),
+                        errore.numberAndDescription(),
+                        QStringLiteral("Ripetere la conferma quando nessun altro utente è connesso alla "
+                                       "base dati di VX7310.")}),
                    kl::vbCritical, QStringLiteral("Sez.1 - Dati Riconosciuto"));
     }
 }

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <functional>
-
 #include <span>
 
 // The loaders of a downloaded closing declaration into the receipts

@@ -18,12 +18,11 @@ private:
 };
 
 // The confirmation of a download that replaces a dossier's data in both
-// databases and its exclusive access, as both downloads ask them: the question titled `titolo` (Yes/No, no icon) whose
-// first two lines are `prima` and `seconda`, then the lines both downloads
-// share (the quote shares of the receipts database removed too, the copies
-// of KL5500.mdb and TenutaDoc.mdb, nobody else connected, "Proseguire?");
-// after Yes the access check (VerificaAperturaDB, which tells the user when
-// others are connected), followed on a refusal by "Accesso a VX7310 non
+// databases and its exclusive access, as both downloads ask them: the
+// question titled `titolo` (Yes/No, no icon) whose first two lines are
+// `prima` and `seconda`, then the lines both downloads share (the quote shares of the receipts database removed too,
+// the copies of KL5500.mdb and TenutaDoc.mdb, nobody else connected, "Proseguire?"); after Yes the access check
+// (VerificaAperturaDB, which tells the user when others are connected), followed on a refusal by "Accesso a VX7310 non
 // esclusivo". True with `tenuta` holding the file; false, nothing held,
 // after No or a refusal.
 bool ConfermaScaricoEsclusivo(const QString& titolo, const QString& prima, const QString& seconda,
