@@ -53,7 +53,8 @@ const Caricatore kCaricatori[] = {
      }},
     {"R140_QQPP.txt", fuzz::Ricevute::Esclusive,
      [](const QString& f) {
-         return CaricaQuoteParteDPS(f, QStringLiteral("GiustifCorsi"), CanaleR140(contesto), OpzioniQuoteParteR140());
+         return CaricaQuoteParteDPS(f, QStringLiteral("GiustifCorsi"), CanaleR140(contesto),
+                                    OpzioniQuoteParteR140(contesto));
      }},
     {"R140_CIF.txt", fuzz::Ricevute::Esclusive,
      [](const QString& f) {

@@ -1,11 +1,15 @@
 #include "consuntivo/Certification633Mark.h"
 
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 #include "receipts/ConnectionScope.h"
 
 namespace {
@@ -31,6 +35,19 @@ kl::Variant SegnaCertificato633(qint32 IdAttivita) {
 }
 
 void RipristinaCertificato633(qint32 IdAttivita, const kl::Variant& valore) {
-    ConnessioneVX7310Scope connessione;
-    scrivi(IdAttivita, valore.isNull() ? QStringLiteral("Null") : sqlTesto(kl::CStr(valore)));
+    try {
+        ConnessioneVX7310Scope connessione;
+        scrivi(IdAttivita, valore.isNull() ? QStringLiteral("Null") : sqlTesto(kl::CStr(valore)));
+    } catch (const kl::AppError& errore) {
+        kl::logError(errore, QStringLiteral("RipristinaCertificato633"));
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("La conferma del riconosciuto non è stata salvata, ma la base dati "
+                                       "di VX7310 riporta ancora l'attività ") +
+                            QString::number(IdAttivita) +
+                            QStringLiteral(" come certificata: il valore precedente non è stato ripristinato."),
+                        errore.numberAndDescription(),
+                        QStringLiteral("Ripetere la conferma quando nessun altro utente è connesso alla "
+                                       "base dati di VX7310.")}),
+                   kl::vbCritical, QStringLiteral("Sez.1 - Dati Riconosciuto"));
+    }
 }

@@ -36,13 +36,15 @@ void BloccaQuoteParte(const QString& NumPratica) {
                  kl::FailOnError);
 }
 
-void ImpostaRevisoreRichiesto(const QString& NumPratica) {
+bool ImpostaRevisoreRichiesto(const QString& NumPratica) {
     try {
         ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
         BloccaQuoteParte(NumPratica);
         ChiudiConnessioneVX7310();
+        return true;
     } catch (const kl::AppError& errore) {
         ChiudiConnessioneVX7310();
         kl::MsgBox(errore.numberAndDescription());
+        return false;
     }
 }

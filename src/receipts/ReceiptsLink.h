@@ -31,8 +31,9 @@ void ChiudiDbVX7310();
 // Locks the dossier's quote shares: RevisoreRichiesto "S" on every
 // GiustifCorsi row of the dossier's receipts-database courses, in one
 // statement on a shared connection that it opens and closes. A failure
-// shows "number - description" (no title) and changes nothing.
-void ImpostaRevisoreRichiesto(const QString& NumPratica);
+// shows "number - description" (no title) and changes nothing. True when
+// the shares are locked.
+bool ImpostaRevisoreRichiesto(const QString& NumPratica);
 
 // The statement of ImpostaRevisoreRichiesto, on g_cnVX7310 as the caller
 // left it open; errors reach the caller.

@@ -2,7 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
+
+// The unscripted box shown this often in a row is a loop that no answer
+// ends.
+constexpr int kUnscriptedRepeatsBound = 20;
+
+// The answer to a box that nobody scripted: whatever gives up, never Retry,
+// so that a loop that offers the step again ends at once.
+kl::Answer unscriptedAnswer(const kl::MessageRequest& request) {
+    const QList<kl::Answer> answers = kl::answersOf(request.buttons);
+    if (!answers.contains(kl::Answer::Retry)) return kl::defaultAnswer(request);
+    return answers.contains(kl::Answer::Cancel) ? kl::Answer::Cancel : kl::Answer::Abort;
+}
 
 std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
@@ -153,9 +168,27 @@ const ScriptedDialogs::Step* ScriptedDialogs::take(const Record& record, const Q
     return &step;
 }
 
+void ScriptedDialogs::unscripted(const Record& record) {
+    const QString box = toString(record.kind) + QChar(0) + record.title + QChar(0) + record.text;
+    unscriptedRepeats_ = box == lastUnscripted_ ? unscriptedRepeats_ + 1 : 1;
+    lastUnscripted_ = box;
+    if (unscriptedRepeats_ < kUnscriptedRepeatsBound) return;
+    std::fflush(stdout);
+    std::fprintf(stderr, "Unexpected %s shown %d times in a row: the code loops on it; stopped.\n",
+                 describe(record).c_str(), unscriptedRepeats_);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void ScriptedDialogs::complete(const Record& record, const Step* step) {
     std::function<void()> action = step ? step->action_ : nullptr;
-    if (step) script_.pop_front();
+    if (step) {
+        script_.pop_front();
+        lastUnscripted_.clear();
+        unscriptedRepeats_ = 0;
+    } else {
+        unscripted(record);
+    }
     shown_.push_back(record);
     if (action) action();
 }
@@ -180,7 +213,7 @@ kl::Answer ScriptedDialogs::message(const kl::MessageRequest& request) {
     record.defaultButton = request.defaultButton;
 
     const Step* step = take(record, request.text);
-    record.answer = step && step->answer_ ? *step->answer_ : kl::defaultAnswer(request);
+    record.answer = !step ? unscriptedAnswer(request) : step->answer_ ? *step->answer_ : kl::defaultAnswer(request);
     if (!kl::answersOf(request.buttons).contains(record.answer)) {
         ADD_FAILURE() << "Scripted answer " << static_cast<int>(record.answer) << " is not a button of "
                       << describe(record);

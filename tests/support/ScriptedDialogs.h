@@ -15,6 +15,11 @@
 // that differs from the script, and a scripted one never shown each fail
 // the running test (the last at verify() or at the end of the object).
 //
+// A box that nobody scripted fails the test at once, and the code must not
+// loop on it: it is never answered Retry (Cancel or Abort instead), and the
+// same unscripted box shown again and again without a scripted step in
+// between stops the test program with its text, as a loop on the fault.
+//
 //   ScriptedDialogs dlg;   // installed until it goes out of scope
 //   dlg.expectMessage("Impossibile trovare il file KL5500.ini").answer(kl::Answer::Ok);
 //   dlg.expectInputBox("Numero della pratica").answer("2004/123");
@@ -115,8 +120,13 @@ private:
     void complete(const Record& record, const Step* step);
     QString answerText(const Record& record, const QString& matchedText);
 
+    // An unscripted box shown again: past a bound the test program stops.
+    void unscripted(const Record& record);
+
     std::deque<std::unique_ptr<Step>> script_;
     std::vector<Record> shown_;
+    QString lastUnscripted_;
+    int unscriptedRepeats_ = 0;
     kl::Dialogs* previous_ = nullptr;
 };
 

@@ -243,8 +243,7 @@ void ScaricaDPSChiusura(FinestraServizi& finestra, CopieScaricoChiusura& copie) 
     } catch (const ScaricoInterrotto&) {
         interrotto = true;
     } catch (const kl::AppError& errore) {
-        // From a step that reports its failure by raising (the files' move
-        // inside GestisciAnomaliaCaricamento).
+        // From a step that reports its failure by raising.
         MostraAnomaliaScarico(errore);
         interrotto = true;
     }

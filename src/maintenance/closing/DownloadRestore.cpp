@@ -7,6 +7,7 @@
 #include "maintenance/DatabaseBackups.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
@@ -59,15 +60,27 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
     }
 }
 
+// The downloaded files not filed as ".bad": the error, and whether the
+// databases are back all the same.
+void avvisoFileNonArchiviati(const kl::AppError& errore, bool ripristinate) {
+    kl::logError(errore, QStringLiteral("GestisciAnomaliaCaricamento"));
+    QStringList righe{QStringLiteral("I file scaricati non sono stati archiviati con l'estensione \".bad\":"),
+                      errore.numberAndDescription()};
+    if (ripristinate) righe << QStringLiteral("Le basi dati sono state ripristinate dalle copie di backup.");
+    righe << QStringLiteral("I file non archiviati sono rimasti nella cartella del programma.");
+    kl::MsgBox(righeMessaggio(righe), kl::vbCritical, QStringLiteral("Archiviazione file scaricati"));
+}
+
 }  // namespace
 
-void RipristinaCopieScarico(CopieScarico& copie) {
+bool RipristinaCopieScarico(CopieScarico& copie) {
     QString errori;
-    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) return;
+    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) return true;
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
                                copie.CopiaKL5500}),
                kl::vbCritical, QStringLiteral("Ripristino basi dati"));
+    return false;
 }
 
 void AvvisoRipristinoBasiDati(const CopieScarico& copie) {
@@ -108,7 +121,11 @@ void GestisciAnomaliaCaricamento(FinestraServizi& finestra, CopieScarico& copie,
                                QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
                kl::vbInformation, QStringLiteral("Anomalia ") + operazione);
     AvvisoRipristinoBasiDati(copie);
-    RipristinaCopieScarico(copie);
-    spostaFileScartati();
+    const bool ripristinate = RipristinaCopieScarico(copie);
+    try {
+        spostaFileScartati();
+    } catch (const kl::AppError& errore) {
+        avvisoFileNonArchiviati(errore, ripristinate);
+    }
     FineScarico(finestra);
 }

@@ -23,7 +23,7 @@ struct CopieScarico {
     bool CopieEseguite = false;
     // The receipts database held from the access check until the run ends
     // or both files are back (let go by RipristinaCopieScarico).
-    PresaEsclusivaScarico tenuta;
+    PresaEsclusivaVX7310 tenuta;
 };
 
 // The name of a copy: `cartella`, "/", the dossier through SostituisciBarre,
@@ -40,8 +40,9 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
 // so that the two are never left one restored and one not. Retry tries
 // again; Cancel, or any other failure, leaves both files as they are. A
 // restore that did not succeed is said (critical icon, "Ripristino basi
-// dati"), so the user knows to put the copies back by hand.
-void RipristinaCopieScarico(CopieScarico& copie);
+// dati"), so the user knows to put the copies back by hand. True when both
+// files are back.
+bool RipristinaCopieScarico(CopieScarico& copie);
 
 // The notice before a restore after a failed step ("Ripristino basi dati").
 void AvvisoRipristinoBasiDati(const CopieScarico& copie);
@@ -69,6 +70,9 @@ void FineScarico(FinestraServizi& finestra);
 // The failure of a loading step `operazione`: its message ("Anomalia " +
 // operazione), the restore notice, both databases put back from the copies,
 // `spostaFileScartati` (the download's files filed as ".bad"), the wait
-// panel hidden. An error of the files' move reaches the caller.
+// panel hidden. The run restores once: a move of the files that fails
+// after the restore is told as such ("Archiviazione file scaricati") and
+// never leads to a second restore, by then with the receipts database let
+// go.
 void GestisciAnomaliaCaricamento(FinestraServizi& finestra, CopieScarico& copie, const QString& operazione,
                                  const std::function<void()>& spostaFileScartati);

@@ -342,6 +342,15 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, Q
     return true;
 }
 
+// The activities that another dossier holds in the receipts database.
+QSet<qint32> attivitaAltrePratiche() {
+    QSet<qint32> altre;
+    auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica <> ") +
+                                             sqlTesto(g_NumPratica) + QStringLiteral(" OR NumPratica Is Null"));
+    for (; !rs->eof(); rs->moveNext()) altre.insert(kl::CLng(rs->field(0)));
+    return altre;
+}
+
 // The CIF shares of the table by the values a share is merged on: its
 // receipt, CIF year and item (texts as the database compares them) and its
 // sub-item. Of equal shares the first in the table's order is the one
@@ -429,13 +438,25 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
                                        const GiustificativiMarcati marcati;
                                        QSet<QString> collettivi;
+                                       const QSet<qint32> altre =
+                                           opzioni.rifiutaAttivita ? attivitaAltrePratiche() : QSet<qint32>();
+                                       bool rifiutato = false;
                                        qint64 aggiunte = 0;
                                        canale.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
-                                               if (caricaQuotaParte(*rs, marcati, collettivi, canale.campo, opzioni))
+                                               if (rifiutato) return;
+                                               const qint32 attivita = InteroScaricato(
+                                                   canale.campo(campoQuote(opzioni.tracciato, u"IDAttivita")));
+                                               if (altre.contains(attivita)) {
+                                                   opzioni.rifiutaAttivita(attivita);
+                                                   rifiutato = true;
+                                               } else if (caricaQuotaParte(*rs, marcati, collettivi, canale.campo,
+                                                                           opzioni)) {
                                                    ++aggiunte;
+                                               }
                                            });
                                        });
+                                       if (rifiutato) return EsitoFile::Fallito;
                                        if (aggiunte > 0) return EsitoFile::Caricato;
                                        vuoto(canale, opzioni.testoFileVuoto);
                                        return EsitoFile::Fallito;

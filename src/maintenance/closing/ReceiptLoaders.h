@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 
 // The loaders of a downloaded closing declaration into the receipts
@@ -63,6 +64,11 @@ struct OpzioniQuoteParte {
     bool ricevutaMancanteFallisce = false;
     // The failure's text when no share was loaded.
     QString testoFileVuoto;
+    // When given, a share of an activity that another dossier holds (in the
+    // receipts database's own Corsi, NumPratica other than g_NumPratica or
+    // none) is refused: handed to it, which tells why, and the file fails
+    // as a whole, nothing of it kept. Empty: every activity is taken.
+    std::function<void(qint32 idAttivita)> rifiutaAttivita;
 };
 
 // The quote shares (PROVVI_QUOTE_PARTE.txt into GiustifCorsi). A share of

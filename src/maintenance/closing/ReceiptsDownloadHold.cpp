@@ -3,39 +3,8 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "platform/base/AppError.h"
-#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
-
-#include <utility>
-
-PresaEsclusivaScarico::PresaEsclusivaScarico(PresaEsclusivaScarico&& altra) noexcept
-    : presa_(std::exchange(altra.presa_, nullptr)) {}
-
-PresaEsclusivaScarico& PresaEsclusivaScarico::operator=(PresaEsclusivaScarico&& altra) noexcept {
-    if (this != &altra) {
-        rilascia();
-        presa_ = std::exchange(altra.presa_, nullptr);
-    }
-    return *this;
-}
-
-PresaEsclusivaScarico::~PresaEsclusivaScarico() { rilascia(); }
-
-void PresaEsclusivaScarico::prendiDalControllo() {
-    rilascia();
-    presa_ = std::exchange(g_cnVX7310, nullptr);
-}
-
-void PresaEsclusivaScarico::rilascia() noexcept {
-    if (!presa_) return;
-    try {
-        if (presa_->isOpen()) presa_->close();
-    } catch (...) {
-        // Closing an idle handle lets its lock go whatever else fails.
-    }
-    presa_.reset();
-}
 
 QString TestoAccessoNonEsclusivo() {
     return QStringLiteral(
@@ -46,7 +15,7 @@ QString TestoAccessoNonEsclusivo() {
 QString TitoloAccessoNonEsclusivo() { return QStringLiteral("Accesso a VX7310 non esclusivo"); }
 
 bool ConfermaScaricoEsclusivo(const QString& titolo, const QString& prima, const QString& seconda,
-                              PresaEsclusivaScarico& tenuta) {
+                              PresaEsclusivaVX7310& tenuta) {
     const kl::Answer conferma =
         kl::MsgBox(righeMessaggio(
                        {prima, seconda,

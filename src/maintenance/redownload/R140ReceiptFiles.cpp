@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/ProgramFolder.h"
 #include "maintenance/redownload/R140FileLayouts.h"
+#include "rendiconto/DossierActivities.h"
 #include "rendiconto/RendLoadContext.h"
 #include "rendiconto/RendRecordReader.h"
 #include "services/LoaderRun.h"
@@ -39,8 +40,11 @@ OpzioniGiustificativi OpzioniGiustificativiR140() {
     return opzioni;
 }
 
-OpzioniQuoteParte OpzioniQuoteParteR140() {
+OpzioniQuoteParte OpzioniQuoteParteR140(ContestoCaricamentoRend& contesto) {
     OpzioniQuoteParte opzioni;
+    opzioni.rifiutaAttivita = [&contesto](qint32 idAttivita) {
+        RifiutaAttivitaR140(contesto, QStringLiteral("CaricaQuoteParteR140"), idAttivita);
+    };
     opzioni.procedura = QStringLiteral("CaricaQuoteParteR140");
     opzioni.tracciato = r140::tracciato::kQuoteParte;
     opzioni.ricevutaMancanteFallisce = true;

@@ -27,8 +27,11 @@ OpzioniGiustificativi OpzioniGiustificativiR140();
 // whose receipt is not marked fails the load ("RESUME" in the "DEBUG" run
 // mode); an empty file is "AggSpese - ATTENZIONE: il file
 // PROVVI_QUOTE_PARTE.txt con i dati delle quote parte è vuoto.Impossibile
-// continuare.". Failures are "CaricaQuoteParteR140 - ...".
-OpzioniQuoteParte OpzioniQuoteParteR140();
+// continuare.". Failures are "CaricaQuoteParteR140 - ...". A share of
+// another dossier's activity is refused as every line of the re-download
+// outside the dossier (RifiutaAttivitaR140, into the context's
+// ErroreCaricamento).
+OpzioniQuoteParte OpzioniQuoteParteR140(ContestoCaricamentoRend& contesto);
 
 // Seat shares, by their layout: the amount in field 12. Failures are "CaricaCifR140 - ...".
 OpzioniCif OpzioniCifR140();

@@ -150,7 +150,7 @@ void Scarico::ricevute() {
         fallisce(kPassoCaricamento);
     avanza(barra);
     if (!CaricaQuoteParteDPS(QStringLiteral("R140_QQPP.txt"), QStringLiteral("GiustifCorsi"),
-                             CanaleR140(contesto_, &attesa_), OpzioniQuoteParteR140()))
+                             CanaleR140(contesto_, &attesa_), OpzioniQuoteParteR140(contesto_)))
         fallisce(kPassoCaricamento);
     avanza(barra);
     if (!CaricaCifDPS(QStringLiteral("R140_CIF.txt"), QStringLiteral("GiustifSede"), CanaleR140(contesto_, &attesa_),

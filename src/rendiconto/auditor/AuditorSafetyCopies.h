@@ -21,9 +21,9 @@ struct CopiaDiSicurezza {
 CopiaDiSicurezza CopiaRichiestaRevisore(const QString& numPratica, const QString& baseDati);
 
 // The copy of the receipts database, taken while this process holds it
-// exclusively (g_cnVX7310 open after VerificaAperturaDB), so nobody can
-// enter between the check and the copy; the connection is closed
-// afterwards, also when the copy fails. Errors reach the caller.
+// exclusively (after VerificaAperturaDB), so nobody can enter between the
+// check and the copy; g_cnVX7310 is closed afterwards, also when the copy
+// fails. Errors reach the caller.
 void CopiaVX7310InAttesa(const CopiaDiSicurezza& copia);
 
 // The new copy thrown away (the request was not confirmed); nothing when

@@ -16,6 +16,7 @@
 #include "platform/db/DatabaseFiles.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsHold.h"
 #include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
 #include "services/VersionCheck.h"
@@ -52,6 +53,19 @@ void ruotaCopiaVX7310(const CopiaDiSicurezza& copia) {
     }
 }
 
+// The request the central archives hold, its quote shares not locked in
+// the receipts database (ImpostaRevisoreRichiesto has told why): said
+// plainly, since the shares stay editable.
+void avvisaQuoteParteNonBloccate() {
+    kl::MsgBox(righeMessaggio({QStringLiteral("La richiesta del revisore è stata inviata, ma le quote parte della "
+                                              "pratica ") +
+                                   g_NumPratica +
+                                   QStringLiteral(" non sono state bloccate nella base dati di VX7310 e restano "
+                                                  "modificabili."),
+                               QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
+               kl::vbExclamation, QStringLiteral("Richiesta Revisore"));
+}
+
 // A step of the send command under its error trap: "number - description";
 // in the run mode "DEBUG" the step is run again (bounded). False when it
 // failed.
@@ -77,6 +91,11 @@ bool SequenzaRichiestaRevisore(FinestraInvioConsuntivo& finestra, ChiamanteRichi
         if (kl::MsgBox(testo, kl::vbYesNo, QStringLiteral("VISIBILE SOLO IN DEBUG")) != kl::Answer::Yes) return false;
     }
     if (!VerificaAperturaDB()) return false;
+    // From the check to the lock of the quote shares the receipts database
+    // stays held: another station that took it in between (its own
+    // download, say) would leave the request sent and the shares editable.
+    PresaEsclusivaVX7310 tenuta;
+    tenuta.prendiDalControllo();
     const CopiaDiSicurezza copiaVX = CopiaRichiestaRevisore(g_NumPratica, QStringLiteral("VX7310"));
     CopiaVX7310InAttesa(copiaVX);
 
@@ -100,7 +119,8 @@ bool SequenzaRichiestaRevisore(FinestraInvioConsuntivo& finestra, ChiamanteRichi
     if (!daStampa) finestra.abilitaDataRichiesta(false);
 
     ruotaCopiaVX7310(copiaVX);
-    ImpostaRevisoreRichiesto(g_NumPratica);
+    if (!ImpostaRevisoreRichiesto(g_NumPratica)) avvisaQuoteParteNonBloccate();
+    tenuta.rilascia();
     PuntatoreAttesa();
     CopiaKL5500(CopiaRichiestaRevisore(g_NumPratica, QStringLiteral("KL5500")));
     PuntatoreNormale();

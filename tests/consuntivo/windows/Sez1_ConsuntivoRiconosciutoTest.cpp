@@ -18,6 +18,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
 #include "selection/windows/Sez1_SelCorso.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -1168,6 +1170,66 @@ TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationLeavesNoMark) {
     EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001 ORDER BY "
                          "Cod_Gruppo_M"),
               QStringList({"11|0", "12|0", "17|0"}));
+}
+
+// Whether the receipts database file carries activity 1001's certification
+// mark, read beside every handle of the program.
+bool marcaCertificata(const QByteArray& percorso) {
+    sqlite3* db = nullptr;
+    bool scritta = false;
+    if (sqlite3_open_v2(percorso.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Certificato633 FROM Corsi WHERE IdAttivita = 1001", -1, &st, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            scritta = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "S";
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return scritta;
+}
+
+// A local commit that fails once the receipts database carries the
+// certification mark puts the mark back; when another station has taken
+// the file meanwhile and that is refused, the user is told that the mark
+// stays, and then the commit's own failure.
+TEST_F(Sez1_ConsuntivoImportiTest, AMarkThatCannotGoBackIsTold) {
+    apriConZeri();
+    pubblici(600, 0, 800);
+    ricevute("UPDATE Corsi SET Certificato633 = 'N' WHERE IdAttivita = 1001");
+    ChiudiConnessioneVX7310();
+    // The local commit fails (its hook turns it into a rollback) once the
+    // mark is written, another station holding the receipts database.
+    struct Guasto {
+        QByteArray ricevute;
+        QString password;
+        std::optional<consuntivo_test::ExclusiveHolder> altro;
+    } guasto{program.receiptsDatabasePath().toUtf8(), program.receiptsPassword(), {}};
+    sqlite3_commit_hook(
+        g_dbKL5500->core()->handle(),
+        [](void* dati) -> int {
+            auto& g = *static_cast<Guasto*>(dati);
+            if (g.altro || !marcaCertificata(g.ricevute)) return 0;
+            g.altro.emplace(QString::fromUtf8(g.ricevute), g.password);
+            return 1;
+        },
+        &guasto);
+    dialogs
+        .expectMessageContaining(
+            "La conferma del riconosciuto non è stata salvata, ma la base dati di VX7310 riporta ancora l'attività "
+            "1001 come certificata: il valore precedente non è stato ripristinato.\r\n3045 - ")
+        .withTitle("Sez.1 - Dati Riconosciuto")
+        .withIcon(kl::Icon::Critical);
+    dialogs.expectMessageContaining("Sez1_Consuntivo (CmdConfer_Click) - 3000 - ");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    sqlite3_commit_hook(g_dbKL5500->core()->handle(), nullptr, nullptr);
+    ASSERT_TRUE(guasto.altro.has_value()) << "the commit never failed";
+    guasto.altro.reset();
+    EXPECT_TRUE(marcaCertificata(guasto.ricevute));
+    EXPECT_TRUE(righeTesto("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001").isEmpty());
+    EXPECT_TRUE(Sez1_Consuntivo::isLoaded());
+    chiudi();
 }
 
 // The trainees the operator enters per client company at riconosciuto:

@@ -297,20 +297,33 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
 // From the access check until both files are back the receipts database
 // is held: another workstation that tries to connect while the failure of
 // the local phase is being told is refused, so that the restore puts back
-// both files; once the run is over it may connect.
+// both files; once the run is over it may connect. The run restores once:
+// record files that cannot be filed as ".bad" afterwards are told as such.
 TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
-    controllo();
-    scarico("PROVVI_SPESA.txt", {"#A#,#417#,#C1"});
-    OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
-    fino_alla_conferma();
-    dialogs.expectMessageContaining("Caricamento dati KL5500 per la pratica")
-        .withTitle("Anomalia Caricamento dati KL5500")
-        .andDo([&] { altra.tryNow(); });
-    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
-    ScaricaDPSChiusura(finestra, stato);
-    dialogs.verify();
-    expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
-                                   program.receiptsPassword());
+    for (const bool archiviabili : {true, false}) {
+        SCOPED_TRACE(archiviabili ? "filed" : "not filed");
+        controllo();
+        scarico("PROVVI_SPESA.txt", {"#A#,#417#,#C1"});
+        OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
+        fino_alla_conferma();
+        dialogs.expectMessageContaining("Caricamento dati KL5500 per la pratica")
+            .withTitle("Anomalia Caricamento dati KL5500")
+            .andDo([&] {
+                altra.tryNow();
+                if (!archiviabili) blockFilingFolder(program.folder() + "/scaricoDPS99");
+            });
+        dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+        if (!archiviabili)
+            dialogs.expectMessage(kFilesNotFiled)
+                .withTitle("Archiviazione file scaricati")
+                .withIcon(kl::Icon::Critical);
+        ScaricaDPSChiusura(finestra, stato);
+        dialogs.verify();
+        expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
+                                       program.receiptsPassword());
+        EXPECT_EQ(QFile::exists(program.folder() + "/PROVVI_SPESA.txt"), !archiviabili);
+        QFile::remove(program.folder() + "/scaricoDPS99");
+    }
 }
 
 // Another workstation that tries to connect between the copy of the

@@ -77,6 +77,21 @@ private:
     mutable std::function<void()> hook_;
 };
 
+// A file where a download files its record files (the folder `path`):
+// filing them fails (76) until it goes.
+inline void blockFilingFolder(const QString& path) {
+    QDir(path).removeRecursively();
+    QFile block(path);
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+}
+
+// What a download tells when, after a failed step had both databases put
+// back, its record files could not be filed as ".bad".
+inline const QString kFilesNotFiled = QStringLiteral(
+    "I file scaricati non sono stati archiviati con l'estensione \".bad\":\r\n76 - Impossibile trovare il "
+    "percorso\r\nLe basi dati sono state ripristinate dalle copie di backup.\r\nI file non archiviati sono "
+    "rimasti nella cartella del programma.");
+
 // The bytes of a file; empty when it cannot be read.
 inline QByteArray fileBytes(const QString& path) {
     QFile f(path);

@@ -33,11 +33,11 @@ QString riga(const Ricevuta& r) {
                           {22, r.accFattura}, {23, r.accData},  {24, r.accCodFisc}, {28, "N"},       {40, ""}});
 }
 
-QString quota(const QString& centrale, const QString& euro, const QString& anno = QString()) {
+QString quota(const QString& centrale, const QString& euro, const QString& anno = QString(), int attivita = kCorso) {
     return recordScarico({{2, "A"},
                           {3, "417"},
                           {4, centrale},
-                          {5, QString::number(kCorso)},
+                          {5, QString::number(attivita)},
                           {12, "B"},
                           {13, "2"},
                           {14, euro},
@@ -71,7 +71,8 @@ protected:
         return CaricaGiustDPS("R140_GIUSTIF.txt", "ElencoGiustif", CanaleR140(contesto), OpzioniGiustificativiR140());
     }
     bool caricaQuote() {
-        return CaricaQuoteParteDPS("R140_QQPP.txt", "GiustifCorsi", CanaleR140(contesto), OpzioniQuoteParteR140());
+        return CaricaQuoteParteDPS("R140_QQPP.txt", "GiustifCorsi", CanaleR140(contesto),
+                                   OpzioniQuoteParteR140(contesto));
     }
     bool caricaSede() { return CaricaCifDPS("R140_CIF.txt", "GiustifSede", CanaleR140(contesto), OpzioniCifR140()); }
 
@@ -186,6 +187,32 @@ TEST_F(R140ReceiptFilesTest, SharesFindTheirReceiptsThroughTheMark) {
     EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaCifR140 - 3021 - "));
     writeFile("R140_CIF.txt", {});
     EXPECT_TRUE(caricaSede());
+}
+
+// The re-download writes nothing of another dossier: a share of an
+// activity that another dossier holds in the receipts database, or that no
+// dossier holds, refuses the whole file, told as every line of the
+// re-download outside the dossier.
+TEST_F(R140ReceiptFilesTest, AShareOfAnotherDossiersActivityRefusesTheFile) {
+    writeFile("R140_GIUSTIF.txt", {riga({.centrale = "C1", .fattura = "F1", .totale = "1000.00"})});
+    ASSERT_TRUE(caricaGiustificativi());
+    g_dbVX7310->execute("INSERT INTO Corsi (IdAttivita, NumPratica, TipoAttivita) VALUES (1005, '2008/0001', 1)",
+                        kl::FailOnError);
+    g_dbVX7310->execute("INSERT INTO Corsi (IdAttivita, NumPratica, TipoAttivita) VALUES (1006, Null, 1)",
+                        kl::FailOnError);
+    for (const int attivita : {1005, 1006}) {
+        SCOPED_TRACE(attivita);
+        contesto.ErroreCaricamento.clear();
+        writeFile("R140_QQPP.txt", {quota("C1", "100"), quota("C1", "5", {}, attivita), quota("C1", "7")});
+        const QString testo = "L'attività " + QString::number(attivita) +
+                              " non è presente nella base dati locale della pratica 2009/1234. Prima di effettuare "
+                              "lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.";
+        dialogs.expectMessage(testo).withTitle("Caricamento Dati Consuntivo.").withIcon(kl::Icon::Information);
+        EXPECT_FALSE(caricaQuote());
+        dialogs.verify();
+        EXPECT_EQ(contesto.ErroreCaricamento, "CaricaQuoteParteR140 - " + testo);
+        EXPECT_TRUE(receiptRows("SELECT * FROM GiustifCorsi").isEmpty());
+    }
 }
 
 // A flat-rate share belongs to the collective receipt of its own

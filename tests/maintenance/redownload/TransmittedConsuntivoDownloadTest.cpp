@@ -250,20 +250,33 @@ TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldWhileTheDo
 // The receipts database stays held until both files are back: another
 // workstation that tries to connect while the presence hours' notice is up
 // is refused, so that the agreement check's failure puts back both files;
-// once the run is over it may connect.
+// once the run is over it may connect. The run restores once: record files
+// that cannot be filed as ".bad" afterwards are told as such.
 TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
-    controllo();
-    scarico("600.01");
-    OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
-    conferma();
-    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza").andDo([&] { altra.tryNow(); });
-    dialogs.expectMessageContaining("").withTitle(
-        "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310");
-    dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
-    ScaricaConsuntivoTrasmesso(rend, stato);
-    dialogs.verify();
-    expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
-                                   program.receiptsPassword());
+    for (const bool archiviabili : {true, false}) {
+        SCOPED_TRACE(archiviabili ? "filed" : "not filed");
+        controllo();
+        scarico("600.01");
+        OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
+        conferma();
+        dialogs.expectMessageContaining("calcolo automatico delle ore di presenza").andDo([&] {
+            altra.tryNow();
+            if (!archiviabili) blockFilingFolder(program.folder() + "/scaricoR140");
+        });
+        dialogs.expectMessageContaining("").withTitle(
+            "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310");
+        dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
+        if (!archiviabili)
+            dialogs.expectMessage(kFilesNotFiled)
+                .withTitle("Archiviazione file scaricati")
+                .withIcon(kl::Icon::Critical);
+        ScaricaConsuntivoTrasmesso(rend, stato);
+        dialogs.verify();
+        expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
+                                       program.receiptsPassword());
+        EXPECT_EQ(QFile::exists(program.folder() + "/R140_QQPP.txt"), !archiviabili);
+        QFile::remove(program.folder() + "/scaricoR140");
+    }
 }
 
 // Refusals before the copies change nothing and make no copy.

@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace kl;
 
 namespace {
@@ -59,6 +61,42 @@ TEST(ScriptedDialogs, UnscriptedMessageFailsTheTestWithItsText) {
             MsgBox("Impossibile trovare il file KL5500.ini", vbCritical);
         },
         "Impossibile trovare il file KL5500.ini");
+}
+
+// A box nobody scripted is never answered Retry, so a loop that offers its
+// step again ends at once; its other boxes get their default button.
+TEST(ScriptedDialogs, AnUnscriptedBoxIsNeverAnsweredRetry) {
+    const struct {
+        int buttons;
+        Answer answer;
+    } casi[] = {{vbRetryCancel, Answer::Cancel},
+                {vbAbortRetryIgnore + vbDefaultButton2, Answer::Abort},
+                {vbYesNo, Answer::Yes},
+                {vbOKCancel + vbDefaultButton2, Answer::Cancel}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.buttons);
+        Answer risposta = Answer::Ok;
+        const auto failures = failuresOf([&] {
+            ScriptedDialogs dlg;
+            risposta = MsgBox("Il file è già in uso.", caso.buttons);
+        });
+        EXPECT_EQ(risposta, caso.answer);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("Il file è già in uso."), std::string::npos);
+    }
+}
+
+// The same unscripted box again and again is a loop on the fault: the test
+// program stops at once, naming the box.
+TEST(ScriptedDialogsDeathTest, AnUnscriptedBoxShownOverAndOverStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ScriptedDialogs dlg;
+            for (int i = 0; i < 1000; ++i) MsgBox("Riprovare la copia?", vbYesNo, "Copia");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), "Riprovare la copia\\?.*loops");
 }
 
 TEST(ScriptedDialogs, ScriptedMessageNeverShownFailsAtTheEnd) {

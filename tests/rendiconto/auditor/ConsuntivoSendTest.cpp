@@ -9,11 +9,17 @@
 #include "platform/base/EndProgram.h"
 #include "platform/ui/RunMode.h"
 #include "platform/db/Database.h"
+#include "../../consuntivo/ExclusiveHolder.h"
+#include "platform/db/DbCore.h"
 #include "support/fixtures/OtherWorkstation.h"
 #include "transmission/TransmissionGlobals.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <atomic>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -148,6 +154,62 @@ TEST_F(ConsuntivoSendTest, AnotherUserOfTheReceiptsDatabaseStopsTheRequestBefore
     dialogs.verify();
     EXPECT_TRUE(copie().isEmpty());
     EXPECT_EQ(richiesteA("RICHIESTAREVISORE"), 0);
+}
+
+// From the check to the lock of the quote shares the receipts database is
+// held: another station that tries to take it while the request is being
+// posted (its own download, say) is refused, and the shares are locked.
+TEST_F(ConsuntivoSendTest, TheReceiptsDatabaseStaysHeldFromTheCheckToTheLock) {
+    richiestaAccettata();
+    const QString ricevute = program.receiptsDatabasePath(), password = program.receiptsPassword();
+    std::optional<consuntivo_test::ExclusiveHolder> altro;
+    std::atomic<int> tentativi = 0, rifiuti = 0;
+    services.respond(percorso("RICHIESTAREVISORE"), [&](const auto&, const auto&) {
+        ++tentativi;
+        try {
+            altro.emplace(ricevute, password);
+        } catch (const std::runtime_error&) {
+            ++rifiuti;
+        }
+        return ScriptedReply::text("OK");
+    });
+    EXPECT_TRUE(SequenzaRichiestaRevisore(rev, ChiamanteRichiesta::Invio));
+    dialogs.verify();
+    altro.reset();
+    ASSERT_EQ(tentativi.load(), 1) << "the other station never tried";
+    EXPECT_EQ(rifiuti.load(), 1);
+    EXPECT_EQ(revisoreRichiesto(), QStringList({"'S'"}));
+    EXPECT_EQ(dataRegistrata(), "04/03/2010");
+    kl::test::OtherWorkstation dopo(ricevute, password);
+}
+
+// A lock of the quote shares that fails all the same: after its own error
+// the user is told plainly that the request was sent and the shares stay
+// editable; the request the central archives hold is recorded.
+TEST_F(ConsuntivoSendTest, AQuoteShareLockThatFailsIsToldPlainly) {
+    richiestaAccettata();
+    {
+        auto ricevute = program.openReceipts();
+        ASSERT_EQ(sqlite3_exec(ricevute->core()->handle(),
+                               "CREATE TRIGGER rifiuta BEFORE UPDATE ON GiustifCorsi BEGIN SELECT RAISE(ABORT, "
+                               "'rifiutato'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ricevute->close();
+    }
+    dialogs.expectMessageContaining("3000 - ");
+    dialogs
+        .expectMessage(
+            "La richiesta del revisore è stata inviata, ma le quote parte della pratica 2009/1234 non sono state "
+            "bloccate nella base dati di VX7310 e restano modificabili.\r\nContattare l'assistenza tecnica "
+            "riportando questo messaggio.")
+        .withTitle("Richiesta Revisore")
+        .withIcon(kl::Icon::Exclamation);
+    EXPECT_TRUE(SequenzaRichiestaRevisore(rev, ChiamanteRichiesta::Invio));
+    dialogs.verify();
+    EXPECT_EQ(revisoreRichiesto(), QStringList({"'N'"}));
+    EXPECT_EQ(dataRegistrata(), "04/03/2010");
+    EXPECT_TRUE(g_RevisoreRichiesto);
 }
 
 // The copy of KL5500.mdb fails while the database is closed: the database
