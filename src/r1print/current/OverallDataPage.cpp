@@ -206,7 +206,10 @@ QString queryApprovati(bool deiMacrocorsi) {
         strutturaDirettivaNonGestita();
     return QStringLiteral(
                "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) AS "
-               "SommaDiTot_Spesa FROM QryMacrovoci INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
+               "SommaDiTot_Spesa FROM ") +
+           MacrovociApprovateR1(true) +
+           QStringLiteral(
+               " INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
                "Corsi.IdAttivita WHERE ") +
            operatoreEPratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND ") + accorp +
            QStringLiteral(
@@ -280,7 +283,6 @@ TotaliRigheSpesaSez1 righeSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, co
     if (opzioni.approvati) {
         approvati = opzioni.approvati(pg.stato);
     } else {
-        RicostruisciPreventiviPratica(pg.stato);
         approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
     }
     auto dichiarati =

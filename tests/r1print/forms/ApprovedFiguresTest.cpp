@@ -27,6 +27,8 @@
 
 #include "core/Globals.h"
 #include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
+#include "r1print/control/R1PrintGlobals.h"
 #include "support/fixtures/DatabaseListing.h"
 
 #include <QLocale>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -75,50 +78,60 @@ protected:
         ASSERT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
     }
 
-    // Section 1 of the form, as its window's print of "Sez1" runs it.
-    void printSection1(Modulo m) {
+    // The form's own print state.
+    R1PageState& statoDi(Modulo m) {
+        switch (m) {
+        case Modulo::CorrenteM: return corrente;
+        case Modulo::VecchioM: return vecchioM;
+        case Modulo::RevisioneM: return revisioneM;
+        case Modulo::CorrenteP: return correnteP;
+        case Modulo::VecchioP: return vecchioP;
+        case Modulo::RevisioneP: return revisioneP;
+        }
+        return corrente;
+    }
+
+    // The form's print of one section ("Sez1") or of the whole R/1 (the
+    // empty text), as its window's print runs it: a draft, or the
+    // definitive print.
+    void print(Modulo m, const QString& sezione, bool definitiva = false) {
         device->clear();
-        g_SezioneDaStampare = QStringLiteral("Sez1");
+        g_SezioneDaStampare = sezione;
+        g_TipoStampa = definitiva ? QStringLiteral("Definitiva") : QStringLiteral("Bozza");
+        R1PageState& s = statoDi(m);
+        s.DicituraStampa = definitiva ? QStringLiteral("ORIGINALE") : QStringLiteral("BOZZA");
+        s.StampaBozza = !definitiva;
         switch (m) {
         case Modulo::CorrenteM:
-            corrente.DicituraStampa = QStringLiteral("BOZZA");
-            corrente.StampaBozza = true;
             CaricaDatiIntestazioneR1(corrente);
             StampaModelloR1(corrente);
             break;
         case Modulo::VecchioM:
-            vecchioM.DescrizioneTipoStampa = QStringLiteral("BOZZA");
-            vecchioM.StampaBozza = true;
             CaricaDatiRendiconto(vecchioM);
             StampaModelloR1(vecchioM);
             break;
         case Modulo::RevisioneM:
-            revisioneM.TipoStampaTesto = QStringLiteral("BOZZA");
-            revisioneM.StampaBozza = true;
             CaricaDatiIntestazione(revisioneM);
             StampaModelloR1(revisioneM);
             break;
         case Modulo::CorrenteP:
-            correnteP.DicituraStampa = QStringLiteral("BOZZA");
-            correnteP.StampaBozza = true;
             CaricaDatiIntestazioneR1(correnteP, OpzioniDatiIntestazioneP());
             StampaModelloR1(correnteP);
             break;
         case Modulo::VecchioP:
-            vecchioP.DescrizioneTipoStampa = QStringLiteral("BOZZA");
-            vecchioP.StampaBozza = true;
             CaricaDatiStampa(vecchioP);
             StampaModelloR1(vecchioP);
             break;
         case Modulo::RevisioneP:
-            revisioneP.DicituraStampa = QStringLiteral("BOZZA");
-            revisioneP.StampaBozza = true;
             CaricaDatiStampa(revisioneP);
             StampaModelloR1(revisioneP);
             break;
         }
         g_SezioneDaStampare.clear();
     }
+
+    // Section 1 of the form, as its window's print of "Sez1" runs it.
+    void printSection1(Modulo m) { print(m, QStringLiteral("Sez1")); }
 
     // The approved cell of a spending row of a job: the first amount after
     // the row's description.
@@ -226,5 +239,87 @@ TEST_P(ApprovedFiguresWhateverRanBefore, TheSameFiguresAfterTheCurrentForm) {
 INSTANTIATE_TEST_SUITE_P(SecondRevision, ApprovedFiguresWhateverRanBefore,
                          ::testing::Values(std::pair{Modulo::RevisioneM, Modulo::CorrenteM},
                                            std::pair{Modulo::RevisioneP, Modulo::CorrenteP}));
+
+// What a print leaves in the databases: every table's rows, sorted, but
+// the rows a page of the form writes by its own rules.
+using Tabelle = std::map<QString, QStringList>;
+
+Tabelle tabelle(kl::Database& db, const std::function<QString(const QString&)>& scritte) {
+    Tabelle t;
+    for (const auto& def : db.tableDefs()) {
+        const QString nome = def->name();
+        const QString escluse = scritte(nome);
+        QStringList righe = kl::test::rowLines(db, QStringLiteral("SELECT * FROM [") + nome + QStringLiteral("]") +
+                                                       (escluse.isEmpty() ? QString()
+                                                                          : QStringLiteral(" WHERE NOT (") + escluse +
+                                                                                QStringLiteral(")")));
+        righe.sort();
+        t[nome] = righe;
+    }
+    return t;
+}
+
+// A form and a print kind.
+struct Stampa {
+    Modulo modulo;
+    bool definitiva;
+};
+
+class APrintOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Stampa> {
+protected:
+    // The rows the form's pages write: the expected-value work table;
+    // the current forms' course page rebuilds the approved totals of the
+    // course it prints (with its closing private contribution); the print's
+    // own work tables.
+    static QString scritte(Modulo m, const QString& tabella) {
+        static const QStringList lavoro{QStringLiteral("StampaVA_P"), QStringLiteral("RideterminatiStampaR1"),
+                                        QStringLiteral("SubTotaliQP")};
+        if (lavoro.contains(tabella)) return QStringLiteral("1 = 1");
+        const bool corrente = m == Modulo::CorrenteM || m == Modulo::CorrenteP;
+        static const QStringList delCorso{QStringLiteral("TblMaturati"), QStringLiteral("TblMaturatiParziali"),
+                                          QStringLiteral("Spese_Sostenute")};
+        if (corrente && delCorso.contains(tabella)) return QStringLiteral("IdAttivita = %1").arg(fx::kCorso);
+        return {};
+    }
+};
+
+// A whole print, draft or definitive, from a sample whose closing
+// declarations hold private contributions that no longer match the
+// computed ones (as after a later download of the approved data): every
+// table of both databases is as it was, but for the rows the form's pages
+// write; the closing private contributions of the merged course and of the
+// intervention stay as the declarations sent them.
+TEST_P(APrintOfEachForm, WritesOnlyWhatItsPagesWrite) {
+    const Stampa stampa = GetParam();
+    SCOPED_TRACE(std::string(nome(stampa.modulo)) + (stampa.definitiva ? ", definitive" : ", draft"));
+    dossier.addCompleteFinalReportSample();
+    layOut(stampa.modulo);
+    sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = 777 WHERE Quadrimestre = 99");
+    const auto filtro = [m = stampa.modulo](const QString& t) { return scritte(m, t); };
+    const Tabelle localePrima = tabelle(*g_dbKL5500, filtro);
+    const Tabelle ricevutePrima = tabelle(*g_cnVX7310, filtro);
+
+    print(stampa.modulo, QString(), stampa.definitiva);
+    ASSERT_FALSE(device->endedJobs().empty());
+
+    const Tabelle localeDopo = tabelle(*g_dbKL5500, filtro);
+    for (const auto& [nome, righe] : localePrima) EXPECT_EQ(localeDopo.at(nome), righe) << nome.toStdString();
+    const Tabelle ricevuteDopo = tabelle(*g_cnVX7310, filtro);
+    for (const auto& [nome, righe] : ricevutePrima) EXPECT_EQ(ricevuteDopo.at(nome), righe) << nome.toStdString();
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, QStringLiteral("SELECT DISTINCT ContribPrivatoEuro FROM "
+                                                             "Spese_Sostenute WHERE Quadrimestre = 99 AND "
+                                                             "IdAttivita IN (%1, %2)")
+                                                  .arg(fx::kCorsoAccorpato)
+                                                  .arg(fx::kIntervento)),
+              QStringList{QStringLiteral("777")});
+}
+
+INSTANTIATE_TEST_SUITE_P(SixFormsDraftAndDefinitive, APrintOfEachForm,
+                         ::testing::Values(Stampa{Modulo::CorrenteM, false}, Stampa{Modulo::CorrenteM, true},
+                                           Stampa{Modulo::VecchioM, false}, Stampa{Modulo::VecchioM, true},
+                                           Stampa{Modulo::RevisioneM, false}, Stampa{Modulo::RevisioneM, true},
+                                           Stampa{Modulo::CorrenteP, false}, Stampa{Modulo::CorrenteP, true},
+                                           Stampa{Modulo::VecchioP, false}, Stampa{Modulo::VecchioP, true},
+                                           Stampa{Modulo::RevisioneP, false}, Stampa{Modulo::RevisioneP, true}));
 
 }  // namespace
