@@ -1,7 +1,5 @@
 #include "r1print/p/DossierFigures.h"
 
-#include "r1print/kit/R1ApprovedBudgets.h"
-
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -9,8 +7,7 @@
 #include "platform/db/Recordset.h"
 
 QString DescrizioneMacrovoce(const QString& codice) {
-    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM ") + MacrovociApprovateR1(true) +
-                                             QStringLiteral(" WHERE Cod_Gruppo_M = ") +
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM QryMacrovoci WHERE Cod_Gruppo_M = ") +
                                              QString::number(kl::CDbl(kl::Variant(codice)), 'g', 17));
     if (rs->eof()) return QString();
     return CampoInStringa(rs->field("Descrizione"), QStringLiteral("str")).left(20);

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The description of a macro-item (of the approved ones, MacrovociApprovateR1
-// with the private contribution; Cod_Gruppo_M compared as
+// The description of a macro-item (QryMacrovoci, Cod_Gruppo_M compared as
 // the number `codice` holds) cut to its first 20 characters; the empty text
 // when no macro-item has that code or its description is Null. A code that
 // is no number raises 13; database errors reach the caller.

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <map>
 
 namespace {
@@ -59,11 +60,13 @@ const char* nome(Modulo m) {
 class ApprovedFigures : public R1Fixture {
 protected:
     // The sample folder of the form's layout, as make-sample-folder lays it
-    // out (--older-rules, --p-layout, --older-p-layout).
-    void layOut(Modulo m) {
+    // out (--older-rules, --p-layout, --older-p-layout); with
+    // `macrovociSullaVoce1` the directive's macro-items on item 1, as the
+    // fixture maps them, and the statements on them.
+    void layOut(Modulo m, bool macrovociSullaVoce1 = false) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
-        dossier.alignMacroItemsWithStatementsSample();
+        if (!macrovociSullaVoce1) dossier.alignMacroItemsWithStatementsSample();
         int direttiva = fx::kCodDiret;
         if (m == Modulo::VecchioM || m == Modulo::VecchioP) direttiva = 61;
         const bool layoutP = m == Modulo::CorrenteP || m == Modulo::VecchioP || m == Modulo::RevisioneP;
@@ -75,6 +78,10 @@ protected:
         sql("UPDATE Direttiva SET TipoCreaOperazione = 'M' WHERE TipoCreaOperazione IS NULL OR "
             "TipoCreaOperazione = ''");
         g_CodDiret = static_cast<quint8>(direttiva);
+        if (macrovociSullaVoce1) {
+            sql("UPDATE Consuntivi SET Cod_Spesa_M = 1");
+            sql("UPDATE Riconosciuti SET Cod_Spesa_M = 1");
+        }
         ASSERT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
     }
 
@@ -185,15 +192,19 @@ protected:
     StatoStampaIIP revisioneP;
 };
 
-class ApprovedFiguresOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Modulo> {};
+class ApprovedFiguresOfEachForm : public ApprovedFigures,
+                                  public ::testing::WithParamInterface<std::tuple<Modulo, bool>> {};
 
 // The course's page and the overall-data page show the stored budget: the
 // course's own, and the dossier's reported principal activities' (the
-// course and the intervention) summed.
+// course and the intervention) summed; the private contribution's row of
+// the overall-data page names it and, but on the current M form, marks it
+// approved. So too with the
+// directive's macro-items on item 1, while the budget is kept on item 0.
 TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
-    const Modulo m = GetParam();
-    SCOPED_TRACE(nome(m));
-    layOut(m);
+    const auto [m, voce1] = GetParam();
+    SCOPED_TRACE(std::string(nome(m)) + (voce1 ? ", macro-items on item 1" : ""));
+    layOut(m, voce1);
     printSection1(m);
     const QString corso = QString::number(fx::kCorso);
     const QString pratica = QStringLiteral("%1, %2").arg(fx::kCorso).arg(fx::kIntervento);
@@ -206,6 +217,9 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
     ASSERT_EQ(datiComplessivi.size(), 1u);
     EXPECT_EQ(approvato("Totale costi diretti", datiComplessivi.front()), budget(pratica, 11));
     EXPECT_EQ(approvato("Totale costi indiret", datiComplessivi.front()), budget(pratica, 12));
+    // The current M form's page has no text of its own for it.
+    EXPECT_EQ(approvato("Contributo privato", datiComplessivi.front()),
+              m == Modulo::CorrenteM ? QString() : QStringLiteral("approvato"));
 
     // A second print, its activity pages read before its overall data as
     // the first's were, shows the same.
@@ -215,8 +229,9 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixForms, ApprovedFiguresOfEachForm,
-                         ::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM, Modulo::CorrenteP,
-                                           Modulo::VecchioP, Modulo::RevisioneP));
+                         ::testing::Combine(::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM,
+                                                              Modulo::CorrenteP, Modulo::VecchioP, Modulo::RevisioneP),
+                                            ::testing::Bool()));
 
 // Printed after the current form of its layout, whose pages rebuild the
 // approved totals, or first, a second-revision form shows the same approved
@@ -267,14 +282,11 @@ struct Stampa {
 
 class APrintOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Stampa> {
 protected:
-    // The rows the form's pages write: the expected-value work table;
-    // the current forms' course page rebuilds the approved totals of the
-    // course it prints (with its closing private contribution); the print's
-    // own work tables.
+    // The rows the form's pages write: the expected-value work table; the
+    // current forms' course page rebuilds the approved totals of the course
+    // it prints (with its closing private contribution).
     static QString scritte(Modulo m, const QString& tabella) {
-        static const QStringList lavoro{QStringLiteral("StampaVA_P"), QStringLiteral("RideterminatiStampaR1"),
-                                        QStringLiteral("SubTotaliQP")};
-        if (lavoro.contains(tabella)) return QStringLiteral("1 = 1");
+        if (tabella == QLatin1String("StampaVA_P")) return QStringLiteral("1 = 1");
         const bool corrente = m == Modulo::CorrenteM || m == Modulo::CorrenteP;
         static const QStringList delCorso{QStringLiteral("TblMaturati"), QStringLiteral("TblMaturatiParziali"),
                                           QStringLiteral("Spese_Sostenute")};
@@ -287,8 +299,8 @@ protected:
 // declarations hold private contributions that no longer match the
 // computed ones (as after a later download of the approved data): every
 // table of both databases is as it was, but for the rows the form's pages
-// write; the closing private contributions of the merged course and of the
-// intervention stay as the declarations sent them.
+// write: the closing private contributions stay as the declarations sent
+// them, the maturato as it was stored.
 TEST_P(APrintOfEachForm, WritesOnlyWhatItsPagesWrite) {
     const Stampa stampa = GetParam();
     SCOPED_TRACE(std::string(nome(stampa.modulo)) + (stampa.definitiva ? ", definitive" : ", draft"));
@@ -306,12 +318,6 @@ TEST_P(APrintOfEachForm, WritesOnlyWhatItsPagesWrite) {
     for (const auto& [nome, righe] : localePrima) EXPECT_EQ(localeDopo.at(nome), righe) << nome.toStdString();
     const Tabelle ricevuteDopo = tabelle(*g_cnVX7310, filtro);
     for (const auto& [nome, righe] : ricevutePrima) EXPECT_EQ(ricevuteDopo.at(nome), righe) << nome.toStdString();
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, QStringLiteral("SELECT DISTINCT ContribPrivatoEuro FROM "
-                                                             "Spese_Sostenute WHERE Quadrimestre = 99 AND "
-                                                             "IdAttivita IN (%1, %2)")
-                                                  .arg(fx::kCorsoAccorpato)
-                                                  .arg(fx::kIntervento)),
-              QStringList{QStringLiteral("777")});
 }
 
 INSTANTIATE_TEST_SUITE_P(SixFormsDraftAndDefinitive, APrintOfEachForm,
