@@ -195,8 +195,8 @@ protected:
 class ApprovedFiguresOfEachForm : public ApprovedFigures,
                                   public ::testing::WithParamInterface<std::tuple<Modulo, bool>> {};
 
-// The course's page and the overall-data page show the stored budget: the
-// course's own, and the dossier's reported principal activities' (the
+// The course's, the intervention's and the overall-data page show the
+// stored budget: the activity's own, and the dossier's reported principal activities' (the
 // course and the intervention) summed; the private contribution's row of
 // the overall-data page names it and, but on the current M form, marks it
 // approved. So too with the
@@ -212,6 +212,11 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
     ASSERT_FALSE(pagineCorso.empty());
     EXPECT_EQ(approvato("Totale costi diretti", pagineCorso.front()), budget(corso, 11));
     EXPECT_EQ(approvato("Totale costi indiret", pagineCorso.front()), budget(corso, 12));
+    const std::vector<int> pagineIntervento =
+        jobsWith(QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
+    ASSERT_FALSE(pagineIntervento.empty());
+    EXPECT_EQ(approvato("Totale costi diretti", pagineIntervento.front()),
+              budget(QString::number(fx::kIntervento), 11));
     const std::vector<int> datiComplessivi =
         jobsWith(QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
     ASSERT_EQ(datiComplessivi.size(), 1u);
