@@ -293,9 +293,10 @@ protected:
     static QString scritte(Modulo m, const QString& tabella) {
         if (tabella == QLatin1String("StampaVA_P")) return QStringLiteral("1 = 1");
         const bool corrente = m == Modulo::CorrenteM || m == Modulo::CorrenteP;
-        static const QStringList delCorso{QStringLiteral("TblMaturati"), QStringLiteral("TblMaturatiParziali"),
-                                          QStringLiteral("Spese_Sostenute")};
-        if (corrente && delCorso.contains(tabella)) return QStringLiteral("IdAttivita = %1").arg(fx::kCorso);
+        if (!corrente) return {};
+        const QString delCorso = QStringLiteral("IdAttivita = %1").arg(fx::kCorso);
+        if (tabella == QLatin1String("TblMaturati") || tabella == QLatin1String("TblMaturatiParziali")) return delCorso;
+        if (tabella == QLatin1String("Spese_Sostenute")) return delCorso + QStringLiteral(" AND Quadrimestre = 99");
         return {};
     }
 };
