@@ -16,9 +16,11 @@ QString MacrovociApprovateR1(bool conContributoPrivato) {
                               .arg(sqlTesto(g_AnnGest));
     const QString concorre = conContributoPrivato ? QStringLiteral("(CC.Concorre_Calcolo = 'S' OR M.Gruppo_M = 17)")
                                                   : QStringLiteral("CC.Concorre_Calcolo = 'S'");
+    // Each activity's sum to the cent, as the rebuild stores it.
     return QStringLiteral(
                "(SELECT A.IdAttivita, M.Gruppo_M AS Cod_Gruppo_M, S.Cod_Spesa AS Cod_Spesa_M, S.Descrizione, "
-               "S.Descr_Breve, Sum(A.TotEuro) AS Tot_Spesa FROM ((Corsi_Spese_Approvate AS A INNER JOIN "
+               "S.Descr_Breve, CDbl(Format(Sum(A.TotEuro), '########0.00')) AS Tot_Spesa FROM ((Corsi_Spese_Approvate "
+               "AS A INNER JOIN "
                "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo) INNER JOIN ") +
            mappa +
            QStringLiteral(
