@@ -21,7 +21,7 @@ class Recordset;
 // fields 2 and 3; rsAllieviRiconosciuti fields 0 and 1; rsTotaliVA
 // TotRendVA and TotRiconVA; TotValoreAtteso), sums the approved hours,
 // trainees and amounts (the reported activities' approved macro-item totals
-// rebuilt from their budgets first, once per print run), the declared and
+// read from their budgets, nothing written), the declared and
 // recognised amounts by macro-item and, for a dossier that manages client
 // companies, the other co-financing and the recognised and deducted
 // contributions; ends with the

@@ -149,7 +149,8 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
 // recognised amounts, the totals, the client companies' other co-financing
 // and recognised contributions. It first rebuilds the course's approved
 // macro-item totals (TblMaturatiParziali, TblMaturati and the closing
-// private contribution) and sets g_IdAttivita to the course. Under a
+// private contribution) and sets g_IdAttivita to the course; the approved
+// amounts printed are read from the budgets (MacrovociApprovateR1). Under a
 // project listing (structure "S" or an L2 directive with operations "P")
 // the approved amounts are the project's sums, and under "S" the declared
 // and recognised ones too. Leaves y one row pitch below the totals row.
