@@ -2,10 +2,11 @@
 
 #include <QtGlobal>
 
-// The approved macro-item totals of an activity, rebuilt before an R/1 form
-// prints them. Every R/1 form calls this, never the loaders alone: the
-// budget loader (CaricaPreventiviParziali) only appends, so without the
-// deletion a second print would count every approved amount twice.
+// The approved macro-item totals of an activity, rebuilt when the current
+// R/1 forms print the activity's course page. Callers use this, never the
+// loaders alone: the budget loader (CaricaPreventiviParziali) only appends,
+// so without the deletion a second print would count every approved amount
+// twice.
 //
 // Sets g_IdAttivita to the activity (it stays so); in one transaction of
 // KL5500.mdb deletes the activity's rows of TblMaturatiParziali and reloads

@@ -176,7 +176,9 @@ void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2) {
 namespace {
 
 // The structure's choice of rows; any other structure ends the program.
-QString queryApprovati(bool deiMacrocorsi) {
+// The private contribution's approved row is read where the form prints it
+// (`conContributoPrivato`).
+QString queryApprovati(bool deiMacrocorsi, bool conContributoPrivato) {
     const bool l2 = deiMacrocorsi && DirettivaL2OperazioniP();
     if (deiMacrocorsi && (g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
         return QStringLiteral(
@@ -206,7 +208,10 @@ QString queryApprovati(bool deiMacrocorsi) {
         strutturaDirettivaNonGestita();
     return QStringLiteral(
                "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) AS "
-               "SommaDiTot_Spesa FROM QryMacrovoci INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
+               "SommaDiTot_Spesa FROM ") +
+           MacrovociApprovateR1(conContributoPrivato) +
+           QStringLiteral(
+               " INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
                "Corsi.IdAttivita WHERE ") +
            operatoreEPratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND ") + accorp +
            QStringLiteral(
@@ -280,8 +285,8 @@ TotaliRigheSpesaSez1 righeSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, co
     if (opzioni.approvati) {
         approvati = opzioni.approvati(pg.stato);
     } else {
-        RicostruisciPreventiviPratica(pg.stato);
-        approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
+        approvati =
+            snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi, opzioni.approvatoGruppo17));
     }
     auto dichiarati =
         snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),

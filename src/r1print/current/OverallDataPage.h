@@ -21,7 +21,7 @@ class Recordset;
 // fields 2 and 3; rsAllieviRiconosciuti fields 0 and 1; rsTotaliVA
 // TotRendVA and TotRiconVA; TotValoreAtteso), sums the approved hours,
 // trainees and amounts (the reported activities' approved macro-item totals
-// rebuilt from their budgets first, once per print run), the declared and
+// read from their budgets, nothing written), the declared and
 // recognised amounts by macro-item and, for a dossier that manages client
 // companies, the other co-financing and the recognised and deducted
 // contributions; ends with the
@@ -78,8 +78,8 @@ bool GruppoConcorreCalcolo(int gruppo);
 
 // The spending table of the page from its "Spesa" label: a row per declared
 // macro-item group of the dossier's courses of the structure, with the
-// approved sum of the group's first approved macro-item (QryMacrovoci,
-// rebuilt from the budgets first; with `approvatiDeiMacrocorsi` the
+// approved sum of the group's first approved macro-item (read from the
+// budgets, MacrovociApprovateR1; with `approvatiDeiMacrocorsi` the
 // macro-courses' own budgets under a project structure or an L2 directive
 // with operations "P", whose merged courses it then takes), the declared
 // and the recognised sums; the other co-financing of a dossier that manages
@@ -89,11 +89,11 @@ bool GruppoConcorreCalcolo(int gruppo);
 struct OpzioniSpesaDatiComplessivi {
     bool approvatiDeiMacrocorsi = true;
     // The form's own approved rows (Cod_Gruppo_M, Descrizione,
-    // SommaDiTot_Spesa), opened after whatever rebuild it needs; none: the
-    // rows above, rebuilt from the budgets first.
+    // SommaDiTot_Spesa); none: the rows above, read from the budgets
+    // (MacrovociApprovateR1).
     std::function<std::unique_ptr<kl::Recordset>(R1PageState&)> approvati{};
     // " approvato ", counted nowhere, for the group 17 of a directive other
-    // than 1.
+    // than 1; its approved row is then read with the others.
     bool approvatoGruppo17 = false;
     // Directive 1 prints the group 17's amount all the same.
     bool approvatoGruppo17Direttiva1 = true;

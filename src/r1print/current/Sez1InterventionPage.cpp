@@ -2,7 +2,6 @@
 
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/current/Sez1SpendingTable.h"
-#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -133,18 +132,13 @@ void rigaValoreAtteso(Intervento& pg, const kl::Recordset& corso) {
 void righeSpesa(Intervento& pg) {
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
-    // The intervention's approved totals, rebuilt from its budget.
-    RicostruisciPreventiviAttivita(pg.stato, std::vector<qint32>{pg.id});
     AperturaSpesaSez1 apertura;
     apertura.righe = apriRigheSpesaSez1(pg.id);
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
-    // Where both lists hold the same macro-items in the same order, the
-    // search by macro-item finds the rows the walk in step would. An
-    // intervention's cells are its own rows' under any structure.
+    // An intervention's cells are its own rows' under any structure.
     const TotaliRigheSpesaSez1 totali =
         righeSpesaSez1(pg, apertura, pg.riconosciutoVisibile,
-                       {.abbinaPerMacrovoce = pg.opzioni.abbinaPerMacrovoce,
-                        .approvatoGruppo17 = true,
+                       {.approvatoGruppo17 = true,
                         .approvatoGruppo17Direttiva1 = pg.modello.approvatoGruppo17Direttiva1,
                         .riconosciutoNulloDaLire = true,
                         .strutturaDellaDirettiva = false});

@@ -14,11 +14,6 @@ struct OpzioniSez1Intervento {
     // declaration (CaricaStampaValoreAttesoChiusura) instead of its approved
     // figures.
     bool valoreAttesoChiusura = false;
-    // Each declared spending row's approved and recognised partners found
-    // by its macro-item (Cod_Gruppo_M, Cod_Spesa_M), a missing one leaving
-    // its cell empty, instead of the approved row by group and the
-    // recognised rows walked in step.
-    bool abbinaPerMacrovoce = false;
     // The page's own rules end at this edge (cm) and its rows leave out the
     // " II Revisione" column's rules and fields, while the column headings
     // and the trainee titles keep the state's width and column; by default
@@ -31,8 +26,9 @@ struct OpzioniSez1Intervento {
 // page for the single intervention, its approved hours being those its
 // parent course declared in its closing period, without the other
 // co-financing line and the recognised contributions; its approved
-// macro-item totals rebuilt from its budget before they are read
-// (g_IdAttivita left alone). Recognised figures
+// macro-item totals read from its budget (MacrovociApprovateR1, the private
+// contribution's row with them), each declared row paired with the first
+// approved row of its group and with the recognised rows walked in step. Recognised figures
 // show only for a self-certified directive and an intervention whose
 // Certificato is not the empty text (Null counts as certified, except for
 // the expected value). Spending rows that would start at the model's

@@ -1,5 +1,6 @@
 #include "r1print/current/Sez1PageFlow.h"
 
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PageState.h"
@@ -446,15 +447,16 @@ void apriSpesaSez1(PaginaSez1& pagina) {
     p.setFontBold(false);
 }
 
-RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita) {
-    const auto righe = [idAttivita](const char* query) {
+RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita, bool conContributoPrivato) {
+    const auto righe = [idAttivita](const QString& query) {
         return snapshotAperto(g_dbKL5500,
                               QStringLiteral("SELECT * FROM %1 WHERE IDAttivita = %2 ORDER BY Cod_Gruppo_M, "
                                              "Cod_Spesa_M")
-                                  .arg(QLatin1String(query))
+                                  .arg(query)
                                   .arg(idAttivita));
     };
-    return {righe("QryMacrovoci"), righe("QryRendConsuntivo"), righe("QryRendRiconosciuto")};
+    return {righe(MacrovociApprovateR1(conContributoPrivato)), righe(QStringLiteral("QryRendConsuntivo")),
+            righe(QStringLiteral("QryRendRiconosciuto"))};
 }
 
 void apriSpazioFunzionariSez1(PaginaSez1& pagina) {

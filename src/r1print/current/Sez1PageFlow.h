@@ -98,13 +98,14 @@ bool riconosciutoVisibileSez1(const kl::Variant& certificato);
 // The bold "Spesa" label 0.2 cm below the printer's position.
 void apriSpesaSez1(PaginaSez1& pagina);
 
-// An activity's approved, declared and recognised macro-item rows, in key
-// order (so the first approved row of a group is the one of its lowest
-// item).
+// An activity's approved (MacrovociApprovateR1, with the private
+// contribution's row when `conContributoPrivato`), declared and recognised
+// macro-item rows, in key order (so the first approved row of a group is
+// the one of its lowest item).
 struct RigheSpesaSez1 {
     std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
 };
-RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita);
+RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita, bool conContributoPrivato = true);
 
 // The page-break rule, before a row: when y / 56.7 reaches the model's
 // decimiFondo (250 unless said), the sheet ends (chiudiFoglioSez1), the

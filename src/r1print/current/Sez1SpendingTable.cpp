@@ -58,7 +58,7 @@ TabellaMacrovoci tabella(const QString& query, const QString& filtro, const QStr
 
 }  // namespace
 
-SommeProgettoSez1 sommeProgettoSez1(qint32 id, bool approvateDaiSoliAccorpati) {
+SommeProgettoSez1 sommeProgettoSez1(qint32 id, bool approvateDaiSoliAccorpati, bool conContributoPrivato) {
     const QString corso = QString::number(id);
     const QString attivitaProgetto =
         QStringLiteral("(IDAttivita = %1 OR IDCorsoPrincipale = %1) AND (TipoAttivita = 'C' OR TipoAttivita = 'P')")
@@ -72,7 +72,7 @@ SommeProgettoSez1 sommeProgettoSez1(qint32 id, bool approvateDaiSoliAccorpati) {
             "'P')")
             .arg(corso);
     SommeProgettoSez1 t;
-    t.approvato = tabella(QStringLiteral("QryMacrovoci"),
+    t.approvato = tabella(MacrovociApprovateR1(conContributoPrivato),
                           QStringLiteral("IdAttivita IN (SELECT IDAttivita FROM Corsi WHERE ") + attivitaApprovate +
                               QStringLiteral(")"),
                           QStringLiteral("Tot_Spesa"), false);
@@ -125,14 +125,14 @@ void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso) {
                            QStringLiteral("Contr. priv. riconosciuto"), privato);
 }
 
-AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP) {
+AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP, bool paginaCorrente) {
     apriSpesaSez1(pagina);
     AperturaSpesaSez1 apertura;
     apertura.progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
-    RicostruisciPreventiviCorso(pagina.stato, idCorso, apertura.progetto);
+    if (paginaCorrente) RicostruisciPreventiviCorsoR1(pagina.stato, idCorso);
     if (!apertura.progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
-    if (apertura.progetto) apertura.somme = sommeProgettoSez1(idCorso, l2OperazioniP);
-    apertura.righe = apriRigheSpesaSez1(idCorso);
+    if (apertura.progetto) apertura.somme = sommeProgettoSez1(idCorso, l2OperazioniP, !paginaCorrente);
+    apertura.righe = apriRigheSpesaSez1(idCorso, !paginaCorrente);
     pagina.y = kl::printer().currentY() + 0.2 * kTwipsPerCm;
     return apertura;
 }
@@ -181,8 +181,7 @@ QString cellaApprovata(const OpzioniRigheSpesaSez1& opzioni, const AperturaSpesa
         return cellaSpesaSez1(opzioni.colonneAncorate, stampato.testo);
     }
     kl::Recordset& approvati = *apertura.righe.approvati;
-    const bool trovato =
-        opzioni.abbinaPerMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
+    const bool trovato = cercaGruppoSez1(approvati, gruppo);
     if (opzioni.sommeProgetto) {
         if (trovato && opzioni.approvatoGruppo17 && gruppo == 17) return testoGruppo17(opzioni);
         // The approved row found gives the macro-item; without one, the
@@ -244,7 +243,7 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
     kl::Recordset& riconosciuti = *apertura.righe.riconosciuti;
     const std::optional<Colonne>& colonne = opzioni.colonneAncorate;
     const bool aCapo = !opzioni.colonnaIIRevisione;
-    const bool riconosciutoPerMacrovoce = opzioni.abbinaPerMacrovoce || opzioni.riconosciutoPerMacrovoce;
+    const bool riconosciutoPerMacrovoce = opzioni.riconosciutoPerMacrovoce;
     // A row without its lire (or, where the model says, its euro) amount
     // prints the blank cell.
     const bool vuotoSeEuroNull = pagina.modello.importoVuotoSeEuroNull;
@@ -302,7 +301,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
 
     // Steps 1 to 3: the label, the approved totals rebuilt, the project's
     // sums and the course's own rows.
-    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, idCorso, DirettivaL2OperazioniP());
+    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, idCorso, DirettivaL2OperazioniP(), true);
 
     // Step 4: a row per declared macro-item.
     const TotaliRigheSpesaSez1 totali = righeSpesaSez1(pagina, apertura, riconosciutoVisibile);

@@ -29,33 +29,36 @@ using TabellaMacrovoci = std::vector<SommaMacrovoce>;
 const SommaMacrovoce* cercaSommaMacrovoce(const TabellaMacrovoci& tabella, int gruppo, int spesa);
 
 // A project's sums by macro-item, in code order: the approved ones
-// (QryMacrovoci, Tot_Spesa) over the project and the courses merged into it
-// ("C" and "P" activities), or over the merged courses alone with
-// `approvateDaiSoliAccorpati`; the declared (QryRendConsuntivo) and
+// (MacrovociApprovateR1, with the private contribution's when
+// `conContributoPrivato`, Tot_Spesa) over the project and the courses
+// merged into it ("C" and "P" activities), or over the merged courses alone
+// with `approvateDaiSoliAccorpati`; the declared (QryRendConsuntivo) and
 // recognised (QryRendRiconosciuto) ones, Totale_Spesa_Euro, per macro-item
 // and Concorre_Calcolo, over the project and its merged courses.
 struct SommeProgettoSez1 {
     TabellaMacrovoci approvato, dichiarato, riconosciuto;
 };
-SommeProgettoSez1 sommeProgettoSez1(qint32 idProgetto, bool approvateDaiSoliAccorpati);
+SommeProgettoSez1 sommeProgettoSez1(qint32 idProgetto, bool approvateDaiSoliAccorpati, bool conContributoPrivato);
 
 // The block of the contributions recognised to the client companies
 // (stampaBloccoContributi): their public and private sums at stage 60 over
 // the whole dossier under structure "S", over the course otherwise.
 void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso);
 
-// The opening of an activity's spending table: its "Spesa" label; the
-// approved macro-item totals of the course rebuilt, with those of its
-// project's activities under a project listing (structure "S", or an L2
-// directive with operations "P" when `l2OperazioniP`), then any other
-// structure ends the program; the project's sums; the course's own rows;
-// y on the line below the label.
+// The opening of an activity's spending table: its "Spesa" label; under a
+// project listing (structure "S", or an L2 directive with operations "P"
+// when `l2OperazioniP`) the project's sums, any other structure than "N"
+// ending the program; the course's own rows; y on the line below the label.
+// The current form's page (`paginaCorrente`) first rebuilds the course's
+// approved totals (RicostruisciPreventiviCorsoR1) and prints no approved row
+// of the private contribution, as the rebuild keeps none; the other forms'
+// pages rebuild nothing and read the private contribution's approved row.
 struct AperturaSpesaSez1 {
     bool progetto = false;
     SommeProgettoSez1 somme;
     RigheSpesaSez1 righe;
 };
-AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP);
+AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP, bool paginaCorrente);
 
 // Where a spending table's three amounts end (twips) on a form whose cells
 // end on anchors: each cell "E.  " and its figure unpadded, the recognised
@@ -88,12 +91,10 @@ struct SommaSpesaSez1 {
 // recognised figures are not shown. Each amount as printed adds to its
 // total. Where the forms pair the rows and print the cells differently:
 struct OpzioniRigheSpesaSez1 {
-    // The approved and recognised rows of a declared row found by its group
-    // and item; false: the approved row the first of its group, the
-    // recognised rows walked in step with the declared ones.
-    bool abbinaPerMacrovoce = false;
-    // The recognised row found by group and item even where the approved
-    // one is the first of its group; or the first of its group.
+    // The approved row of a declared row is the first of its group. The
+    // recognised row is found by group and item, or the first of its group;
+    // otherwise the recognised rows are walked in step with the declared
+    // ones.
     bool riconosciutoPerMacrovoce = false;
     bool riconosciutoPerGruppo = false;
     // The approved cell from the first entry of the declared row's group in
@@ -148,7 +149,8 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
 // recognised amounts, the totals, the client companies' other co-financing
 // and recognised contributions. It first rebuilds the course's approved
 // macro-item totals (TblMaturatiParziali, TblMaturati and the closing
-// private contribution) and sets g_IdAttivita to the course. Under a
+// private contribution) and sets g_IdAttivita to the course; the approved
+// amounts printed are read from the budgets (MacrovociApprovateR1). Under a
 // project listing (structure "S" or an L2 directive with operations "P")
 // the approved amounts are the project's sums, and under "S" the declared
 // and recognised ones too. Leaves y one row pitch below the totals row.

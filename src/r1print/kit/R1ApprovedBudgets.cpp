@@ -3,53 +3,36 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "calc/PartialBudgets.h"
-#include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
-#include "platform/base/VbConvert.h"
-#include "platform/db/Recordset.h"
 
-namespace {
-
-std::vector<qint32> attivitaElencate(const QString& selezione) {
-    std::vector<qint32> elenco;
-    auto rs = snapshotAperto(g_dbKL5500, selezione);
-    for (; !rs->eof(); rs->moveNext()) elenco.push_back(kl::CLng(rs->field(0)));
-    return elenco;
+QString MacrovociApprovateR1(bool conContributoPrivato) {
+    // One macro-item group per spending item, as the budget's loader takes
+    // the first mapping row of an item.
+    const QString mappa = QStringLiteral(
+                              "(SELECT Cod_Gruppo, Cod_Spesa, Min(Cod_Gruppo_M) AS Gruppo_M FROM CdC_Ms WHERE "
+                              "CodDiret = %1 AND AnnGest = %2 GROUP BY Cod_Gruppo, Cod_Spesa)")
+                              .arg(g_CodDiret)
+                              .arg(sqlTesto(g_AnnGest));
+    const QString concorre = conContributoPrivato ? QStringLiteral("(CC.Concorre_Calcolo = 'S' OR M.Gruppo_M = 17)")
+                                                  : QStringLiteral("CC.Concorre_Calcolo = 'S'");
+    // Each activity's sum to the cent, as the rebuild stores it.
+    return QStringLiteral(
+               "(SELECT A.IdAttivita, M.Gruppo_M AS Cod_Gruppo_M, S.Cod_Spesa AS Cod_Spesa_M, S.Descrizione, "
+               "S.Descr_Breve, CDbl(Format(Sum(A.TotEuro), '########0.00')) AS Tot_Spesa FROM ((Corsi_Spese_Approvate "
+               "AS A INNER JOIN "
+               "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo) INNER JOIN ") +
+           mappa +
+           QStringLiteral(
+               " AS M ON (A.Cod_Gruppo = M.Cod_Gruppo) AND (A.Cod_Spesa = M.Cod_Spesa)) INNER JOIN "
+               "Centri_di_Costo_Spese AS S ON (M.Gruppo_M = S.Cod_Gruppo) AND (S.Cod_Spesa = 0) WHERE ") +
+           concorre +
+           QStringLiteral(
+               " GROUP BY A.IdAttivita, M.Gruppo_M, S.Cod_Spesa, S.Descrizione, S.Descr_Breve) AS "
+               "QryMacrovoci");
 }
 
-void ricostruisci(R1PageState& stato, qint32 id) {
-    if (!stato.PreventiviRicostruiti.insert(id).second) return;
-    RicostruisciPreventiviMacrovoci(id);
-}
-
-}  // namespace
-
-void RicostruisciPreventiviAttivita(R1PageState& stato, const std::vector<qint32>& attivita) {
-    const qint32 attivitaCorrente = g_IdAttivita;
-    for (const qint32 id : attivita) ricostruisci(stato, id);
-    g_IdAttivita = attivitaCorrente;
-}
-
-void RicostruisciPreventiviAttivita(R1PageState& stato, const QString& selezioneIdAttivita) {
-    RicostruisciPreventiviAttivita(stato, attivitaElencate(selezioneIdAttivita));
-}
-
-void RicostruisciPreventiviCorso(R1PageState& stato, qint32 idAttivita, bool conProgetto) {
-    if (conProgetto)
-        RicostruisciPreventiviAttivita(stato, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdCorsoPrincipale = "
-                                                             "%1 AND IdAttivita <> %1 AND (TipoAttivita = 'C' OR "
-                                                             "TipoAttivita = 'P') ORDER BY IdAttivita")
-                                                  .arg(idAttivita));
-    ricostruisci(stato, idAttivita);
-    g_IdAttivita = idAttivita;
-}
-
-void RicostruisciPreventiviPratica(R1PageState& stato) {
-    RicostruisciPreventiviAttivita(stato, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE GrupOpe = %1 AND "
-                                                         "Operatore = %2 AND AnnGest = %3 AND NumPratica = %4 AND "
-                                                         "Rendicontato = 'S' ORDER BY IdAttivita")
-                                              .arg(sqlTesto(g_GrupOpe))
-                                              .arg(g_Operatore)
-                                              .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica)));
+void RicostruisciPreventiviCorsoR1(R1PageState& stato, qint32 idCorso) {
+    if (stato.PreventiviRicostruiti.insert(idCorso).second) RicostruisciPreventiviMacrovoci(idCorso);
+    g_IdAttivita = idCorso;
 }

@@ -71,9 +71,9 @@ struct R1PageState {
     // answer for a print run (its driver empties it at the run's start);
     // empty: each page asks again.
     std::optional<bool> GestisceCommittenti;
-    // The activities whose approved macro-item totals this print run has
-    // rebuilt (R1ApprovedBudgets; the driver empties it at the run's start),
-    // so that the pages reading the same activity rebuild it once.
+    // The courses whose approved macro-item totals this print run has
+    // rebuilt (RicostruisciPreventiviCorsoR1; the driver empties it at the
+    // run's start), so that a course printed twice is rebuilt once.
     std::set<qint32> PreventiviRicostruiti;
 
     // Starts of the four columns of the list of activities not reported.

@@ -6,7 +6,6 @@
 
 #include "r1print/current/OverallDataPage.h"
 #include "r1print/current/Sez1PageFlow.h"
-#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 

@@ -8,8 +8,8 @@ struct StatoRendiconti;
 // 1) and the sum of the closing expected values (TotaleValoreAtteso, "Diverso
 // per centro di costo" below 0); under CONSUNTIVO and RICONOSCIUTO (dots
 // unless self-certified) the reported and recognised figures; the spending
-// by macro-item of the structure's rows (approved as QryMacrovoci gives it
-// once the reported activities' totals are rebuilt from their budgets,
+// by macro-item of the structure's rows (approved as the reported
+// activities' budgets give it, MacrovociApprovateR1,
 // macro-item 17 " approvato " and out of the total but under directive 1;
 // each declared group with its recognised row of the same group), the
 // totals, the client companies' other co-financing and contributions when

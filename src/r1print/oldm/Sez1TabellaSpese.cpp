@@ -5,7 +5,6 @@
 
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/current/Sez1SpendingTable.h"
-#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -48,12 +47,11 @@ void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1
     const bool riconosciutoVisibile =
         g_Autocertificato == QLatin1String("S") &&
         (certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty());
-    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, id, false);
+    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, id, false, false);
     controllaMacrovoci(modello, apertura.somme, id);
     const TotaliRigheSpesaSez1 totali =
         righeSpesaSez1(pagina, apertura, riconosciutoVisibile,
-                       {.abbinaPerMacrovoce = true,
-                        .approvatoGruppo17 = true,
+                       {.approvatoGruppo17 = true,
                         .approvatoGruppo17Direttiva1 = modello.approvatoGruppo17Direttiva1,
                         .riconosciutoNulloDaLire = true,
                         .colonnaIIRevisione = stato.ColonnaIIRevisioneSez1});

@@ -6,8 +6,8 @@ struct StatoRendiconti;
 
 // The "Spesa" block of the activity at the current row of RsStampa, from
 // the printer's current line (the rule below the expected-value rows),
-// after the activity's approved macro-item totals (and under a project
-// structure its activities') are rebuilt from the budget: one
+// the activity's approved macro-item totals (and under a project structure
+// its activities') read from the budget, nothing rebuilt: one
 // row per macro-item of the activity's own declared spending, with its
 // approved amount under MATURATO (" approvato " for group 17 under a
 // project structure, and under a course structure for any directive but 1),

@@ -19,6 +19,7 @@ void StampaSez1Attivita(StatoRendicontiP& stato) {
     OpzioniSez1AttivitaP opzioni;
     opzioni.contributiApprovati = false;
     opzioni.senzaApprovato = kSenzaApprovato;
+    opzioni.preventiviDelCorsoRicostruiti = false;
     StampaSez1Attivita(static_cast<StatoStampaR1P&>(stato), opzioni);
 }
 

@@ -18,10 +18,10 @@ void StampaFrontespizio(StatoRendicontiP& stato);
 // The page set of the principal course at the current row of RsStampa (a
 // row of Qry_Corsi_Componenti, structure "N") with the courses merged into
 // it: the current P form's activity page (StampaSez1Attivita), the course's
-// approved totals rebuilt from its budget before they are read (g_IdAttivita
-// left on the course), printing only the recognised client-company contributions
-// (and, under the characteristics' reductions, the reduced ones with the
-// characteristics), and "---" in the PREVENTIVO cell of a declared
+// approved totals read from its budget and nothing rebuilt, printing only
+// the recognised client-company contributions (and, under the
+// characteristics' reductions, the reduced ones with the characteristics),
+// and "---" in the PREVENTIVO cell of a declared
 // macro-item without an approved row. Declared and recognised rows pair by
 // macro-item (group and item).
 void StampaSez1Attivita(StatoRendicontiP& stato);

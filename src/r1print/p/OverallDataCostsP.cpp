@@ -43,7 +43,7 @@ QString filtroPratica() {
 // structure, the principal ones otherwise.
 QString corsiDellaTabella() { return AccorpamentoDatiComplessivi(); }
 
-std::unique_ptr<kl::Recordset> righeApprovate(R1PageState& stato, bool macrocorsi) {
+std::unique_ptr<kl::Recordset> righeApprovate(bool macrocorsi) {
     const QString corsi = corsiDellaTabella();
     if (macrocorsi && g_StrutturaProgetto == QLatin1String("S") && EsistonoMacrocorsi()) {
         // The approved items of the macro-courses by the working context's
@@ -66,12 +66,12 @@ std::unique_ptr<kl::Recordset> righeApprovate(R1PageState& stato, bool macrocors
                     "CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, Centri_di_Costo_Spese.Descr_Breve "
                     "ORDER BY CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M"));
     }
-    RicostruisciPreventiviPratica(stato);
     return snapshotAperto(g_dbKL5500,
                           QStringLiteral(
                               "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) "
-                              "AS SommaDiTot_Spesa FROM QryMacrovoci INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
-                              "Corsi.IdAttivita WHERE ") +
+                              "AS SommaDiTot_Spesa FROM ") +
+                              MacrovociApprovateR1(true) +
+                              QStringLiteral(" INNER JOIN Corsi ON QryMacrovoci.IdAttivita = Corsi.IdAttivita WHERE ") +
                               filtroPratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND ") + corsi +
                               QStringLiteral(" GROUP BY QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione ORDER BY "
                                              "QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione"));
@@ -85,7 +85,7 @@ TotaliSpesaSez1P righeSpesa(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzio
     const StatoStampaR1P& s = static_cast<const StatoStampaR1P&>(pg.stato);
     using Spesa = OpzioniSpesaDatiComplessivi;
     Spesa spesa;
-    spesa.approvati = [&opzioni](R1PageState& stato) { return righeApprovate(stato, opzioni.macrocorsi); };
+    spesa.approvati = [&opzioni](R1PageState&) { return righeApprovate(opzioni.macrocorsi); };
     spesa.approvatoGruppo17 = true;
     spesa.approvatoGruppo17Direttiva1 = false;
     spesa.descrizioneDelGruppo = opzioni.senzaApprovatoInBianco ? nullptr : descrizioneMacrovoce;

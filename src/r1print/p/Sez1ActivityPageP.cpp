@@ -124,14 +124,11 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     righeValoreAttesoSez1P(pg, corsi, EtichettaSez1P::Progr);
     chiudiValoreAttesoSez1(stato);
 
-    // Costs by macro-item. Printing rebuilds the approved macro-item totals
-    // (TblMaturatiParziali, TblMaturati and the closing period's private
-    // contribution) of the course and of the project's activities it sums,
-    // and leaves g_IdAttivita on the course: the approved column is read
-    // from what the rebuild leaves, so a draft print changes those tables
-    // too.
+    // Costs by macro-item, the approved ones read from the budget. The
+    // current form's page also rebuilds the course's approved totals and
+    // leaves g_IdAttivita on the course.
     apriSpesaSez1(pg);
-    RicostruisciPreventiviCorso(stato, idCorso, progetto);
+    if (opzioni.preventiviDelCorsoRicostruiti) RicostruisciPreventiviCorsoR1(stato, idCorso);
     const TotaliSpesaSez1P totali =
         righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro,
                         progetto ? attivitaProgettoSez1P(idCorso) : QString(), opzioni.senzaApprovato);

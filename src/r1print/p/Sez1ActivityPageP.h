@@ -31,6 +31,10 @@ struct OpzioniSez1AttivitaP {
     // What the approved cell prints for a declared macro-item without an
     // approved row; none: "E.  0,00".
     std::optional<QString> senzaApprovato;
+    // The course's approved macro-item totals rebuilt before the costs, as
+    // the current form's page does (RicostruisciPreventiviCorsoR1); the
+    // figures printed are the same either way.
+    bool preventiviDelCorsoRicostruiti = true;
 };
 
 // The section-1 page of the P form for the principal course at the current
@@ -47,11 +51,11 @@ struct OpzioniSez1AttivitaP {
 // row at 25 cm or lower goes on a new page under the heading and the hours
 // frame.
 //
-// Printing writes: it sets g_IdAttivita to the course (and leaves it so) and
-// rebuilds the approved macro-item totals (TblMaturatiParziali, TblMaturati,
-// the closing period's ContribPrivatoEuro) of the course and, for a project,
-// of its activities, and the expected
-// value fills and empties StampaVA_P. Nothing is trapped: a database error,
+// The approved costs are read from the budget (MacrovociApprovateR1).
+// Printing writes: with `preventiviDelCorsoRicostruiti` it sets g_IdAttivita
+// to the course (and leaves it so) and rebuilds the course's approved
+// macro-item totals (TblMaturatiParziali, TblMaturati, the closing period's
+// ContribPrivatoEuro), and the expected value fills and empties StampaVA_P. Nothing is trapped: a database error,
 // a Null ProgrAccorp (94) or the end of the program (a directive structure
 // other than "S" and "N") reaches the caller with the page open.
 // `opzioni` as the form gives them (none: the P form's page).

@@ -4,7 +4,6 @@
 #include "r1print/p/Sez1RowsP.h"
 
 #include "r1print/current/Sez1PageFlow.h"
-#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 #include "r1print/kit/R1Sez1Furniture.h"
@@ -45,8 +44,6 @@ void StampaSez1Intervento(StatoStampaR1P& stato, const OpzioniSez1InterventoP& o
     chiudiValoreAttesoSez1(stato);
 
     apriSpesaSez1(pg);
-    // The intervention's approved totals, rebuilt from its budget.
-    RicostruisciPreventiviAttivita(stato, std::vector<qint32>{id});
     const TotaliSpesaSez1P totali =
         righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire, {}, opzioni.senzaApprovato);
     // On a model that keeps them whole, the totals (an intervention has no

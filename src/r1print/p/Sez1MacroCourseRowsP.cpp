@@ -44,15 +44,13 @@ std::unique_ptr<kl::Recordset> cifre(const QString& tipo, qint32 id, std::initia
 // The macro-items of the page's courses, by group and item, with the
 // approved amounts summed on them; an approved row of a macro-item none of
 // them has counts nowhere.
-TabellaMacrovoci macrovociApprovate(R1PageState& stato, const QString& tipo, qint32 id, bool secondoStruttura) {
+TabellaMacrovoci macrovociApprovate(const QString& tipo, qint32 id, bool secondoStruttura) {
     TabellaMacrovoci voci;
     if (secondoStruttura && g_StrutturaProgetto == QLatin1String("N")) return voci;
     if (secondoStruttura && g_StrutturaProgetto != QLatin1String("S")) strutturaDirettivaNonGestita();
-    RicostruisciPreventiviAttivita(stato, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                                              corsiDelTipoP(tipo, id, false) + QStringLiteral(" ORDER BY IdAttivita"));
     auto elenco =
-        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci WHERE ") +
-                                       inCorsi(tipo, id) +
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM ") +
+                                       MacrovociApprovateR1(true) + QStringLiteral(" WHERE ") + inCorsi(tipo, id) +
                                        QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M ORDER BY "
                                                       "Cod_Gruppo_M, Cod_Spesa_M"));
     for (; !elenco->eof(); elenco->moveNext()) {
@@ -82,8 +80,8 @@ TabellaMacrovoci macrovociApprovate(R1PageState& stato, const QString& tipo, qin
                   .arg(id)
                   .arg(sqlTesto(g_GrupOpe))
                   .arg(g_Operatore)
-            : QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM QryMacrovoci WHERE ") +
-                  inCorsi(tipo, id);
+            : QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM ") + MacrovociApprovateR1(true) +
+                  QStringLiteral(" WHERE ") + inCorsi(tipo, id);
     auto righe = snapshotAperto(g_dbKL5500, importi);
     for (; !righe->eof(); righe->moveNext()) {
         const int gruppo = codice(*righe, "Cod_Gruppo_M");
@@ -165,7 +163,7 @@ TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QStr
     const auto& s = static_cast<const StatoStampaR1P&>(pagina.stato);
     kl::Printer& p = kl::printer();
     AperturaSpesaSez1 apertura;
-    apertura.somme.approvato = macrovociApprovate(pagina.stato, tipo, id, opzioni.elencoSecondoStruttura);
+    apertura.somme.approvato = macrovociApprovate(tipo, id, opzioni.elencoSecondoStruttura);
     const bool corso = tipo == QLatin1String("C");
     // Ties within a group keep the grouping's order, so that the first
     // recognised row of a group is always the same one.

@@ -5,6 +5,7 @@
 
 #include "r1print/current/Sez1SpendingTable.h"
 
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -278,20 +279,20 @@ namespace {
 // The sum of a macro-item's amount over the activities `somme` names, and
 // whether any row of it counts in the total.
 SommaSpesaSez1 sommaMacrovoce(ImportoSpesaSez1 importo, int gruppo, int spesa, const QString& somme) {
-    const char* query = importo == ImportoSpesaSez1::Approvato    ? "QryMacrovoci"
-                        : importo == ImportoSpesaSez1::Dichiarato ? "QryRendConsuntivo"
-                                                                  : "QryRendRiconosciuto";
+    const QString query = importo == ImportoSpesaSez1::Approvato    ? MacrovociApprovateR1(true)
+                          : importo == ImportoSpesaSez1::Dichiarato ? QStringLiteral("QryRendConsuntivo")
+                                                                    : QStringLiteral("QryRendRiconosciuto");
     const bool conConcorre = importo != ImportoSpesaSez1::Approvato;
     const char* campoImporto = conConcorre ? "Totale_Spesa_Euro" : "Tot_Spesa";
-    auto rs = snapshotAperto(g_dbKL5500,
-                             QStringLiteral("SELECT Count(*) AS N, Sum(%1) AS S%2 FROM %3 WHERE "
-                                            "Cod_Gruppo_M = %4 AND Cod_Spesa_M = %5 AND IDAttivita ")
-                                     .arg(QLatin1String(campoImporto),
-                                          conConcorre ? QStringLiteral(", Max(Concorre_Calcolo) AS C") : QString(),
-                                          QLatin1String(query))
-                                     .arg(gruppo)
-                                     .arg(spesa) +
-                                 somme);
+    auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral("SELECT Count(*) AS N, Sum(%1) AS S%2 FROM %3 WHERE "
+                                      "Cod_Gruppo_M = %4 AND Cod_Spesa_M = %5 AND IDAttivita ")
+                               .arg(QLatin1String(campoImporto),
+                                    conConcorre ? QStringLiteral(", Max(Concorre_Calcolo) AS C") : QString(), query)
+                               .arg(gruppo)
+                               .arg(spesa) +
+                           somme);
     SommaSpesaSez1 somma;
     somma.righe = CampoInNumero(campoSez1P(*rs, "N")) > 0;
     somma.importo = CampoInNumero(campoSez1P(*rs, "S"));

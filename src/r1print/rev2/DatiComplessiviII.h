@@ -7,7 +7,7 @@ struct StatoRendicontiII;
 // column: the hours, trainee and expected-value totals the driver opened
 // (ApriTotaliDatiComplessivi), then the spending table summed over the
 // reported activities (ProgrAccorp 0 under structure "N", above 0 under
-// "S"; their approved totals rebuilt from their budgets first), one row per
+// "S"; their approved totals read from their budgets), one row per
 // declared macro-item with its approved row (its
 // description) and its recognised row found by the macro-item's group
 // (none: a blank, or the dots); an amount counts in its total only when the

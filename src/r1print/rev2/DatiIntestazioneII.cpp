@@ -20,8 +20,11 @@ QString parte(const kl::Recordset& rs, const char* campo) {
 
 }  // namespace
 
+// The counts take the principal activities whatever the directive, and the
+// determination as the section pages' rows compare it (the text without its
+// surrounding blanks), so that the front page counts what the sections print.
 OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneII() {
-    return {.accorpateSeL2Operazioni = false, .determinaNumerica = true};
+    return {.accorpateSeL2Operazioni = false, .determinaNumerica = false, .determinaSenzaSpazi = true};
 }
 
 void CaricaDatiIntestazione(StatoRendicontiII& stato) {

@@ -9,7 +9,6 @@ void StampaSez1Intervento(StatoRendicontiII& stato) {
     OpzioniSez1Intervento opzioni;
     opzioni.modello = ModelloSez1II(stato);
     opzioni.valoreAttesoChiusura = true;
-    opzioni.abbinaPerMacrovoce = true;
     opzioni.fineRigheCm = 19.3;
     StampaSez1Intervento(static_cast<R1PageState&>(stato), opzioni);
 }

@@ -27,6 +27,8 @@
 
 #include "core/Globals.h"
 #include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
+#include "r1print/control/R1PrintGlobals.h"
 #include "support/fixtures/DatabaseListing.h"
 
 #include <QLocale>
@@ -34,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <map>
 
 namespace {
 
@@ -56,11 +60,13 @@ const char* nome(Modulo m) {
 class ApprovedFigures : public R1Fixture {
 protected:
     // The sample folder of the form's layout, as make-sample-folder lays it
-    // out (--older-rules, --p-layout, --older-p-layout).
-    void layOut(Modulo m) {
+    // out (--older-rules, --p-layout, --older-p-layout); with
+    // `macrovociSullaVoce1` the directive's macro-items on item 1, as the
+    // fixture maps them, and the statements on them.
+    void layOut(Modulo m, bool macrovociSullaVoce1 = false) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
-        dossier.alignMacroItemsWithStatementsSample();
+        if (!macrovociSullaVoce1) dossier.alignMacroItemsWithStatementsSample();
         int direttiva = fx::kCodDiret;
         if (m == Modulo::VecchioM || m == Modulo::VecchioP) direttiva = 61;
         const bool layoutP = m == Modulo::CorrenteP || m == Modulo::VecchioP || m == Modulo::RevisioneP;
@@ -72,53 +78,67 @@ protected:
         sql("UPDATE Direttiva SET TipoCreaOperazione = 'M' WHERE TipoCreaOperazione IS NULL OR "
             "TipoCreaOperazione = ''");
         g_CodDiret = static_cast<quint8>(direttiva);
+        if (macrovociSullaVoce1) {
+            sql("UPDATE Consuntivi SET Cod_Spesa_M = 1");
+            sql("UPDATE Riconosciuti SET Cod_Spesa_M = 1");
+        }
         ASSERT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
     }
 
-    // Section 1 of the form, as its window's print of "Sez1" runs it.
-    void printSection1(Modulo m) {
+    // The form's own print state.
+    R1PageState& statoDi(Modulo m) {
+        switch (m) {
+        case Modulo::CorrenteM: return corrente;
+        case Modulo::VecchioM: return vecchioM;
+        case Modulo::RevisioneM: return revisioneM;
+        case Modulo::CorrenteP: return correnteP;
+        case Modulo::VecchioP: return vecchioP;
+        case Modulo::RevisioneP: return revisioneP;
+        }
+        return corrente;
+    }
+
+    // The form's print of one section ("Sez1") or of the whole R/1 (the
+    // empty text), as its window's print runs it: a draft, or the
+    // definitive print.
+    void print(Modulo m, const QString& sezione, bool definitiva = false) {
         device->clear();
-        g_SezioneDaStampare = QStringLiteral("Sez1");
+        g_SezioneDaStampare = sezione;
+        g_TipoStampa = definitiva ? QStringLiteral("Definitiva") : QStringLiteral("Bozza");
+        R1PageState& s = statoDi(m);
+        s.DicituraStampa = definitiva ? QStringLiteral("ORIGINALE") : QStringLiteral("BOZZA");
+        s.StampaBozza = !definitiva;
         switch (m) {
         case Modulo::CorrenteM:
-            corrente.DicituraStampa = QStringLiteral("BOZZA");
-            corrente.StampaBozza = true;
             CaricaDatiIntestazioneR1(corrente);
             StampaModelloR1(corrente);
             break;
         case Modulo::VecchioM:
-            vecchioM.DescrizioneTipoStampa = QStringLiteral("BOZZA");
-            vecchioM.StampaBozza = true;
             CaricaDatiRendiconto(vecchioM);
             StampaModelloR1(vecchioM);
             break;
         case Modulo::RevisioneM:
-            revisioneM.TipoStampaTesto = QStringLiteral("BOZZA");
-            revisioneM.StampaBozza = true;
             CaricaDatiIntestazione(revisioneM);
             StampaModelloR1(revisioneM);
             break;
         case Modulo::CorrenteP:
-            correnteP.DicituraStampa = QStringLiteral("BOZZA");
-            correnteP.StampaBozza = true;
             CaricaDatiIntestazioneR1(correnteP, OpzioniDatiIntestazioneP());
             StampaModelloR1(correnteP);
             break;
         case Modulo::VecchioP:
-            vecchioP.DescrizioneTipoStampa = QStringLiteral("BOZZA");
-            vecchioP.StampaBozza = true;
             CaricaDatiStampa(vecchioP);
             StampaModelloR1(vecchioP);
             break;
         case Modulo::RevisioneP:
-            revisioneP.DicituraStampa = QStringLiteral("BOZZA");
-            revisioneP.StampaBozza = true;
             CaricaDatiStampa(revisioneP);
             StampaModelloR1(revisioneP);
             break;
         }
         g_SezioneDaStampare.clear();
     }
+
+    // Section 1 of the form, as its window's print of "Sez1" runs it.
+    void printSection1(Modulo m) { print(m, QStringLiteral("Sez1")); }
 
     // The approved cell of a spending row of a job: the first amount after
     // the row's description.
@@ -172,15 +192,19 @@ protected:
     StatoStampaIIP revisioneP;
 };
 
-class ApprovedFiguresOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Modulo> {};
+class ApprovedFiguresOfEachForm : public ApprovedFigures,
+                                  public ::testing::WithParamInterface<std::tuple<Modulo, bool>> {};
 
-// The course's page and the overall-data page show the stored budget: the
-// course's own, and the dossier's reported principal activities' (the
-// course and the intervention) summed.
+// The course's, the intervention's and the overall-data page show the
+// stored budget: the activity's own, and the dossier's reported principal activities' (the
+// course and the intervention) summed; the private contribution's row of
+// the overall-data page names it and, but on the current M form, marks it
+// approved. So too with the
+// directive's macro-items on item 1, while the budget is kept on item 0.
 TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
-    const Modulo m = GetParam();
-    SCOPED_TRACE(nome(m));
-    layOut(m);
+    const auto [m, voce1] = GetParam();
+    SCOPED_TRACE(std::string(nome(m)) + (voce1 ? ", macro-items on item 1" : ""));
+    layOut(m, voce1);
     printSection1(m);
     const QString corso = QString::number(fx::kCorso);
     const QString pratica = QStringLiteral("%1, %2").arg(fx::kCorso).arg(fx::kIntervento);
@@ -188,11 +212,19 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
     ASSERT_FALSE(pagineCorso.empty());
     EXPECT_EQ(approvato("Totale costi diretti", pagineCorso.front()), budget(corso, 11));
     EXPECT_EQ(approvato("Totale costi indiret", pagineCorso.front()), budget(corso, 12));
+    const std::vector<int> pagineIntervento =
+        jobsWith(QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
+    ASSERT_FALSE(pagineIntervento.empty());
+    EXPECT_EQ(approvato("Totale costi diretti", pagineIntervento.front()),
+              budget(QString::number(fx::kIntervento), 11));
     const std::vector<int> datiComplessivi =
         jobsWith(QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
     ASSERT_EQ(datiComplessivi.size(), 1u);
     EXPECT_EQ(approvato("Totale costi diretti", datiComplessivi.front()), budget(pratica, 11));
     EXPECT_EQ(approvato("Totale costi indiret", datiComplessivi.front()), budget(pratica, 12));
+    // The current M form's page has no text of its own for it.
+    EXPECT_EQ(approvato("Contributo privato", datiComplessivi.front()),
+              m == Modulo::CorrenteM ? QString() : QStringLiteral("approvato"));
 
     // A second print, its activity pages read before its overall data as
     // the first's were, shows the same.
@@ -202,8 +234,9 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixForms, ApprovedFiguresOfEachForm,
-                         ::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM, Modulo::CorrenteP,
-                                           Modulo::VecchioP, Modulo::RevisioneP));
+                         ::testing::Combine(::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM,
+                                                              Modulo::CorrenteP, Modulo::VecchioP, Modulo::RevisioneP),
+                                            ::testing::Bool()));
 
 // Printed after the current form of its layout, whose pages rebuild the
 // approved totals, or first, a second-revision form shows the same approved
@@ -226,5 +259,79 @@ TEST_P(ApprovedFiguresWhateverRanBefore, TheSameFiguresAfterTheCurrentForm) {
 INSTANTIATE_TEST_SUITE_P(SecondRevision, ApprovedFiguresWhateverRanBefore,
                          ::testing::Values(std::pair{Modulo::RevisioneM, Modulo::CorrenteM},
                                            std::pair{Modulo::RevisioneP, Modulo::CorrenteP}));
+
+// What a print leaves in the databases: every table's rows, sorted, but
+// the rows a page of the form writes by its own rules.
+using Tabelle = std::map<QString, QStringList>;
+
+Tabelle tabelle(kl::Database& db, const std::function<QString(const QString&)>& scritte) {
+    Tabelle t;
+    for (const auto& def : db.tableDefs()) {
+        const QString nome = def->name();
+        const QString escluse = scritte(nome);
+        QStringList righe = kl::test::rowLines(db, QStringLiteral("SELECT * FROM [") + nome + QStringLiteral("]") +
+                                                       (escluse.isEmpty() ? QString()
+                                                                          : QStringLiteral(" WHERE NOT (") + escluse +
+                                                                                QStringLiteral(")")));
+        righe.sort();
+        t[nome] = righe;
+    }
+    return t;
+}
+
+// A form and a print kind.
+struct Stampa {
+    Modulo modulo;
+    bool definitiva;
+};
+
+class APrintOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Stampa> {
+protected:
+    // The rows the form's pages write: the expected-value work table; the
+    // current forms' course page rebuilds the approved totals of the course
+    // it prints (with its closing private contribution).
+    static QString scritte(Modulo m, const QString& tabella) {
+        if (tabella == QLatin1String("StampaVA_P")) return QStringLiteral("1 = 1");
+        const bool corrente = m == Modulo::CorrenteM || m == Modulo::CorrenteP;
+        if (!corrente) return {};
+        const QString delCorso = QStringLiteral("IdAttivita = %1").arg(fx::kCorso);
+        if (tabella == QLatin1String("TblMaturati") || tabella == QLatin1String("TblMaturatiParziali")) return delCorso;
+        if (tabella == QLatin1String("Spese_Sostenute")) return delCorso + QStringLiteral(" AND Quadrimestre = 99");
+        return {};
+    }
+};
+
+// A whole print, draft or definitive, from a sample whose closing
+// declarations hold private contributions that no longer match the
+// computed ones (as after a later download of the approved data): every
+// table of both databases is as it was, but for the rows the form's pages
+// write: the closing private contributions stay as the declarations sent
+// them, the maturato as it was stored.
+TEST_P(APrintOfEachForm, WritesOnlyWhatItsPagesWrite) {
+    const Stampa stampa = GetParam();
+    SCOPED_TRACE(std::string(nome(stampa.modulo)) + (stampa.definitiva ? ", definitive" : ", draft"));
+    dossier.addCompleteFinalReportSample();
+    layOut(stampa.modulo);
+    sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = 777 WHERE Quadrimestre = 99");
+    const auto filtro = [m = stampa.modulo](const QString& t) { return scritte(m, t); };
+    const Tabelle localePrima = tabelle(*g_dbKL5500, filtro);
+    const Tabelle ricevutePrima = tabelle(*g_cnVX7310, filtro);
+
+    print(stampa.modulo, QString(), stampa.definitiva);
+    ASSERT_FALSE(device->endedJobs().empty());
+
+    const Tabelle localeDopo = tabelle(*g_dbKL5500, filtro);
+    for (const auto& [nome, righe] : localePrima) EXPECT_EQ(localeDopo.at(nome), righe) << nome.toStdString();
+    const Tabelle ricevuteDopo = tabelle(*g_cnVX7310, filtro);
+    for (const auto& [nome, righe] : ricevutePrima) EXPECT_EQ(ricevuteDopo.at(nome), righe) << nome.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SixFormsDraftAndDefinitive, APrintOfEachForm,
+                         ::testing::Values(Stampa{Modulo::CorrenteM, false}, Stampa{Modulo::CorrenteM, true},
+                                           Stampa{Modulo::VecchioM, false}, Stampa{Modulo::VecchioM, true},
+                                           Stampa{Modulo::RevisioneM, false}, Stampa{Modulo::RevisioneM, true},
+                                           Stampa{Modulo::CorrenteP, false}, Stampa{Modulo::CorrenteP, true},
+                                           Stampa{Modulo::VecchioP, false}, Stampa{Modulo::VecchioP, true},
+                                           Stampa{Modulo::RevisioneP, false}, Stampa{Modulo::RevisioneP, true}));
 
 }  // namespace

@@ -135,11 +135,11 @@ TEST_F(Sez1Attivita, ACourseWithItsMergedCourseNotSelfCertified) {
     EXPECT_NEAR(rightOf("Diverso per centro di costo"), rendiconti.m_XTotMaturato, 0.01);
     EXPECT_NEAR(rightOf("---", 1), rendiconti.m_XTotConsuntivo, 0.01);
     EXPECT_NEAR(rightOf("---", 2), rendiconti.m_XTotRiconosciuto, 0.01);
-    // Spending: the course's own macro-items; the private contribution has
-    // no approved row and stays out of the declared total.
+    // Spending: the course's own macro-items; the private contribution is
+    // marked approved and stays out of the approved and declared totals.
     EXPECT_EQ(row(kDiretti), kDiretti + " |      E.  43.500,00 |      E.  28.500,00 | " + kDots14);
     EXPECT_EQ(row(kIndiretti), kIndiretti + " |       E.  4.000,00 |       E.  3.800,00 | " + kDots14);
-    EXPECT_EQ(row(kPrivato), kPrivato + " |   |       E.  2.000,00 | " + kDots14);
+    EXPECT_EQ(row(kPrivato), kPrivato + " |         approvato  |       E.  2.000,00 | " + kDots14);
     EXPECT_EQ(row("Totale"), "Totale |      E.  47.500,00 |      E.  32.300,00 | " + kDots14);
     expectAt("     E.  43.500,00", 2721.6, text(kDiretti).position.y() - rendiconti.OrigineY, 8);
     // Signatures, one outcome row per course, the page end with its rule.
@@ -241,9 +241,11 @@ TEST_F(Sez1Attivita, TheAccruedExpectedValue) {
     }
 }
 
-// The three lists of a macro-item are paired by macro-item: a list without
-// one leaves that row's cell empty and puts no amount of another row there.
-TEST_F(Sez1Attivita, TheSpendingRowsFindTheirPartnersByMacroItem) {
+// A declared row takes the first approved row of its group, and the
+// recognised rows in step: a recognised list without a macro-item puts the
+// next row's amount there and leaves the last row's cell empty; an approved
+// list without one leaves that row's cell empty.
+TEST_F(Sez1Attivita, TheApprovedRowByGroupAndTheRecognisedRowsInStep) {
     g_Autocertificato = QStringLiteral("S");
     const struct {
         const char* caso;
@@ -254,15 +256,15 @@ TEST_F(Sez1Attivita, TheSpendingRowsFindTheirPartnersByMacroItem) {
          "DELETE FROM Riconosciuti WHERE IdAttivita = 1001 AND "
          "Cod_Gruppo_M = 12",
          " |      E.  43.500,00 |      E.  28.500,00 |      E.  27.900,00",
-         " |       E.  4.000,00 |       E.  3.800,00 |              E.   ",
-         " |   |       E.  2.000,00 |       E.  2.000,00",
+         " |       E.  4.000,00 |       E.  3.800,00 |       E.  2.000,00",
+         " |         approvato  |       E.  2.000,00 |              E.   ",
          " |      E.  47.500,00 |      E.  32.300,00 |      E.  27.900,00"},
         {"approved list without the direct costs",
          "DELETE FROM Corsi_Spese_Approvate WHERE IdAttivita = 1001 AND "
          "Cod_Gruppo IN (2, 4)",
          " |   |      E.  28.500,00 |      E.  27.900,00",
          " |       E.  4.000,00 |       E.  3.800,00 |       E.  3.650,00",
-         " |   |       E.  2.000,00 |       E.  2.000,00",
+         " |         approvato  |       E.  2.000,00 |       E.  2.000,00",
          " |       E.  4.000,00 |      E.  32.300,00 |      E.  31.550,00"},
         {"an approved private contribution",
          "UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE "

@@ -200,11 +200,13 @@ TEST_F(Sez1AttivitaP, ACourseWithItsMergedCourseAndItsSpendingRows) {
          "Progr.   0 | 15 | 8 | 6 | 14 | ..... | ..... | .....",
          "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | " + kDots14,
          "Totale costi indiret | --- | E.  3.800,00 | " + kDots14,
-         "Contributo privato | --- | E.  2.000,00 | " + kDots14, "Totale | E.  43.500,00 | E.  32.300,00 | " + kDots14},
+         "Contributo privato | approvato | E.  2.000,00 | " + kDots14,
+         "Totale | E.  43.500,00 | E.  32.300,00 | " + kDots14},
         {"S", "Progr.   0 | 400 | 150 | 50 | 600 | 390 | 160 | 50 | 600 | 380 | 160 | 50 | 590",
          "Progr.   0 | 15 | 8 | 6 | 14 | 8 | 5 | 13",
          "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | E.  27.900,00",
-         "Totale costi indiret | --- | E.  3.800,00 | E.   ", "Contributo privato | --- | E.  2.000,00 | E.  2.000,00",
+         "Totale costi indiret | --- | E.  3.800,00 | E.   ",
+         "Contributo privato | approvato | E.  2.000,00 | E.  2.000,00",
          "Totale | E.  43.500,00 | E.  32.300,00 | E.  27.900,00"},
     };
     for (const auto& c : casi) {
@@ -238,13 +240,8 @@ TEST_F(Sez1AttivitaP, ACourseWithItsMergedCourseAndItsSpendingRows) {
     EXPECT_NEAR(rightOf("E.  43.500,00"), statoP.ColPrevTotale, 0.01);
     EXPECT_NEAR(rightOf("E.  32.300,00"), statoP.ColConsTotale, 0.01);
     EXPECT_NEAR(yOf("Progr.   0"), 3345.3, 0.01);
-    // The course's approved totals rebuilt from its budget, the current
-    // activity the course.
-    EXPECT_EQ(g_IdAttivita, 1001);
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
-                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                                 "TblMaturati WHERE IdAttivita = 1001 ORDER BY Cod_Gruppo_M"),
-              QStringList{"1001\t11\t0\t43500"});
+    // The approved totals read from the course's budget, none written.
+    EXPECT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
 }
 
 // The other co-financing in the recognised total; the recognised

@@ -153,9 +153,9 @@ TEST_F(PDatiComplessivi, TheTotalsAreTheSumsOfThePagesBeforeIt) {
     // totals are the sums of the two pages' totals.
     EXPECT_EQ(row("Totale costi diretti"), "Totale costi diretti | E.  45.900,00 | E.  30.800,00 | E.  30.200,00");
     EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | E.  3.650,00");
-    // The private contribution has no approved row: its description is the
-    // macro-item's, which has none either.
-    EXPECT_EQ(row("   /   "), "   /    | E.  2.000,00 | E.  2.000,00");
+    // The private contribution's approved row names it and marks it
+    // approved, out of the approved total.
+    EXPECT_EQ(row("Contributo privato"), "Contributo privato |  approvato  | E.  2.000,00 | E.  2.000,00");
     EXPECT_EQ(row("Totale"), "Totale | E.  49.900,00 | E.  34.600,00 | E.  33.850,00");
     EXPECT_TRUE(find(page(0), "Totale")->font.bold);
     // Both signature blocks, the page end.
@@ -171,9 +171,9 @@ TEST_F(PDatiComplessivi, RecognisedGroupsFewerThanTheDeclaredOnesPairByGroup) {
     sql("DELETE FROM Riconosciuti WHERE Cod_Gruppo_M = 12");
     printPage();
     EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | " + kDots14);
-    // The private contribution has no approved row: its description is the
-    // macro-item's, which has none either.
-    EXPECT_EQ(row("   /   "), "   /    | E.  2.000,00 | E.  2.000,00");
+    // The private contribution's approved row names it and marks it
+    // approved, out of the approved total.
+    EXPECT_EQ(row("Contributo privato"), "Contributo privato |  approvato  | E.  2.000,00 | E.  2.000,00");
     EXPECT_EQ(row("Totale"), "Totale | E.  49.900,00 | E.  34.600,00 | E.  30.200,00");
 
     // Not self-certified: dots in every recognised cell, no auditor.

@@ -105,7 +105,7 @@ TEST_F(PSez1ActivityPage, ACourseWithItsMergedCourseBySelfCertification) {
          "Progr.   0 | 15 | 8 | 6 | 14 | ..... | ..... | .....", "Progr.   1 | 12 | 5 | 6 | 11 | ..... | ..... | .....",
          "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | " + kDots14,
          "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | " + kDots14,
-         "Contributo privato | E.  0,00 | E.  2.000,00 | " + kDots14,
+         "Contributo privato | approvato | E.  2.000,00 | " + kDots14,
          "Totale | E.  47.500,00 | E.  32.300,00 | " + kDots14},
         // The merged course's Certificato "N" hides its recognised hours, not
         // its recognised trainees.
@@ -114,7 +114,7 @@ TEST_F(PSez1ActivityPage, ACourseWithItsMergedCourseBySelfCertification) {
          "Progr.   0 | 15 | 8 | 6 | 14 | 8 | 5 | 13", "Progr.   1 | 12 | 5 | 6 | 11 | 5 | 6 | 11",
          "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | E.  27.900,00",
          "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | E.  3.650,00",
-         "Contributo privato | E.  0,00 | E.  2.000,00 | E.  2.000,00",
+         "Contributo privato | approvato | E.  2.000,00 | E.  2.000,00",
          "Totale | E.  47.500,00 | E.  32.300,00 | E.  31.550,00"},
     };
     for (const auto& c : cases) {
@@ -129,8 +129,8 @@ TEST_F(PSez1ActivityPage, ACourseWithItsMergedCourseBySelfCertification) {
         EXPECT_EQ(row("Progr.   1", 1), c.allievi1);
         EXPECT_EQ(row("Progr.   0", 2), "Progr.   0 | Diverso per centro di costo | " + kDots30 + " | " + kDots30);
         EXPECT_EQ(row("Progr.   1", 2), "Progr.   1 | --- | --- | ---");
-        // Costs: the private contribution's group has no approved row and
-        // does not count in the calculation, so neither of its amounts is in
+        // Costs: the private contribution's group is marked approved and
+        // does not count in the calculation, so none of its amounts is in
         // the totals.
         EXPECT_EQ(row("Totale costi diretti"), c.diretti);
         EXPECT_EQ(row("Totale costi indiret"), c.indiretti);
@@ -329,7 +329,7 @@ TEST_F(PSez1ActivityPage, CostRowsAndTheirTotals) {
     EXPECT_EQ(row("Totale costi diretti"), "Totale costi diretti | E.  43.500,00 | E.  28.500,01 | E.  0,50");
     // The recognised amount of the same item, never another item's.
     EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | E.   ");
-    EXPECT_EQ(row("Contributo privato"), "Contributo privato | E.  0,00 | E.  2.000,00 | E.  2.000,00");
+    EXPECT_EQ(row("Contributo privato"), "Contributo privato | approvato | E.  2.000,00 | E.  2.000,00");
     // The recognised total in "#,###.00": ",50".
     EXPECT_EQ(row("Totale"), "Totale | E.  47.500,00 | E.  32.300,01 | E.  ,50");
 

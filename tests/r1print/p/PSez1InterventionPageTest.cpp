@@ -97,13 +97,10 @@ TEST_F(PSez1InterventionPage, TheSingleRowsCostsAndEmptyOutcomesBySelfCertificat
         EXPECT_FALSE(allText().contains("Altro Cof.to"));
         EXPECT_FALSE(allText().contains("RIDUZIONE AI PARAMETRI"));
     }
-    // The intervention's approved totals rebuilt from its budget, the
-    // current activity untouched.
+    // The approved totals read from the intervention's budget, none
+    // written, the current activity untouched.
     EXPECT_EQ(g_IdAttivita, 77);
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
-                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                                 "TblMaturati WHERE IdAttivita = 1003"),
-              QStringList{"1003\t11\t0\t2400"});
+    EXPECT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
     expectOnPaperWithoutOverlaps(*device);
 }
 

@@ -114,21 +114,23 @@ TEST_F(DatiIntestazioneII, WithoutTheOperatorRowItsEntriesStayEmpty) {
     expectEntries(expected);
 }
 
-// The determination is read as a whole number: "0123" counts the activities
-// of determination 123, while entry 8 prints it as the working context has
-// it. The counts take the principal activities under every directive.
-TEST_F(DatiIntestazioneII, TheCountsOfANumericDeterminationAndOfAnyDirective) {
-    sql("UPDATE Corsi SET NumDetermina = '123'");
-    g_NumDetermina = QStringLiteral("0123");
+// The determination is compared as the section pages' rows compare it, as
+// text without its surrounding blanks: "0123" counts the activities of
+// determination "0123", not those of 123, and entry 8 prints it as the
+// working context has it. The counts take the principal activities under
+// every directive.
+TEST_F(DatiIntestazioneII, TheCountsOfADeterminationAsTextAndOfAnyDirective) {
+    sql("UPDATE Corsi SET NumDetermina = '0123'");
+    g_NumDetermina = QStringLiteral("0123 ");
     load();
     EXPECT_EQ(counts(), QStringList({"3", "2", "2"}));
-    EXPECT_EQ(statoII.DatiIntestazione[8], "0123");
+    EXPECT_EQ(statoII.DatiIntestazione[8], "0123 ");
 
-    g_NumDetermina = QStringLiteral("124");
+    sql("UPDATE Corsi SET NumDetermina = '123'");
     load();
     EXPECT_EQ(counts(), QStringList({"0", "0", "0"}));
 
-    g_NumDetermina = QStringLiteral("0123");
+    sql("UPDATE Corsi SET NumDetermina = '0123'");
     sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
     load();
     EXPECT_EQ(counts(), QStringList({"3", "2", "2"}));

@@ -143,7 +143,7 @@ TEST_F(Sez1AttivitaII, ACourseWithTwoMergedCoursesNotSelfCertified) {
     EXPECT_EQ(row(kDiretti), kDiretti + " |      E.  43.500,00 |      E.  28.500,00 | " + kDots14 + " | " + kCampoII);
     EXPECT_EQ(row(kIndiretti),
               kIndiretti + " |       E.  4.000,00 |       E.  3.800,00 | " + kDots14 + " | " + kCampoII);
-    EXPECT_EQ(row(kPrivato), kPrivato + " |   |       E.  2.000,00 | " + kDots14 + " | " + kCampoII);
+    EXPECT_EQ(row(kPrivato), kPrivato + " |         approvato  |       E.  2.000,00 | " + kDots14 + " | " + kCampoII);
     EXPECT_EQ(row("Totale"), "Totale |      E.  47.500,00 |      E.  32.300,00 | " + kDots14 + " | " + kCampoII);
     expectAt(kCampoII, 13324.5, text(kDiretti).position.y() + 396.9, 8);
     // The signatures, the reserved block with one dotted row per course.
@@ -217,9 +217,10 @@ TEST_F(Sez1AttivitaII, TheRecognisedColumnsBySelfCertificationAndCertification) 
     }
 }
 
-// The spending rows pair with their approved and recognised partners by
-// macro-item (group and item); a missing partner leaves its cell blank.
-TEST_F(Sez1AttivitaII, TheSpendingRowsFindTheirPartnersByMacroItem) {
+// A declared row takes the first approved row of its group, and the
+// recognised rows in step: a recognised list without a macro-item puts the
+// next row's amount there and leaves the last row's cell blank.
+TEST_F(Sez1AttivitaII, TheApprovedRowByGroupAndTheRecognisedRowsInStep) {
     g_Autocertificato = QStringLiteral("S");
     const struct {
         const char* caso;
@@ -228,8 +229,8 @@ TEST_F(Sez1AttivitaII, TheSpendingRowsFindTheirPartnersByMacroItem) {
     } cases[] = {
         {"recognised list without the indirect costs",
          "DELETE FROM Riconosciuti WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 12",
-         " |       E.  4.000,00 |       E.  3.800,00 |              E.    | " + kCampoII,
-         " |   |       E.  2.000,00 |       E.  2.000,00 | " + kCampoII,
+         " |       E.  4.000,00 |       E.  3.800,00 |       E.  2.000,00 | " + kCampoII,
+         " |         approvato  |       E.  2.000,00 |              E.    | " + kCampoII,
          " |      E.  47.500,00 |      E.  32.300,00 |      E.  27.900,00 | " + kCampoII},
         // Under every directive, directive 1 too, the private contribution
         // prints " approvato " and adds nothing.

@@ -11,8 +11,8 @@ struct StatoStampaIIP;
 // expected value ("V.A.", its figures on the label's line) of the reported
 // activities; one cost row per declared macro-item of the reported courses
 // (ProgrAccorp 0 under structure "N", above 0 under "S"), its approved row
-// (QryMacrovoci, the reported activities' totals rebuilt from their budgets
-// first) and its recognised row found by the macro-item's group
+// (the reported activities' totals read from their budgets,
+// MacrovociApprovateR1) and its recognised row found by the macro-item's group
 // (no approved row: an empty description and " "; no recognised row: 14
 // dots), each row with its 12-dot field of the fourth group; an amount
 // counts in its total only when the first Centri_di_Costo row of its group

@@ -35,5 +35,6 @@ void StampaSez1Attivita(StatoStampaIIP& stato) {
     opzioni.etichettaValoreAtteso = QStringLiteral("V.A.");
     opzioni.contributiApprovati = false;
     opzioni.committentiDellaPratica = true;
+    opzioni.preventiviDelCorsoRicostruiti = false;
     StampaSez1Attivita(static_cast<StatoStampaR1P&>(stato), opzioni);
 }

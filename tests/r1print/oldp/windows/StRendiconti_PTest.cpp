@@ -270,12 +270,10 @@ TEST_F(StRendicontiPVecchio, ThePlansTraineeValuesComeFromTheirMacroCourses) {
 // thrown away and nothing more is printed or asked.
 TEST_F(StRendicontiPVecchio, AnErrorOfThePrintStopsIt) {
     prepara();
-    // The macro-item totals are read halfway down the section-1 pages.
-    sql("DROP TABLE TblMaturati");
-    // The rebuild of the approved totals tells its own failure, then the
-    // page's reading of them stops the print.
-    dialogs.expectMessageContaining("Errore in CaricaMacrovoci580").withIcon(kl::Icon::Critical);
-    dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
+    // The macro-item mapping of the approved budget is read halfway down
+    // the section-1 pages: its reading stops the print.
+    sql("DROP TABLE CdC_Ms");
+    dialogs.expectMessageContaining("CdC_Ms").withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();
     EXPECT_EQ(lavori(), QStringList({"ORIGINALE"}));

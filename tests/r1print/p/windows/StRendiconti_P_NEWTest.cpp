@@ -155,12 +155,10 @@ TEST_F(StRendicontiPTest, TheSummaryOfTheChartMnopqIsTheTotalsB) {
 
 TEST_F(StRendicontiPTest, AnErrorInSectionOneStopsThePrint) {
     prepara();
-    // The macro-item totals are read halfway down every section-1 page.
-    sql("DROP TABLE TblMaturati");
-    // The rebuild of the approved totals tells its own failure, then the
-    // page's reading of them stops the print.
-    dialogs.expectMessageContaining("Errore in CaricaMacrovoci580").withIcon(kl::Icon::Critical);
-    dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
+    // The macro-item mapping of the approved budget is read halfway down
+    // every section-1 page: its reading stops the print.
+    sql("DROP TABLE CdC_Ms");
+    dialogs.expectMessageContaining("CdC_Ms").withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();
     // The front page went out, the first course's page was thrown away; no

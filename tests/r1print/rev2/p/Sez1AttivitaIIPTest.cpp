@@ -92,13 +92,10 @@ TEST_F(Sez1AttivitaIIP, ACourseWithItsMergedCourseAndTheIIRevisioneFields) {
     reductions({{2, "Sede non accessibile ai disabili", 50}, {1, "Laboratorio", 80}});
     sql("UPDATE Corsi SET DecurtazioneParametro = 'S' WHERE IdAttivita = 1001");
     g_RilevaAssunzioni = QStringLiteral("S");
-    // The page rebuilds the course's approved macro-item totals from its
-    // budget before it reads them.
+    // The page reads the course's approved macro-item totals from its
+    // budget and writes none.
     print();
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
-                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                                 "TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"),
-              QStringList({"1001\t11\t0\t43500", "1001\t12\t0\t4000"}));
+    EXPECT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
 
     ASSERT_GE(device->endedJobs().size(), 1u);
     for (const kl::PrintJob& job : device->endedJobs())
