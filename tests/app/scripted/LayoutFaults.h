@@ -2,7 +2,8 @@
 
 // What a user would see wrong in a window's layout, one line each: two
 // texts or controls of one parent drawn over each other, a control that
-// runs out of its window (or of the frame it sits in), and a grid whose
+// runs out of its window (or of the frame it sits in), a frame laid over
+// others that lets them show through, and a grid whose
 // amount columns lie beyond its visible width. The window tests run it over
 // every window as its design leaves it, the walk of commands over every
 // window it opens, as the sample's data fills it.
@@ -157,6 +158,51 @@ inline QStringList overlaps(const QWidget& window, const Shown& shown) {
     return faults;
 }
 
+// A frame that holds controls: a group box, or a plain panel.
+inline bool isFrame(const QWidget& w) {
+    if (!qobject_cast<const QGroupBox*>(&w) && qstrcmp(w.metaObject()->className(), "QFrame") != 0) return false;
+    for (const QObject* o : w.children())
+        if (const auto* child = qobject_cast<const QWidget*>(o); child && !drawnArea(*child).isEmpty()) return true;
+    return false;
+}
+
+// What a frame laid over the widget would hide of it, in the parent's
+// coordinates: what it draws, or the whole of a frame that holds controls.
+inline QRect coverable(const QWidget& w) { return isFrame(w) ? w.geometry() : drawnArea(w); }
+
+// A frame laid over a sibling drawn before it (so under it) that does not
+// paint its background: the user reads both through each other. A frame
+// that a window shows in another's place must hide it.
+inline QStringList seeThrough(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    QList<const QWidget*> parents{&window};
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!scrolls(*w, window) && !qobject_cast<const QAbstractScrollArea*>(w) &&
+            !qobject_cast<const QStackedWidget*>(w))
+            parents << w;
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> stack;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && shown(*w)) stack << w;
+        for (qsizetype j = 1; j < stack.size(); ++j) {
+            const QWidget& upper = *stack[j];
+            if (!isFrame(upper) || upper.autoFillBackground()) continue;
+            for (qsizetype i = 0; i < j; ++i) {
+                const QRect meet = upper.geometry() & coverable(*stack[i]);
+                if (meet.width() <= 1 || meet.height() <= 1) continue;
+                faults << QStringLiteral("%1 is drawn over %2 without a background (%3x%4 at %5,%6 in %7)")
+                              .arg(upper.objectName(), stack[i]->objectName())
+                              .arg(meet.width())
+                              .arg(meet.height())
+                              .arg(meet.x())
+                              .arg(meet.y())
+                              .arg(parent->objectName());
+            }
+        }
+    }
+    return faults;
+}
+
 // A control or label that runs out of its parent (which cuts it), up to the
 // window. The contents of scroll areas and grids scroll by design.
 inline QStringList outside(const QWidget& window, const Shown& shown) {
@@ -218,7 +264,7 @@ inline QStringList hiddenAmounts(const QWidget& window, const Shown& shown) {
 }
 
 inline QStringList all(const QWidget& window, const Shown& shown) {
-    return overlaps(window, shown) + outside(window, shown) + hiddenAmounts(window, shown);
+    return overlaps(window, shown) + seeThrough(window, shown) + outside(window, shown) + hiddenAmounts(window, shown);
 }
 
 }  // namespace layout_faults

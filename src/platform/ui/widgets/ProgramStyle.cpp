@@ -2,9 +2,17 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QPainter>
 
 namespace kl {
+
+void ProgramStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    const bool panel = qstrcmp(widget->metaObject()->className(), "QFrame") == 0 &&
+                       !widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    if (qobject_cast<QGroupBox*>(widget) || panel) widget->setAutoFillBackground(true);
+}
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
