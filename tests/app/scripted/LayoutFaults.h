@@ -3,7 +3,8 @@
 // What a user would see wrong in a window's layout, one line each: two
 // texts or controls of one parent drawn over each other, a control that
 // runs out of its window (or of the frame it sits in), a frame laid over
-// others that lets them show through, and a grid whose
+// others that lets them show through, a grid's heading cut by its column,
+// and a grid whose
 // amount columns lie beyond its visible width. The window tests run it over
 // every window as its design leaves it, the walk of commands over every
 // window it opens, as the sample's data fills it.
@@ -263,8 +264,35 @@ inline QStringList hiddenAmounts(const QWidget& window, const Shown& shown) {
     return faults;
 }
 
+// A grid's column heading wider than its column, which cuts it at both
+// ends ("dicato" for "Indicatore").
+inline QStringList cutHeadings(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    for (const QTableView* grid : window.findChildren<QTableView*>()) {
+        if (!shown(*grid) || !grid->model() || !grid->horizontalHeader()->isVisible()) continue;
+        const QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        // The style's margins either side of a heading's text.
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            if (heading.isEmpty()) continue;
+            const int needs = metrics.horizontalAdvance(heading) + margins;
+            if (needs > header->sectionSize(c))
+                faults << QStringLiteral("%1: heading \"%2\" of column %3 needs %4, has %5")
+                              .arg(grid->objectName(), heading)
+                              .arg(c)
+                              .arg(needs)
+                              .arg(header->sectionSize(c));
+        }
+    }
+    return faults;
+}
+
 inline QStringList all(const QWidget& window, const Shown& shown) {
-    return overlaps(window, shown) + seeThrough(window, shown) + outside(window, shown) + hiddenAmounts(window, shown);
+    return overlaps(window, shown) + seeThrough(window, shown) + outside(window, shown) + hiddenAmounts(window, shown) +
+           cutHeadings(window, shown);
 }
 
 }  // namespace layout_faults

@@ -184,6 +184,12 @@ void Walk::start() {
                     cells << model->index(row, column).data().toString().simplified();
                 say(QStringLiteral("row %1: %2").arg(row).arg(cells.join(QStringLiteral(" | "))));
             }
+            // The grid's headings as it is filled now.
+            const QWidget& shown = *window;
+            for (const QString& fault : layout_faults::cutHeadings(*grid->parentWidget(), [&shown](const QWidget& c) {
+                     return layout_faults::shownNow(c, shown);
+                 }))
+                say(QStringLiteral("layout of %1: %2").arg(window->objectName(), fault));
         }
         next();
         return;

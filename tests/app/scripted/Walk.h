@@ -20,8 +20,9 @@
 //                       (told "tab n \"caption\"", "row n").
 //   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   leggi|W|grid        tells the rows of the grid of W: "N rows", then
-//                       "row i: " and its cells separated by " | "; of a
-//                       text box, its text: "text \"...\"".
+//                       "row i: " and its cells separated by " | ", and
+//                       any heading its column cuts ("layout of W: ...");
+//                       of a text box, its text: "text \"...\"".
 //   lascia|W            closes W and goes on once it is gone.
 //   accedi|W|X          types an address and a password into the services'
 //                       login window W once it is on top, confirms it, and

@@ -37,6 +37,7 @@
 #include "rendiconto/review/ReviewOpening.h"
 #include "rendiconto/review/ReviewPercentages.h"
 #include "rendiconto/review/ReviewTotals.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "selection/windows/GridCaptions.h"
 #include "services/ServiceProtocol.h"
 
@@ -107,6 +108,7 @@ void mostraColonne(QTableView* griglia, kl::RecordsetModel& dati, GridCaptions& 
             break;
         }
     }
+    kl::widenToHeadings(*griglia);
 }
 
 // Selects an entry of a list from code; its choice is run by the caller.
@@ -1079,6 +1081,7 @@ void Rendicon::CaricaSubTotaliQuoteParte() {
     if (rsGrigliaQuoteParte) {
         for (const char* campo : {"QuotaParteEuro", "RiconosciutoQuotaParte"})
             rsGrigliaQuoteParte->setColumnFormat(QString::fromLatin1(campo), rw::kFormatoEuro);
+        rsGrigliaQuoteParte->setColumnTicked(QStringLiteral("DocumentoVidimato"));
         didascalieGriglia_->setSourceModel(rsGrigliaQuoteParte.get());
         ui->GridRiepilogo->setModel(didascalieGriglia_);
         rw::mostraColonne(ui->GridRiepilogo, *rsGrigliaQuoteParte, *didascalieGriglia_, rw::kColonneGriglia);
