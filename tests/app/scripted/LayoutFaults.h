@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -23,12 +24,14 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -286,6 +289,24 @@ inline QStringList cutHeadings(const QWidget& window, const Shown& shown) {
                               .arg(needs)
                               .arg(header->sectionSize(c));
         }
+    }
+    return faults;
+}
+
+// A command button shown with neither a caption nor a picture: the user
+// cannot tell what it does. Windows give many buttons their pictures at
+// their loading: this holds for a window as it comes up, not for its design.
+inline QStringList blankButtons(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) continue;
+        // A tab row's scroll arrows and the like draw their own arrow.
+        if (const auto* tool = qobject_cast<const QToolButton*>(button); tool && tool->arrowType() != Qt::NoArrow)
+            continue;
+        if (!shown(*button) || scrolls(*button, window) || button->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (button->text().trimmed().isEmpty() && button->icon().isNull())
+            faults << QStringLiteral("%1 shows neither a caption nor a picture").arg(button->objectName());
     }
     return faults;
 }

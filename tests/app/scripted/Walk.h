@@ -31,7 +31,8 @@
 // Each step is told as "walk W.c: ..." lines: "clicking", "disabled",
 // "missing", "window X \"caption\"", "box \"title\": text" and "back"; a
 // window that comes up with texts drawn over each other, a control out of
-// its frame or a grid's amounts beyond its width says so: "layout of X:
+// its frame, a grid's amounts beyond its width or a button with neither
+// caption nor picture says so: "layout of X:
 // ..." (LayoutFaults.h).
 // Once the steps are done the main menu's "Esci" ends the program.
 
