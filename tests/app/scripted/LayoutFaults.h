@@ -176,8 +176,9 @@ inline QRect coverable(const QWidget& w) { return isFrame(w) ? w.geometry() : dr
 
 // A frame laid over a sibling drawn before it (so under it) that does not
 // paint its background: the user reads both through each other. A frame
-// that a window shows in another's place must hide it.
-inline QStringList seeThrough(const QWidget& window, const Shown& shown) {
+// that a window shows in another's place must hide it. `frameShown` tells
+// the frames judged, `shown` the siblings under them.
+inline QStringList seeThrough(const QWidget& window, const Shown& shown, const Shown& frameShown) {
     QStringList faults;
     QList<const QWidget*> parents{&window};
     for (const QWidget* w : window.findChildren<QWidget*>())
@@ -187,11 +188,12 @@ inline QStringList seeThrough(const QWidget& window, const Shown& shown) {
     for (const QWidget* parent : parents) {
         QList<const QWidget*> stack;
         for (QObject* o : parent->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && shown(*w)) stack << w;
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) stack << w;
         for (qsizetype j = 1; j < stack.size(); ++j) {
             const QWidget& upper = *stack[j];
-            if (!isFrame(upper) || upper.autoFillBackground()) continue;
+            if (!isFrame(upper) || upper.autoFillBackground() || !frameShown(upper)) continue;
             for (qsizetype i = 0; i < j; ++i) {
+                if (!shown(*stack[i])) continue;
                 const QRect meet = upper.geometry() & coverable(*stack[i]);
                 if (meet.width() <= 1 || meet.height() <= 1) continue;
                 faults << QStringLiteral("%1 is drawn over %2 without a background (%3x%4 at %5,%6 in %7)")
@@ -312,8 +314,8 @@ inline QStringList blankButtons(const QWidget& window, const Shown& shown) {
 }
 
 inline QStringList all(const QWidget& window, const Shown& shown) {
-    return overlaps(window, shown) + seeThrough(window, shown) + outside(window, shown) + hiddenAmounts(window, shown) +
-           cutHeadings(window, shown);
+    return overlaps(window, shown) + seeThrough(window, shown, shown) + outside(window, shown) +
+           hiddenAmounts(window, shown) + cutHeadings(window, shown);
 }
 
 }  // namespace layout_faults
