@@ -43,6 +43,8 @@ Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& a
     EXPECT_EQ(run->exitCode(), 0) << walked.said.toStdString();
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Si è verificato un errore sul server")))
         << walked.said.toStdString();
+    // Every window the walk meets can be read (LayoutFaults.h).
+    EXPECT_FALSE(walked.said.contains(QStringLiteral(": layout of "))) << walked.said.toStdString();
     return walked;
 }
 
@@ -521,6 +523,34 @@ TEST(ServicesWalk, TheOfficesVerdictsReachTheDossiersReceipts) {
 // the check counts its data, the fourteen record files come back and are
 // reloaded into both databases, the reloaded consuntivo agrees with its
 // quote shares, and the consuntivo's rows are those the sample held.
+// The quote-share review ("Riconosciuto Quote Parte") on the sample of the
+// auditor phase: the summary grid headed in full, its stamping column
+// ticked rather than "True"/"False"; "Visualizza/Modifica " opens the
+// receipt's frame on the chosen share and "Annulla/Esci" closes it.
+TEST(ServicesWalk, TheQuoteShareReviewCanBeRead) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdRiconQQPP|Rendicon\n"
+                                         "leggi|Rendicon|GridRiepilogo\n"
+                                         "scegli|Rendicon|GridRiepilogo|0\n"
+                                         "clic|Rendicon|Cmd_Modifica\n"
+                                         "leggi|Rendicon|txtProgrGiustificativo\n"
+                                         "clic|Rendicon|cmd_Annulla\n"
+                                         "lascia|Rendicon\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdRiconQQPP: in Rendicon",
+                                    "walk Rendicon.GridRiepilogo: ", "walk Rendicon.Cmd_Modifica: clicking",
+                                    "walk Rendicon.txtProgrGiustificativo: text \"0000",
+                                    "walk Rendicon.cmd_Annulla: clicking", "walk: done"});
+    const QString grid = walked.said.section(QStringLiteral("walk Rendicon.GridRiepilogo: "), 1)
+                             .section(QStringLiteral("walk Rendicon."), 0, 0);
+    EXPECT_FALSE(grid.contains(QStringLiteral("False")) || grid.contains(QStringLiteral("True"))) << grid.toStdString();
+}
+
 TEST(ServicesWalk, TheReDownloadOfTheConsuntivoBringsBackTheSamplesOwn) {
     ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
     const QStringList prima = consuntivoRows(copy);

@@ -247,6 +247,21 @@ TEST(WindowCaptions, EveryWindowsTextsAndControlsLieApartAndInsideTheirFrames) {
     }
 }
 
+// A frame that a window shows only at times (a detail frame in the place of
+// a summary) hides what the design shows under it once shown: every frame
+// counts here, hidden in the design or not.
+TEST(WindowCaptions, NoFrameLetsTheControlsUnderItShowThrough) {
+    for (const kl::WindowClass& c : kl::windowClasses()) {
+        SCOPED_TRACE(qPrintable(c.name()));
+        const std::unique_ptr<kl::Window> window = laidOut(c);
+        const QWidget& shown = *window;
+        const QStringList faults = layout_faults::seeThrough(
+            *window, [&shown](const QWidget& w) { return layout_faults::shownInDesign(w, shown); },
+            [](const QWidget&) { return true; });
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(c.name()) << ":\n  " << qPrintable(faults.join("\n  "));
+    }
+}
+
 TEST(WindowCaptions, TitleLinesFilledAtLoadingAreWhole) {
     // The sample dossier's working context.
     g_AnnGest = kl::test::fixture::kAnnGest;

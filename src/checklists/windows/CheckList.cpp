@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
 
 #include <QHeaderView>
@@ -275,6 +276,7 @@ void CheckList::CaricaGrigliaVoci() {
             griglia->setColumnHidden(c, larghezze[c] == 0);
             if (larghezze[c] > 0) griglia->setColumnWidth(c, kl::twipsToPixelsX(larghezze[c]));
         }
+        kl::widenToHeadings(*griglia);
     }
     AbilitaModifica(false);
 }

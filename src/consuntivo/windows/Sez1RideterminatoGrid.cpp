@@ -11,14 +11,13 @@
 #include <QHeaderView>
 #include <QTableView>
 
-void PreparaGrigliaRideterminatoSez1(DeclarationGrid& griglia, bool intestazioniVoce) {
+void PreparaGrigliaRideterminatoSez1(DeclarationGrid& griglia) {
     griglia.mostraSolo({QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"), QStringLiteral("Descr_Breve"),
                         QStringLiteral("Ore"), QStringLiteral("Val_Att")});
     // An empty caption stands for the field's name: a blank one heads
     // nothing.
-    if (!intestazioniVoce)
-        for (const char* campo : {"Cod_Gruppo", "Cod_Spesa", "Descr_Breve"})
-            griglia.intestazione(QLatin1String(campo), QStringLiteral(" "));
+    for (const char* campo : {"Cod_Gruppo", "Cod_Spesa", "Descr_Breve"})
+        griglia.intestazione(QLatin1String(campo), QStringLiteral(" "));
     griglia.intestazione(QStringLiteral("Ore"), QStringLiteral("Ore"));
     griglia.intestazione(QStringLiteral("Val_Att"), QStringLiteral("V.A."));
 }

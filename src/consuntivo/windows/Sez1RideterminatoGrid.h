@@ -14,9 +14,8 @@ class DeclarationGrid;
 // item, 14 short description), the hours shown before the value.
 
 // Only the item, its description, "Ore" and "V.A." shown; the item's
-// three columns headed by their field names, or by nothing without
-// `intestazioniVoce`.
-void PreparaGrigliaRideterminatoSez1(DeclarationGrid& griglia, bool intestazioniVoce = true);
+// three columns have no heading.
+void PreparaGrigliaRideterminatoSez1(DeclarationGrid& griglia);
 
 // The grid bound to the activity's rows by group and item, the first one
 // current; the five shown columns (11, 13, 14, 15 and 16, whatever their

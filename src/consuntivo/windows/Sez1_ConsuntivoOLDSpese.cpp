@@ -62,7 +62,7 @@ void Sez1_ConsuntivoOLD::preparaGriglie() {
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
     speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
     speseRideterminato_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_60);
-    PreparaGrigliaRideterminatoSez1(*speseRideterminato_, false);
+    PreparaGrigliaRideterminatoSez1(*speseRideterminato_);
     PreparaGriglieSpeseSez1({speseConsuntivo_.get(), speseRiconosciuto_.get()});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "selection/windows/GridCaptions.h"
 
 #include <QColor>
@@ -81,6 +82,7 @@ std::unique_ptr<kl::RecordsetModel> MostraSituazioneCommittenti(QObject* proprie
     intestazioni->setSourceModel(dati.get());
     griglia->setModel(intestazioni);
     for (int colonna : nascoste) griglia->setColumnHidden(colonna, true);
+    kl::widenToHeadings(*griglia);
     return dati;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "selection/CourseSituation.h"
 #include "selection/windows/GridCaptions.h"
 #include "selection/windows/Selezion.h"
@@ -59,6 +60,7 @@ void SituazioneCorsi::onLoad() {
         intestazioni_->setSourceModel(data_.get());
         ui->GrdCorsi->setModel(intestazioni_);
         for (int colonna : situazione_corsi::kColonneNascoste) ui->GrdCorsi->setColumnHidden(colonna, true);
+        kl::widenToHeadings(*ui->GrdCorsi);
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Impossibile visualizzare la situazione delle attività formative .Errore: ") +
                        e.description(),

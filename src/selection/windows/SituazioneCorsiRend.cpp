@@ -6,6 +6,7 @@
 #include "platform/base/AppError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "selection/CourseSituation.h"
 #include "selection/windows/GridCaptions.h"
 
@@ -45,6 +46,7 @@ void SituazioneCorsiRend::onLoad() {
         intestazioni_->setSourceModel(data_.get());
         ui->GrdCorsi->setModel(intestazioni_);
         for (int colonna : situazione_corsi_rend::kColonneNascoste) ui->GrdCorsi->setColumnHidden(colonna, true);
+        kl::widenToHeadings(*ui->GrdCorsi);
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Impossibile visualizzare la situazione dei corsi.Errore: ") + e.description(),
                    kl::vbCritical, QStringLiteral("RENDICONTI"));

@@ -2,7 +2,9 @@
 
 // What a user would see wrong in a window's layout, one line each: two
 // texts or controls of one parent drawn over each other, a control that
-// runs out of its window (or of the frame it sits in), and a grid whose
+// runs out of its window (or of the frame it sits in), a frame laid over
+// others that lets them show through, a grid's heading cut by its column,
+// and a grid whose
 // amount columns lie beyond its visible width. The window tests run it over
 // every window as its design leaves it, the walk of commands over every
 // window it opens, as the sample's data fills it.
@@ -11,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -21,12 +24,14 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -157,6 +162,53 @@ inline QStringList overlaps(const QWidget& window, const Shown& shown) {
     return faults;
 }
 
+// A frame that holds controls: a group box, or a plain panel.
+inline bool isFrame(const QWidget& w) {
+    if (!qobject_cast<const QGroupBox*>(&w) && qstrcmp(w.metaObject()->className(), "QFrame") != 0) return false;
+    for (const QObject* o : w.children())
+        if (const auto* child = qobject_cast<const QWidget*>(o); child && !drawnArea(*child).isEmpty()) return true;
+    return false;
+}
+
+// What a frame laid over the widget would hide of it, in the parent's
+// coordinates: what it draws, or the whole of a frame that holds controls.
+inline QRect coverable(const QWidget& w) { return isFrame(w) ? w.geometry() : drawnArea(w); }
+
+// A frame laid over a sibling drawn before it (so under it) that does not
+// paint its background: the user reads both through each other. A frame
+// that a window shows in another's place must hide it. `frameShown` tells
+// the frames judged, `shown` the siblings under them.
+inline QStringList seeThrough(const QWidget& window, const Shown& shown, const Shown& frameShown) {
+    QStringList faults;
+    QList<const QWidget*> parents{&window};
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!scrolls(*w, window) && !qobject_cast<const QAbstractScrollArea*>(w) &&
+            !qobject_cast<const QStackedWidget*>(w))
+            parents << w;
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> stack;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) stack << w;
+        for (qsizetype j = 1; j < stack.size(); ++j) {
+            const QWidget& upper = *stack[j];
+            if (!isFrame(upper) || upper.autoFillBackground() || !frameShown(upper)) continue;
+            for (qsizetype i = 0; i < j; ++i) {
+                if (!shown(*stack[i])) continue;
+                const QRect meet = upper.geometry() & coverable(*stack[i]);
+                if (meet.width() <= 1 || meet.height() <= 1) continue;
+                faults << QStringLiteral("%1 is drawn over %2 without a background (%3x%4 at %5,%6 in %7)")
+                              .arg(upper.objectName(), stack[i]->objectName())
+                              .arg(meet.width())
+                              .arg(meet.height())
+                              .arg(meet.x())
+                              .arg(meet.y())
+                              .arg(parent->objectName());
+            }
+        }
+    }
+    return faults;
+}
+
 // A control or label that runs out of its parent (which cuts it), up to the
 // window. The contents of scroll areas and grids scroll by design.
 inline QStringList outside(const QWidget& window, const Shown& shown) {
@@ -217,8 +269,53 @@ inline QStringList hiddenAmounts(const QWidget& window, const Shown& shown) {
     return faults;
 }
 
+// A grid's column heading wider than its column, which cuts it at both
+// ends ("dicato" for "Indicatore").
+inline QStringList cutHeadings(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    for (const QTableView* grid : window.findChildren<QTableView*>()) {
+        if (!shown(*grid) || !grid->model() || !grid->horizontalHeader()->isVisible()) continue;
+        const QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        // The style's margins either side of a heading's text.
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            if (heading.isEmpty()) continue;
+            const int needs = metrics.horizontalAdvance(heading) + margins;
+            if (needs > header->sectionSize(c))
+                faults << QStringLiteral("%1: heading \"%2\" of column %3 needs %4, has %5")
+                              .arg(grid->objectName(), heading)
+                              .arg(c)
+                              .arg(needs)
+                              .arg(header->sectionSize(c));
+        }
+    }
+    return faults;
+}
+
+// A command button shown with neither a caption nor a picture: the user
+// cannot tell what it does. Windows give many buttons their pictures at
+// their loading: this holds for a window as it comes up, not for its design.
+inline QStringList blankButtons(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) continue;
+        // A tab row's scroll arrows and the like draw their own arrow.
+        if (const auto* tool = qobject_cast<const QToolButton*>(button); tool && tool->arrowType() != Qt::NoArrow)
+            continue;
+        if (!shown(*button) || scrolls(*button, window) || button->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (button->text().trimmed().isEmpty() && button->icon().isNull())
+            faults << QStringLiteral("%1 shows neither a caption nor a picture").arg(button->objectName());
+    }
+    return faults;
+}
+
 inline QStringList all(const QWidget& window, const Shown& shown) {
-    return overlaps(window, shown) + outside(window, shown) + hiddenAmounts(window, shown);
+    return overlaps(window, shown) + seeThrough(window, shown, shown) + outside(window, shown) +
+           hiddenAmounts(window, shown) + cutHeadings(window, shown);
 }
 
 }  // namespace layout_faults

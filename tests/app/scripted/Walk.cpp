@@ -58,7 +58,8 @@ void close(QWidget& window, int attempt) {
 QStringList layoutFaults(QWidget& w) {
     if (const QString shots = qEnvironmentVariable("KL_WALK_SHOTS"); !shots.isEmpty())
         w.window()->grab().save(QStringLiteral("%1/%2.png").arg(shots, w.objectName()));
-    QStringList faults = layout_faults::all(w, [&w](const QWidget& c) { return layout_faults::shownNow(c, w); });
+    const layout_faults::Shown shown = [&w](const QWidget& c) { return layout_faults::shownNow(c, w); };
+    QStringList faults = layout_faults::all(w, shown) + layout_faults::blankButtons(w, shown);
     if (const QWidget* sub = w.isWindow() ? nullptr : w.parentWidget();
         sub && sub->parentWidget() && !sub->parentWidget()->rect().contains(sub->geometry()))
         faults << QStringLiteral("runs out of the program's frame");
@@ -184,6 +185,12 @@ void Walk::start() {
                     cells << model->index(row, column).data().toString().simplified();
                 say(QStringLiteral("row %1: %2").arg(row).arg(cells.join(QStringLiteral(" | "))));
             }
+            // The grid's headings as it is filled now.
+            const QWidget& shown = *window;
+            for (const QString& fault : layout_faults::cutHeadings(*grid->parentWidget(), [&shown](const QWidget& c) {
+                     return layout_faults::shownNow(c, shown);
+                 }))
+                say(QStringLiteral("layout of %1: %2").arg(window->objectName(), fault));
         }
         next();
         return;

@@ -20,8 +20,9 @@
 //                       (told "tab n \"caption\"", "row n").
 //   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   leggi|W|grid        tells the rows of the grid of W: "N rows", then
-//                       "row i: " and its cells separated by " | "; of a
-//                       text box, its text: "text \"...\"".
+//                       "row i: " and its cells separated by " | ", and
+//                       any heading its column cuts ("layout of W: ...");
+//                       of a text box, its text: "text \"...\"".
 //   lascia|W            closes W and goes on once it is gone.
 //   accedi|W|X          types an address and a password into the services'
 //                       login window W once it is on top, confirms it, and
@@ -30,7 +31,8 @@
 // Each step is told as "walk W.c: ..." lines: "clicking", "disabled",
 // "missing", "window X \"caption\"", "box \"title\": text" and "back"; a
 // window that comes up with texts drawn over each other, a control out of
-// its frame or a grid's amounts beyond its width says so: "layout of X:
+// its frame, a grid's amounts beyond its width or a button with neither
+// caption nor picture says so: "layout of X:
 // ..." (LayoutFaults.h).
 // Once the steps are done the main menu's "Esci" ends the program.
 

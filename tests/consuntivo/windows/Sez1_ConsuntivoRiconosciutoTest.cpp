@@ -227,6 +227,11 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRideterminatoEntry) {
     apri(kCorso, kPrincipaleRicon);
     rideterminatoCompleto();
     sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    // The item's columns have no heading, as in the older window.
+    for (int colonna : {11, 13, 14})
+        EXPECT_EQ(c<QTableView>("dbGridSpese_60")->model()->headerData(colonna, Qt::Horizontal).toString().trimmed(),
+                  "")
+            << colonna;
     // The grid comes up on its first row: the entry opens on it.
     whenModal([] {
         ImputaCons& d = ImputaCons::instance();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,18 @@ TEST_F(frmOpzioniTest, AnnullaWithoutChangesClosesWithoutAskingOrWriting) {
     c<QPushButton>("cmdAnnulla")->click();
     EXPECT_FALSE(frmOpzioni::isLoaded());
     for (const char* chiave : kChiavi) EXPECT_EQ(letta(chiave), "<assente>") << chiave;
+}
+
+// Escape is the cancel command's key: after a change it asks as "Annulla"
+// does, and closes.
+TEST_F(frmOpzioniTest, EscapeCancelsAsAnnullaDoes) {
+    ScriptedDialogs dlg;
+    dlg.expectMessage("Salvare le modifiche effettuate?").withTitle("Salvataggio").answer(kl::Answer::No);
+    finestra().show();
+    c<QCheckBox>("ckAumenta")->click();
+    QTest::keyClick(c("txtEmail"), Qt::Key_Escape);
+    EXPECT_FALSE(frmOpzioni::isLoaded());
+    EXPECT_EQ(letta("OptAumenta"), "<assente>");
 }
 
 TEST_F(frmOpzioniTest, TickingAndUntickingCountsAsAChangeAndAnnullaAsks) {

@@ -8,10 +8,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace kl {
 
@@ -77,12 +82,30 @@ QString QtDialogs::buttonText(Answer answer) {
     return {};
 }
 
+// The box breaks its text at spaces only: a word wider than the text's
+// room (an address, a file path) would be cut at the box's edge. The text
+// gets the room of its widest word, up to what the screen leaves beside
+// the icon and the box's margins.
+static void roomForTheWidestWord(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 120 : widest;
+    label->setMinimumWidth(std::min(widest, room));
+}
+
 std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest& request, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(request.shownTitle());
     box->setText(request.text);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(qtIcon(request.icon));
+    roomForTheWidestWord(*box, request.text);
 
     const Answer preferred = defaultAnswer(request);
     // One role for every button keeps them in the original's order.

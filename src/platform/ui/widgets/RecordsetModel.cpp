@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/RecordsetModel.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -46,11 +47,21 @@ void RecordsetModel::setColumnFormat(int column, const QString& pattern) {
         emit dataChanged(index(0, column), index(static_cast<int>(rows_.size()) - 1, column));
 }
 
-void RecordsetModel::setColumnFormat(const QString& fieldName, const QString& pattern) {
+int RecordsetModel::columnNamed(const QString& fieldName) const {
     for (int i = 0; i < names_.size(); ++i)
-        if (names_[i].compare(fieldName, Qt::CaseInsensitive) == 0) return setColumnFormat(i, pattern);
+        if (names_[i].compare(fieldName, Qt::CaseInsensitive) == 0) return i;
     throw AppError(ItemNotFound, QStringLiteral("Elemento non trovato nell'insieme: ") + fieldName,
                    QStringLiteral("RecordsetModel"));
+}
+
+void RecordsetModel::setColumnFormat(const QString& fieldName, const QString& pattern) {
+    setColumnFormat(columnNamed(fieldName), pattern);
+}
+
+void RecordsetModel::setColumnTicked(const QString& fieldName) {
+    const int column = columnNamed(fieldName);
+    ticked_.insert(column);
+    if (!rows_.isEmpty()) emit dataChanged(index(0, column), index(static_cast<int>(rows_.size()) - 1, column));
 }
 
 Variant RecordsetModel::value(int row, int column) const {
@@ -69,9 +80,15 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if (index.isValid() && role == Qt::TextAlignmentRole && alignments_.contains(index.column()))
         return QVariant::fromValue(alignments_.value(index.column()));
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    if (!index.isValid()) return {};
+    const bool tick = ticked_.contains(index.column());
+    if (tick && role == Qt::CheckStateRole) {
+        const Variant v = value(index.row(), index.column());
+        return v.isNull() ? QVariant() : QVariant(CBool(v) ? Qt::Checked : Qt::Unchecked);
+    }
+    if (role != Qt::DisplayRole) return {};
     const Variant v = value(index.row(), index.column());
-    if (v.isNull()) return QString();
+    if (v.isNull() || tick) return QString();
     return Format(v, formats_.value(index.column()));
 }
 

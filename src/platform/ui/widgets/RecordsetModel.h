@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -42,6 +43,10 @@ public:
     void setColumnFormat(int column, const QString& pattern);
     void setColumnFormat(const QString& fieldName, const QString& pattern);
 
+    // A Yes/No column shown as a tick box (ticked for True), by field name
+    // (3265 when the query has no such field), instead of "True"/"False".
+    void setColumnTicked(const QString& fieldName);
+
     // The heading of a column, by position, in place of its field name.
     void setColumnHeading(int column, const QString& heading);
 
@@ -59,6 +64,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    int columnNamed(const QString& fieldName) const;
+
     std::shared_ptr<Database> database_;
     QString source_;
     QStringList names_;
@@ -66,6 +73,7 @@ private:
     QHash<int, QString> formats_;
     QHash<int, QString> headings_;
     QHash<int, Qt::Alignment> alignments_;
+    QSet<int> ticked_;
 };
 
 }  // namespace kl

@@ -115,6 +115,18 @@ void Riconosciuto::onLoad() {
     const Immagini& immagini = Immagini::instance();
     ui->cmdAiuto->setIcon(immagini.immagine(QStringLiteral("imgHelp")));
     ui->CmdEsci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
+    // The pictures the other commands are built with.
+    const QList<QPair<QPushButton*, const char*>> figure{{ui->cmdAnagRev, "imgSelezion"},
+                                                         {ui->cmdSeleRev, "imgVai"},
+                                                         {ui->cmdRiconQQPP, "imgRendiconto"},
+                                                         {ui->cmdRiconosciuto, "ImgDichiar"},
+                                                         {ui->CmdMonitItinere, "imgInfo"},
+                                                         {ui->cmdStampaVerbale, "imgStampa"},
+                                                         {ui->cmdDatiVerbale, "imgSalva"},
+                                                         {ui->cmdCertifRev, "imgScarica"},
+                                                         {ui->CmdEsportaExcel, "imgSend"},
+                                                         {ui->CmdImportaRiconosciutoExcel, "imgImporta"}};
+    for (const auto& [pulsante, nome] : figure) pulsante->setIcon(immagini.immagine(QLatin1String(nome)));
 
     const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
     ui->cmdAzInt->setIcon(

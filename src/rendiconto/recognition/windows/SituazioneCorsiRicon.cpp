@@ -8,6 +8,7 @@
 #include "platform/base/AppError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
 #include "selection/windows/GridCaptions.h"
 
@@ -62,6 +63,7 @@ void SituazioneCorsiRicon::CaricaSituazioneCorsi() {
                 ui->GrdCorsi->setColumnHidden(colonna, situazione_corsi_ricon::kNascoste.contains(campo));
             }
         }
+        kl::widenToHeadings(*ui->GrdCorsi);
         if (data_->rowCount() > 0) ui->GrdCorsi->selectRow(0);
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Impossibile visualizzare la situazione dei corsi.Errore: ") + e.description(),

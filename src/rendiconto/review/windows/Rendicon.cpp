@@ -182,6 +182,8 @@ void Rendicon::PulsantiAbilitati() {
     ui->cmdAiuto->setIcon(immagini.immagine(QStringLiteral("imgHelp")));
     ui->CmdEsci->setEnabled(true);
     ui->CmdEsci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
+    // The picture the stamp-all command is built with.
+    ui->cmdVidimaAll->setIcon(immagini.immagine(QStringLiteral("ImgConferma")));
 }
 
 void Rendicon::onActivate() {

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/windows/GridCaptions.h"
 #include "services/ServiceProtocol.h"
+#include "platform/ui/widgets/GridHeadings.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -80,6 +81,7 @@ inline void mostraColonne(QTableView* griglia, kl::RecordsetModel& dati, GridCap
             break;
         }
     }
+    kl::widenToHeadings(*griglia);
 }
 
 // Selects an entry of a list from code; its choice is run by the caller.

@@ -313,6 +313,7 @@ void Rendicon::CaricaSubTotaliQuoteParte() {
     if (rsGrigliaQuoteParte) {
         for (const char* campo : {"QuotaParteEuro", "RiconosciutoQuotaParte"})
             rsGrigliaQuoteParte->setColumnFormat(QString::fromLatin1(campo), rw::kFormatoEuro);
+        rsGrigliaQuoteParte->setColumnTicked(QStringLiteral("DocumentoVidimato"));
         didascalieGriglia_->setSourceModel(rsGrigliaQuoteParte.get());
         ui->GridRiepilogo->setModel(didascalieGriglia_);
         rw::mostraColonne(ui->GridRiepilogo, *rsGrigliaQuoteParte, *didascalieGriglia_, rw::kColonneGriglia);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,32 @@ TEST(ProgramStyle, ACaptionWiderThanItsButtonIsBrokenOverLinesAShortOneIsNot) {
         ASSERT_GE(shortTop, 0);
         EXPECT_LT(shortBottom - shortTop, line) << "one line";
     }
+}
+
+// A frame shown over other controls hides them; one that covers nothing, or
+// only what is hidden, keeps the look of what it stands on.
+TEST(ProgramStyle, AFrameShownOverControlsPaintsItsBackground) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* grid = new QPushButton("Riepilogo", &window);
+    grid->setGeometry(10, 10, 200, 100);
+    auto* detail = new QGroupBox("Dettaglio", &window);
+    detail->setGeometry(10, 300, 200, 100);  // off the window, as laid out
+    new QPushButton("Salva", detail);
+    auto* beside = new QGroupBox("Accanto", &window);
+    beside->setGeometry(220, 10, 70, 100);
+    new QPushButton("OK", beside);
+    detail->hide();
+    window.show();
+    EXPECT_FALSE(detail->autoFillBackground());
+    EXPECT_FALSE(beside->autoFillBackground());
+    detail->move(10, 10);
+    detail->show();
+    EXPECT_TRUE(detail->autoFillBackground()) << "shown in the grid's place";
+    grid->hide();
+    detail->move(10, 12);
+    EXPECT_FALSE(detail->autoFillBackground()) << "over a hidden grid only";
+    EXPECT_FALSE(beside->autoFillBackground());
 }
 
 }  // namespace

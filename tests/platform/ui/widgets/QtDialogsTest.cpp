@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
@@ -67,6 +69,21 @@ TEST(QtMessageBoxLook, IconTitleAndTextAreTheRequests) {
         EXPECT_EQ(box->windowTitle(), "Titolo");
         EXPECT_EQ(box->text(), "riga 1\r\nriga 2");
     }
+}
+
+// A line too long to break at a space (an address) is shown whole: the box
+// grows to hold it, up to the screen's width.
+TEST(QtMessageBoxLook, AnAddressTooLongToBreakIsShownWhole) {
+    const QString address =
+        "http://127.0.0.1:40123/dud/procedure-sw/KL5500/serKL5500_RichiestaAssistenza.jsp?operatore=A417&pratica=1234";
+    auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle("Aprire con un browser l'indirizzo:\r\n" + address,
+                                                                    vbExclamation, QString("Titolo")));
+    box->show();
+    QApplication::processEvents();
+    const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->contentsRect().width(), QFontMetrics(label->font()).horizontalAdvance(address));
+    EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
 }
 
 // Presses a key in the modal dialog once it is up.

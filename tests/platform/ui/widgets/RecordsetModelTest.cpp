@@ -71,6 +71,24 @@ TEST_F(RecordsetModelTest, RequeryShowsTheRowsAsTheyAreNow) {
     EXPECT_EQ(view.model()->rowCount(), 2);
 }
 
+// A Yes/No column shown ticked or not, its text empty; Null shows no tick.
+TEST_F(RecordsetModelTest, ATickedColumnShowsItsYesNoValuesAsTicks) {
+    kl::RecordsetModel model(db,
+                             "SELECT IdAttivita, IIf(IdAttivita = 1001, Null, IdAttivita = 1002) AS Vidimato "
+                             "FROM Corsi ORDER BY IdAttivita");
+    model.setColumnTicked("vidimato");
+    ASSERT_EQ(model.rowCount(), 3);
+    const QVariant none;
+    const QVariant expected[] = {none, QVariant(Qt::Checked), QVariant(Qt::Unchecked)};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(model.index(r, 1).data(Qt::CheckStateRole), expected[r]) << r;
+        EXPECT_EQ(model.index(r, 1).data().toString(), "") << r;
+    }
+    EXPECT_EQ(model.index(1, 0).data().toString(), "1002");
+    EXPECT_FALSE(model.index(1, 0).data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(errorNumberOf([&] { model.setColumnTicked("Assente"); }), 3265);
+}
+
 TEST_F(RecordsetModelTest, ErrorsOfTheQueryReachTheCaller) {
     EXPECT_EQ(errorNumberOf([&] { kl::RecordsetModel(db, "SELECT * FROM TabellaAssente"); }), 3078);
     kl::RecordsetModel model(db, "SELECT IdAttivita FROM Corsi");
