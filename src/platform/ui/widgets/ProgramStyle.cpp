@@ -33,10 +33,21 @@ static bool isFrame(const QWidget& widget) {
             !widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
+// The property keeping whether the design itself fills the frame.
+const char* const kFilledByDesign = "klFilledByDesign";
+
+// A frame filled by its design stays so; another is filled while it lies
+// over others.
+static void judgeFrame(QWidget& frame) {
+    frame.setAutoFillBackground(frame.property(kFilledByDesign).toBool() || overOthers(frame));
+}
+
 void ProgramStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     if (!isFrame(*widget)) return;
-    widget->setAutoFillBackground(overOthers(*widget));
+    if (!widget->property(kFilledByDesign).isValid())
+        widget->setProperty(kFilledByDesign, widget->autoFillBackground());
+    judgeFrame(*widget);
     // Windows move their frames into place and show them at times: the
     // frame is judged again wherever it comes up.
     widget->installEventFilter(this);
@@ -50,7 +61,7 @@ void ProgramStyle::unpolish(QWidget* widget) {
 bool ProgramStyle::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
-        if (auto* frame = qobject_cast<QWidget*>(watched)) frame->setAutoFillBackground(overOthers(*frame));
+        if (auto* frame = qobject_cast<QWidget*>(watched)) judgeFrame(*frame);
     return QProxyStyle::eventFilter(watched, event);
 }
 

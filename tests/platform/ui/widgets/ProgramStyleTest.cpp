@@ -57,7 +57,8 @@ TEST(ProgramStyle, ACaptionWiderThanItsButtonIsBrokenOverLinesAShortOneIsNot) {
 }
 
 // A frame shown over other controls hides them; one that covers nothing, or
-// only what is hidden, keeps the look of what it stands on.
+// only what is hidden, keeps the look of what it stands on, unless its
+// design fills it.
 TEST(ProgramStyle, AFrameShownOverControlsPaintsItsBackground) {
     QWidget window;
     window.resize(300, 200);
@@ -69,8 +70,13 @@ TEST(ProgramStyle, AFrameShownOverControlsPaintsItsBackground) {
     auto* beside = new QGroupBox("Accanto", &window);
     beside->setGeometry(220, 10, 70, 100);
     new QPushButton("OK", beside);
+    auto* filled = new QGroupBox("Bianco", &window);  // filled by its design
+    filled->setGeometry(220, 120, 70, 70);
+    filled->setAutoFillBackground(true);
+    new QPushButton("Vai", filled);
     detail->hide();
     window.show();
+    EXPECT_TRUE(filled->autoFillBackground());
     EXPECT_FALSE(detail->autoFillBackground());
     EXPECT_FALSE(beside->autoFillBackground());
     detail->move(10, 10);
@@ -80,6 +86,8 @@ TEST(ProgramStyle, AFrameShownOverControlsPaintsItsBackground) {
     detail->move(10, 12);
     EXPECT_FALSE(detail->autoFillBackground()) << "over a hidden grid only";
     EXPECT_FALSE(beside->autoFillBackground());
+    filled->move(220, 125);
+    EXPECT_TRUE(filled->autoFillBackground()) << "filled by its design wherever it stands";
 }
 
 }  // namespace
