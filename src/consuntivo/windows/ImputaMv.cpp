@@ -138,13 +138,12 @@ bool ImputaMv::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void ImputaMv::CmdConfer_Click() {
-    // Only a number or Null may be stored: a text typed with two commas
-    // (possible when Enter comes before the box is re-formatted) is refused.
-    for (const QLineEdit* casella : {ui->txtTot, ui->txtTotE}) {
-        if (!casella->text().isEmpty() && !kl::IsNumeric(kl::Variant(casella->text()))) {
-            kl::MsgBox(QStringLiteral("L'importo indicato non è un numero valido."), kl::vbExclamation, kCaption);
-            return;
-        }
+    // Only a number or Null may be stored; the lire box follows the euro
+    // box's number.
+    if (!ImportoCasellaAmmesso(ui->txtTotE, kCaption)) return;
+    if (!ui->txtTot->text().isEmpty() && !kl::IsNumeric(kl::Variant(ui->txtTot->text()))) {
+        kl::MsgBox(QStringLiteral("L'importo indicato non è un numero valido."), kl::vbExclamation, kCaption);
+        return;
     }
     if (!rsSpesa || rsSpesa->eof()) {
         g_conferma = QStringLiteral("ANNULLA");

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace {
 
 // The box's amount converted (lire to euro divide), or "0" when it holds
@@ -37,6 +39,25 @@ void PreparaCaselleImporto(QLineEdit* lire, QLineEdit* euro) {
         euro->setReadOnly(false);
     impostaColoreSfondo(lire, g_ColoreLire);
     impostaColoreSfondo(euro, g_ColoreEuro);
+}
+
+bool ImportoCasellaAmmesso(const QLineEdit* euro, const QString& titolo) {
+    const QString testo = euro->text();
+    if (testo.isEmpty()) return true;
+    // A text typed with two commas (possible when Enter comes before the
+    // box is re-formatted) is no number.
+    if (!kl::IsNumeric(kl::Variant(testo))) {
+        kl::MsgBox(QStringLiteral("L'importo indicato non è un numero valido."), kl::vbExclamation, titolo);
+        return false;
+    }
+    // Beyond this the totals of the statements and of the dossier no longer
+    // show whole, nor the converted lire within their format.
+    if (std::abs(kl::CDbl(kl::Variant(testo))) >= 1e9) {
+        kl::MsgBox(QStringLiteral("L'importo indicato è troppo elevato: l'importo massimo è 999.999.999,99 euro."),
+                   kl::vbExclamation, titolo);
+        return false;
+    }
+    return true;
 }
 
 bool AnnullamentoImportoConfermato() {

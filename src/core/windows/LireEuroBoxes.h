@@ -4,6 +4,7 @@ class QAbstractButton;
 class QEvent;
 class QLineEdit;
 class QObject;
+class QString;
 
 // The lire and euro boxes of the macro-item amount dialogs. The amount is
 // typed in the working currency (g_Valuta "LIRE" or "EURO") and shown
@@ -16,6 +17,12 @@ void PreparaCaselleImporto(QLineEdit* lire, QLineEdit* euro);
 // The question of "Annulla" ("Confermi annullamento dell'operazione ?",
 // Yes and No, "Inserisci/Modifica"): true when answered Yes.
 bool AnnullamentoImportoConfermato();
+
+// At "Conferma": whether the euro box's text may be stored (empty, or a
+// number within what the statements' totals hold: at most
+// 999.999.999,99 euro). Otherwise the user is told why, under `titolo`,
+// and nothing is stored.
+bool ImportoCasellaAmmesso(const QLineEdit* euro, const QString& titolo);
 
 // A change of the lire box: re-formatted as whole lire while typed
 // ("###,###,###,##0"), then, under lire, the euro box "###,##0.00".

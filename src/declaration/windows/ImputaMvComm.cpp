@@ -131,12 +131,7 @@ bool ImputaMvComm::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void ImputaMvComm::CmdConfer_Click() {
     const QString testo = ui->txtTotE->text();
-    // Only a number or Null may be stored: a text typed with two commas
-    // (possible when Enter comes before the box is re-formatted) is refused.
-    if (!testo.isEmpty() && !kl::IsNumeric(kl::Variant(testo))) {
-        kl::MsgBox(QStringLiteral("L'importo indicato non è un numero valido."), kl::vbExclamation, kCaption);
-        return;
-    }
+    if (!ImportoCasellaAmmesso(ui->txtTotE, kCaption)) return;
     if (!rsMacrovoce || rsMacrovoce->eof()) {
         g_conferma = QStringLiteral("ANNULLA");
         unload();

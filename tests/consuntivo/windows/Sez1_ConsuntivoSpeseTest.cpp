@@ -185,6 +185,30 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogCancelled) {
     EXPECT_FALSE(w.datiModificati());
 }
 
+// An amount beyond what the totals show whole is refused at "Conferma":
+// the dialog stays, the row and the totals as they were.
+TEST_F(Sez1_ConsuntivoSpeseTest, AnAmountTooHighForTheTotalsIsRefused) {
+    buildSez1();
+    statementoSalvato();
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
+    griglia()->selectRow(0);
+    bool aperto = false;
+    quandoImputa([&](ImputaMv&) {
+        d<QLineEdit>("txtTotE")->setText("99999999999999");
+        dialogs.expectMessage("L'importo indicato è troppo elevato: l'importo massimo è 999.999.999,99 euro.")
+            .withTitle("Inserisci/Modifica");
+        d<QPushButton>("CmdConfer")->click();
+        aperto = ImputaMv::isLoaded();
+        dialogs.expectMessage("Confermi annullamento dell'operazione ?").answer(kl::Answer::Yes);
+        d<QPushButton>("CmdAnnul")->click();
+    });
+    c<QPushButton>("cmdIns_C")->click();
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(importi(11), "1936270|1000");
+    EXPECT_EQ(testo("lblTotSpese_CE"), "1.250,25");
+    EXPECT_FALSE(w.datiModificati());
+}
+
 // The dialog for the other openers' tags and the recognised mode: the
 // opener's riconosciuto grid and Riconosciuti_Provvi, typed in lire.
 TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogForEachTagInLire) {

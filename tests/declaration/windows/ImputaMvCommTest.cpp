@@ -109,6 +109,28 @@ TEST_F(ImputaMvCommTest, ANullRowShowsZeroAndATextThatIsNotANumberIsRefused) {
     EXPECT_EQ(totale("ConsuntiviAttivita_Provvi", 51), "<null>");
 }
 
+// An amount the totals cannot show whole is refused, as is a text that is
+// no number; the highest amount held is stored.
+TEST_F(ImputaMvCommTest, AnAmountBeyondWhatTheTotalsHoldIsRefused) {
+    const struct {
+        const char* typed;
+        const char* stored;  // empty: refused
+    } cases[] = {{"99999999999999", ""}, {"1000000000", ""}, {"-1000000000", ""}, {"999999999,99", "999999999,99"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        ImputaMvComm& d = attivita();
+        casella(d, "txtTotE")->setText(k.typed);
+        if (!*k.stored)
+            dialogs.expectMessage("L'importo indicato è troppo elevato: l'importo massimo è 999.999.999,99 euro.")
+                .withTitle("Inserisci/Modifica")
+                .withIcon(kl::Icon::Exclamation);
+        d.control<QPushButton>("CmdConfer")->click();
+        EXPECT_EQ(ImputaMvCommAtt::isLoaded(), !*k.stored);
+        EXPECT_EQ(totale("ConsuntiviAttivita_Provvi", 50), *k.stored ? k.stored : "1000");
+        if (ImputaMvCommAtt::isLoaded()) d.unload();
+    }
+}
+
 TEST_F(ImputaMvCommTest, CancelAskedTwiceWritesNothing) {
     ImputaMvComm& d = attivita();
     casella(d, "txtTotE")->setText("5");
