@@ -71,6 +71,21 @@ QStringList righe(const ProgramCopy& copy, const char* sql) {
     return out;
 }
 
+// The walk of the quote-share review ("Certificazione Riconosciuto" →
+// "Riconosciuto Quote Parte"): the steps given in its window, which is left
+// then, with the auditor phase's menu and the final report.
+Walked walkQuoteShareReview(const ProgramCopy& copy, const char* steps) {
+    const QByteArray script = QByteArrayLiteral(
+                                  "entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                  "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                  "entra|Riconosciuto|cmdRiconQQPP|Rendicon\n") +
+                              steps + QByteArrayLiteral("lascia|Rendicon\nlascia|Riconosciuto\nlascia|FrmRendiconti");
+    qputenv("KL_WALK", script);
+    Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    return walked;
+}
+
 // The walk of section 1 at riconosciuto ("Certificazione Riconosciuto" →
 // "Sez. 1 Riconosciuto") on the sample's course: the steps given in its
 // window (the section-1 window of the sample's layout), which is left then.
@@ -491,15 +506,7 @@ TEST(ServicesWalk, TheOfficesVerdictsReachTheDossiersReceipts) {
     const QString tutor = QStringLiteral("000002|N|Registro presenze del tutor non firmato|S");
     ASSERT_EQ(verdicts(), QStringList({"000001|||S", tutor, "000003|||S", "000004|<null>|<null>|<null>",
                                        "000005|<null>|<null>|<null>", "000006|<null>|<null>|<null>"}));
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "entra|Riconosciuto|cmdRiconQQPP|Rendicon\n"
-                                         "clic|Rendicon|CmdAmmissibili|Sì\n"
-                                         "lascia|Rendicon\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
+    const Walked walked = walkQuoteShareReview(copy, "clic|Rendicon|CmdAmmissibili|Sì\n");
     expectSaidInOrder(walked.said, {"walk Rendicon.CmdAmmissibili: clicking",
                                     "box \"Conferma scarico dati giustificativi\"", "answer: Sì",
                                     "box \"Aggiornamento dati\": L'aggiornamento dei dati è avvenuto con successo. "
@@ -529,19 +536,12 @@ TEST(ServicesWalk, TheOfficesVerdictsReachTheDossiersReceipts) {
 // receipt's frame on the chosen share and "Annulla/Esci" closes it.
 TEST(ServicesWalk, TheQuoteShareReviewCanBeRead) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
-    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
-                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
-                                         "entra|Riconosciuto|cmdRiconQQPP|Rendicon\n"
-                                         "leggi|Rendicon|GridRiepilogo\n"
-                                         "scegli|Rendicon|GridRiepilogo|0\n"
-                                         "clic|Rendicon|Cmd_Modifica\n"
-                                         "leggi|Rendicon|txtProgrGiustificativo\n"
-                                         "clic|Rendicon|cmd_Annulla\n"
-                                         "lascia|Rendicon\n"
-                                         "lascia|Riconosciuto\n"
-                                         "lascia|FrmRendiconti"));
-    const Walked walked = walk(copy, QStringLiteral("giro"), {});
-    qunsetenv("KL_WALK");
+    const Walked walked = walkQuoteShareReview(copy,
+                                               "leggi|Rendicon|GridRiepilogo\n"
+                                               "scegli|Rendicon|GridRiepilogo|0\n"
+                                               "clic|Rendicon|Cmd_Modifica\n"
+                                               "leggi|Rendicon|txtProgrGiustificativo\n"
+                                               "clic|Rendicon|cmd_Annulla\n");
     expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdRiconQQPP: in Rendicon",
                                     "walk Rendicon.GridRiepilogo: ", "walk Rendicon.Cmd_Modifica: clicking",
                                     "walk Rendicon.txtProgrGiustificativo: text \"0000",

@@ -132,6 +132,16 @@ inline QRect drawnArea(const QWidget& w) {
     return {};
 }
 
+// Where two things meet, for a fault's line: "WxH at x,y in parent".
+inline QString whereMet(const QRect& meet, const QWidget& parent) {
+    return QStringLiteral("%1x%2 at %3,%4 in %5")
+        .arg(meet.width())
+        .arg(meet.height())
+        .arg(meet.x())
+        .arg(meet.y())
+        .arg(parent.objectName());
+}
+
 // Two siblings whose drawn areas meet, or a child drawn over its group
 // box's title. The overlap of a pixel at the edges does not count.
 inline QStringList overlaps(const QWidget& window, const Shown& shown) {
@@ -150,13 +160,8 @@ inline QStringList overlaps(const QWidget& window, const Shown& shown) {
             for (qsizetype j = i + 1; j < drawn.size(); ++j) {
                 const QRect meet = drawn[i].second & drawn[j].second;
                 if (meet.width() <= 1 || meet.height() <= 1) continue;
-                faults << QStringLiteral("%1 and %2 overlap (%3x%4 at %5,%6 in %7)")
-                              .arg(drawn[i].first, drawn[j].first)
-                              .arg(meet.width())
-                              .arg(meet.height())
-                              .arg(meet.x())
-                              .arg(meet.y())
-                              .arg(parent->objectName());
+                faults << QStringLiteral("%1 and %2 overlap (%3)")
+                              .arg(drawn[i].first, drawn[j].first, whereMet(meet, *parent));
             }
     }
     return faults;
@@ -196,13 +201,8 @@ inline QStringList seeThrough(const QWidget& window, const Shown& shown, const S
                 if (!shown(*stack[i])) continue;
                 const QRect meet = upper.geometry() & coverable(*stack[i]);
                 if (meet.width() <= 1 || meet.height() <= 1) continue;
-                faults << QStringLiteral("%1 is drawn over %2 without a background (%3x%4 at %5,%6 in %7)")
-                              .arg(upper.objectName(), stack[i]->objectName())
-                              .arg(meet.width())
-                              .arg(meet.height())
-                              .arg(meet.x())
-                              .arg(meet.y())
-                              .arg(parent->objectName());
+                faults << QStringLiteral("%1 is drawn over %2 without a background (%3)")
+                              .arg(upper.objectName(), stack[i]->objectName(), whereMet(meet, *parent));
             }
         }
     }
