@@ -27,6 +27,7 @@ CanaleScarico CanaleR140(ContestoCaricamentoRend& contesto, AttesaScarico* attes
     return canale;
 }
 
+// serves: CaricaGiustifR140
 OpzioniGiustificativi OpzioniGiustificativiR140() {
     OpzioniGiustificativi opzioni;
     opzioni.procedura = QStringLiteral("CaricaGiustifR140");
@@ -39,6 +40,7 @@ OpzioniGiustificativi OpzioniGiustificativiR140() {
     return opzioni;
 }
 
+// serves: CaricaQuoteParteR140
 OpzioniQuoteParte OpzioniQuoteParteR140() {
     OpzioniQuoteParte opzioni;
     opzioni.procedura = QStringLiteral("CaricaQuoteParteR140");
@@ -50,6 +52,7 @@ OpzioniQuoteParte OpzioniQuoteParteR140() {
     return opzioni;
 }
 
+// serves: CaricaCifR140
 OpzioniCif OpzioniCifR140() {
     OpzioniCif opzioni;
     opzioni.procedura = QStringLiteral("CaricaCifR140");
