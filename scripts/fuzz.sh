@@ -8,7 +8,7 @@
 # output in build-fuzz/logs/).
 # The targets of the loaders lay out a program folder in a temporary folder:
 # on a memory file system where there is one, as for the tests.
-# Needs clang and its runtime (Debian: clang libclang-rt-14-dev).
+# Needs clang and its runtime (scripts/install-deps.sh --fuzz installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the build, the tests and the program, when missing.
+# With --fuzz also clang and its sanitizer and libFuzzer runtime, which the fuzz
+# build (scripts/fuzz.sh) needs.
 set -euo pipefail
 PKGS=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libzip-dev
       googletest libgtest-dev libgmock-dev libcpp-httplib-dev fonts-liberation2 fonts-wine
@@ -12,6 +14,12 @@ PKGS+=(cups-client cups-bsd)
 PKGS+=(mdbtools-dev)
 # Qt's own dialogs (print, file) in Italian.
 PKGS+=(qt6-translations-l10n)
+if [ "${1:-}" = --fuzz ]; then
+  PKGS+=(clang libclang-rt-dev)
+elif [ "$#" -gt 0 ]; then
+  echo "usage: install-deps.sh [--fuzz]" >&2
+  exit 2
+fi
 missing=()
 # The build links with the fastest linker it finds (CMakeLists.txt).
 PKGS+=(mold)

@@ -87,6 +87,7 @@ double ImportoDelCampo(const QString& testo, const QString& campo) {
     return valore;
 }
 
+// serves: ConvertiDataFormatoSistema
 QDate DataDelCampo(const QString& testo, const QString& campo) {
     const QDate data = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid()) campoErrato(kl::err::TypeMismatch, campo);

@@ -58,6 +58,7 @@ QString VerificaRevisoreRichiesto(const QString& NumPratica) {
     return QString();
 }
 
+// serves: AttivitaTutteRendicontateCommittenti
 bool AttivitaNonRendicontateCommittenti() {
     if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
                    QStringLiteral(" AND (Rendicontato = '' OR Rendicontato IS NULL) AND TipoAttivita IN ") +

@@ -47,7 +47,10 @@ consteval std::array<const char16_t*, N> tracciato(std::initializer_list<Colonna
 template <std::size_t N, std::size_t M>
 consteval std::array<const char16_t*, N> conColonnaIn(const std::array<const char16_t*, M>& tracciato,
                                                       std::u16string_view colonna, int campo) {
-    const int da = campoDi(tracciato, colonna);
+    // campoIn and a throw of its own rather than campoDi: clang 14 does not
+    // take a parameter of this function as a constant in a consteval call.
+    const int da = campoIn(tracciato, colonna);
+    if (da == 0) throw "the column is not in the layout";
     std::array<const char16_t*, N> t{};
     for (std::size_t i = 0; i < M; ++i) {
         if (static_cast<int>(i + 1) == da || !tracciato[i]) continue;

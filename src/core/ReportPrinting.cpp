@@ -151,6 +151,7 @@ bool EsistonoSottoVociAssociate() {
                   {QStringLiteral("pAnnGest"), kl::Variant(kl::CStr(kl::Variant(g_AnnGest)))}}) > 0;
 }
 
+// serves: VerificaSottoVociSpesa
 bool EsistonoSottoVociAutoassociate() {
     kl::Database& db = databaseAperto(g_dbVX7310);
     if (conta(db, QStringLiteral("SELECT Count(*) AS NumRec FROM SottoVociSpesa "

@@ -16,4 +16,5 @@ QString VarianteInStringa(const kl::Variant& valore) { return valore.isNull() ? 
 
 QString EstraiAnnoPratica(const QString& etichetta) { return etichetta.mid(5, 4); }
 
+// serves: ConvertiNullInVuoto, CampoInTesto
 QString ValoreInStringa(const kl::Variant& valore) { return VarianteInStringa(valore); }

@@ -227,11 +227,13 @@ bool TrasferisciSpese(ControlloInCorso& controllo) {
 bool TrasferisciValori(ControlloInCorso& controllo) {
     for (const auto& [valore, codiceErrore] : std::as_const(controllo.valoriControllati)) {
         const std::optional<qint16> c = codice(codiceErrore);
+        // The binding through an init-capture: clang 14 captures no
+        // structured binding.
         if (c == 0) {
-            controllo.riga([&] { trasferisciValore(valore); });
+            controllo.riga([&valore = valore] { trasferisciValore(valore); });
             avanza(controllo);
         } else {
-            controllo.riga([&] {
+            controllo.riga([&, &valore = valore] {
                 controllo.rifiuta(
                     ComponiErroreRecordC(TestoRigaInAppoggio(valore, kChiave + QStringList{QStringLiteral("Cod_Gruppo"),
                                                                                            QStringLiteral("Cod_Spesa"),

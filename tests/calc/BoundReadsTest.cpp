@@ -71,6 +71,8 @@ protected:
     static QString n(qint64 valore) { return QString::number(valore); }
 
     static constexpr int kAttivita[] = {3001, 3002, 3003, 3010, 9999};
+    // Read as coppia.first and .second rather than by a structured binding:
+    // the cases' lambdas capture them, which clang 14 refuses of a binding.
     static constexpr std::pair<int, int> kVoci[] = {{30, 1}, {30, 2},  {30, 3},  {30, 4},
                                                     {30, 6}, {30, 11}, {30, 12}, {17, 1}};
 };
@@ -83,9 +85,10 @@ TEST_F(BoundReadsTest, TheDeclaredRowAsTheQueryWithItsValuesWritten) {
     int righeLette = 0;
     for (const QString query : {"Qry_Val_Att_e_Ore", "Qry_Val_Att_e_Ore_Provvi"})
         for (const int id : kAttivita)
-            for (const auto& [gruppo, spesa] : kVoci)
+            for (const auto& coppia : kVoci)
                 for (const int quadrimestre : {1, 99})
                     for (const auto& anno : anni) {
+                        const int gruppo = coppia.first, spesa = coppia.second;
                         QString sql = "SELECT AnnoSolare, Val_Att, Ore, Cod_Conteggio FROM " + query +
                                       " WHERE IdAttivita = " + n(id) + " AND Quadrimestre = " + n(quadrimestre) +
                                       " AND Cod_Gruppo = " + n(gruppo) + " AND Cod_Spesa = " + n(spesa);
@@ -109,7 +112,8 @@ TEST_F(BoundReadsTest, TheApprovedRowsTheDurationAndTheMergedCoursesAsTheQueries
                                             ->field(u"DurataAnnOre")));
                   }))
             << id;
-        for (const auto& [gruppo, spesa] : kVoci) {
+        for (const auto& coppia : kVoci) {
+            const int gruppo = coppia.first, spesa = coppia.second;
             const QString voce = " AND Cod_Gruppo = " + n(gruppo) + " AND Cod_Spesa = " + n(spesa);
             EXPECT_EQ(righe([&] { return rigaApprovata(id, gruppo, spesa); }), righe([&] {
                           return scritta(
@@ -173,7 +177,8 @@ TEST_F(BoundReadsTest, TheMacroItemAndThePrivateFundingAsTheQueriesWithTheirValu
     for (const QString anno : {"2009", "2010", "2009 ", "20'09", ""}) {
         g_AnnGest = anno;
         partial_maturati_detail::MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
-        for (const auto& [gruppo, spesa] : kVoci) {
+        for (const auto& coppia : kVoci) {
+            const int gruppo = coppia.first, spesa = coppia.second;
             const QString attesa = esito([&] {
                 const auto rs = scritta(
                     "SELECT Cod_Gruppo_M, Cod_Spesa_M FROM CdC_Ms WHERE CodDiret = 60 AND "

@@ -84,7 +84,7 @@ protected:
     // The message of a failed report: number, three blanks, description,
     // two blanks, number.
     static QString failureMessage(const QString& report) {
-        return QString("%1   Report file not found: %2  %1")
+        return QString("%1   File del report non trovato: %2  %1")
             .arg(kl::report::err::ReportFileNotFound)
             .arg(kl::report::reportDefinitionPath(g_PathApp, report));
     }
@@ -297,6 +297,54 @@ TEST_F(ReportPrintingTest, AReportOnAFileTheProgramHasNotOpenFails) {
     dlg.expectMessageContaining(QString::number(kl::report::err::DataFileNotOpen) + "   ");
     StampaReport("Quote", "", crStampa, "Stampa");
     EXPECT_FALSE(g_StampaInCorso);
+}
+
+// Each way a report definition or its run can be broken reaches the print's
+// box in Italian: the engine's description, then what failed.
+TEST_F(ReportPrintingTest, ABrokenReportShowsWhatFailedInItalian) {
+    folder.writeText("resources/reports/Rotto.xml", "<report><detail/></report>");
+    folder.writeText("resources/reports/Colonna.xml", R"(<report><data source="QryRiepilogo"/>
+  <detail><row><field column="Manca" x="0"/></row></detail></report>)");
+    const QString rotto = kl::report::reportDefinitionPath(g_PathApp, "Rotto");
+    const struct {
+        const char* what;
+        std::function<void()> print;
+        int number;
+        QString description;
+    } cases[] = {
+        {"missing definition", [&] { StampaReport("Manca", "", crStampa, "Stampa"); },
+         kl::report::err::ReportFileNotFound,
+         "File del report non trovato: " + kl::report::reportDefinitionPath(g_PathApp, "Manca")},
+        {"broken definition", [&] { StampaReport("Rotto", "", crStampa, "Stampa"); },
+         kl::report::err::InvalidDefinition,
+         "Impossibile caricare il report: " + rotto + ", riga 1: manca <data source=\"...\"/>"},
+        {"broken formula", [&] { StampaReport("Quote", "{QryRiepilogo.IdAttivita} = ", crStampa, "Stampa"); },
+         kl::report::err::FormulaError,
+         "Errore nella formula di selezione: atteso un valore alla posizione 29 di \"{QryRiepilogo.IdAttivita} = \""},
+        {"column the data lack", [&] { StampaReport("Colonna", "", crStampa, "Stampa"); },
+         kl::report::err::FieldNotFound, "Campo non trovato: Manca nei dati del report Colonna"},
+        {"parameter the report lacks",
+         [&] {
+             setParameters({{"Ignoto", "1"}});
+             StampaReportConParametri("Quote", "", crStampa, "Stampa", true);
+         },
+         kl::report::err::InvalidParameter, "Campo parametro non valido: il report Quote non ha il parametro Ignoto"},
+        {"data file not open",
+         [&] {
+             g_dbVX7310->close();
+             StampaReport("Quote", "", crStampa, "Stampa");
+         },
+         kl::report::err::DataFileNotOpen, "File di dati del report non aperto: " + g_PathMdbVX7310},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_StampaInCorso = true;
+        dlg.expectMessage(QString("%1   %2  %1").arg(c.number).arg(c.description)).withButtons(kl::Buttons::Ok);
+        c.print();
+        dlg.verify();
+        EXPECT_FALSE(g_StampaInCorso);
+    }
+    EXPECT_TRUE(device->endedJobs().empty());
 }
 
 // The sibling database's expense items of the directives and their sub-items.

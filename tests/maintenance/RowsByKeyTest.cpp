@@ -230,7 +230,11 @@ void caricaPerChiaveEPerRicerca(bool scritta) {
     auto perChiave = db->openRecordset(QStringLiteral("U"), kl::RecordsetType::Dynaset);
     RigheChiave righe(ColonneChiave{{"Id"}, {"Cf"}, {}});
     int numero = 100;
-    for (const auto& [n, t] : linee) {
+    for (const auto& linea : linee) {
+        // Plain names, not a structured binding: the lambda below captures
+        // them, which clang 14 does not allow of a binding.
+        const QString& n = linea.first;
+        const QString& t = linea.second;
         ++numero;
         const auto numeri = ricarica_scarico::chiaveDeiLetterali({n});
         const auto scrivi = [&](kl::Recordset& rs) {

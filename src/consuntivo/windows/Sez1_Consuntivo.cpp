@@ -93,7 +93,7 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     for (auto [griglia, comando] :
          {std::pair{ui->dbGridSpese_C, ui->cmdIns_C}, std::pair{ui->GridSpese_R, ui->cmdIns_R},
           std::pair{ui->dbGridSpese_60, ui->cmdIns_60}})
-        on(griglia, &QTableView::doubleClicked, [comando] {
+        on(griglia, &QTableView::doubleClicked, [comando = comando] {
             if (comando->isEnabled()) comando->click();
         });
 }

@@ -52,7 +52,7 @@ Sez1_ConsuntivoOLD::Sez1_ConsuntivoOLD()
     // A double click on a statement grid presses its entry command.
     for (auto [griglia, comando] :
          {std::pair{ui->dbGridSpese_C, ui->cmdIns_C}, std::pair{ui->GridSpese_R, ui->cmdIns_R}})
-        on(griglia, &QTableView::doubleClicked, [comando] {
+        on(griglia, &QTableView::doubleClicked, [comando = comando] {
             if (comando->isEnabled()) comando->click();
         });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });

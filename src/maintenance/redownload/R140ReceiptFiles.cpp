@@ -28,6 +28,7 @@ CanaleScarico CanaleR140(ContestoCaricamentoRend& contesto, AttesaScarico* attes
     return canale;
 }
 
+// serves: CaricaGiustifR140
 OpzioniGiustificativi OpzioniGiustificativiR140() {
     OpzioniGiustificativi opzioni;
     opzioni.procedura = QStringLiteral("CaricaGiustifR140");
@@ -40,6 +41,7 @@ OpzioniGiustificativi OpzioniGiustificativiR140() {
     return opzioni;
 }
 
+// serves: CaricaQuoteParteR140
 OpzioniQuoteParte OpzioniQuoteParteR140(ContestoCaricamentoRend& contesto) {
     OpzioniQuoteParte opzioni;
     opzioni.rifiutaAttivita = [&contesto](qint32 idAttivita) {
@@ -54,6 +56,7 @@ OpzioniQuoteParte OpzioniQuoteParteR140(ContestoCaricamentoRend& contesto) {
     return opzioni;
 }
 
+// serves: CaricaCifR140
 OpzioniCif OpzioniCifR140() {
     OpzioniCif opzioni;
     opzioni.procedura = QStringLiteral("CaricaCifR140");

@@ -55,7 +55,8 @@ void informa(const QString& titolo, const QStringList& righe) {
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, titolo);
 }
 
-// IncrementaPrgBar: the bar of 20 steps, never past 19.
+// The bar of 20 steps, never past 19.
+// serves: IncrementaPrgBar
 void avanza(AvanzamentoRendiconto& barra) {
     barra.impostaMassimo(20);
     if (barra.massimo() > barra.valore() + 1) {

@@ -154,6 +154,14 @@ constexpr ErrorText kTexts[] = {
     {3421, "Errore di conversione del tipo di dati."},
     {3464, "Tipo di dati non corrispondente nell'espressione criteri."},
     {3800, "'%1' non è un indice di questa tabella."},
+    // The report engine's errors: the print procedures' boxes follow each
+    // with ": " and what failed.
+    {20507, "File del report non trovato"},
+    {20515, "Errore nella formula di selezione"},
+    {20525, "Impossibile caricare il report"},
+    {20532, "File di dati del report non aperto"},
+    {20536, "Campo non trovato"},
+    {20553, "Campo parametro non valido"},
     {30751, "Errore di sintassi nella stringa nell'espressione della query '%1'."},
     {30752, "Errore di sintassi nella data nell'espressione della query '%1'."},
 };

@@ -24,7 +24,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& what, int position) const {
         raiseReportError(err::FormulaError,
-                         QStringLiteral("%1 at position %2 of \"%3\"").arg(what).arg(position + 1).arg(s_));
+                         QStringLiteral("%1 alla posizione %2 di \"%3\"").arg(what).arg(position + 1).arg(s_));
     }
 
     void skipBlanks() {
@@ -43,7 +43,7 @@ private:
     FormulaToken field() {
         const int start = at_;
         const int close = s_.indexOf(u'}', at_ + 1);
-        if (close < 0) fail(QStringLiteral("field without its closing brace"), start);
+        if (close < 0) fail(QStringLiteral("campo senza la parentesi graffa di chiusura"), start);
         at_ = close + 1;
         return {FormulaToken::Type::Field, s_.mid(start + 1, close - start - 1).trimmed(), start};
     }
@@ -54,7 +54,7 @@ private:
         const int start = at_++;
         QString value;
         for (;;) {
-            if (at_ >= s_.size()) fail(QStringLiteral("text without its closing quote"), start);
+            if (at_ >= s_.size()) fail(QStringLiteral("testo senza le virgolette di chiusura"), start);
             const QChar c = s_[at_++];
             if (c != quote) {
                 value += c;
@@ -95,7 +95,7 @@ private:
             }
         }
         static const QString singles = QStringLiteral("=<>()[],-");
-        if (!singles.contains(c)) fail(QStringLiteral("unexpected \"%1\"").arg(c), start);
+        if (!singles.contains(c)) fail(QStringLiteral("\"%1\" inatteso").arg(c), start);
         return {FormulaToken::Type::Symbol, QString(c), start};
     }
 

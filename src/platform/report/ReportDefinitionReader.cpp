@@ -27,19 +27,19 @@ public:
 
     ReportDefinition run() {
         def_.name = name_;
-        if (!xml_.readNextStartElement()) fail(QStringLiteral("no <report> element"));
-        if (xml_.name() != u"report") fail(QStringLiteral("the root element must be <report>"));
+        if (!xml_.readNextStartElement()) fail(QStringLiteral("manca l'elemento <report>"));
+        if (xml_.name() != u"report") fail(QStringLiteral("l'elemento principale deve essere <report>"));
         readReportAttributes();
         readChildren([this](QStringView element) { reportChild(element); });
         if (xml_.hasError()) fail(xml_.errorString());
-        if (def_.source.isEmpty()) fail(QStringLiteral("no <data source=\"...\"/>"));
+        if (def_.source.isEmpty()) fail(QStringLiteral("manca <data source=\"...\"/>"));
         return std::move(def_);
     }
 
 private:
     [[noreturn]] void fail(const QString& what) const {
         raiseReportError(err::InvalidDefinition,
-                         QStringLiteral("%1, line %2: %3").arg(file_).arg(xml_.lineNumber()).arg(what));
+                         QStringLiteral("%1, riga %2: %3").arg(file_).arg(xml_.lineNumber()).arg(what));
     }
 
     // Calls `child` for each child element; text between elements must be blank.
@@ -50,7 +50,7 @@ private:
             if (xml_.isStartElement())
                 child(xml_.name());
             else if (xml_.isCharacters() && !xml_.isWhitespace())
-                fail(QStringLiteral("unexpected text"));
+                fail(QStringLiteral("testo inatteso"));
         }
         if (xml_.hasError()) fail(xml_.errorString());
     }
@@ -59,7 +59,7 @@ private:
         for (const QXmlStreamAttribute& a : xml_.attributes()) {
             bool known = false;
             for (const char* n : names) known = known || a.name() == QLatin1String(n);
-            if (!known) fail(QStringLiteral("unknown attribute %1 of <%2>").arg(a.name(), xml_.name()));
+            if (!known) fail(QStringLiteral("attributo %1 sconosciuto in <%2>").arg(a.name(), xml_.name()));
         }
     }
 
@@ -68,7 +68,7 @@ private:
 
     QString required(const char* name) {
         const QString value = attribute(name).trimmed();
-        if (value.isEmpty()) fail(QStringLiteral("<%1> needs %2").arg(xml_.name(), QLatin1String(name)));
+        if (value.isEmpty()) fail(QStringLiteral("<%1> richiede %2").arg(xml_.name(), QLatin1String(name)));
         return value;
     }
 
@@ -79,9 +79,9 @@ private:
         bool ok = false;
         const double v = attribute(name).trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            fail(QStringLiteral("%1 is not a number: \"%2\"").arg(QLatin1String(name), attribute(name)));
+            fail(QStringLiteral("%1 non è un numero: \"%2\"").arg(QLatin1String(name), attribute(name)));
         if (v < lowest || v > highest)
-            fail(QStringLiteral("%1 must be from %2 to %3: \"%4\"")
+            fail(QStringLiteral("%1 deve essere da %2 a %3: \"%4\"")
                      .arg(QLatin1String(name))
                      .arg(lowest)
                      .arg(highest)
@@ -96,7 +96,7 @@ private:
         const QString v = attribute(name).trimmed().toLower();
         if (v == u"true") return true;
         if (v == u"false") return false;
-        fail(QStringLiteral("%1 must be true or false").arg(QLatin1String(name)));
+        fail(QStringLiteral("%1 deve essere true o false").arg(QLatin1String(name)));
     }
 
     PrintFont font(PrintFont base) {
@@ -105,7 +105,7 @@ private:
         base.bold = flag("bold", base.bold);
         base.italic = flag("italic", base.italic);
         base.underline = flag("underline", base.underline);
-        if (base.size <= 0) fail(QStringLiteral("size must be positive"));
+        if (base.size <= 0) fail(QStringLiteral("size deve essere positivo"));
         return base;
     }
 
@@ -117,7 +117,7 @@ private:
         else if (orientation.isEmpty() || orientation == u"portrait")
             def_.orientation = Orientation::Portrait;
         else
-            fail(QStringLiteral("orientation must be portrait or landscape"));
+            fail(QStringLiteral("orientation deve essere portrait o landscape"));
         def_.font = font(PrintFont{});
     }
 
@@ -135,7 +135,7 @@ private:
         if (element == u"detail") return band(def_.detail, BandKind::Detail);
         if (element == u"reportFooter") return band(def_.reportFooter, BandKind::Totals);
         if (element == u"pageFooter") return band(def_.pageFooter, BandKind::Page);
-        fail(QStringLiteral("unknown element <%1>").arg(element));
+        fail(QStringLiteral("elemento <%1> sconosciuto").arg(element));
     }
 
     void data() {
@@ -150,7 +150,7 @@ private:
     void parameter() {
         allowOnly({"name", "default"});
         ReportParameterDef p{required("name"), attribute("default")};
-        if (def_.parameter(p.name)) fail(QStringLiteral("parameter %1 declared twice").arg(p.name));
+        if (def_.parameter(p.name)) fail(QStringLiteral("parametro %1 dichiarato due volte").arg(p.name));
         def_.parameters.push_back(p);
         skipEmpty();
     }
@@ -165,7 +165,7 @@ private:
             else if (element == u"footer")
                 band(g.footer, BandKind::Totals);
             else
-                fail(QStringLiteral("unknown element <%1> in <group>").arg(element));
+                fail(QStringLiteral("elemento <%1> sconosciuto in <group>").arg(element));
         });
         def_.groups.push_back(std::move(g));
     }
@@ -178,7 +178,7 @@ private:
             else if (element == u"rule")
                 band.lines.push_back(rule());
             else
-                fail(QStringLiteral("unknown element <%1> in a band").arg(element));
+                fail(QStringLiteral("elemento <%1> sconosciuto in una sezione").arg(element));
         });
     }
 
@@ -219,21 +219,22 @@ private:
         } else if (element == u"param") {
             item.kind = ReportItem::Kind::Parameter;
             item.name = required("name");
-            if (!def_.parameter(item.name)) fail(QStringLiteral("parameter %1 is not declared").arg(item.name));
+            if (!def_.parameter(item.name)) fail(QStringLiteral("parametro %1 non dichiarato").arg(item.name));
         } else if (element == u"sum" || element == u"count") {
             if (kind != BandKind::Totals)
-                fail(QStringLiteral("<%1> belongs in group and report headers and footers").arg(element));
+                fail(QStringLiteral("<%1> va solo nelle intestazioni e nei piè di pagina dei gruppi e del report")
+                         .arg(element));
             item.kind = element == u"sum" ? ReportItem::Kind::Sum : ReportItem::Kind::Count;
             item.name = element == u"sum" ? required("column") : attribute("column").trimmed();
         } else {
-            fail(QStringLiteral("unknown element <%1> in <row>").arg(element));
+            fail(QStringLiteral("elemento <%1> sconosciuto in <row>").arg(element));
         }
         const QString text = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (xml_.hasError()) fail(xml_.errorString());
         if (item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::PageNumber)
             item.text = text;
         else if (!text.trimmed().isEmpty())
-            fail(QStringLiteral("<%1> takes no text").arg(element));
+            fail(QStringLiteral("<%1> non accetta testo").arg(element));
         return item;
     }
 
@@ -242,12 +243,13 @@ private:
         if (a.isEmpty() || a == u"left") return Align::Left;
         if (a == u"right") return Align::Right;
         if (a == u"center") return Align::Center;
-        fail(QStringLiteral("align must be left, right or center"));
+        fail(QStringLiteral("align deve essere left, right o center"));
     }
 
     void skipEmpty() {
         const QString parent = xml_.name().toString();
-        readChildren([&](QStringView element) { fail(QStringLiteral("<%1> cannot hold <%2>").arg(parent, element)); });
+        readChildren(
+            [&](QStringView element) { fail(QStringLiteral("<%1> non può contenere <%2>").arg(parent, element)); });
     }
 
     QXmlStreamReader xml_;

@@ -1,18 +1,15 @@
 #include "platform/report/ReportErrors.h"
 
+#include "platform/base/ErrorTexts.h"
+
 namespace kl::report {
 
 namespace {
+// The engine's description of the number, from the platform's one table of
+// error texts.
 QString headline(int number) {
-    switch (number) {
-    case err::ReportFileNotFound: return QStringLiteral("Report file not found");
-    case err::InvalidDefinition: return QStringLiteral("Unable to load report");
-    case err::FormulaError: return QStringLiteral("Error in formula");
-    case err::DataFileNotOpen: return QStringLiteral("Data file not open");
-    case err::FieldNotFound: return QStringLiteral("Field not found");
-    case err::InvalidParameter: return QStringLiteral("Invalid parameter field");
-    default: return QStringLiteral("Report error");
-    }
+    const QString text = errorTextPattern(number);
+    return text.isEmpty() ? QStringLiteral("Errore del report") : text;
 }
 }  // namespace
 

@@ -26,10 +26,10 @@ ParameterValues parameterValues(const ReportDefinition& definition, const QStrin
         const int separator = field.indexOf(u';');
         const QString name = field.left(separator).trimmed();
         if (separator <= 0 || name.isEmpty())
-            raiseReportError(err::InvalidParameter, QStringLiteral("\"%1\" is not name;value").arg(field));
+            raiseReportError(err::InvalidParameter, QStringLiteral("\"%1\" non è nella forma nome;valore").arg(field));
         if (!definition.parameter(name))
             raiseReportError(err::InvalidParameter,
-                             QStringLiteral("the report %1 has no parameter %2").arg(definition.name, name));
+                             QStringLiteral("il report %1 non ha il parametro %2").arg(definition.name, name));
         values.insert(name.toLower(), valueOf(field.mid(separator + 1)));
     }
     return values;

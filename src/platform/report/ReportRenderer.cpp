@@ -155,7 +155,7 @@ void checkColumns(const ReportDefinition& definition, const ReportRows& rows) {
     for (const QString& column : definition.columnsUsed())
         if (rows.columnIndex(column) < 0) missing << column;
     if (!missing.isEmpty())
-        raiseReportError(err::FieldNotFound, QStringLiteral("%1 in the data of the report %2")
+        raiseReportError(err::FieldNotFound, QStringLiteral("%1 nei dati del report %2")
                                                  .arg(missing.join(QStringLiteral(", ")), definition.name));
 }
 

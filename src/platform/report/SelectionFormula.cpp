@@ -35,7 +35,7 @@ public:
         SelectionCondition result;
         if (peek().type == Type::End) return result;
         result.sql = orCondition();
-        if (peek().type != Type::End) fail(QStringLiteral("unexpected \"%1\"").arg(peek().text));
+        if (peek().type != Type::End) fail(QStringLiteral("\"%1\" inatteso").arg(peek().text));
         result.values = std::move(values_);
         return result;
     }
@@ -45,7 +45,7 @@ private:
     const FormulaToken& take() { return tokens_[at_ < tokens_.size() - 1 ? at_++ : at_]; }
 
     [[noreturn]] void fail(const QString& what) const {
-        raiseReportError(err::FormulaError, QStringLiteral("%1 at position %2 of \"%3\"")
+        raiseReportError(err::FormulaError, QStringLiteral("%1 alla posizione %2 di \"%3\"")
                                                 .arg(what)
                                                 .arg(peek().position + 1)
                                                 .arg(formula_));
@@ -68,7 +68,7 @@ private:
         return true;
     }
     void expectSymbol(const char* symbol) {
-        if (!takeSymbol(symbol)) fail(QStringLiteral("\"%1\" expected").arg(QLatin1String(symbol)));
+        if (!takeSymbol(symbol)) fail(QStringLiteral("atteso \"%1\"").arg(QLatin1String(symbol)));
     }
 
     QString orCondition() {
@@ -87,7 +87,7 @@ private:
     class Nested {
     public:
         explicit Nested(FormulaParser& p) : p_(p) {
-            if (++p_.depth_ > kMaxNesting) p_.fail(QStringLiteral("formula nested too deeply"));
+            if (++p_.depth_ > kMaxNesting) p_.fail(QStringLiteral("formula annidata troppo in profondità"));
         }
         ~Nested() { --p_.depth_; }
         Nested(const Nested&) = delete;
@@ -128,7 +128,7 @@ private:
         static const char* const operators[] = {"=", "<>", "<", ">", "<=", ">="};
         for (const char* op : operators)
             if (takeSymbol(op)) return QLatin1String(op);
-        fail(QStringLiteral("comparison expected"));
+        fail(QStringLiteral("atteso un confronto"));
     }
 
     QString valueList() {
@@ -143,18 +143,18 @@ private:
 
     // {Table.Field} as the bracketed column of the report's data.
     QString field() {
-        if (peek().type != Type::Field) fail(QStringLiteral("field expected"));
+        if (peek().type != Type::Field) fail(QStringLiteral("atteso un campo"));
         const QString ref = take().text;
         const int dot = ref.indexOf(u'.');
         const QString table = ref.left(dot).trimmed();
         const QString column = dot < 0 ? QString() : ref.mid(dot + 1).trimmed();
         if (dot < 0 || !isFieldName(column)) {
             --at_;
-            fail(QStringLiteral("field {%1} is not Table.Field").arg(ref));
+            fail(QStringLiteral("il campo {%1} non è nella forma Tabella.Campo").arg(ref));
         }
         if (!tables_.contains(table, Qt::CaseInsensitive)) {
             --at_;
-            fail(QStringLiteral("table %1 is not among the report's data (%2)").arg(table, tables_.join(u',')));
+            fail(QStringLiteral("la tabella %1 non è tra i dati del report (%2)").arg(table, tables_.join(u',')));
         }
         return u'[' + column + u']';
     }
@@ -163,12 +163,12 @@ private:
         if (peek().type == Type::Text) return bind(Variant(take().text));
         if (peek().type == Type::Number) return bind(number(false));
         if (takeSymbol("-")) {
-            if (peek().type != Type::Number) fail(QStringLiteral("number expected"));
+            if (peek().type != Type::Number) fail(QStringLiteral("atteso un numero"));
             return bind(number(true));
         }
         if (takeWord("date")) return bind(date());
-        fail(peek().type == Type::End ? QStringLiteral("value expected")
-                                      : QStringLiteral("unexpected \"%1\"").arg(peek().text));
+        fail(peek().type == Type::End ? QStringLiteral("atteso un valore")
+                                      : QStringLiteral("\"%1\" inatteso").arg(peek().text));
     }
 
     Variant number(bool negative) {
@@ -188,12 +188,12 @@ private:
         for (int i = 0; i < 3; ++i) {
             if (i > 0) expectSymbol(",");
             if (peek().type != Type::Number || peek().text.contains(u'.'))
-                fail(QStringLiteral("whole number expected"));
+                fail(QStringLiteral("atteso un numero intero"));
             parts[i] = take().text.toInt();
         }
         expectSymbol(")");
         const QDate d(parts[0], parts[1], parts[2]);
-        if (!d.isValid()) fail(QStringLiteral("no such date"));
+        if (!d.isValid()) fail(QStringLiteral("data inesistente"));
         return Variant(d);
     }
 

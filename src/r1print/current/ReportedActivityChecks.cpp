@@ -20,6 +20,8 @@ bool nessunaAttivita(const QString& condizione) {
 
 }  // namespace
 
+// serves: MancanoCorsiRendicontati, PraticaSenzaCorsiRendicontati
 bool NessunaAttivitaRendicontata() { return nessunaAttivita(QStringLiteral("Rendicontato = 'S'")); }
 
+// serves: MancanoCorsiCertificati, PraticaSenzaCorsiCertificati
 bool NessunaAttivitaCertificata() { return nessunaAttivita(QStringLiteral("Certificato = 'S'")); }

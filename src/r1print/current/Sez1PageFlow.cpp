@@ -36,6 +36,7 @@ void nuovoFoglioSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
 
 }  // namespace
 
+// serves: ControlloFinePaginaSez1
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
     const double fondoRiga = pagina.y + (pagina.modello.rigaInteraSopraFondo ? kl::printer().textHeight() : 0);
     if (fondoRiga / 56.7 < pagina.modello.decimiFondo) return false;

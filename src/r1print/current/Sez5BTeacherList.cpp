@@ -204,7 +204,7 @@ void StampaTestataSez5B(R1PageState& stato) {
     kl::printer().print();
 }
 
-// serves: StampaFirmaPiePaginaSez5B
+// serves: StampaFirmaPiePaginaSez5B, StampaFirmaFinePaginaSez5B
 void SaltoPaginaSez5B(const R1PageState& stato) { PiedeElencoSez5(stato, 25.6, QString(), 26.2); }
 
 void StampaSez5B(R1PageState& stato, bool, int origineX, const OpzioniElencoSez5& opzioni) {

@@ -209,7 +209,7 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, c
     kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
-// serves: StampaQuoteParteCIFSede
+// serves: StampaQuoteParteCIFSede, StampaCIFAnnualita
 void StampaQuoteCifSede(kl::ReportControl& crStampa, AnnualitaCifForfait forfait) {
     databaseAperto(g_dbVX7310).execute(QStringLiteral("DELETE * FROM SubTotaliQP"), kl::FailOnError);
     g_StampaInCorso = true;
@@ -226,7 +226,7 @@ void StampaQuoteCifSede(kl::ReportControl& crStampa, AnnualitaCifForfait forfait
     }
 }
 
-// serves: StampaQuotaCIFForfait, StampaQuoteParteCIF
+// serves: StampaQuotaCIFForfait, StampaQuoteParteCIF, StampaCIFForfait
 void StampaSez5CCif(kl::ReportControl& crStampa) {
     AggiornaSommeVociCorsiForfait(QStringLiteral("Quietanzati"));
     StampaReport(QStringLiteral("StR1Sez5C_CIF"),
@@ -235,6 +235,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
                  crStampa, kStampa);
 }
 
+// serves: StampaReportQuoteParte
 void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "

@@ -34,7 +34,7 @@ void r1RigaTwips(double x1, double y1, double x2, double y2) {
 
 double r1DecimiCorrenti() { return kl::printer().currentY() / 56.7; }
 
-// serves: CalcolaXAllineato
+// serves: CalcolaXAllineato, CalcolaXAllineata, StampaTestoAllineato, CalcolaPosizioneAllineata
 double StampaAllineato(const QString& Testo, double PosX, const QString& Allineamento) {
     const double larghezza = kl::printer().textWidth(Testo);
     if (Allineamento == QLatin1String("sx")) return PosX;

@@ -19,6 +19,7 @@ void StampaPiedePaginaR1(R1PageState& stato, const PiedePaginaR1& piede) {
     p.print(versione);
 }
 
+// serves: StampaNumeroPagina
 void StampaPiedePaginaSpostato(R1PageState& stato, double riga, double xNumero) {
     stato.OffsetX = -340.2;
     stato.OffsetY = -396.9;
@@ -36,7 +37,7 @@ void ChiudiLavoroR1(DomandaStampa domanda) {
     kl::printer().endDoc();
 }
 
-// serves: NumeraPagina
+// serves: NumeraPagina, NuovaPaginaSez1
 void SaltoPagina(R1PageState& stato, bool ConRiga) {
     if (ConRiga) r1Riga(stato, 0, 26.40, 19.50, 26.44);
     StampaPiedePaginaR1(stato, PiedePaginaR1{});

@@ -42,7 +42,7 @@ void CentraTestoStampa(const QString& testo) {
     p.setCurrentX(p.scaleWidth() / 2 - meta);
 }
 
-// serves: StampaTestataPagina, StampaTitoloPagina
+// serves: StampaTestataPagina, StampaTitoloPagina, StampaTestata
 void StampaIntestazionePagina(const R1PageState& stato) {
     kl::Printer& p = kl::printer();
     p.setFontBold(true);
@@ -85,7 +85,7 @@ void StampaFirmeRevisore(double x, double y, double gap) {
     stampaFirme(x, y, gap, QStringLiteral("Timbro Revisore"), QStringLiteral("Firma Revisore"));
 }
 
-// serves: StampaFirmaFinePagina
+// serves: StampaFirmaFinePagina, StampaLineaFirma
 void StampaFirmaPiePagina(const R1PageState& stato) {
     kl::Printer& p = kl::printer();
     p.line(stato.OffsetX, stato.OffsetY + 14118.3, stato.OffsetX + 19 * kTwipsPerCm, stato.OffsetY + 14140.98,
@@ -114,9 +114,10 @@ void Attendi(int secondi, AttesaR1 modo) {
         kl::clock().sleep(ms);
 }
 
-// serves: SeparatoreSeValorizzato
+// serves: SeparatoreSeValorizzato, ScegliSeparatoreBarra, RicavaSeparatore
 QString BarraSeValorizzato(const kl::Variant& valore) { return valore.isNull() ? QString() : QStringLiteral("/"); }
 
+// serves: LeggiDescrizioneTipoDocenti
 QString DescrizioneTipoDocentiPlurale(int tipoDocente) {
     auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM TipoDocenti WHERE TipoDocente=") +
                                              QString::number(tipoDocente));

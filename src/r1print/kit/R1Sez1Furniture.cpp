@@ -72,13 +72,14 @@ void stampaMisura(const R1PageState& stato, const kl::Recordset& rs, const QStri
 }  // namespace
 
 // serves: CorsoCapofila, VerificaStampaValoreAtteso, CorsoConValoreAtteso, VerificaCorsoPerStruttura
+// serves: VerificaAccorpamento
 bool ControllaStrutturaDirettiva(int ProgrAccorp) {
     if (g_StrutturaProgetto == QLatin1String("S")) return ProgrAccorp > 0;
     if (g_StrutturaProgetto == QLatin1String("N")) return ProgrAccorp < 1;
     strutturaDirettivaNonGestita();
 }
 
-// serves: StampaIntestazioneSez1Attivita
+// serves: StampaIntestazioneSez1Attivita, StampaIntestazioneAttivitaSez1, StampaIntestazioneSez1
 void StampaTestataSez1Attivita(const R1PageState& stato) {
     const kl::Recordset& rs = rigaCorrente(stato);
     StampaTitoloSez1(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
@@ -95,6 +96,7 @@ void StampaTestataSez1Attivita(const R1PageState& stato) {
     stampaMisura(stato, rs, azione);
 }
 
+// serves: StampaIntestazioneSez1Intervento, StampaIntestazioneInterventoSez1
 void StampaTestataSez1Intervento(const R1PageState& stato) {
     const kl::Recordset& rs = rigaCorrente(stato);
     StampaTitoloSez1(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));

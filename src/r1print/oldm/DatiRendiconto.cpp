@@ -8,6 +8,7 @@
 // takes the determination as its sections' rows do (the text without its
 // surrounding blanks), so that the front page counts the activities the
 // sections print.
+// serves: CaricaDatiTestata
 void CaricaDatiRendiconto(StatoRendiconti& stato) {
     CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false,
                                      .determinaNumerica = false,

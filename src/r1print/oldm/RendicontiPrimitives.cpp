@@ -7,6 +7,7 @@
 
 void CentraTesto(const QString& testo) { CentraTestoStampa(testo); }
 
+// serves: NullInVuoto
 QString NullInStringa(const kl::Variant& valore) { return ValoreInStringa(valore); }
 
 QString BarraSeNonNull(const kl::Variant& valore) { return BarraSeValorizzato(valore); }
@@ -19,4 +20,5 @@ void StampaFirmaRevisore(double x, double y, double gap) { StampaFirmeRevisore(x
 
 bool NessunCorsoRendicontato() { return NessunaAttivitaRendicontata(); }
 
+// serves: ContaAttivitaCertificate
 bool NessunCorsoCertificato() { return NessunaAttivitaCertificata(); }

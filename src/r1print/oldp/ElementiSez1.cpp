@@ -15,6 +15,7 @@ void StampaIntestazioneAllievi(StatoRendicontiP& stato, double y) { StampaTabell
 
 void StampaPiePagina(StatoRendicontiP& stato) { SaltoPagina(stato, true); }
 
+// serves: IntestazioneSez1Attivita
 void StampaIntestazioneAttivita(const StatoRendicontiP& stato) { StampaTestataSez1Attivita(stato); }
 
 void StampaIntestazioneIntervento(const StatoRendicontiP& stato) { StampaTestataSez1Intervento(stato); }

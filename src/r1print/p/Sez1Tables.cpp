@@ -27,6 +27,7 @@ void titoliGruppo(const StatoStampaR1P& stato, double cm, bool inRiga,
 
 }  // namespace
 
+// serves: StampaTitoliOre
 void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, const OpzioniTabellaOre& opzioni) {
     kl::Printer& p = kl::printer();
     StampaCorniceOreSez1(stato);
@@ -67,6 +68,7 @@ void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, const OpzioniTabel
     p.print(QString());
 }
 
+// serves: StampaTitoliAllievi, StampaIntestazioneMaschiFemmine
 void StampaTabellaAllievi(StatoStampaR1P& stato, double y) {
     const ColonneAllieviSez1 c =
         StampaAllieviPerSesso(stato, y, InizioTotaliAllievi{stato.XInizioTotConsuntivo, stato.XInizioTotRiconosciuto});

@@ -151,6 +151,7 @@ int AllAnagrafe::CampoDiverso() { return CampoModificatoAllievo(*rs(), Dati()); 
 
 bool AllAnagrafe::VerificaDati() { return VerificaPersona(Dati(), {}); }
 
+// serves: SalvaDatiAllievo
 bool AllAnagrafe::SalvaDati() {
     if (AllievoConFineCorso(ui->txtCodFiscale->text())) {
         kl::MsgBox(QStringLiteral("Impossibile modificare i dati relativi") + kCrLf +

@@ -106,6 +106,7 @@ bool DocAnagrafe::VerificaDati() {
     return false;
 }
 
+// serves: SalvaDatiDocente
 bool DocAnagrafe::SalvaDati() {
     const DatiSchedaDocente dati = Dati();
     ScriviSchedaDocente(*rs(), dati);

@@ -97,6 +97,7 @@ void PersoneCorso::DisabilitaPulsantiAssociazione() {
     }
 }
 
+// serves: CaricaGriglieAllieviCorso, CaricaGriglieDocentiCorso
 void PersoneCorso::CaricaGriglie(qint32 corso) {
     corsoCorrente_ = corso;
     dettaglio_ = std::make_unique<kl::RecordsetModel>(g_dbKL5500, opzioni_.sqlDettaglio(corso));

@@ -113,7 +113,7 @@ DatiSchedaRevisore RevAnagrafe::Dati() const {
     return d;
 }
 
-// MostraRevisore.
+// serves: MostraRevisore
 void RevAnagrafe::CaricaDati() {
     const kl::Recordset& r = *rs();
     const bool bloccato = Bloccato(rev_anagrafe::campo(r, "IdRevisore"));
@@ -132,7 +132,8 @@ void RevAnagrafe::PulisciScheda(bool nuovo) {
     ui->txtCapRes->setEnabled(false);
 }
 
-// AbilitaCampi: every box but the postal code, and the municipality button.
+// Every box but the postal code, and the municipality button.
+// serves: AbilitaCampi
 void RevAnagrafe::AbilitaDatiAnagrafici(bool abilita) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->txtCognome, ui->txtNome, ui->txtSocieta, ui->txtCodFiscale, ui->cmdComuRes,
@@ -175,7 +176,7 @@ void RevAnagrafe::mostraErrore(const ErroreSchedaRevisore& errore) {
     campo->setFocus();
 }
 
-// VerificaDatiRevisore.
+// serves: VerificaDatiRevisore
 bool RevAnagrafe::VerificaDati() {
     const auto duplicato = [this] {
         return ConfermaCodiceFiscaleDuplicato(*g_dbKL5500, InserimentoInCorso(), valoreMemorizzato("CodiceFiscale"),

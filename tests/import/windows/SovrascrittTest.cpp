@@ -46,7 +46,7 @@ TEST_F(SovrascrittTest, TheWindowNamesTheRowAndEachButtonGivesItsAnswer) {
     const QList<QPair<const char*, QString>> bottoni = {{"cmdSi", "SI"}, {"cmdNo", "NO"}, {"cmdSiTutti", "TUTTI"}};
     for (const auto& [bottone, risposta] : bottoni) {
         g_RispostaSovrascrittura.clear();
-        mostra([bottone](Sovrascritt& w) {
+        mostra([bottone = bottone](Sovrascritt& w) {
             EXPECT_EQ(w.windowTitle(), "Avviso di sovrascrittura");
             EXPECT_EQ(w.control<QLabel>("Label2")->text(), "(attività: 0012-2003-0-2003, quadrimestre: C-2004)");
             w.control<QPushButton>(bottone)->click();

@@ -60,28 +60,28 @@ TEST(ReportDefinition, RefusesWhatItDoesNotKnow) {
         const char* detail;
     };
     const std::vector<Case> cases = {
-        {"<report><detail/></report>", "no <data"},
+        {"<report><detail/></report>", "manca <data"},
         {"<rapporto/>", "<report>"},
-        {"<report><data source=\"T\"/><detial/></report>", "unknown element <detial>"},
-        {"<report><data source=\"T\" table=\"X\"/></report>", "unknown attribute table"},
+        {"<report><data source=\"T\"/><detial/></report>", "elemento <detial> sconosciuto"},
+        {"<report><data source=\"T\" table=\"X\"/></report>", "attributo table sconosciuto"},
         {"<report><data source=\"T\"/><detail><row><field colum=\"A\"/></row></detail></report>",
-         "unknown attribute colum"},
+         "attributo colum sconosciuto"},
         {"<report><data source=\"T\"/><detail><row><sum column=\"A\"/></row></detail></report>",
-         "<sum> belongs in group and report headers and footers"},
-        {"<report><data source=\"T\"/><pageFooter><row><count/></row></pageFooter></report>", "<count> belongs"},
+         "<sum> va solo nelle intestazioni e nei piè di pagina dei gruppi e del report"},
+        {"<report><data source=\"T\"/><pageFooter><row><count/></row></pageFooter></report>", "<count> va solo"},
         {"<report><data source=\"T\"/><detail><row><param name=\"X\"/></row></detail></report>",
-         "parameter X is not declared"},
+         "parametro X non dichiarato"},
         {"<report><data source=\"T\"/><detail><row><text x=\"1cm\">a</text></row></detail></report>",
-         "x is not a number"},
+         "x non è un numero"},
         {"<report><data source=\"T\"/><detail><row><text align=\"justify\">a</text></row></detail></report>",
-         "align must be"},
+         "align deve essere"},
         {"<report><data source=\"T\"/><detail><row><field column=\"A\">x</field></row></detail></report>",
-         "takes no text"},
+         "non accetta testo"},
         {"<report orientation=\"sideways\"><data source=\"T\"/></report>", "orientation"},
-        {"<report><data source=\"T\"/><parameter name=\"P\"/><parameter name=\"p\"/></report>", "declared twice"},
+        {"<report><data source=\"T\"/><parameter name=\"P\"/><parameter name=\"p\"/></report>", "dichiarato due volte"},
         {"<report><data source=\"T\"/><group column=\"A\"><head/></group></report>", "<head>"},
-        {"<report><data source=\"T\"/><detail><row><field column=\"\"/></row></detail></report>", "needs column"},
-        {"<report><data source=\"T\"/><detail>", "line"},
+        {"<report><data source=\"T\"/><detail><row><field column=\"\"/></row></detail></report>", "richiede column"},
+        {"<report><data source=\"T\"/><detail>", "riga"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -106,17 +106,17 @@ TEST(ReportDefinition, NumberAttributesOutOfRangeAreRefused) {
         return std::string("<report><data source=\"T\"/><detail><row>") + item + "</row></detail></report>";
     };
     const std::vector<std::pair<std::string, const char*>> cases = {
-        {inRow("<text x=\"1e400\">a</text>"), "x is not a number"},
-        {inRow("<text x=\"inf\">a</text>"), "x is not a number"},
-        {inRow("<text x=\"-5\">a</text>"), "x must be from 0 to 32767"},
-        {inRow("<text width=\"99999999999\">a</text>"), "width must be from 0 to 32767"},
-        {inRow("<text size=\"-3\">a</text>"), "size must be from 1 to 1638"},
-        {inRow("<text size=\"nan\">a</text>"), "size is not a number"},
-        {"<report size=\"0\"><data source=\"T\"/></report>", "size must be from 1 to 1638"},
-        {"<report size=\"1e300\"><data source=\"T\"/></report>", "size must be from 1 to 1638"},
-        {"<report><data source=\"T\"/><detail><row height=\"nan\"/></detail></report>", "height is not a number"},
+        {inRow("<text x=\"1e400\">a</text>"), "x non è un numero"},
+        {inRow("<text x=\"inf\">a</text>"), "x non è un numero"},
+        {inRow("<text x=\"-5\">a</text>"), "x deve essere da 0 a 32767"},
+        {inRow("<text width=\"99999999999\">a</text>"), "width deve essere da 0 a 32767"},
+        {inRow("<text size=\"-3\">a</text>"), "size deve essere da 1 a 1638"},
+        {inRow("<text size=\"nan\">a</text>"), "size non è un numero"},
+        {"<report size=\"0\"><data source=\"T\"/></report>", "size deve essere da 1 a 1638"},
+        {"<report size=\"1e300\"><data source=\"T\"/></report>", "size deve essere da 1 a 1638"},
+        {"<report><data source=\"T\"/><detail><row height=\"nan\"/></detail></report>", "height non è un numero"},
         {"<report><data source=\"T\"/><detail><rule x1=\"0\" x2=\"40000\"/></detail></report>",
-         "x2 must be from 0 to 32767"},
+         "x2 deve essere da 0 a 32767"},
     };
     QTemporaryDir dir;
     for (const auto& [xml, detail] : cases) {

@@ -151,7 +151,7 @@ TEST(SelectionFormula, DeepNestingIsAFormulaError) {
             ADD_FAILURE() << "translated";
         } catch (const kl::AppError& e) {
             EXPECT_EQ(e.number(), kl::report::err::FormulaError);
-            EXPECT_TRUE(e.description().contains(QStringLiteral("nested too deeply")))
+            EXPECT_TRUE(e.description().contains(QStringLiteral("annidata troppo in profondità")))
                 << e.description().left(200).toStdString();
         }
     }

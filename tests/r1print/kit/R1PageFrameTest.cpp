@@ -15,6 +15,7 @@
 
 #include "support/TempFolder.h"
 
+#include <deque>
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,7 +36,12 @@ protected:
         g_DataDichiarazione.clear();
     }
 
-    std::vector<kl::TextItem> pageTexts(int job = 0) const { return device->endedJobs().at(job).pages.at(0).texts(); }
+    // The texts of one ended job's first page, kept to the test's end: find
+    // gives pointers into them.
+    const std::vector<kl::TextItem>& pageTexts(int job = 0) const {
+        return pagine_.emplace_back(device->endedJobs().at(job).pages.at(0).texts());
+    }
+    const kl::TextItem* find(std::vector<kl::TextItem>&&, const QString&) const = delete;
     const kl::TextItem* find(const std::vector<kl::TextItem>& items, const QString& text) const {
         for (const kl::TextItem& t : items) {
             if (t.text == text) return &t;
@@ -49,6 +55,7 @@ protected:
     kl::ScopedClock clockScope{clock};
     ScriptedDialogs dialogs;
     R1PageState stato;
+    mutable std::deque<std::vector<kl::TextItem>> pagine_;
 };
 
 TEST_F(R1PageFrame, StampaAllineatoStartsEndsOrCentresTheText) {

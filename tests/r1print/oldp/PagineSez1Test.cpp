@@ -19,6 +19,7 @@
 #include "support/StructureStopMessage.h"
 #include "support/fixtures/DatabaseListing.h"
 
+#include <deque>
 #include <QDir>
 #include <QFile>
 
@@ -30,7 +31,12 @@ namespace fx = kl::test::fixture;
 
 class PagineSez1P : public RendicontiPFixture {
 protected:
-    std::vector<kl::TextItem> page(int job) const { return device->endedJobs().at(job).pages.at(0).texts(); }
+    // The texts of one ended job's first page, kept to the test's end: find
+    // gives pointers into them.
+    const std::vector<kl::TextItem>& page(int job) const {
+        return pagine_.emplace_back(device->endedJobs().at(job).pages.at(0).texts());
+    }
+    const kl::TextItem* find(std::vector<kl::TextItem>&&, const QString&) const = delete;
     const kl::TextItem* find(const std::vector<kl::TextItem>& items, const QString& text) const {
         for (const kl::TextItem& t : items)
             if (t.text == text) return &t;
@@ -47,6 +53,7 @@ protected:
             if (t.text == text) return t.position.x() + kl::textWidthTwips(t.text, t.font);
         return -1;
     }
+    mutable std::deque<std::vector<kl::TextItem>> pagine_;
 };
 
 // ---- Front page ----

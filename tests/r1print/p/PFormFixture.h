@@ -2,6 +2,8 @@
 
 #include "r1print/R1Fixture.h"
 
+#include <deque>
+
 #include "r1print/p/PFormOptions.h"
 #include "r1print/p/PFormState.h"
 
@@ -24,8 +26,12 @@ protected:
     }
     void loadHeading() { CaricaDatiIntestazioneR1(p, OpzioniDatiIntestazioneP()); }
 
-    // The texts of one ended job's first page.
-    std::vector<kl::TextItem> page(int job) const { return device->endedJobs().at(job).pages.at(0).texts(); }
+    // The texts of one ended job's first page, kept to the test's end: find
+    // gives pointers into them.
+    const std::vector<kl::TextItem>& page(int job) const {
+        return pagine_.emplace_back(device->endedJobs().at(job).pages.at(0).texts());
+    }
+    static const kl::TextItem* find(std::vector<kl::TextItem>&&, const QString&) = delete;
     static const kl::TextItem* find(const std::vector<kl::TextItem>& items, const QString& text) {
         for (const kl::TextItem& t : items) {
             if (t.text == text) return &t;
@@ -34,4 +40,5 @@ protected:
     }
 
     StatoStampaR1P p;
+    mutable std::deque<std::vector<kl::TextItem>> pagine_;
 };

@@ -22,7 +22,8 @@ namespace {
 using kl::test::ScriptedReply;
 
 // A small PDF, with bytes no Windows-1252 text keeps and a "<H".
-const QByteArray kPdf = QByteArray("%PDF-1.4\n%\x81\x8d\x8f\x90\x9d <Hx\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF", 64);
+const char kPdfBytes[] = "%PDF-1.4\n%\x81\x8d\x8f\x90\x9d <Hx\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF";
+const QByteArray kPdf(kPdfBytes, sizeof kPdfBytes - 1);
 const QString kNonAvviata =
     "Dopo %1 secondi la stampa appare ancora non avviata.\r\nAspettare altri 30 secondi?\r\n\r\n(NOTA: nonostante "
     "questo messaggio, la stampa potrebbe comunque essere stata prodotta: in questo caso cliccare su NO)";

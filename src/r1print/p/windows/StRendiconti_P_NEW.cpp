@@ -17,6 +17,7 @@ StRendiconti_P_NEW::StRendiconti_P_NEW() : ui(std::make_unique<Ui::StRendiconti_
 
 StRendiconti_P_NEW::~StRendiconti_P_NEW() = default;
 
+// serves: CaricaDatiTestata
 void StRendiconti_P_NEW::caricaDatiIntestazione() {
     CaricaDatiIntestazioneR1(statoP(), OpzioniDatiIntestazioneP());
     // The run's only write of its own: the plans' trainee values from their
@@ -26,4 +27,5 @@ void StRendiconti_P_NEW::caricaDatiIntestazione() {
 
 void StRendiconti_P_NEW::stampaModello() { StampaModelloR1(statoP()); }
 
+// serves: StampaModelloVuoto
 void StRendiconti_P_NEW::stampaModuloVuoto() { StampaModuloVuotoR1(statoP().avanzamento, ModuloVuotoP()); }

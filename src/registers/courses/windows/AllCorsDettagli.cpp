@@ -188,6 +188,7 @@ void AllCorsDettagli::onLoad() {
 }
 
 void AllCorsDettagli::MostraOreCorso() {
+    // serves: MostraOrePianoApprendista
     if (CorsoPrincipaleConAccorpati(g_IdAttivita) || CorsoAccorpatoDir13(g_IdAttivita)) {
         ui->lblModuloApp->show();
         ui->TxtOreConsuntivo->setText(QString::number(CalcolaOrePianoApprendista(g_IdAttivita, cella(1))));

@@ -52,9 +52,10 @@ frmSbloccoPratica::frmSbloccoPratica() : ui(std::make_unique<Ui::frmSbloccoPrati
                                                                 {ui->cmdRichiestaCO, ui->txtMotivazioneCO}};
     for (const auto& [comando, casella] : richieste) {
         ApplicaFiltroTasti(casella, FiltraCaratteriDigitabili);
-        on(casella, &QPlainTextEdit::textChanged, [casella] { LimitaTestoMultiriga(casella, kLunghezzaMotivazione); });
+        on(casella, &QPlainTextEdit::textChanged,
+           [casella = casella] { LimitaTestoMultiriga(casella, kLunghezzaMotivazione); });
         const QString tipo = comando->objectName().right(2);
-        on(comando, &QPushButton::clicked, [this, tipo, casella] { cmdRichiesta_Click(tipo, casella); });
+        on(comando, &QPushButton::clicked, [this, tipo, casella = casella] { cmdRichiesta_Click(tipo, casella); });
     }
     for (QPushButton* comando : {ui->cmdScaricaRE, ui->cmdScaricaRC, ui->cmdScaricaCO}) {
         const QString tipo = comando->objectName().right(2);
