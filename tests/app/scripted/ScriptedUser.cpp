@@ -217,10 +217,8 @@ private:
             secondRevisionStep();
         } else if (script_ == u"riscarico" || script_ == u"aggiorna") {
             redownloadStep();
-        } else if (script_ == u"scarico") {
+        } else if (script_ == u"scarico" || script_ == u"tabelle") {
             downloadStep();
-        } else if (script_ == u"tabelle") {
-            tablesStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -374,13 +372,18 @@ private:
         }
     }
 
+    // "scarico" downloads a dossier from the list; "tabelle" the decoding
+    // tables, which bring no list.
     void downloadStep() {
+        const bool tabelle = script_ == u"tabelle";
         if (step_ == 0 && menuUp()) {
             next("menu up: opening the download");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdScarica")));
         } else if (QWidget* choice = modalNamed("frmFlagAgg"); choice && step_ == 1) {
-            next("download choice up: choosing the dossier");
-            choice->findChild<QRadioButton*>(QStringLiteral("optPratica"))->setChecked(true);
+            next(tabelle ? "download choice up: choosing the decoding tables"
+                         : "download choice up: choosing the dossier");
+            choice->findChild<QRadioButton*>(tabelle ? QStringLiteral("optAggiorna") : QStringLiteral("optPratica"))
+                ->setChecked(true);
             clickLater(choice->findChild<QPushButton*>(QStringLiteral("cmdOK")));
         } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 2) {
             next("login up: typing the address and the password");
@@ -395,25 +398,8 @@ private:
             say(QStringLiteral("dossier list: %1: downloading the first").arg(lines.join(QStringLiteral("; "))));
             dossiers->setCurrentRow(0);
             clickLater(list->findChild<QPushButton*>(QStringLiteral("CmdScar")));
-        } else if (step_ == 4 && menuUp()) {
-            next("menu up again: clicking Esci");
-            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
-        }
-    }
-
-    void tablesStep() {
-        if (step_ == 0 && menuUp()) {
-            next("menu up: opening the download");
-            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdScarica")));
-        } else if (QWidget* choice = modalNamed("frmFlagAgg"); choice && step_ == 1) {
-            next("download choice up: choosing the decoding tables");
-            choice->findChild<QRadioButton*>(QStringLiteral("optAggiorna"))->setChecked(true);
-            clickLater(choice->findChild<QPushButton*>(QStringLiteral("cmdOK")));
-        } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 2) {
-            next("login up: typing the address and the password");
-            logIn(*login);
-        } else if ((step_ == 2 || step_ == 3) && menuUp()) {
-            step_ = 3;
+        } else if ((step_ == 4 || (tabelle && step_ >= 2)) && step_ <= 4 && menuUp()) {
+            step_ = 4;
             next("menu up again: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
