@@ -273,8 +273,8 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                        "walk RichiestaRevisore.CmdStampa40Def: clicking", "box \"Stampa/Trasmissione.\"",
                        "window frmInetRend \"Invio dati di Rendiconto\"", "walk frmInetRend.Cmd_Send: clicking",
                        "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.",
-                       "printing to the PDF file", "box \"KL5500\": Stampa dei dati di consuntivo effettuata",
-                       "walk: done"});
+                       "printing to the PDF file (proposed: " + copy.folder() + "/Consuntivo Definitivo.pdf)",
+                       "box \"KL5500\": Stampa dei dati di consuntivo effettuata", "walk: done"});
     for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata",
                               "Si è verificato un errore in fase di accesso ai dati di VX7310", "stampante"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
