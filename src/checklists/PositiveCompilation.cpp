@@ -72,7 +72,7 @@ void StampaBozzaCheckList() {
                                  "selezionata.\r\nProcedere?"),
                   kTitoloStampa))
         return;
-    EseguiStampa({.titolo = kTitoloStampa, .nomeStampa = QStringLiteral("Check List BOZZA")},
+    EseguiStampa({.titolo = kTitoloStampa, .nomeStampa = QStringLiteral("Check List BOZZA"), .avvisaFine = true},
                  [] { StampaCheckList(g_IdOperazioneCorrente, kPeriodoFinale, QStringLiteral("Bozza"), 1); });
 }
 
@@ -85,7 +85,7 @@ void StampaDefinitivaCheckList() {
                                  "attività selezionate.\r\nProcedere?"),
                   kTitoloStampa))
         return;
-    EseguiStampa({.titolo = kTitoloStampa, .nomeStampa = QStringLiteral("Check List")}, [] {
+    EseguiStampa({.titolo = kTitoloStampa, .nomeStampa = QStringLiteral("Check List"), .avvisaFine = true}, [] {
         PuntatoreAttesa();
         try {
             StampaCheckListPratica(g_NumPratica, kPeriodoFinale, QStringLiteral("DEFINITIVA"));

@@ -299,22 +299,28 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
 }
 
 // "Check List Attività" of the auditor phase (make-sample-folder
-// --auditor-phase): the stand-in gives the operations of the dossier's
-// activities, their data, the check-list number and the items, and the
-// check-list window opens; the operation chosen, its grid holds the items.
+// --auditor-phase --check-lists): the stand-in gives the operations of the
+// dossier's activities, their data, the check-list number and the items,
+// and the check-list window opens; the operation chosen, its grid holds the
+// items, and its draft check list prints into a PDF file, said done once
+// the file is written.
 TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhaseCheckLists);
+    const QString pdf = copy.folder() + QStringLiteral("/CheckList.pdf");
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
                                          "entra|Riconosciuto|cmdCompilaCheckCList|CheckList\n"
                                          "leggi|CheckList|GrdLIstaCheck\n"
                                          "scegli|CheckList|cmbCorsi|1\n"
                                          "leggi|CheckList|GrdLIstaCheck\n"
+                                         "clic|CheckList|cmdStOneCheckList|Sì\n"
                                          "lascia|CheckList\n"
                                          "lascia|Riconosciuto\n"
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
                        "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle "
@@ -325,12 +331,19 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
                        "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
                        "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"",
                        "walk CheckList.GrdLIstaCheck: 2 rows", "row 0:  | 1 | C | C1 | Verifica del registro 1 |",
-                       "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList: left", "walk: done"});
+                       "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList.cmdStOneCheckList: clicking",
+                       "box \"Conferma stampa check list\": Stampa effettuata.", "walk CheckList: left", "walk: done"});
     for (const char* never :
          {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked,
                    {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList", "ScaricoItemCheckList"});
+    // The operation's draft check list, printed into the PDF file.
+    QFile stampa(pdf);
+    ASSERT_TRUE(stampa.open(QIODevice::ReadOnly)) << walked.said.toStdString();
+    EXPECT_TRUE(stampa.readAll().startsWith("%PDF"));
+    if (qEnvironmentVariableIsSet("KL_KEEP_CHECKLIST_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_CHECKLIST_PDF"));
 }
 
 // "Stampa verbale di svincolo saldo" of the auditor phase's window on the
