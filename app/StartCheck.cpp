@@ -33,7 +33,7 @@ public:
     QString openFile(const kl::FileRequest&) override { return {}; }
     QString saveFile(const kl::FileRequest&) override { return {}; }
     QString chooseFolder(const kl::FolderRequest&) override { return {}; }
-    kl::PrinterChoice choosePrinter() override { return {}; }
+    kl::PrinterChoice choosePrinter(const kl::PrinterRequest&) override { return {}; }
     void showText(const kl::TextRequest& request) override { say(QStringLiteral("text \"%1\"").arg(request.title)); }
 };
 

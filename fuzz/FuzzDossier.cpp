@@ -38,7 +38,7 @@ public:
     QString openFile(const kl::FileRequest&) override { return QString(); }
     QString saveFile(const kl::FileRequest&) override { return QString(); }
     QString chooseFolder(const kl::FolderRequest&) override { return QString(); }
-    kl::PrinterChoice choosePrinter() override { return {}; }
+    kl::PrinterChoice choosePrinter(const kl::PrinterRequest&) override { return {}; }
     void showText(const kl::TextRequest&) override {}
 };
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "r1print/control/CheckListPrint.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
+#include "core/PrinterSetup.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void StampaBozzaCheckList() {
                                  "selezionata.\r\nProcedere?"),
                   kTitoloStampa))
         return;
-    StampaCheckList(g_IdOperazioneCorrente, kPeriodoFinale, QStringLiteral("Bozza"), 1);
+    EseguiStampa({.titolo = kTitoloStampa, .nomeStampa = QStringLiteral("Check List BOZZA"), .avvisaFine = true},
+                 [] { StampaCheckList(g_IdOperazioneCorrente, kPeriodoFinale, QStringLiteral("Bozza"), 1); });
 }
 
 void StampaDefinitivaCheckList() {
@@ -83,12 +85,14 @@ void StampaDefinitivaCheckList() {
                                  "attività selezionate.\r\nProcedere?"),
                   kTitoloStampa))
         return;
-    PuntatoreAttesa();
-    try {
-        StampaCheckListPratica(g_NumPratica, kPeriodoFinale, QStringLiteral("DEFINITIVA"));
-    } catch (...) {
+    EseguiStampa({.titolo = kTitoloStampa, .nomeStampa = QStringLiteral("Check List"), .avvisaFine = true}, [] {
+        PuntatoreAttesa();
+        try {
+            StampaCheckListPratica(g_NumPratica, kPeriodoFinale, QStringLiteral("DEFINITIVA"));
+        } catch (...) {
+            PuntatoreNormale();
+            throw;
+        }
         PuntatoreNormale();
-        throw;
-    }
-    PuntatoreNormale();
+    });
 }

@@ -45,8 +45,12 @@ void ComandoScarica(const PassiScarico& passi) {
         passi.listaPratiche();
         RiavviaSeScaricato(FilePraticaScaricata());
     } else if (g_SceltaScarico == QLatin1String("TABELLE")) {
-        passi.tabelleDecodifica();
+        const bool scaricato = passi.tabelleDecodifica();
         RiavviaSeScaricato(FileTabelleScaricate());
+        // Still here: the download left no table to load at the next start.
+        if (scaricato)
+            kl::MsgBox(QStringLiteral("Le tabelle di decodifica sono già aggiornate."), kl::vbInformation,
+                       QStringLiteral("Scarico Tabelle di Decodifica"));
     } else if (g_SceltaScarico == QLatin1String("DPS99")) {
         passi.scaricaChiusura();
     }

@@ -20,9 +20,10 @@ struct PassiScarico {
     std::function<bool()> controllaVersione;
     // The download dialog, shown modally; it sets g_SceltaScarico.
     std::function<void()> scegliScarico;
-    // The dossier-list window and the decoding-table window, modal.
+    // The dossier-list window and the decoding-table window, modal; the
+    // latter true when its download was received and saved.
     std::function<void()> listaPratiche;
-    std::function<void()> tabelleDecodifica;
+    std::function<bool()> tabelleDecodifica;
     // The closing-declaration download.
     std::function<void()> scaricaChiusura;
 };
@@ -33,7 +34,10 @@ struct PassiScarico {
 // emptied first), then by the choice: "PRATICA" sets g_FormChiamante to
 // "FrmListPrat_Aggiornamento", shows the dossier list and checks the dossier
 // files; "TABELLE" shows the decoding-table window and checks the decoding
-// files; "DPS99" runs the closing-declaration download; anything else ends.
+// files, and a download received that left none (the central services had
+// no table to update) is told: "Le tabelle di decodifica sono già
+// aggiornate." (information icon, title "Scarico Tabelle di Decodifica"); "DPS99" runs the closing-declaration
+// download; anything else ends.
 void ComandoScarica(const PassiScarico& passi);
 
 // When at least one of `file` (names in the program folder) is present:

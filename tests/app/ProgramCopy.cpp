@@ -105,6 +105,11 @@ ProgramCopy::ProgramCopy(Sample from) : dir_(QStringLiteral(KL_WORK_DIR "/progra
     IniFile(dir_.filePath(QStringLiteral("KL5500.ini")))
         .write(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("MDB_VX7310"), dir_.filePath("TenutaDoc.mdb"));
     placeResources(dir_.filePath(QStringLiteral("resources")));
+    // The print templates the installation puts beside the program.
+    for (const char* modello : {"ModelloR1-CheckList.dat", "ModelloR1-Consuntivo.dat"})
+        if (!QFile::copy(QStringLiteral(KL_RESOURCES_DIR "/templates/") + QLatin1String(modello),
+                         dir_.filePath(QLatin1String(modello))))
+            ADD_FAILURE() << "cannot place " << modello;
     placeProgram(dir_.filePath(QStringLiteral("KL5500")));
 }
 

@@ -104,6 +104,20 @@ Walked walkSectionOneRecognised(const ProgramCopy& copy, const char* window, con
     return walked;
 }
 
+// "Scarica pratica da Internet / Aggiorna Base Dati" → "Aggiorna Base Dati":
+// the central services have no decoding table to update, and the user is
+// told so before the menu comes back.
+TEST(ServicesWalk, TheDecodingTablesUpdateSaysTheTablesAreUpToDate) {
+    ProgramCopy copy;
+    const Walked walked = walk(copy, QStringLiteral("tabelle"), {});
+    expectSaidInOrder(walked.said, {"menu up: opening the download", "download choice up: choosing the decoding tables",
+                                    "box \"Scarico Tabelle di Decodifica\": Le tabelle di decodifica sono già "
+                                    "aggiornate.",
+                                    "menu up again: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("riavviare"))) << walked.said.toStdString();
+    expectAnswered(walked, {"AggiornaTabelle"});
+}
+
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
 // dossier's files and asks for the restart that loads them.
@@ -247,13 +261,15 @@ TEST(ServicesWalk, TheAuditorPhaseSampleOpensTheAuditorsWindow) {
 // companies) again from the stand-in, and the auditor-request window opens;
 // there the definitive print reads the dossier's central state, sends the
 // auditor request, reads its date back and sends the consuntivo, which the
-// stand-in registers; the receipts database passes its check again and the
-// definitive self-declaration prints (to a PDF file, as a user without a
-// printer chooses).
+// stand-in registers; the receipts database passes its check again and,
+// on a machine without a printer and none chosen before, the print dialog
+// comes up, where the user chooses a PDF file, and the definitive
+// self-declaration prints into it.
 TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorRequest);
     const QString pdf = copy.folder() + QStringLiteral("/Consuntivo.pdf");
     qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
+    qputenv("KL_NO_PRINTER", "1");
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdRichiediRev|FrmPwd\n"
                                          "accedi|FrmPwd|RichiestaRevisore\n"
@@ -265,6 +281,7 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
     qunsetenv("KL_PDF_FILE");
+    qunsetenv("KL_NO_PRINTER");
     expectSaidInOrder(walked.said,
                       {"walk FrmRendiconti.cmdRichiediRev: clicking", "Aggiornamento tabelle di decodifica effettuato.",
                        "E' necessario effettuare un controllo sulle eventuali variazioni dei Partner e delle Deleghe.",
@@ -273,9 +290,10 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                        "walk RichiestaRevisore.CmdStampa40Def: clicking", "box \"Stampa/Trasmissione.\"",
                        "window frmInetRend \"Invio dati di Rendiconto\"", "walk frmInetRend.Cmd_Send: clicking",
                        "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.",
+                       "printing to the PDF file (proposed: " + copy.folder() + "/Consuntivo Definitivo.pdf)",
                        "box \"KL5500\": Stampa dei dati di consuntivo effettuata", "walk: done"});
     for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata",
-                              "Si è verificato un errore in fase di accesso ai dati di VX7310"})
+                              "Si è verificato un errore in fase di accesso ai dati di VX7310", "stampante"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
                             "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
@@ -290,27 +308,36 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                                          "NumPratica = '2009/1234'"));
     ASSERT_FALSE(rendiconto->eof());
     EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    // The definitive print is recorded.
+    // The definitive print is recorded, and its file was written.
     EXPECT_EQ(VarianteInStringa(rendiconto->field(1)), QStringLiteral("S"));
+    QFile stampa(pdf);
+    ASSERT_TRUE(stampa.open(QIODevice::ReadOnly)) << walked.said.toStdString();
+    EXPECT_TRUE(stampa.readAll().startsWith("%PDF"));
 }
 
-// "Compilazione Check List" of the auditor phase (make-sample-folder
-// --auditor-phase): the stand-in gives the operations of the dossier's
-// activities, their data, the check-list number and the items, and the
-// check-list window opens; the operation chosen, its grid holds the items.
+// "Check List Attività" of the auditor phase (make-sample-folder
+// --auditor-phase --check-lists): the stand-in gives the operations of the
+// dossier's activities, their data, the check-list number and the items,
+// and the check-list window opens; the operation chosen, its grid holds the
+// items, and its draft check list prints into a PDF file, said done once
+// the file is written.
 TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhaseCheckLists);
+    const QString pdf = copy.folder() + QStringLiteral("/CheckList.pdf");
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
                                          "entra|Riconosciuto|cmdCompilaCheckCList|CheckList\n"
                                          "leggi|CheckList|GrdLIstaCheck\n"
                                          "scegli|CheckList|cmbCorsi|1\n"
                                          "leggi|CheckList|GrdLIstaCheck\n"
+                                         "clic|CheckList|cmdStOneCheckList|Sì\n"
                                          "lascia|CheckList\n"
                                          "lascia|Riconosciuto\n"
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
                        "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle "
@@ -321,12 +348,19 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
                        "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
                        "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"",
                        "walk CheckList.GrdLIstaCheck: 2 rows", "row 0:  | 1 | C | C1 | Verifica del registro 1 |",
-                       "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList: left", "walk: done"});
+                       "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList.cmdStOneCheckList: clicking",
+                       "box \"Conferma stampa check list\": Stampa effettuata.", "walk CheckList: left", "walk: done"});
     for (const char* never :
          {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked,
                    {"ScaricoIdOperazione", "ScaricoAnagOperazione", "ScaricoNumCheckList", "ScaricoItemCheckList"});
+    // The operation's draft check list, printed into the PDF file.
+    QFile stampa(pdf);
+    ASSERT_TRUE(stampa.open(QIODevice::ReadOnly)) << walked.said.toStdString();
+    EXPECT_TRUE(stampa.readAll().startsWith("%PDF"));
+    if (qEnvironmentVariableIsSet("KL_KEEP_CHECKLIST_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_CHECKLIST_PDF"));
 }
 
 // "Stampa verbale di svincolo saldo" of the auditor phase's window on the
@@ -379,6 +413,29 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
     expectAnswered(walked, {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"});
     expectReportRowPrintedToday(copy);
+}
+
+// "Stampa verbale di svincolo saldo" answered with no mode of the list
+// (make-sample-folder --auditor-phase): nothing prints, and the user is told
+// so.
+TEST(ServicesWalk, TheReleaseOfBalanceReportWithoutAModeSaysNothingPrinted) {
+    const struct {
+        QByteArray modo;
+        const char* detto;
+    } casi[] = {{"", "box \"Stampa verbale di svincolo saldo\": Stampa annullata."},
+                {"X",
+                 "box \"Stampa verbale di svincolo saldo\": Modalità di stampa 'X' non prevista (digitare 'P' "
+                 "oppure 'C'): stampa annullata."}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.modo.toStdString());
+        ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+        const QString pdf = copy.folder() + QStringLiteral("/Verbale.pdf");
+        const Walked walked = printReleaseReport(copy, pdf, caso.modo);
+        expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdStampaVerbale: clicking",
+                                        "input \"Selezione della modalità di stampa\"", caso.detto,
+                                        "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
 }
 
 // "Richiesta num. verbale" of the release-of-balance report's data

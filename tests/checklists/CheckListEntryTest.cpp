@@ -319,12 +319,17 @@ TEST_F(CheckListPrintCommandsTest, TheDefinitivePrintToAPdfFile) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
+        // The file is written whole when the print ends, before it is said
+        // done.
+        qint64 scritto = 0;
         dialogs.expectMessage(domandaDefinitiva).answer(kl::Answer::Yes);
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Conferma stampa check list").andDo([&] {
+            scritto = QFile(pdf).size();
+        });
         StampaDefinitivaCheckList();
-        file->finish();
         EXPECT_EQ(file->pageCount(), 2) << "one page for each operation's list";
+        EXPECT_GT(scritto, 5000);
     }
-    EXPECT_GT(QFile(pdf).size(), 5000);
     if (qEnvironmentVariableIsSet("KL_KEEP_CHECKLIST_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_CHECKLIST_PDF"));
 }

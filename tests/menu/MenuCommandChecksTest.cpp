@@ -192,7 +192,8 @@ TEST_F(DeclarationChecksTest, PrintBeforeTransmissionNeedsThePrintRecord) {
 class DownloadCommandTest : public DossierFixture {
 protected:
     void SetUp() override { build(); }
-    PassiScarico passi(bool versioneValida, const QString& scelta, const QStringList& fileLasciati = {}) {
+    PassiScarico passi(bool versioneValida, const QString& scelta, const QStringList& fileLasciati = {},
+                       bool tabelleScaricate = true) {
         PassiScarico p;
         p.controllaVersione = [this, versioneValida] {
             passiEseguiti << "versione";
@@ -207,7 +208,10 @@ protected:
             for (const QString& f : fileLasciati) touch(f);
         };
         p.listaPratiche = [lascia] { lascia("lista:" + g_FormChiamante); };
-        p.tabelleDecodifica = [lascia] { lascia("tabelle"); };
+        p.tabelleDecodifica = [lascia, tabelleScaricate] {
+            lascia("tabelle");
+            return tabelleScaricate;
+        };
         p.scaricaChiusura = [lascia] { lascia("chiusura"); };
         return p;
     }
@@ -260,13 +264,18 @@ TEST_F(DownloadCommandTest, EachChoiceLeadsToItsStepAndTheRestartWhenFilesAreLef
         QStringList lasciati;
         QString passo;
         bool riavvio;
+        bool tabelleScaricate = true;
+        // Without the restart: the decoding tables were received, none to
+        // update.
+        bool giaAggiornate = false;
     };
     const Caso casi[] = {
         {"PRATICA", {"kl_corsi.txt"}, "lista:FrmListPrat_Aggiornamento", true},
         {"PRATICA", {}, "lista:FrmListPrat_Aggiornamento", false},
         {"PRATICA", {"asse.txt"}, "lista:FrmListPrat_Aggiornamento", false},
         {"TABELLE", {"CaratteristicheDecurtazioni.txt"}, "tabelle", true},
-        {"TABELLE", {}, "tabelle", false},
+        {"TABELLE", {}, "tabelle", false, true, true},
+        {"TABELLE", {}, "tabelle", false, false, false},
         {"DPS99", {"kl_corsi.txt"}, "chiusura", false},
         {"RIFIUTO", {}, "", false},
     };
@@ -275,7 +284,12 @@ TEST_F(DownloadCommandTest, EachChoiceLeadsToItsStepAndTheRestartWhenFilesAreLef
         passiEseguiti.clear();
         expectOpening();
         if (caso.riavvio) dialogs.expectMessage(kRiavvio).withTitle("Attenzione").withIcon(kl::Icon::None);
-        const bool finito = ended([&] { ComandoScarica(passi(true, caso.scelta, caso.lasciati)); });
+        if (caso.giaAggiornate)
+            dialogs.expectMessage("Le tabelle di decodifica sono già aggiornate.")
+                .withTitle("Scarico Tabelle di Decodifica")
+                .withIcon(kl::Icon::Information);
+        const bool finito =
+            ended([&] { ComandoScarica(passi(true, caso.scelta, caso.lasciati, caso.tabelleScaricate)); });
         EXPECT_EQ(finito, caso.riavvio) << caso.scelta;
         QStringList attesi{"versione", "scelta:"};
         if (!caso.passo.isEmpty()) attesi << caso.passo;

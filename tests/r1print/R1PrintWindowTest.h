@@ -23,14 +23,20 @@
 
 #include <vector>
 
-// The report files of the section 5-C set.
-inline const QStringList kReportSez5C{"StampaSez5C",
-                                      "StampaSez5Cassoc",
-                                      "StampaSez5C_Riepilogo",
-                                      "StampaSez5C_RiepilogoB",
-                                      "StampaSez5C_RiepilogoC",
-                                      "StampaQP_CIFsede",
-                                      "StR1Sez5C_CIF"};
+// The report files of the section 5-C set, each with a text its pages
+// alone print (their subtitle or their foot).
+struct ReportSez5C {
+    QString report;
+    QString segno;
+};
+inline const std::vector<ReportSez5C>
+    kReportSez5C{{"StampaSez5C", "Quote parte per voce di spesa"},
+                 {"StampaSez5Cassoc", "Quote parte per voce di spesa associata"},
+                 {"StampaSez5C_Riepilogo", "Mod. R/1 - Sez. 5-C Riepilogo delle spese"},
+                 {"StampaSez5C_RiepilogoB", "Mod. R/1 - Sez. 5-C Riepilogo dei costi"},
+                 {"StampaSez5C_RiepilogoC", "Mod. R/1 - Sez. 5-C Conto economico del progetto"},
+                 {"StampaQP_CIFsede", "Mod. R/1 - Sez. 5-C Quote parte CIF della sede"},
+                 {"StR1Sez5C_CIF", "Mod. R/1 - Sez. 5-C Quota forfettaria CIF"}};
 
 // A print window (Finestra) on a dossier fixture (Base, an R1Fixture): the
 // print's globals put back and every window unloaded at the end.

@@ -260,9 +260,11 @@ QString ScriptedDialogs::chooseFolder(const kl::FolderRequest& request) {
     return answerText(record, request.title);
 }
 
-kl::PrinterChoice ScriptedDialogs::choosePrinter() {
+kl::PrinterChoice ScriptedDialogs::choosePrinter(const kl::PrinterRequest& request) {
     Record record;
     record.kind = Kind::Printer;
+    record.text = request.documentName;
+    record.defaultText = request.pdfFile;
     const Step* step = take(record, QString());
     record.answerText = step ? step->answerText_ : QString();
     const QString scelta = record.answerText;

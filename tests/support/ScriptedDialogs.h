@@ -107,7 +107,7 @@ public:
     QString openFile(const kl::FileRequest& request) override;
     QString saveFile(const kl::FileRequest& request) override;
     QString chooseFolder(const kl::FolderRequest& request) override;
-    kl::PrinterChoice choosePrinter() override;
+    kl::PrinterChoice choosePrinter(const kl::PrinterRequest& request) override;
     void showText(const kl::TextRequest& request) override;
 
 private:

@@ -237,18 +237,18 @@ TEST_F(CertificationPrintTest, TheDraftPrintsTheBozzaReportsWithoutDateAndRecord
     ASSERT_EQ(device->endedJobs().size(), 2u);
     const auto prima = testi(0);
     EXPECT_TRUE(stampato(prima, "BOZZA - DOCUMENTO NON VALIDO AI FINI DELLA CERTIFICAZIONE"));
-    EXPECT_TRUE(stampato(prima, "STAMPA1bozza"));
+    EXPECT_TRUE(stampato(prima, "CERTIFICAZIONE DELLE SPESE SOSTENUTE - BOZZA"));
     EXPECT_FALSE(stampato(prima, "20/04/2009"));
     EXPECT_FALSE(stampato(prima, "Il legale rappresentante"));
-    EXPECT_TRUE(stampato(testi(1), "STAMPA2bozza"));
+    EXPECT_TRUE(stampato(testi(1), "CERTIFICAZIONE DELLE SPESE SOSTENUTE - Prospetto delle attività - BOZZA"));
     EXPECT_EQ(rows("SELECT DataStampa FROM Da_Stampare"), QStringList{""});
     EXPECT_TRUE(stampati().isEmpty());
 
     chiusura();
     device->clear();
     StampaCertificazioneBozza(crStampa);
-    EXPECT_TRUE(stampato(testi(0), "STAMPA1_Cbozza"));
-    EXPECT_TRUE(stampato(testi(1), "STAMPA2_Cbozza"));
+    EXPECT_TRUE(stampato(testi(0), "CERTIFICAZIONE DI CHIUSURA - BOZZA"));
+    EXPECT_TRUE(stampato(testi(1), "CERTIFICAZIONE DI CHIUSURA - Prospetto delle attività - BOZZA"));
 }
 
 TEST_F(CertificationPrintTest, TheDefinitiveClosingCertificationAsOnePdf) {

@@ -42,7 +42,7 @@
 // auditor not requested yet: "Richiesta Revisore e invio dati di
 // Consuntivo" then opens the request. --check-lists gives the dossier's
 // directive check lists (CheckList "S"): with --auditor-phase,
-// "Compilazione Check List" of "Certificazione Riconosciuto" then opens.
+// "Check List Attività" of "Certificazione Riconosciuto" then opens.
 // --client-companies with --auditor-phase puts a dossier that manages client
 // companies in the auditor phase, having chosen no flat-rate CIF, its
 // course's closing declaration holding the companies as their consuntivo

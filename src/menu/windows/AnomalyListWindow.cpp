@@ -5,6 +5,7 @@
 #include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
+#include "core/PrinterSetup.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -85,16 +86,19 @@ void attiva(QWidget& finestra, QWidget& fuoco) {
 }
 
 void stampa(const QString& testo) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    kl::DoEvents();
     bool stampato = false;
-    try {
-        stampato = StampaTestoSuStampante(testo, QStringLiteral("L"));
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
+    if (!EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Elenco anomalie")}, [&] {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            kl::DoEvents();
+            try {
+                stampato = StampaTestoSuStampante(testo, QStringLiteral("L"));
+            } catch (...) {
+                QGuiApplication::restoreOverrideCursor();
+                throw;
+            }
+            QGuiApplication::restoreOverrideCursor();
+        }))
+        return;
     kl::DoEvents();
     if (stampato) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QString());
 }

@@ -301,7 +301,7 @@ PassiScarico Main::passiScarico() {
     passi.controllaVersione = [this] { return ControllaVersioneApplicativo(*this); };
     passi.scegliScarico = [] { frmFlagAgg::instance().showModal(); };
     passi.listaPratiche = [] { FrmListPrat::instance().showModal(); };
-    passi.tabelleDecodifica = [] { FrmAggTabDecod::instance().showModal(); };
+    passi.tabelleDecodifica = [] { return FrmAggTabDecod::instance().scarica(); };
     passi.scaricaChiusura = [this] { ScaricaDPSChiusura(*this, copieChiusura_); };
     return passi;
 }

@@ -1,7 +1,6 @@
 #include "platform/print/CurrentPrinter.h"
 
 #include "platform/base/EndProgram.h"
-#include "platform/print/PdfPrintDevice.h"
 #include "platform/print/SystemPrintDevice.h"
 
 namespace kl {
@@ -20,7 +19,7 @@ std::unique_ptr<Printer>& current() {
 // added with the first one, in that order.
 void discardOnProgramEnd() {
     static const int discard = addBeforeEndHook(&discardOpenPrintJob);
-    static const int toFile = addBeforeEndHook(&endPrintRunToFile);
+    static const int toFile = addBeforeEndHook([] { endPrintRunToFile(); });
     (void)discard;
     (void)toFile;
 }
@@ -43,14 +42,17 @@ std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement) {
     return previous;
 }
 
+std::shared_ptr<PrintDevice> systemPrintDevice(const QString& printerName) {
+    return std::make_shared<SystemPrintDevice>(printerName);
+}
+
 void discardOpenPrintJob() {
     if (auto& p = current()) p->killDoc();
 }
 
-void endPrintRunToFile() {
+bool endPrintRunToFile() {
     auto& p = current();
-    if (!p) return;
-    if (auto* pdf = dynamic_cast<PdfPrintDevice*>(&p->device())) pdf->finish();
+    return p && p->device().endRun();
 }
 
 ScopedPrinter::ScopedPrinter(std::shared_ptr<PrintDevice> device)

@@ -10,6 +10,10 @@ namespace kl {
 // printer on the system's default print device.
 Printer& printer();
 
+// A device on a printer of the system's print service (SystemPrintDevice.h);
+// an empty name chooses the system's default printer.
+std::shared_ptr<PrintDevice> systemPrintDevice(const QString& printerName = QString());
+
 // Installs the printer object that printer() returns from now on; returns the
 // one it replaces (null when none was made yet). An open job of the replaced
 // printer stays with it.
@@ -21,10 +25,11 @@ std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement);
 void discardOpenPrintJob();
 
 // Ends the print run of a current printer that prints to a file: the jobs
-// ended so far are written to it (an open job is not one of them). The
-// program's end calls it after discarding the open job, so that what was
-// printed to a PDF file is never lost because the program ended first.
-void endPrintRunToFile();
+// ended so far are written to it (an open job is not one of them); true
+// when a file was written. The program's end calls it after discarding the
+// open job, so that what was printed to a PDF file is never lost because
+// the program ended first.
+bool endPrintRunToFile();
 
 // Installs a printer for the lifetime of the object and puts the previous one
 // back afterwards (tests, and print runs that go to a PDF file).

@@ -50,12 +50,13 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
     pages_ += static_cast<int>(job.pages.size());
 }
 
-void PdfPrintDevice::finish() {
-    if (!writer_) return;
+bool PdfPrintDevice::finish() {
+    if (!writer_) return false;
     painter_.end();
     writer_.reset();
-    file_->commit();
+    const bool written = file_->commit();
     file_.reset();
+    return written;
 }
 
 }  // namespace kl

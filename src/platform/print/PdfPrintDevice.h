@@ -27,9 +27,11 @@ public:
     PageGeometry geometry(Orientation orientation) const override;
     void printJob(const PrintJob& job) override;
     bool writesFile() const override { return true; }
+    bool endRun() override { return finish(); }
 
-    // Closes the file; a later job starts the file anew.
-    void finish();
+    // Closes the file; a later job starts the file anew. True when a file
+    // was written (a job was printed since the last one).
+    bool finish();
     int pageCount() const { return pages_; }
 
 private:

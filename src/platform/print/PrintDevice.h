@@ -40,6 +40,14 @@ public:
     // waits that only let a spooler take one job before the next are
     // pointless then.
     virtual bool writesFile() const { return false; }
+
+    // Whether there is anything to print on: false for a system printer
+    // when the print service has none.
+    virtual bool available() const { return true; }
+
+    // The print run has ended: a device that gathers the run's jobs into a
+    // file writes it now. True when a file was written.
+    virtual bool endRun() { return false; }
 };
 
 }  // namespace kl

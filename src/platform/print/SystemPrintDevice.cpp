@@ -22,11 +22,15 @@ PageGeometry SystemPrintDevice::geometry(Orientation orientation) const {
     return geometryOf(layout);
 }
 
+// Without any printer of the print service (none named and no default one)
+// Qt falls back to a PDF file with no name: there is nothing to print on,
+// and nothing to open.
+bool SystemPrintDevice::available() const {
+    return !(printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty());
+}
+
 void SystemPrintDevice::printJob(const PrintJob& job) {
-    // Without any printer of the print service (none named and no default
-    // one) Qt falls back to a PDF file with no name: there is nothing to
-    // print on, and nothing to open.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
+    if (!available())
         throw AppError(482, standardErrorDescription(482) + QStringLiteral(": nessuna stampante installata"));
     printer_.setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
     QPainter painter;

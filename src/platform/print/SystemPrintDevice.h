@@ -18,6 +18,7 @@ public:
     QString name() const override;
     PageGeometry geometry(Orientation orientation) const override;
     void printJob(const PrintJob& job) override;
+    bool available() const override;
 
     QPrinter& qprinter() { return printer_; }
 

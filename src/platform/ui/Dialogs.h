@@ -103,6 +103,15 @@ struct FolderRequest {
     QString initialFolder;
 };
 
+// What the print dialog proposes: the document's name (the system's
+// dialog offers it as the name of a file to print into) and, when the
+// program's printer prints into a file or there is no printer, that file
+// to print into.
+struct PrinterRequest {
+    QString documentName = QString();
+    QString pdfFile = QString();
+};
+
 struct TextRequest {
     QString title;
     QString text;
@@ -136,7 +145,7 @@ public:
     // The printer chosen on the system's print dialog, or the PDF file
     // chosen there to print into; not accepted, both empty, when the user
     // cancels.
-    virtual PrinterChoice choosePrinter() = 0;
+    virtual PrinterChoice choosePrinter(const PrinterRequest& request) = 0;
     // Shows a text in a modal viewer and returns when the user closes it.
     virtual void showText(const TextRequest& request) = 0;
 };

@@ -75,9 +75,6 @@ bool MarcaTipoStampaR1(const QString& tipo, QString& dicitura, bool& bozza) {
 void EseguiStampaR1(const CorsaStampaR1& corsa) {
     try {
         stampa(corsa);
-        // The run's pages are out: a PDF file is written now, while the
-        // window still shows the run's last status line.
-        corsa.concludi();
     } catch (...) {
         // A half-drawn page is never sent.
         kl::discardOpenPrintJob();

@@ -34,8 +34,6 @@ struct CorsaStampaR1 {
     std::function<void()> preparaModello;
     // The form's print driver.
     std::function<void()> modello;
-    // The end of a run that printed: a PDF file is written then.
-    std::function<void()> concludi;
     // What the form does differently in the 5-C set.
     OpzioniReportSez5C sez5C;
 };
@@ -48,7 +46,6 @@ struct CorsaStampaR1 {
 // A non-definitive run ends with the summary report for the section
 // "ContoEconomico"; a definitive one with the section 5-C reports, the
 // offer of a "COPIA" and, on Yes, the model again from page 1 and the
-// reports again. The pages of a PDF file are written at the end. On an
-// error the open print job is thrown away, the normal pointer comes back
+// reports again. On an error the open print job is thrown away, the normal pointer comes back
 // and the error reaches the caller.
 void EseguiStampaR1(const CorsaStampaR1& corsa);

@@ -25,6 +25,14 @@ namespace {
 
 void nuovoFoglioSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
     chiudiFoglioSez1(pagina);
+    if (pagina.modello.intestazioneOgniFoglio) {
+        // In the type the first sheet's header is drawn in.
+        kl::Printer& p = kl::printer();
+        p.setFontName(QStringLiteral("Courier New"));
+        p.setFontSize(9);
+        p.setFontBold(false);
+        StampaIntestazionePagina(pagina.stato);
+    }
     pagina.testata(pagina.stato);
     if (titoli != TitoliSez1::Nessuno && pagina.modello.titoliColonne)
         pagina.modello.titoliColonne(pagina.stato, titoli);

@@ -63,6 +63,10 @@ struct ModelloSez1 {
     // they would reach the page-break row; otherwise they print below the
     // table wherever it ended.
     bool blocchiInteriNelFoglio = false;
+    // A sheet that a page break starts repeats the page header of the
+    // first one (the date, the form, the print kind) above its heading,
+    // so that no sheet of the run goes without the mark of its kind.
+    bool intestazioneOgniFoglio = false;
     // The declared trainee counts of a page whose activity (the current row
     // of rsStampa) has an empty Rendicontato print as three blanks, though
     // they still add to their total.

@@ -20,6 +20,7 @@ ModelloSez1 ModelloSez1II(StatoRendicontiII& stato) {
     modello.approvatoGruppo17Direttiva1 = false;
     modello.massimoMacrovoci = 255;
     modello.blocchiInteriNelFoglio = true;
+    modello.intestazioneOgniFoglio = true;
     return modello;
 }
 

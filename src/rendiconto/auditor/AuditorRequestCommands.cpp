@@ -151,8 +151,8 @@ void stampaDefinitiva(FinestraInvioConsuntivo& finestra) {
         erroreAccessoVX7310();
         return;
     }
-    StampaDichiarazioneConsuntivo(QStringLiteral("Definitivo"));
-    RegistraConsuntivoStampato();
+    // A print refused for want of a printer is not recorded.
+    if (StampaDichiarazioneConsuntivo(QStringLiteral("Definitivo"))) RegistraConsuntivoStampato();
 }
 
 }  // namespace
@@ -206,7 +206,13 @@ void StampaDefinitivaConsuntivo(FinestraInvioConsuntivo& finestra) {
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("CmdStampa40Def"));
         PuntatoreNormale();
-        erroreAccessoVX7310();
+        // The printer's own failure (482: a file that cannot be written, a
+        // printer gone) is told as the printer's, not as the receipts
+        // database's.
+        if (e.number() == 482)
+            kl::MsgBox(QStringLiteral("Errore in fase di stampa - ") + e.numberAndDescription(), kl::vbCritical);
+        else
+            erroreAccessoVX7310();
     }
 }
 

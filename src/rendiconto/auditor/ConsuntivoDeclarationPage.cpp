@@ -2,6 +2,7 @@
 
 #include "rendiconto/auditor/ConsuntivoDeclarationData.h"
 
+#include "core/PrinterSetup.h"
 #include "core/cFileINI.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/CurrentPrinter.h"
@@ -212,23 +213,30 @@ void DisegnaDichiarazioneConsuntivo(kl::Printer& stampante, const DatiDichiarazi
     barre(stampante);
 }
 
-void StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo) {
-    // Busy only once the data are gathered: a failed gathering leaves the
-    // pointer as it was.
+bool StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo) {
     const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo(TipoStampaConsuntivo);
-    PuntatoreAttesa();
     g_cFileINI.setSezione(kSezioneStampaConsuntivo);
     const QString legge = g_cFileINI.Leggi(kChiaveLeggeRegionale, QString());
-    kl::Printer& stampante = kl::printer();
-    try {
-        DisegnaDichiarazioneConsuntivo(stampante, dati, legge);
-        stampante.endDoc();
-    } catch (...) {
-        stampante.killDoc();
-        PuntatoreNormale();
-        throw;
-    }
-    PuntatoreNormale();
+    // The page is its print's one job: a PDF file is written before the
+    // message tells the print done.
+    const bool stampata =
+        EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Consuntivo ") + TipoStampaConsuntivo}, [&] {
+            // Busy only once the data are gathered: a failed gathering
+            // leaves the pointer as it was.
+            PuntatoreAttesa();
+            kl::Printer& stampante = kl::printer();
+            try {
+                DisegnaDichiarazioneConsuntivo(stampante, dati, legge);
+                stampante.endDoc();
+            } catch (...) {
+                stampante.killDoc();
+                PuntatoreNormale();
+                throw;
+            }
+            PuntatoreNormale();
+        });
+    if (!stampata) return false;
     kl::DoEvents();
     kl::MsgBox(QStringLiteral("Stampa dei dati di consuntivo effettuata"));
+    return true;
 }

@@ -25,9 +25,11 @@ void DisegnaDichiarazioneConsuntivo(kl::Printer& stampante, const DatiDichiarazi
                                     const QString& leggeRegionale);
 
 // Gathers the record of the working dossier (RaccogliDatiDichiarazioneConsuntivo,
-// nothing drawn before it is complete), draws the page on kl::printer() and
-// ends the job; then "Stampa dei dati di consuntivo effettuata". The
-// pointer is busy meanwhile. Traps nothing: an error while gathering
+// nothing drawn before it is complete), then prints as every print does
+// (EseguiStampa: no printer or a PDF file that exists is asked about first,
+// and a refusal prints nothing: false): draws the page on kl::printer() and
+// ends the job; then "Stampa dei dati di consuntivo effettuata" and true.
+// The pointer is busy meanwhile. Traps nothing: an error while gathering
 // reaches the caller with nothing printed; one while drawing discards the
 // job (no half page reaches the printer) and then reaches the caller.
-void StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo);
+bool StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo);

@@ -141,5 +141,12 @@ void ScaricaCertificazioneRevisore(FinestraCertificazione& finestra, kl::HttpTra
         return;
     }
     attesa.rilascia();
-    kl::openWithDesktop(salvato);
+    // The document is saved whatever the desktop does: a desktop that
+    // cannot open it leaves the user to open it by hand from its folder.
+    if (!kl::openWithDesktop(salvato))
+        kl::MsgBox(righeMessaggio({QStringLiteral("Il documento di certificazione è stato salvato nel file ") +
+                                       QDir::toNativeSeparators(salvato) + QStringLiteral("."),
+                                   QStringLiteral("Non è stato possibile aprirlo: aprirlo con il programma di "
+                                                  "videoscrittura.")}),
+                   kl::vbExclamation, kTitolo);
 }

@@ -29,7 +29,9 @@ public:
 // folder created when missing, and told; the name chosen (NOMEDOC, then the
 // questions on an existing file and the renaming loop); the bytes written
 // whole under a temporary name then renamed into place; the window given
-// back; the document opened (kl::openWithDesktop, its answer not checked).
+// back; the document opened (kl::openWithDesktop); a desktop that cannot
+// open it is told with the saved file's path ("Il documento di
+// certificazione è stato salvato nel file ...", exclamation icon).
 //
 // A failed transfer or a step that fails shows "Errore " + number + " - " +
 // description + " durante lo scarico del documento. Contattare il servizio

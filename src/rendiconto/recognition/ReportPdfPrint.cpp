@@ -307,7 +307,7 @@ bool CreaPDF(const QByteArray& documento) {
 }
 
 void StampaPDF(const QString& comandoStampa) {
-    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter();
+    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter({.documentName = kTitoloStampa});
     if (!scelta.accepted) {
         kl::MsgBox(QStringLiteral("Stampa annullata."), kl::vbInformation, kTitoloStampa);
         cancellaPdf();

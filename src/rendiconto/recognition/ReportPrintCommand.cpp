@@ -6,6 +6,7 @@
 #include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/recognition/ReleaseOfBalanceRecord.h"
+#include "core/PrinterSetup.h"
 
 namespace report_print_command {
 
@@ -75,8 +76,8 @@ bool stampaReport(FinestraStampaVerbale& finestra) {
     if (VerificaVerbaleSvincoloSaldo()) {
         if (kl::MsgBox(QStringLiteral("Il Verbale di Svincolo Saldo risulta già essere stato stampato, effettuarne "
                                       "una copia?"),
-                       kl::vbYesNo + kl::vbInformation, QStringLiteral("Stampa Verbale Svincolo Saldo")) ==
-            kl::Answer::No)
+                       kl::vbYesNo + kl::vbInformation,
+                       QStringLiteral("Stampa Verbale Svincolo Saldo")) == kl::Answer::No)
             return false;
     } else if (!registraEStampa(finestra)) {
         return false;
@@ -95,8 +96,8 @@ void ComandoStampaVerbale(FinestraStampaVerbale& finestra) {
                                    QStringLiteral("esclusivamente dal Revisore e non puo' essere annullata."),
                                    QStringLiteral("Procedere con la stampa del Verbale di Svincolo Saldo?"), QString(),
                                    QStringLiteral("(E' necessario che la connessione ad internet sia attiva).")}),
-                   kl::vbYesNo + kl::vbExclamation, QStringLiteral("Conferma Stampa Verbale Svincolo Saldo")) ==
-        kl::Answer::No) {
+                   kl::vbYesNo + kl::vbExclamation,
+                   QStringLiteral("Conferma Stampa Verbale Svincolo Saldo")) == kl::Answer::No) {
         PuntatoreNormale();
         return;
     }
@@ -105,7 +106,8 @@ void ComandoStampaVerbale(FinestraStampaVerbale& finestra) {
                        {QStringLiteral("ATTENZIONE:"),
                         QStringLiteral("Se l'operatore ha deciso di avvalersi della compensazione allievi prevista "
                                        "nella"),
-                        QStringLiteral("DGR42 del 28/07/2008 e la pratica per la quale si vuole stampare il rendiconto"),
+                        QStringLiteral(
+                            "DGR42 del 28/07/2008 e la pratica per la quale si vuole stampare il rendiconto"),
                         QStringLiteral("rientra nell'eventuale ricalcolo, il revisore dovrà compilare il verbale "
                                        "presso"),
                         QStringLiteral("l' adg/operatore intermedio di competenza presso cui verrà effettuato il "
@@ -158,8 +160,18 @@ void ComandoStampaVerbale(FinestraStampaVerbale& finestra) {
             if (const std::optional<QString> data = LeggiDataVerbale(finestra, ModoLetturaVerbale::Pdf))
                 CompilaVerbaleSvincoloSaldo(*data, dati);
     } else if (modo == QLatin1String("C")) {
-        if (StampaVerbaleReport(finestra)) kl::MsgBox(QStringLiteral("Stampa Verbale di Svincolo Saldo effettuata."));
+        bool stampato = false;
+        EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Verbale di svincolo saldo")},
+                     [&] { stampato = StampaVerbaleReport(finestra); });
+        if (stampato) kl::MsgBox(QStringLiteral("Stampa Verbale di Svincolo Saldo effettuata."));
     } else {
         PuntatoreNormale();
+        // Nothing is printed: the user is told so, and why when the answer
+        // named no mode of the list.
+        kl::MsgBox(modo.trimmed().isEmpty()
+                       ? QStringLiteral("Stampa annullata.")
+                       : QStringLiteral("Modalità di stampa '") + modo +
+                             QStringLiteral("' non prevista (digitare 'P' oppure 'C'): stampa annullata."),
+                   kl::vbInformation, kTitoloStampaVerbale);
     }
 }

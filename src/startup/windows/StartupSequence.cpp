@@ -60,8 +60,8 @@ public:
     QString chooseFolder(const kl::FolderRequest& r) override {
         return closeFirst([&] { return inner_.chooseFolder(r); });
     }
-    kl::PrinterChoice choosePrinter() override {
-        return closeFirst([&] { return inner_.choosePrinter(); });
+    kl::PrinterChoice choosePrinter(const kl::PrinterRequest& request) override {
+        return closeFirst([&] { return inner_.choosePrinter(request); });
     }
     void showText(const kl::TextRequest& r) override {
         ChiudiSplashScreen();

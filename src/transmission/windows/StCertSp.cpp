@@ -4,7 +4,7 @@
 
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
-#include "core/windows/PrinterSetup.h"
+#include "core/PrinterSetup.h"
 #include "core/HelpDisplay.h"
 #include "core/KeyFilters.h"
 #include "core/MessageLines.h"
@@ -139,8 +139,10 @@ void StCertSp::CmdConfer_Click() {
     g_DataDichiarazione =
         kl::Format(kl::CDate(kl::Variant(ui->maskDataStampa->displayText())), QStringLiteral("dd/mm/yyyy"));
     if (LeggiDataStampa().isEmpty() && !periodoSugliArchivi()) return;
-    stampaInAttesa(&StampaCertificazioneDefinitiva);
-    if (g_StampaInCorso) kl::MsgBox(QStringLiteral("Stampa Effettuata."));
+    if (EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Dichiarazione di spesa")},
+                     [this] { stampaInAttesa(&StampaCertificazioneDefinitiva); }) &&
+        g_StampaInCorso)
+        kl::MsgBox(QStringLiteral("Stampa Effettuata."));
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
 }
 
@@ -182,11 +184,18 @@ bool StCertSp::periodoSugliArchivi() {
 void StCertSp::ApriInvioDatiCosto() { frmInet::instance().showModal(); }
 
 void StCertSp::cmdConferBozza_Click() {
-    stampaInAttesa(&StampaCertificazioneBozza);
-    if (g_StampaInCorso) kl::MsgBox(QStringLiteral("Stampa Bozza Effettuata."));
+    if (EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Dichiarazione di spesa BOZZA")},
+                     [this] { stampaInAttesa(&StampaCertificazioneBozza); }) &&
+        g_StampaInCorso)
+        kl::MsgBox(QStringLiteral("Stampa Bozza Effettuata."));
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
 }
 
-void StCertSp::cmdImpostaStampante_Click() { ImpostaStampante(); }
+void StCertSp::cmdImpostaStampante_Click() { ImpostaStampante(QStringLiteral("Dichiarazione di spesa")); }
 
-void StCertSp::CmdStMaturati_Click() { StampaMaturatiCertificazione(CRStampa); }
+void StCertSp::CmdStMaturati_Click() {
+    EseguiStampa({.titolo = QStringLiteral("Stampa Maturati"),
+                  .nomeStampa = QStringLiteral("Stampa Maturati"),
+                  .avvisaFine = true},
+                 [this] { StampaMaturatiCertificazione(CRStampa); });
+}

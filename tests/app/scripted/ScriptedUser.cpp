@@ -30,7 +30,10 @@
 //              tells what is on screen then, leaves the choice and the final
 //              report and ends with "Esci";
 //   giro       walks the commands given in KL_WALK (Walk.h), printing to
-//              the PDF file named by KL_PDF_FILE when given;
+//              the PDF file named by KL_PDF_FILE when given (chosen as the
+//              printer before the walk; with KL_NO_PRINTER set, the machine
+//              has no printer and the file is chosen in the print dialog
+//              when one comes up);
 //   trasmissione  opens the transmission from the main menu (its checks
 //              answered with their default buttons, its information note
 //              closed), tells every window it brings up, sends from the
@@ -66,6 +69,10 @@
 //              asked, with an address and a password typed), and once the
 //              final report is enabled again leaves it and ends with "Esci";
 //   aggiorna   the same with the standard update of the final report;
+//   tabelle    opens the download from the menu, chooses "Aggiorna Base
+//              Dati" (its boxes answered with their default buttons; a login,
+//              when asked, with an address and a password typed) and, once
+//              the menu is back, ends with "Esci";
 //   scarico    opens the download from the menu, chooses "Scarica Pratica",
 //              logs in (an address and a password typed), tells the dossier
 //              list once it is filled, downloads its first dossier (its boxes
@@ -94,6 +101,7 @@
 #include "menu/windows/PathVX7310.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Guarded.h"
@@ -127,6 +135,19 @@ using scripted::modalNamed;
 using scripted::say;
 using scripted::type;
 
+// The system printer of a machine that has none: nothing to print on.
+class NoPrinter : public kl::PrintDevice {
+public:
+    QString name() const override { return QString(); }
+    kl::PageGeometry geometry(kl::Orientation orientation) const override {
+        return kl::PageGeometry::a4(orientation, 360.0);
+    }
+    void printJob(const kl::PrintJob&) override {
+        throw kl::AppError(482, QStringLiteral("Errore della stampante: nessuna stampante installata"));
+    }
+    bool available() const override { return false; }
+};
+
 bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
 bool pathWindowWaiting() {
@@ -143,7 +164,9 @@ public:
     explicit ScriptedUser(QObject* parent) : QObject(parent), script_(qEnvironmentVariable("KL_SCRIPTED_USER")) {
         // A walk prints to the PDF file named by KL_PDF_FILE, as a user
         // without a printer chooses one.
-        if (script_ == u"giro" && !qEnvironmentVariable("KL_PDF_FILE").isEmpty())
+        if (script_ == u"giro" && qEnvironmentVariableIsSet("KL_NO_PRINTER"))
+            kl::setPrinter(std::make_unique<kl::Printer>(std::make_shared<NoPrinter>()));
+        else if (script_ == u"giro" && !qEnvironmentVariable("KL_PDF_FILE").isEmpty())
             kl::setPrinter(std::make_unique<kl::Printer>(
                 std::make_shared<kl::PdfPrintDevice>(qEnvironmentVariable("KL_PDF_FILE"))));
         auto* tick = new QTimer(this);
@@ -194,7 +217,7 @@ private:
             secondRevisionStep();
         } else if (script_ == u"riscarico" || script_ == u"aggiorna") {
             redownloadStep();
-        } else if (script_ == u"scarico") {
+        } else if (script_ == u"scarico" || script_ == u"tabelle") {
             downloadStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
@@ -349,13 +372,18 @@ private:
         }
     }
 
+    // "scarico" downloads a dossier from the list; "tabelle" the decoding
+    // tables, which bring no list.
     void downloadStep() {
+        const bool tabelle = script_ == u"tabelle";
         if (step_ == 0 && menuUp()) {
             next("menu up: opening the download");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdScarica")));
         } else if (QWidget* choice = modalNamed("frmFlagAgg"); choice && step_ == 1) {
-            next("download choice up: choosing the dossier");
-            choice->findChild<QRadioButton*>(QStringLiteral("optPratica"))->setChecked(true);
+            next(tabelle ? "download choice up: choosing the decoding tables"
+                         : "download choice up: choosing the dossier");
+            choice->findChild<QRadioButton*>(tabelle ? QStringLiteral("optAggiorna") : QStringLiteral("optPratica"))
+                ->setChecked(true);
             clickLater(choice->findChild<QPushButton*>(QStringLiteral("cmdOK")));
         } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 2) {
             next("login up: typing the address and the password");
@@ -370,7 +398,8 @@ private:
             say(QStringLiteral("dossier list: %1: downloading the first").arg(lines.join(QStringLiteral("; "))));
             dossiers->setCurrentRow(0);
             clickLater(list->findChild<QPushButton*>(QStringLiteral("CmdScar")));
-        } else if (step_ == 4 && menuUp()) {
+        } else if ((step_ == 4 || (tabelle && step_ >= 2)) && step_ <= 4 && menuUp()) {
+            step_ = 4;
             next("menu up again: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }

@@ -251,7 +251,8 @@ void Walk::observe() {
         // a user without a printer chooses.
         auto* print = qobject_cast<QPrintDialog*>(open);
         if (const QString file = qEnvironmentVariable("KL_PDF_FILE"); print && !file.isEmpty()) {
-            say(QStringLiteral("printing to the PDF file"));
+            const auto* proposto = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            say(QStringLiteral("printing to the PDF file (proposed: %1)").arg(proposto ? proposto->text() : QString()));
             printToFile(*print, file);
         } else {
             close(*open, closing_ / kCloseAgain);

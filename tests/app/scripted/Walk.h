@@ -9,7 +9,8 @@
 //                       the button of that text when given, else their
 //                       default), closes the windows (a print dialog
 //                       prints to the PDF file named by KL_PDF_FILE when
-//                       given), and goes on once W is on top again alone.
+//                       given, telling the file the dialog proposed), and
+//                       goes on once W is on top again alone.
 //                       A command not enabled is told as such and not
 //                       clicked.
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left

@@ -2,11 +2,13 @@
 
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/print/PrintRun.h"
 #include "platform/print/SystemPrintDevice.h"
 
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -94,6 +96,26 @@ TEST(SystemPrintDevice, WithoutAnyPrinterAJobIsAPrinterErrorAndNothingIsBegun) {
     qInstallMessageHandler(previous);
     EXPECT_EQ(error, 482);
     EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
+}
+
+// The jobs of a print run are written as one file when the run ends, an
+// inner run ending nothing; the next run writes the file anew.
+TEST(PdfPrintDevice, ARunsJobsAreWrittenAsOneFileWhenTheRunEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stampa.pdf");
+    kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+    for (const int lavori : {2, 1}) {
+        kl::PrintRun run;
+        for (int lavoro = 0; lavoro < lavori; ++lavoro) {
+            kl::PrintRun interna;
+            drawPage(kl::printer(), "pagina");
+            kl::printer().endDoc();
+            EXPECT_FALSE(interna.end());
+        }
+        EXPECT_TRUE(run.end());
+        EXPECT_EQ(pdfPageCount(path), lavori);
+        EXPECT_FALSE(run.end());
+    }
 }
 
 // The program's printer is never destroyed: the jobs ended on a PDF file are

@@ -34,7 +34,7 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown) {
     EXPECT_EQ(MsgBox("La procedura verrà terminata.", vbCritical, "Errore"), Answer::Ok);
     EXPECT_EQ(dialogs().saveFile({"Salva con nome", "Testo|*.txt", "/tmp", "x.txt"}), "/tmp/x.txt");
     EXPECT_EQ(dialogs().chooseFolder({"Cartella", "/"}), "/tmp");
-    EXPECT_EQ(dialogs().choosePrinter().printerName, "Ufficio");
+    EXPECT_EQ(dialogs().choosePrinter({}).printerName, "Ufficio");
 
     ASSERT_EQ(dlg.shown().size(), 5u);
     const auto& first = dlg.shown()[0];

@@ -157,6 +157,10 @@ TEST_F(Sez1AttivitaII, ACourseWithTwoMergedCoursesNotSelfCertified) {
     EXPECT_TRUE(seconda.contains("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
     EXPECT_TRUE(seconda.contains(" II Revisione"));
     EXPECT_FALSE(seconda.contains("Durata"));
+    // The continuation sheet carries the page header of the first: the form
+    // and the print kind.
+    for (const QString& testata : {statoII.TitoloModulo, statoII.DicituraStampa})
+        EXPECT_TRUE(seconda.contains(testata)) << testata.toStdString();
     EXPECT_TRUE(seconda.contains("(Spazio Riservato ai Funzionari Regionali/Provinciali/Revisore)"));
     const QString esiti = " |  ..... |      ..... |       ..... |   ..... |      ..... |    .....";
     for (const char* progr : {"Progr.   0", "Progr.   1", "Progr.   2"}) EXPECT_EQ(row(progr, 0, 1), progr + esiti);
@@ -378,8 +382,11 @@ TEST_F(Sez1AttivitaIILunga, ALongActivityBreaksBeforeTheFoot) {
     EXPECT_TRUE(seconda.contains(" II Revisione"));
     EXPECT_EQ(row("Progr.  19", 0, 1).left(10), "Progr.  19");
     expectAt("Progr.  19", 396.9, 3345.3 + 396.9, 8);
-    // Every sheet's foot, and no row overprints it.
-    for (size_t j = 0; j < device->endedJobs().size(); ++j) EXPECT_TRUE(jobTexts(int(j)).contains("Pag.")) << j;
+    // Every sheet's page header and foot, and no row overprints them.
+    for (size_t j = 0; j < device->endedJobs().size(); ++j) {
+        EXPECT_TRUE(jobTexts(int(j)).contains("Pag.")) << j;
+        EXPECT_TRUE(jobTexts(int(j)).contains(statoII.TitoloModulo)) << j;
+    }
     expectOnPaperWithoutOverlaps(*device);
     // A continuation sheet inside the trainee block prints its rows in
     // regular type after the titles without "Durata".

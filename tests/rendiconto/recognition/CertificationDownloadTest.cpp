@@ -7,6 +7,7 @@
 
 #include "core/cFileINI.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/sys/DesktopOpen.h"
 #include "rendiconto/recognition/CertificationDownload.h"
 
 #include <QDir>
@@ -76,6 +77,23 @@ TEST_F(CertificationDownloadTest, FirstUseMakesTheFolderSavesTheBytesWholeAndOpe
     EXPECT_EQ(desktop.aperti[0].toLocalFile(), QDir(cartella()).filePath("Certificazione.doc"));
     ASSERT_EQ(services.requests().size(), 1);
     EXPECT_EQ(services.requests()[0].method, "GET");
+}
+
+// A desktop that cannot open the saved document: the user is told where it
+// is, never left with nothing but the log.
+TEST_F(CertificationDownloadTest, ADocumentTheDesktopCannotOpenIsToldWithItsPath) {
+    QDir().mkpath(cartella());
+    documento("documento");
+    connessione();
+    const QString salvato = QDir::toNativeSeparators(QDir(cartella()).filePath("Certificazione.doc"));
+    dialogs.expectMessageContaining("Il documento di certificazione è stato salvato nel file " + salvato + ".")
+        .withTitle(kTitolo)
+        .withIcon(kl::Icon::Exclamation);
+    const kl::DesktopLauncher prima = kl::setDesktopLauncher([](const QUrl&) { return false; });
+    scarica();
+    kl::setDesktopLauncher(prima);
+    dialogs.verify();
+    EXPECT_EQ(contenuto("Certificazione.doc"), "documento");
 }
 
 TEST_F(CertificationDownloadTest, CancelOrNoAddressChangesNothing) {

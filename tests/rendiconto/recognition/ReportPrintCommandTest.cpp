@@ -38,10 +38,10 @@ protected:
         services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
         services.script(percorso("STAMPAVERBALE"), ScriptedReply::pdf("%PDF-1.4\n%%EOF"));
         services.script(percorso("RATASALDO"),
-                        ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
-                                                           {{"Pratica_Rata.txt",
-                                                             {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
-                                                              "#15/03/2010#,##,##"}}})));
+                        ScriptedReply::text("0#\r\n" +
+                                            kl::test::replyContainer({{"Pratica_Rata.txt",
+                                                                       {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
+                                                                        "#15/03/2010#,##,##"}}})));
     }
     // The archive's check data: its reference date 20/05/2010 and an
     // earlier print's date.
@@ -54,15 +54,15 @@ protected:
     QStringList chiamati() const {
         QStringList chiavi;
         for (const auto& req : services.requests())
-            for (const char* k : {"CTRLDATIVERBALE", "SCRIVIDATAVERBALE", "LEGGIDATAVERBALE", "STAMPAVERBALE",
-                                  "RATASALDO"})
+            for (const char* k :
+                 {"CTRLDATIVERBALE", "SCRIVIDATAVERBALE", "LEGGIDATAVERBALE", "STAMPAVERBALE", "RATASALDO"})
                 if (req.servicePath == percorso(k).toLatin1()) chiavi << k;
         return chiavi;
     }
-    void confermato() { dialogs.expectMessage(kConferma).withTitle("Conferma Stampa Verbale Svincolo Saldo").answer(kl::Answer::Yes); }
-    void modo(const QString& risposta) {
-        dialogs.expectInputBox(kModo).answer(risposta);
+    void confermato() {
+        dialogs.expectMessage(kConferma).withTitle("Conferma Stampa Verbale Svincolo Saldo").answer(kl::Answer::Yes);
     }
+    void modo(const QString& risposta) { dialogs.expectInputBox(kModo).answer(risposta); }
     void stampaQuiPrima() {
         sql("INSERT INTO VerbaleSvincoloSaldo (NumPratica, AnnoGestione, DataStampa, DenCorso) VALUES ('2009/1234', "
             "'2009', #04/30/2010#, 'Stampato prima')");
@@ -97,8 +97,10 @@ TEST_F(ReportPrintCommandTest, ALocalRowGivesACopyWithoutAnyRecordingCall) {
     stampaQuiPrima();
     centrale("20/05/2010", "01/01/2010");  // never warned with a local row
     confermato();
-    dialogs.expectMessage(kGiaQui + "\r\nProcedere comunque?\r\n(In questo caso è consigliata la stampa nella "
-                                    "modalità Crystal Report).")
+    dialogs
+        .expectMessage(kGiaQui +
+                       "\r\nProcedere comunque?\r\n(In questo caso è consigliata la stampa nella "
+                       "modalità Crystal Report).")
         .withTitle("Stampa verbale di svincolo saldo")
         .answer(kl::Answer::Yes);
     modo("C");
@@ -124,7 +126,7 @@ TEST_F(ReportPrintCommandTest, ALocalRowGivesACopyWithoutAnyRecordingCall) {
     EXPECT_TRUE(device->endedJobs().empty());
 }
 
-TEST_F(ReportPrintCommandTest, TheQuestionsAndChecksBeforeTheModeEndItQuietly) {
+TEST_F(ReportPrintCommandTest, TheQuestionsAndChecksBeforeTheModeEndItAndAModeOutOfTheListIsTold) {
     const QString anomalia =
         "Si è verificato un errore durante le operazioni di verifica.\r\nNon è possibile procedere.\r\nE' possibile "
         "ritentare l'operazione. Se il problema persiste contattare l'assistenza riportando questo messaggio";
@@ -135,16 +137,25 @@ TEST_F(ReportPrintCommandTest, TheQuestionsAndChecksBeforeTheModeEndItQuietly) {
     // A print recorded centrally only, on another date: warned, declined.
     centrale("20/05/2010", "10/05/2010");
     confermato();
-    dialogs.expectMessage("La stampa del verbale risulta essere già stata prodotta in data 10/05/2010\r\ne questo "
-                          "potrebbe rappresentare una anomalia.\r\nProcedere comunque?")
+    dialogs
+        .expectMessage(
+            "La stampa del verbale risulta essere già stata prodotta in data 10/05/2010\r\ne questo "
+            "potrebbe rappresentare una anomalia.\r\nProcedere comunque?")
         .answer(kl::Answer::No);
     ComandoStampaVerbale(f);
     // The same date as the reference: no warning; a mode other than P or C
-    // ends silently.
+    // prints nothing, and says so.
     centrale("20/05/2010", "20/05/2010");
-    for (const char* risposta : {"", "x", " C"}) {
+    const struct {
+        const char* risposta;
+        const char* detto;
+    } modi[] = {{"", "Stampa annullata."},
+                {"x", "Modalità di stampa 'X' non prevista (digitare 'P' oppure 'C'): stampa annullata."},
+                {" C", "Modalità di stampa ' C' non prevista (digitare 'P' oppure 'C'): stampa annullata."}};
+    for (const auto& m : modi) {
         confermato();
-        modo(risposta);
+        modo(m.risposta);
+        dialogs.expectMessage(m.detto).withTitle("Stampa verbale di svincolo saldo").withIcon(kl::Icon::Information);
         ComandoStampaVerbale(f);
     }
     // The archive's check fails.

@@ -164,8 +164,11 @@ QString QtDialogs::chooseFolder(const FolderRequest& request) {
     return chosen;
 }
 
-PrinterChoice QtDialogs::choosePrinter() {
+PrinterChoice QtDialogs::choosePrinter(const PrinterRequest& request) {
     QPrinter printer;
+    printer.setDocName(request.documentName);
+    // A file named here is the entry the dialog shows chosen.
+    if (!request.pdfFile.isEmpty()) printer.setOutputFileName(request.pdfFile);
     HeldDialog<QPrintDialog> dialog(new QPrintDialog(&printer, activeParent()));
     const bool accepted = dialog.exec();
     stopIfProgramEnded();

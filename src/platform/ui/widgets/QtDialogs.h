@@ -16,7 +16,7 @@ public:
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
     QString chooseFolder(const FolderRequest& request) override;
-    PrinterChoice choosePrinter() override;
+    PrinterChoice choosePrinter(const PrinterRequest& request) override;
     void showText(const TextRequest& request) override;
 
     // The box for a request, ready to run: its buttons in the original's

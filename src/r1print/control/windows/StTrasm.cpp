@@ -4,7 +4,7 @@
 
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
-#include "core/windows/PrinterSetup.h"
+#include "core/PrinterSetup.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
 #include "platform/db/DbErrors.h"
@@ -56,7 +56,8 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     for (auto [indice, opzione] : controlArray<QRadioButton>(QStringLiteral("OptSez")).asKeyValueRange())
         on(opzione, &QRadioButton::clicked, [this, i = indice] { OptSez_Click(i); });
     on(ui->cmdStBozza, &QPushButton::clicked, [this] { comandi_.run([this] { cmdStBozza_Click(); }); });
-    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [this] { comandi_.run([] { ImpostaStampante(); }); });
+    on(ui->cmdImpostaPrinter, &QPushButton::clicked,
+       [this] { comandi_.run([] { ImpostaStampante(QStringLiteral("Mod. R1")); }); });
     on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comandi_.run([this] { CmdStMaturati_Click(); }); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked,
        [this] { comandi_.run([this] { CmdSTdettaglioAtt18_Click(); }); });
@@ -184,7 +185,6 @@ void StTrasm::cmdStBozza_Click() {
             DbVX7310Scope esclusivo;
             StampaR1_M_P_NEW();
         }
-        ConcludiStampaSuFile();
     } catch (const kl::AppError& errore) {
         kl::MsgBox(errore.number() == kl::dberr::DatabaseOpenedExclusively
                        ? QStringLiteral("Per poter effettuare la stampa del 'Conto Economico' è necesario che "
@@ -195,9 +195,19 @@ void StTrasm::cmdStBozza_Click() {
     }
 }
 
-void StTrasm::CmdStMaturati_Click() { StampaMaturatiRideterminati(CRStampaMat, *this, OpzioniMaturatiStTrasm()); }
+void StTrasm::CmdStMaturati_Click() {
+    EseguiStampa({.titolo = QStringLiteral("Stampa Maturati"),
+                  .nomeStampa = QStringLiteral("Stampa Maturati"),
+                  .avvisaFine = true},
+                 [this] { StampaMaturatiRideterminati(CRStampaMat, *this, OpzioniMaturatiStTrasm()); });
+}
 
-void StTrasm::CmdSTdettaglioAtt18_Click() { StampaDettaglioAttivitaApprovate(*this); }
+void StTrasm::CmdSTdettaglioAtt18_Click() {
+    EseguiStampa({.titolo = QStringLiteral("Stampa dettaglio attività"),
+                  .nomeStampa = QStringLiteral("Dettaglio attività approvate"),
+                  .avvisaFine = true},
+                 [this] { StampaDettaglioAttivitaApprovate(*this); });
+}
 
 bool StTrasm::ControllaCambioCodiceOperatore() {
     return ::ControllaCambioCodiceOperatore(*this, {.rifiutoSuTreRighe = true});

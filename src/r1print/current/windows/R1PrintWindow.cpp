@@ -5,7 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
-#include "core/windows/PrinterSetup.h"
+#include "core/PrinterSetup.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
@@ -84,13 +84,19 @@ void FinestraStampaR1::stampa() {
     control<QPushButton>(QStringLiteral("CmdEsci"))->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
     MostraCriteriSelezionatiR1(*this);
     kl::DoEvents();
-    EseguiStampaR1({.stato = *stato_,
-                    .report = CRStampa5C,
-                    .puntatore = puntatore,
-                    .mostraTipoStampa = [this] { mostraTipoStampa(); },
-                    .moduloVuoto = [this] { stampaModuloVuoto(); },
-                    .preparaModello = [this] { caricaDatiIntestazione(); },
-                    .modello = [this] { stampaModello(); },
-                    .concludi = ConcludiStampaSuFile,
-                    .sez5C = opzioniReportSez5C()});
+    // One print run: its pages and reports go into one PDF file, written
+    // while the window still shows the run's last status line; a file of
+    // an earlier print is replaced only when the user says so.
+    const QString nome =
+        QStringLiteral("Mod. R1 ") + (g_StampaModuloVuoto ? QStringLiteral("BOZZA VUOTA") : stato_->DicituraStampa);
+    EseguiStampa({.titolo = windowTitle(), .nomeStampa = nome}, [this] {
+        EseguiStampaR1({.stato = *stato_,
+                        .report = CRStampa5C,
+                        .puntatore = puntatore,
+                        .mostraTipoStampa = [this] { mostraTipoStampa(); },
+                        .moduloVuoto = [this] { stampaModuloVuoto(); },
+                        .preparaModello = [this] { caricaDatiIntestazione(); },
+                        .modello = [this] { stampaModello(); },
+                        .sez5C = opzioniReportSez5C()});
+    });
 }

@@ -21,6 +21,7 @@ void ModelloSez1IIP(StatoStampaIIP& stato, ModelloSez1& modello) {
     modello.decimiFondo = kDecimiFondoIIP;
     modello.notaDecurtazione = false;
     modello.blocchiInteriNelFoglio = true;
+    modello.intestazioneOgniFoglio = true;
     modello.allieviInBiancoSeNonRendicontato = true;
     modello.importoVuotoSeEuroNull = true;
     modello.valoreAttesoSeCertificatoNull = true;

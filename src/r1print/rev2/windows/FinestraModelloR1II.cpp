@@ -5,7 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
-#include "core/windows/PrinterSetup.h"
+#include "core/PrinterSetup.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/CurrentPrinter.h"
@@ -16,6 +16,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+// The print's name, proposed for the file it prints into.
+const QString kNomeStampaII = QStringLiteral("Mod. R1 II Revisione");
+}  // namespace
+
 FinestraModelloR1II::FinestraModelloR1II(QWidget* parent) : kl::Window(parent) {}
 
 FinestraModelloR1II::~FinestraModelloR1II() = default;
@@ -25,7 +30,8 @@ void FinestraModelloR1II::adottaStato(R1PageState& stato) {
     stato_->avanzamento = &avanzamento_;
     on(control<QPushButton>(QStringLiteral("CmdEsci")), &QPushButton::clicked, [this] { unload(); });
     on(control<QPushButton>(QStringLiteral("cmdStampa")), &QPushButton::clicked, [this] { cmdStampa_Click(); });
-    on(control<QPushButton>(QStringLiteral("cmdImpostaPrinter")), &QPushButton::clicked, [] { ImpostaStampante(); });
+    on(control<QPushButton>(QStringLiteral("cmdImpostaPrinter")), &QPushButton::clicked,
+       [] { ImpostaStampante(kNomeStampaII); });
 }
 
 std::optional<qint32> FinestraModelloR1II::attivitaScelta() const {
@@ -69,8 +75,13 @@ void FinestraModelloR1II::mostraTipoStampa() {
 }
 
 void FinestraModelloR1II::cmdStampa_Click() {
-    // A PDF file of an earlier run is replaced only when the user says so.
-    if (!ConfermaFileDiStampa(windowTitle())) return;
+    // One print run: its pages and statements go into one PDF file, written
+    // when the run ends; a file of an earlier run is replaced only when the
+    // user says so.
+    EseguiStampa({.titolo = windowTitle(), .nomeStampa = kNomeStampaII}, [this] { stampa(); });
+}
+
+void FinestraModelloR1II::stampa() {
     preparaStampa();
     control<QLabel>(QStringLiteral("LblStampaDi"))->setVisible(true);
     mostraTipoStampa();
@@ -102,9 +113,6 @@ void FinestraModelloR1II::cmdStampa_Click() {
         return;
     }
     stampaQuoteParte(CRStampa5C, puntatore);
-    // The run's pages and statements are out: a PDF file is written now,
-    // holding them all.
-    ConcludiStampaSuFile();
 }
 
 void FinestraModelloR1II::CaricaComboAttivita() {

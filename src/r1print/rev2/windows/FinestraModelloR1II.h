@@ -24,8 +24,9 @@ struct R1PageState;
 // page is discarded and the run stops there, without statements.
 // cmdAnteprima shows only in the "DEBUG" and "FUNZIONARIO" run modes and
 // does nothing. cmdImpostaPrinter is the printer set-up of the other print
-// windows (ImpostaStampante); a run that would print into a PDF file that
-// exists asks first (ConfermaFileDiStampa), and a refusal prints nothing.
+// windows (ImpostaStampante); the print is one print run (EseguiStampa): a
+// run that would print into a PDF file that exists asks first, a refusal
+// prints nothing, and the file is written when the run ends.
 //
 // A form's window lays out the controls by those names (and the criteria's
 // lblAnnoFormativo ... LblObiettivo, LblTipStampa, LblStampaDi, PrgBar1),
@@ -57,6 +58,7 @@ protected:
 
 private:
     void preparaStampa();
+    void stampa();
     void mostraTipoStampa();
     void CaricaComboAttivita();
     void cmdStampa_Click();

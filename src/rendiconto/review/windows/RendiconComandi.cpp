@@ -44,6 +44,7 @@
 #include "rendiconto/review/ReviewTotals.h"
 #include "selection/windows/GridCaptions.h"
 #include "services/ServiceProtocol.h"
+#include "core/PrinterSetup.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -205,7 +206,9 @@ void Rendicon::cmdStQQPPDifferenza_Click() {
                                   "quali gli importi della quota parte e quello riconosciuto differiscono."),
                    kl::vbYesNo, QStringLiteral("Stampa quota parte con riconosciuto diverso.")) != kl::Answer::Yes)
         return;
-    StampaQQPPdelta();
+    if (!EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Quote parte con riconosciuto diverso")},
+                      [] { StampaQQPPdelta(); }))
+        return;
     kl::MsgBox(QStringLiteral("Stampa effettuata"), kl::vbOKOnly);
 }
 
@@ -229,13 +232,17 @@ void Rendicon::CmdStBozza5C_Click() {
     };
     {
         TenutaEsclusivaVX7310 tenuta;
-        if (tenuta.concessa() && passo([this] {
-                if (DirettivaAssocMacrovoci())
-                    StampaBozzaSez5CAssoc(CRStampa5C);
-                else
-                    StampaBozzaSez5C(CRStampa5C);
-            }))
-            passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
+        if (tenuta.concessa())
+            EseguiStampa({.titolo = QStringLiteral("Bozza SEZ. 5C"), .nomeStampa = QStringLiteral("Bozza Sez. 5C")},
+                         [this, &passo] {
+                             if (passo([this] {
+                                     if (DirettivaAssocMacrovoci())
+                                         StampaBozzaSez5CAssoc(CRStampa5C);
+                                     else
+                                         StampaBozzaSez5C(CRStampa5C);
+                                 }))
+                                 passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
+                         });
     }
     // The window's records lived on the connection closed above.
     cmbCorsi_Click();

@@ -49,8 +49,8 @@ protected:
         QStringList out;
         for (const QStringList& lavoro : testiDeiLavori()) {
             QString nome;
-            for (const QString& r : kReportSez5C)
-                if (lavoro.contains(r)) nome = r;
+            for (const ReportSez5C& r : kReportSez5C)
+                if (lavoro.contains(r.segno)) nome = r.report;
             if (nome.isEmpty()) {
                 nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
                 for (int i = 0; i + 1 < lavoro.size(); ++i)

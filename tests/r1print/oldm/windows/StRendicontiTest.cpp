@@ -51,8 +51,8 @@ protected:
         QStringList out;
         for (const QStringList& lavoro : testiDeiLavori()) {
             QString nome = QStringLiteral("?");
-            for (const QString& r : kReportSez5C)
-                if (lavoro.contains(r)) nome = r;
+            for (const ReportSez5C& r : kReportSez5C)
+                if (lavoro.contains(r.segno)) nome = r.report;
             if (nome == "?")
                 nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
             out.append(nome);

@@ -77,8 +77,8 @@ protected:
             QString nome = QStringLiteral("?");
             for (const QString& m : marche)
                 if (lavoro.contains(m)) nome = m;
-            for (const QString& r : kReportSez5C)
-                if (lavoro.contains(r)) nome = r;
+            for (const ReportSez5C& r : kReportSez5C)
+                if (lavoro.contains(r.segno)) nome = r.report;
             if (!marche.contains(nome) || out.isEmpty() || out.last() != nome) out.append(nome);
         }
         return out;

@@ -141,6 +141,10 @@ TEST_F(Sez1AttivitaIIP, ACourseWithItsMergedCourseAndTheIIRevisioneFields) {
               "SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE");
     EXPECT_EQ(row("Durata", 0, 1), "<no Durata>");
     EXPECT_EQ(row("Contr. pubb. decurtato", 0, 1), "Contr. pubb. decurtato");
+    // The second sheet carries the page header of the first: the form and
+    // the print kind on one line.
+    EXPECT_TRUE(row(statoIIP.TitoloModulo, 0, 1).contains(statoIIP.DicituraStampa))
+        << row(statoIIP.TitoloModulo, 0, 1).toStdString();
     expectOnPaperWithoutOverlaps(*device);
 
     // A second page of the run asks nothing; a new run asks again.

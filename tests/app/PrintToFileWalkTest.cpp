@@ -1,0 +1,63 @@
+// Prints to a PDF file as a user makes them in the running program on the
+// sample completed for its final report, with the sample's stand-in of the
+// services (tools/sample-services) answering its checks: the file chosen as the printer is
+// whole once each print ends, before its closing message, and a file an
+// earlier print wrote is replaced only when the user says so.
+
+#include "ProgramCopy.h"
+#include "SampleServicesProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kl::test::expectSaidInOrder;
+using kl::test::ProgramCopy;
+
+// "Stampa Maturati" twice and the R/1 draft of the print-and-send window,
+// all into the same PDF file: the first writes it and says so, the others
+// ask before replacing it.
+TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne) {
+    ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
+    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("Stampa.pdf"));
+    qputenv("KL_PDF_FILE", pdf.toUtf8());
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdStampaInvia|StTrasm\n"
+                                         "clic|StTrasm|CmdStMaturati\n"
+                                         "clic|StTrasm|CmdStMaturati|Sì\n"
+                                         "clic|StTrasm|cmdStBozza|Sì\n"
+                                         "lascia|StTrasm\n"
+                                         "lascia|FrmRendiconti"));
+    kl::test::SampleServices services(copy.folder());
+    ASSERT_FALSE(services.baseUrl().isEmpty());
+    const auto run = copy.start(QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
+    ASSERT_TRUE(run->waitForFinished(120000));
+    services.stop();
+    const QString said = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << said.toStdString();
+    const QString esiste = QStringLiteral("Il file ") + QDir::toNativeSeparators(pdf) + " esiste già. Sostituirlo ?";
+    expectSaidInOrder(said, {"walk StTrasm.CmdStMaturati: clicking", "box \"Stampa Maturati\": Stampa effettuata.",
+                             "walk StTrasm.CmdStMaturati: clicking", "box \"Stampa Maturati\": " + esiste,
+                             "box \"Stampa Maturati\": Stampa effettuata.", "walk StTrasm.cmdStBozza: clicking",
+                             "box \"Stampa Mod. R/1 Trasmissione Rendiconto\": " + esiste,
+                             "window StRendiconti_M_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\"", "walk: done"});
+    for (const char* never : {"Stampa non disponibile", "Errore", "nessuna stampante"})
+        EXPECT_FALSE(said.contains(QString::fromUtf8(never))) << never << "\n" << said.toStdString();
+    // The last print, the R/1 draft, is what the file holds.
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_GT(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 3);
+    if (qEnvironmentVariableIsSet("KL_KEEP_PRINT_WALK_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_PRINT_WALK_PDF"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The one rule of every print: before it, no printer or a PDF file that
+// exists is asked about (the print dialog proposing the print's own file
+// name); its jobs go into one file, whole before its closing message.
+
+#include "core/PrinterSetup.h"
+
+#include "core/Globals.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A system printer of a machine that has none.
+class NessunaStampante : public kl::RecordingPrintDevice {
+public:
+    bool available() const override { return false; }
+};
+
+// The page objects of a PDF file ("/Type /Pages" is the page tree); -1
+// without the file.
+int pagine(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(file.readAll()).count(pagina));
+}
+
+class PrinterSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        prima = g_PathApp;
+        g_PathApp = dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override { g_PathApp = prima; }
+    QString file(const char* nome) const { return dir.filePath(QString::fromUtf8(nome)); }
+    static void pagina(const QString& testo) {
+        kl::printer().print(testo);
+        kl::printer().endDoc();
+    }
+
+    QTemporaryDir dir;
+    QString prima;
+    ScriptedDialogs dialogs;
+};
+
+// No printer on the machine: the print dialog comes first, proposing the
+// print's file in the program folder; a file chosen there is printed into,
+// a dialog cancelled is told and nothing prints.
+TEST_F(PrinterSetupTest, WithoutAPrinterThePrintDialogProposesThePrintsFile) {
+    for (const bool scelto : {true, false}) {
+        SCOPED_TRACE(scelto);
+        kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
+        auto& stampante = dialogs.expectPrinter();
+        if (scelto)
+            stampante.answer(file("scelto.pdf"));
+        else
+            dialogs.expectMessage("Nessuna stampante installata: la stampa non è stata effettuata.")
+                .withTitle("Stampa Maturati")
+                .withIcon(kl::Icon::Exclamation);
+        EXPECT_EQ(ConfermaFileDiStampa("Stampa Maturati", "Stampa Maturati"), scelto);
+        ASSERT_FALSE(dialogs.shown().empty());
+        const auto& richiesta = dialogs.shown().at(dialogs.shown().size() - (scelto ? 1 : 2));
+        EXPECT_EQ(richiesta.text, "Stampa Maturati");
+        EXPECT_EQ(richiesta.defaultText, file("Stampa Maturati.pdf"));
+        EXPECT_EQ(kl::printer().device().name(), scelto ? file("scelto.pdf") : QString("Recording printer"));
+        dialogs.verify();
+    }
+}
+
+// A PDF file that exists: replaced on Yes; on No the print dialog proposes
+// the print's name beside it, and cancelling it prints nothing.
+TEST_F(PrinterSetupTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const QString vecchio = file("Mod. R1.pdf");
+    QFile(vecchio).open(QIODevice::WriteOnly);
+    kl::ScopedPrinter pdf(std::make_shared<kl::PdfPrintDevice>(vecchio));
+    const QString domanda = "Il file " + QDir::toNativeSeparators(vecchio) + " esiste già. Sostituirlo ?";
+    dialogs.expectMessage(domanda)
+        .withTitle("Stampa")
+        .withButtons(kl::Buttons::YesNo)
+        .withDefault(kl::DefaultButton::Second)
+        .answer(kl::Answer::Yes);
+    EXPECT_TRUE(ConfermaFileDiStampa("Stampa", "Stampa Maturati"));
+    dialogs.expectMessage(domanda).answer(kl::Answer::No);
+    dialogs.expectPrinter();
+    EXPECT_FALSE(ConfermaFileDiStampa("Stampa", "Stampa: Maturati"));
+    EXPECT_EQ(dialogs.shown().back().defaultText, file("Stampa- Maturati.pdf"));
+    dialogs.verify();
+}
+
+// A print of several jobs is one file, whole when the closing message
+// comes up; a refused print runs nothing.
+TEST_F(PrinterSetupTest, APrintsJobsAreOneFileWholeBeforeItsClosingMessage) {
+    const QString pdf = file("maturati.pdf");
+    kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
+    int pagineAlMessaggio = -1;
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Maturati").withIcon(kl::Icon::Information).andDo([&] {
+        pagineAlMessaggio = pagine(pdf);
+    });
+    EXPECT_TRUE(EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "Stampa Maturati", .avvisaFine = true}, [] {
+        pagina("uno");
+        pagina("due");
+    }));
+    EXPECT_EQ(pagineAlMessaggio, 2);
+
+    dialogs.expectMessageContaining("esiste già").answer(kl::Answer::No);
+    dialogs.expectPrinter();
+    bool stampato = false;
+    EXPECT_FALSE(EseguiStampa({.titolo = "Stampa Maturati"}, [&] { stampato = true; }));
+    EXPECT_FALSE(stampato);
+    EXPECT_EQ(pagine(pdf), 2);
+    dialogs.verify();
+}
+
+}  // namespace
