@@ -27,24 +27,8 @@ namespace {
 using kl::test::expectSaidInOrder;
 using kl::test::ProgramCopy;
 using kl::test::SampleServices;
-
-struct Walked {
-    QString said;
-    QStringList answered;
-};
-
-Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& arguments) {
-    SampleServices services(copy.folder());
-    EXPECT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
-    const auto run = copy.start(script, arguments);
-    EXPECT_TRUE(run->waitForFinished(120000));
-    Walked walked{QString::fromUtf8(run->readAllStandardOutput()), services.stop()};
-    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit) << walked.said.toStdString();
-    EXPECT_EQ(run->exitCode(), 0) << walked.said.toStdString();
-    EXPECT_FALSE(walked.said.contains(QStringLiteral("Si è verificato un errore sul server")))
-        << walked.said.toStdString();
-    return walked;
-}
+using kl::test::walk;
+using kl::test::Walked;
 
 const QString kServizi = QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp");
 

@@ -29,6 +29,10 @@ QList<QByteArray> recordLines(kl::Database& db, const QString& sql);
 // a number with a point for its decimals, the rest as its text.
 QByteArray campoScritto(const kl::Variant& v);
 
+// A date as the requests carry it, day, English month abbreviation and year
+// ("15-jan-2010"), written dd/mm/yyyy; empty when it is none.
+QByteArray dataDaRichiesta(const QString& testo);
+
 // The rows of `daDove` (a FROM clause, a "%1" in it standing for the dossier) as
 // record lines of a file of that layout: field k is the column at entry
 // k - 1 (or the expression `espressioni` gives for that column), a field

@@ -6,6 +6,7 @@
 #include "ReleaseReportPdf.h"
 #include "SampleRecordLines.h"
 #include "TransmittedConsuntivo.h"
+#include "UnlockRequests.h"
 
 #include "core/ProgramVersion.h"
 #include "core/ValueConversions.h"
@@ -21,6 +22,7 @@
 #include "platform/db/Recordset.h"
 #include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/recognition/BalanceInstalments.h"
+#include "selection/FlatRateCifRealignment.h"
 #include "services/ClientCompanyLoader.h"
 
 #include <QDate>
@@ -289,19 +291,6 @@ StatoCentrale statoCentrale(const QString& folder, const QString& iniPath) {
     return stato;
 }
 
-// A date as the requests carry it, day, English month abbreviation and year
-// ("15-jan-2010"), written dd/mm/yyyy; empty when it is none.
-QByteArray dataDaRichiesta(const QString& testo) {
-    static const QStringList mesi{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
-                                  QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
-                                  QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
-                                  QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
-    const QStringList parti = testo.trimmed().split(u'-');
-    if (parti.size() != 3) return {};
-    const QDate data(parti[2].toInt(), static_cast<int>(mesi.indexOf(parti[1].toLower())) + 1, parti[0].toInt());
-    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() : QByteArray();
-}
-
 // The dossier's central-state record (group, the auditor request's date,
 // the server's date, the adhesion act, the highest stage of its
 // activities), as the sample left it and as the requests since then changed
@@ -415,6 +404,37 @@ ScriptedReply checkListItems(const kl::test::ReceivedRequest& request) {
     return ScriptedReply::container({ContainerFile{"ListaCheck.txt", voci}});
 }
 
+// The flat-rate CIF shares of the sample dossier's activities as the
+// receipts database holds them, as the central archive gives back those
+// transmitted with the consuntivo (CANCELLATI_QQPP_CIF.txt).
+QByteArray flatRateCifShares(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openReceipts();
+    return "0#\r\n" +
+           kl::test::replyContainer(
+               {ContainerFile{kFileQuoteCIFCancellate.toLatin1(),
+                              lineeTracciato(*db, kTracciatoQuoteCIFCancellate,
+                                             QStringLiteral("GiustifCorsi WHERE ProgrGiustificativo = '000000' AND "
+                                                            "AnnualitaCif = '0000' AND IDAttivita IN ") +
+                                                 kCorsiPratica + QStringLiteral(" ORDER BY IDAttivita"))}});
+}
+
+// The management year the central archive holds for the sample dossier, as
+// the apprenticeship-year service answers it ("#2009#").
+QByteArray apprenticeshipYear(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto rs = db->openRecordset(
+        QStringLiteral("SELECT AnnGest FROM Corsi WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    return "#" + (rs->eof() ? QByteArray() : campoScritto(rs->field(0))) + "#";
+}
+
+// The assistance service's acknowledgement of a request, naming its
+// operator and subject as they came.
+ScriptedReply assistanceReply(const kl::test::ReceivedRequest& r) {
+    return ScriptedReply::text(QStringLiteral("Richiesta di assistenza dell'operatore %1 %2 ricevuta: %3")
+                                   .arg(r.value("g"), r.value("c"), r.value("su"))
+                                   .toLatin1());
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -423,7 +443,6 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
         services.script(pathOf(iniPath, QString::fromLatin1(key)), reply);
     };
     const QByteArray versione = testoVersione(versioneProgramma(), u'.').toLatin1();
-    const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
 
     at("VERSIONE", ScriptedReply::fields({versione, versione}));
     at("BRINA", ScriptedReply::text("RISPOSTA: OK;12345678901"));
@@ -478,8 +497,22 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     services.respond(pathOf(iniPath, QStringLiteral("DATIASSUNZIONI")), hiredTrainees(folder));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
-    // No unlock request of the dossier.
-    at("SBLOCCOR1LEGGI", ScriptedReply::record({"", "", "", oggi, "", ""}));
+    // The dossier's unlock requests, as the sample recorded the latest and
+    // as the requests written since change it.
+    services.respond(pathOf(iniPath, QStringLiteral("SBLOCCOR1LEGGI")),
+                     unlockRequestRead(folder, pathOf(iniPath, QStringLiteral("SBLOCCOR1SCRIVI"))));
+    at("SBLOCCOR1SCRIVI", ScriptedReply::text("Scrittura effettuata"));
+    // The flat-rate CIF shares transmitted with the consuntivo; the
+    // dossier's management year, which no move of apprenticeship dossiers
+    // changed; the installation's registration and the assistance requests
+    // are taken.
+    at("SCARICAR140QQPPcifFORFAIT", ScriptedReply::text(flatRateCifShares(folder)));
+    at("RIBALTAPP", ScriptedReply::text(apprenticeshipYear(folder)));
+    at("NREG", ScriptedReply::text("OK"));
+    services.respond(pathOf(iniPath, QStringLiteral("ASSISTENZA")),
+                     [](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+                         return assistanceReply(r);
+                     });
     // The consuntivo the sample last sent, as the central archive gives it
     // back to a re-download.
     const ConsuntivoTrasmesso consuntivo = consuntivoTrasmesso(folder);
