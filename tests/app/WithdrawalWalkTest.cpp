@@ -44,8 +44,7 @@ TEST(WithdrawalWalk, TheSectionOneWindowSavesTheCourseWithdrawnWithTheCauseChose
     EXPECT_EQ(run->exitCode(), 0) << said.toStdString();
     kl::test::expectSaidInOrder(
         said, {"walk Sez1_SelCorso.CmdConfer: in Sez1_Consuntivo", "walk Sez1_Consuntivo.chkNonRendicontato: clicking",
-               "walk Sez1_Consuntivo.cmbCausaleSoppr: line 2 \"110 Ritiro dopo l'avvio per mancato raggiungimento "
-               "degli allievi\"",
+               "walk Sez1_Consuntivo.cmbCausaleSoppr: line 2 \"110 Ritiro per numero di allievi insufficiente\"",
                "box \"ATTENZIONE\": Per l'attività formativa sono state dichiarate delle spese in Dichiarazione "
                "Costi. Continuare comunque con il ritiro dell'attività dal rendiconto?",
                "walk Sez1_Consuntivo.CmdConfer: closed Sez1_Consuntivo", "walk: done"});
