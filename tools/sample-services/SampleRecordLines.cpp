@@ -72,4 +72,14 @@ QByteArray dataDaRichiesta(const QString& testo) {
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() : QByteArray();
 }
 
+QString ricevuteDellaPratica() {
+    return QStringLiteral(
+               " GrupOpe = '%1' AND Operatore = %2 AND ProgrGiustificativo <> '%3' AND "
+               "ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifCorsi WHERE IDAttivita IN ")
+               .arg(fixture::kGrupOpe)
+               .arg(fixture::kOperatore)
+               .arg(fixture::kGiustifCif) +
+           kCorsiPratica + QLatin1Char(')');
+}
+
 }  // namespace sample_services

@@ -20,6 +20,12 @@ namespace sample_services {
 // The sample dossier's activities, as a subquery ("%1" the dossier).
 inline const QString kCorsiPratica = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
 
+// The receipts of the sample's operator that carry a quote share of the
+// dossier's activities (the flat-rate CIF receipt apart: its shares travel
+// by its number alone), as a condition on ProgrGiustificativo of the
+// receipts database.
+QString ricevuteDellaPratica();
+
 // The rows of `sql` ("%1" standing for the dossier) on the sample's
 // database as record lines, every column as its text (Null as the empty
 // text).

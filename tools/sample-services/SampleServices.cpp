@@ -1,6 +1,7 @@
 #include "SampleServices.h"
 
 #include "CertificationForm.h"
+#include "ClosingDeclaration.h"
 #include "CofinancingServices.h"
 #include "OfficeVerdicts.h"
 #include "ReleaseReportPdf.h"
@@ -23,7 +24,11 @@
 #include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/recognition/BalanceInstalments.h"
 #include "selection/FlatRateCifRealignment.h"
+#include "maintenance/ApprovedExpenseLine.h"
 #include "services/ClientCompanyLoader.h"
+#include "services/CourseLoader.h"
+#include "services/CupCodeLoader.h"
+#include "services/OperatorLoaders.h"
 
 #include <QDate>
 #include <QDir>
@@ -36,6 +41,13 @@ namespace {
 using kl::test::ContainerFile;
 using kl::test::ScriptedReply;
 namespace fixture = kl::test::fixture;
+
+// The client companies of the sample dossier's activities, each once with
+// its approved figures (its stage-18 row of AziendeCorsi), as a FROM clause.
+QString aziendeApprovate() {
+    return QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita IN ") + kCorsiPratica +
+           QStringLiteral(" ORDER BY IdAttivita, AzCodice");
+}
 
 // The path of a service URL of the [CONNESSIONE] section.
 QString pathOf(const QString& iniPath, const QString& key) {
@@ -71,28 +83,46 @@ QList<Setting> serviceUrls(const QString& iniPath) {
 }
 
 // The dossier download as the services send it for the sample dossier: the
-// count line, then the approved expenses of its activities as KL5500.mdb
-// holds them, so that the check of the approved expenses finds them all.
+// count line, then the operator, its components, the dossier's activities
+// and their approved expenses as KL5500.mdb holds them, so that the check of
+// the approved expenses finds them all and the load at the next start
+// finds the dossier as it is.
 QByteArray dossierDownload(const QString& folder) {
-    QList<QByteArray> spese;
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    const auto rs = db->openRecordset(
-        QStringLiteral("SELECT Corsi_Spese_Approvate.IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa FROM "
-                       "Corsi_Spese_Approvate INNER JOIN Corsi ON Corsi_Spese_Approvate.IdAttivita = "
-                       "Corsi.IdAttivita WHERE Corsi.NumPratica = '%1'")
-            .arg(fixture::kNumPratica));
-    for (; !rs->eof(); rs->moveNext()) {
-        QList<QByteArray> campi;
-        for (int i = 0; i < 4; ++i) campi << kl::CStr(rs->field(i)).toLatin1();
-        // The activity again, the parameter, the hours and the currency.
-        campi << campi.front() << "10"
-              << "0"
-              << "1000"
-              << "100"
-              << "";
-        spese << ScriptedReply::record(campi).body;
-    }
-    return "0#\r\n" + kl::test::replyContainer({ContainerFile{"kl_spese.txt", spese}});
+    // The approved expenses with their amounts in euro ("*E").
+    QStringList colonneSpese;
+    for (const char16_t* c : kTracciatoSpese) colonneSpese << (c ? QString::fromUtf16(c) : QString());
+    colonneSpese[kCampoValutaSpese - 1] = QStringLiteral("'*E'");
+    const QList<QByteArray> spese =
+        lineeColonne(*db, colonneSpese,
+                     QStringLiteral("Corsi_Spese_Approvate WHERE IdAttivita IN ") + kCorsiPratica +
+                         QStringLiteral(" ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa"));
+    // The operator, its components and the dossier's activities, as the
+    // sample holds them.
+    const QString operatore =
+        QStringLiteral(" WHERE GrupOpe = '%1' AND Operatore = %2").arg(fixture::kGrupOpe).arg(fixture::kOperatore);
+    const QList<QByteArray> oper = lineeTracciato(*db, kTracciatoOperatore, QStringLiteral("Operatore") + operatore);
+    const QList<QByteArray> compo =
+        lineeTracciato(*db, kTracciatoComponenti,
+                       QStringLiteral("Componenti") + operatore + QStringLiteral(" ORDER BY Componente"));
+    const QList<QByteArray> corsi =
+        lineeTracciato(*db, kTracciatoCorsi, QStringLiteral("Corsi WHERE NumPratica = '%1' ORDER BY IdAttivita"),
+                       {{QStringLiteral("FineCorso"), QStringLiteral("IIf(FineCorso, 'S', 'N')")},
+                        // The archive always has the hours: a duration the
+                        // sample does not split is all theory.
+                        {QStringLiteral("OreTeoria"),
+                         QStringLiteral("IIf(OreTeoria IS NULL, DurataAnnOre - "
+                                        "Nz(OrePratica, 0) - Nz(OreStage, 0), OreTeoria)")},
+                        {QStringLiteral("OrePratica"), QStringLiteral("Nz(OrePratica, 0)")},
+                        {QStringLiteral("OreStage"), QStringLiteral("Nz(OreStage, 0)")}});
+    const QList<QByteArray> aziende = lineeTracciato(*db, kTracciatoAziendeCorsi, aziendeApprovate());
+    const QList<QByteArray> cup =
+        lineeTracciato(*db, kTracciatoCodiciCUP,
+                       QStringLiteral("Corsi WHERE NumPratica = '%1' AND CodiceCUP IS NOT NULL ORDER BY IdAttivita"));
+    return "0#\r\n" + kl::test::replyContainer(
+                          {ContainerFile{"kl_oper.txt", oper}, ContainerFile{"kl_compo.txt", compo},
+                           ContainerFile{"kl_corsi.txt", corsi}, ContainerFile{"kl_spese.txt", spese},
+                           ContainerFile{"kl_AziendeCorsi.txt", aziende}, ContainerFile{"kl_CodiceCUP.txt", cup}});
 }
 
 // The partners and delegable items of the sample dossier's activities as
@@ -172,9 +202,7 @@ QByteArray officeVerdictsReply(const QString& folder) {
 // gives them back: each company of an activity once, with its approved
 // amounts and trainees (its stage-18 row), as AziendeCorsi holds them.
 QByteArray clientCompanies(const QString& folder) {
-    return rispostaUnFile(folder, "AziendeCorsi.txt", kTracciatoAziendeCorsi,
-                          QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita IN ") +
-                              kCorsiPratica + QStringLiteral(" ORDER BY IdAttivita, AzCodice"));
+    return rispostaUnFile(folder, "AziendeCorsi.txt", kTracciatoAziendeCorsi, aziendeApprovate());
 }
 
 }  // namespace
@@ -515,10 +543,17 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                      });
     // The consuntivo the sample last sent, as the central archive gives it
     // back to a re-download.
-    const ConsuntivoTrasmesso consuntivo = consuntivoTrasmesso(folder);
+    const DatiTrasmessi consuntivo = consuntivoTrasmesso(folder);
     services.respond(pathOf(iniPath, QStringLiteral("SCARICAR140CONSUNTIVO")),
                      [consuntivo](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
-                         return rispostaConsuntivo(consuntivo, r);
+                         return rispostaControlloScarico(consuntivo, r);
+                     });
+    // The closing declaration the sample last sent, as the central archive
+    // gives it back to its download.
+    const DatiTrasmessi chiusura = chiusuraTrasmessa(folder);
+    services.respond(pathOf(iniPath, QStringLiteral("SCARICADPSCHIUSURA")),
+                     [chiusura](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+                         return rispostaControlloScarico(chiusura, r);
                      });
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The check lists: the operations of the dossier's activities, their
