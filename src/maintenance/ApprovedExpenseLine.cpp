@@ -68,17 +68,21 @@ void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51
         const bool spazi = chiaveSenzaSpazi && !testo.isEmpty() && (testo.front().isSpace() || testo.back().isSpace());
         rs.setField(campo.posizione, spazi ? valore(campo, testo.trimmed()) : valore(campo, testo));
     };
-    chiave(idAttivita_, 0);
-    chiave(codGruppo_, 1);
-    chiave(codSpesa_, 2);
-    chiave(stato_, 3);
-    rs.setField(idCorsoPrincipale_.posizione, valore(idCorsoPrincipale_, c[4]));
-    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
-    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
+    const auto en = [](std::u16string_view colonna) {
+        return static_cast<std::size_t>(kl::layout::campoIn(kTracciatoSpese, colonna) - 1);
+    };
+    chiave(idAttivita_, static_cast<int>(en(u"IdAttivita")));
+    chiave(codGruppo_, static_cast<int>(en(u"Cod_Gruppo")));
+    chiave(codSpesa_, static_cast<int>(en(u"Cod_Spesa")));
+    chiave(stato_, static_cast<int>(en(u"StatoAvanzamentoSpesa")));
+    rs.setField(idCorsoPrincipale_.posizione, valore(idCorsoPrincipale_, c[en(u"IdCorsoPrincipale")]));
+    const QString& valuta = c[kCampoValutaSpese - 1];
+    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[en(u"Euro")], valuta);
+    const ImportoLireEuro totale = ConvertiImportoScaricato(c[en(u"TotEuro")], valuta);
     rs.setField(parametro_.posizione, kl::Variant(parametro.lire));
     rs.setField(euro_.posizione, kl::Variant(parametro.euro));
-    rs.setField(allievi_.posizione, valore(allievi_, c[6]));
+    rs.setField(allievi_.posizione, valore(allievi_, c[en(u"Allievi_Valore")]));
     rs.setField(totale_.posizione, kl::Variant(totale.lire));
     rs.setField(totEuro_.posizione, kl::Variant(totale.euro));
-    rs.setField(ore_.posizione, valore(ore_, c[8]));
+    rs.setField(ore_.posizione, valore(ore_, c[en(u"Ore_Spesa")]));
 }

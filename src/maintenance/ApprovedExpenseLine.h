@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordLayout.h"
 #include "platform/base/Variant.h"
 
 #include <QString>
@@ -9,6 +10,25 @@
 namespace kl {
 class Recordset;
 }
+
+// The layout of a line of kl_spese.txt (core/RecordLayout.h): field k
+// carries the Corsi_Spese_Approvate column at entry k - 1. The amounts of
+// fields 6 and 8 are in the currency of field 10 (ValutaInLire, LireEuro.h):
+// in euro they are the Euro and TotEuro named here, in lire Parametro_Spesa
+// and Totale_Spesa; the other currency's columns follow by the rule. The
+// loader reads the file by these entries, and whatever writes it writes it
+// by the same.
+inline constexpr auto kTracciatoSpese = kl::layout::tracciato<10>({{1, u"IdAttivita"},
+                                                                   {2, u"Cod_Gruppo"},
+                                                                   {3, u"Cod_Spesa"},
+                                                                   {4, u"StatoAvanzamentoSpesa"},
+                                                                   {5, u"IdCorsoPrincipale"},
+                                                                   {6, u"Euro"},
+                                                                   {7, u"Allievi_Valore"},
+                                                                   {8, u"TotEuro"},
+                                                                   {9, u"Ore_Spesa"}});
+// The field of the amounts' currency.
+inline constexpr int kCampoValutaSpese = 10;
 
 // The fields one kl_spese.txt line writes into a row with the columns of
 // Corsi_Spese_Approvate (that table or its work copy TempSpeseNew), found in

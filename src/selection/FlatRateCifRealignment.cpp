@@ -219,7 +219,11 @@ std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringLi
     try {
         for (const QString& riga : righe) {
             ScomponiRecord(riga);
-            quote.append({kl::CLng(kl::Variant(g_CampiRecord[0].trimmed())), g_CampiRecord[1], g_CampiRecord[4]});
+            constexpr int attivita = kl::layout::campoDi(kTracciatoQuoteCIFCancellate, u"IDAttivita");
+            constexpr int importo = kl::layout::campoDi(kTracciatoQuoteCIFCancellate, u"QuotaParteEuro");
+            constexpr int voce = kl::layout::campoDi(kTracciatoQuoteCIFCancellate, u"CodVoceSpesa");
+            quote.append({kl::CLng(kl::Variant(g_CampiRecord[attivita - 1].trimmed())), g_CampiRecord[importo - 1],
+                          g_CampiRecord[voce - 1]});
         }
     } catch (const kl::AppError&) {
         return std::nullopt;

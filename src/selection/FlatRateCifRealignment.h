@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,12 @@ inline const QString kFileQuoteCIFCancellate = QStringLiteral("CANCELLATI_QQPP_C
 // command line exactly "DEBUG" the box "RESUME" first offers to download
 // again (a bounded number of times). No AppError leaves it.
 bool ScaricaQuoteCIFForfait(FinestraServizi& finestra);
+
+// The layout of a line of CANCELLATI_QQPP_CIF.txt (core/RecordLayout.h):
+// the activity, the share's consuntivo amount in euro and its item, as the
+// flat-rate CIF share (GiustifCorsi) was transmitted with the consuntivo.
+inline constexpr auto kTracciatoQuoteCIFCancellate =
+    kl::layout::tracciato<5>({{1, u"IDAttivita"}, {2, u"QuotaParteEuro"}, {5, u"CodVoceSpesa"}});
 
 // One share to re-create, as a line of CANCELLATI_QQPP_CIF.txt gives it.
 struct QuotaCIFDaRicreare {

@@ -24,6 +24,11 @@ using caricamento::inLong;
 
 namespace {
 
+// The entry of a column's field in a line of kl_corsi.txt.
+consteval std::size_t en(std::u16string_view colonna) {
+    return static_cast<std::size_t>(kl::layout::campoDi(kTracciatoCorsi, colonna) - 1);
+}
+
 const QString kCorsiVuoto =
     QStringLiteral("AggCorsi - ATTENZIONE: il file kl_corsi.txt con i dati dei CORSI è vuoto.Impossibile continuare.");
 
@@ -35,24 +40,25 @@ kl::Variant trim(const QString& campo) { return kl::Variant(senzaSpaziAgliEstrem
 
 // Fields 1 to 22 into their columns.
 void scriviIdentita(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.setField(u"IdAttivita", kl::Variant(c[0]));
-    rs.setField(u"TipoAttivita", kl::Variant(senzaSpaziAgliEstremi(c[1]).left(1)));
-    rs.setField(u"IdCorsoPadre", c[2].isEmpty() ? kl::Variant::null() : kl::Variant(c[2]));
-    rs.setField(u"IdCorsoPrincipale", inLong(c[3]));
-    rs.setField(u"GrupOpe", trim(c[4]));
-    rs.setField(u"Operatore", inLong(c[5]));
-    rs.setField(u"ProgrAttivita", kl::Variant(c[6]));
-    rs.setField(u"AnnoInizio", trim(c[7]));
-    rs.setField(u"ProgrAccorp", kl::Variant(c[8]));
-    rs.setField(u"CodDiret", inByte(c[9]));
-    rs.setField(u"AnnGest", trim(c[10]));
-    rs.setField(u"Componente", inIntero(c[11]));
+    rs.setField(u"IdAttivita", kl::Variant(c[en(u"IdAttivita")]));
+    rs.setField(u"TipoAttivita", kl::Variant(senzaSpaziAgliEstremi(c[en(u"TipoAttivita")]).left(1)));
+    rs.setField(u"IdCorsoPadre",
+                c[en(u"IdCorsoPadre")].isEmpty() ? kl::Variant::null() : kl::Variant(c[en(u"IdCorsoPadre")]));
+    rs.setField(u"IdCorsoPrincipale", inLong(c[en(u"IdCorsoPrincipale")]));
+    rs.setField(u"GrupOpe", trim(c[en(u"GrupOpe")]));
+    rs.setField(u"Operatore", inLong(c[en(u"Operatore")]));
+    rs.setField(u"ProgrAttivita", kl::Variant(c[en(u"ProgrAttivita")]));
+    rs.setField(u"AnnoInizio", trim(c[en(u"AnnoInizio")]));
+    rs.setField(u"ProgrAccorp", kl::Variant(c[en(u"ProgrAccorp")]));
+    rs.setField(u"CodDiret", inByte(c[en(u"CodDiret")]));
+    rs.setField(u"AnnGest", trim(c[en(u"AnnGest")]));
+    rs.setField(u"Componente", inIntero(c[en(u"Componente")]));
     static const char16_t* const kTesti[] = {u"DenCorso",   u"CodAsse",      u"CodMisura",    u"CodAzione",
                                              u"NumPratica", u"NumDetermina", u"DataDetermina"};
-    for (int i = 0; i < 7; ++i) rs.setField(QStringView(kTesti[i]), trim(c[12 + i]));
-    rs.setField(u"ProgrConvenzione", inIntero(c[19]));
-    rs.setField(u"NumProtAtto", trim(c[20]));
-    rs.setField(u"StatoAvanzamento", inByte(c[21]));
+    for (int i = 0; i < 7; ++i) rs.setField(QStringView(kTesti[i]), trim(c[en(u"DenCorso") + i]));
+    rs.setField(u"ProgrConvenzione", inIntero(c[en(u"ProgrConvenzione")]));
+    rs.setField(u"NumProtAtto", trim(c[en(u"NumProtAtto")]));
+    rs.setField(u"StatoAvanzamento", inByte(c[en(u"StatoAvanzamento")]));
 }
 
 bool macrocorsoEscluso(const kl::Recordset& rs) {
@@ -85,11 +91,13 @@ void scriviSoppressione(kl::Recordset& rs, const QString& campo23, bool nuova, c
 }
 
 void scriviDate(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.setField(u"DataInizio", ConvertiValore(senzaSpaziAgliEstremi(c[23]), QStringLiteral("D")));
+    rs.setField(u"DataInizio", ConvertiValore(senzaSpaziAgliEstremi(c[en(u"DataInizio")]), QStringLiteral("D")));
     // The end date is converted only where the flag writes it: a date the
     // row does not take cannot fail the load.
-    const QString fine = senzaSpaziAgliEstremi(c[25]);
-    const auto dataFine = [&c] { return ConvertiValore(senzaSpaziAgliEstremi(c[24]), QStringLiteral("D")); };
+    const QString fine = senzaSpaziAgliEstremi(c[en(u"FineCorso")]);
+    const auto dataFine = [&c] {
+        return ConvertiValore(senzaSpaziAgliEstremi(c[en(u"DataFine")]), QStringLiteral("D"));
+    };
     if (fine == QLatin1String("N")) {
         rs.setField(u"FineCorso", kl::Variant(false));
         if (rs.field(u"DataFine").isNull()) rs.setField(u"DataFine", dataFine());
@@ -106,7 +114,8 @@ qint64 oreDelCampo(const QString& campo) {
 }
 
 void scriviDurata(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    const qint64 somma = oreDelCampo(c[26]) + oreDelCampo(c[33]) + oreDelCampo(c[34]);
+    const qint64 somma =
+        oreDelCampo(c[en(u"OreTeoria")]) + oreDelCampo(c[en(u"OrePratica")]) + oreDelCampo(c[en(u"OreStage")]);
     if (somma > std::numeric_limits<qint32>::max() || somma < std::numeric_limits<qint32>::min())
         kl::raiseError(kl::err::Overflow, QStringLiteral("AggCorsi"));
     rs.setField(u"DurataAnnOre", kl::Variant::fromLong(static_cast<qint32>(somma)));
@@ -114,27 +123,32 @@ void scriviDurata(kl::Recordset& rs, const std::array<QString, 51>& c) {
 
 // Fields 28 to 36 in the order 28 .. 33, 27, 34 .. 36.
 void scriviOre(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.setField(u"TotOreIter", trim(c[27]));
-    rs.setField(u"OreStageIter", trim(c[28]));
-    rs.setField(u"TotIter", trim(c[29]));
-    rs.setField(u"StatoIter", trim(c[30]));
-    rs.setField(u"AllieviPrevisti", inIntero(c[31]));
-    rs.setField(u"DataProtAtto", trim(c[32]));
-    rs.setField(u"OreTeoria", trim(c[26]));
-    rs.setField(u"OrePratica", trim(c[33]));
-    rs.setField(u"OreStage", trim(c[34]));
-    rs.setField(u"Prov_Pratica", trim(c[35]));
+    rs.setField(u"TotOreIter", trim(c[en(u"TotOreIter")]));
+    rs.setField(u"OreStageIter", trim(c[en(u"OreStageIter")]));
+    rs.setField(u"TotIter", trim(c[en(u"TotIter")]));
+    rs.setField(u"StatoIter", trim(c[en(u"StatoIter")]));
+    rs.setField(u"AllieviPrevisti", inIntero(c[en(u"AllieviPrevisti")]));
+    rs.setField(u"DataProtAtto", trim(c[en(u"DataProtAtto")]));
+    rs.setField(u"OreTeoria", trim(c[en(u"OreTeoria")]));
+    rs.setField(u"OrePratica", trim(c[en(u"OrePratica")]));
+    rs.setField(u"OreStage", trim(c[en(u"OreStage")]));
+    rs.setField(u"Prov_Pratica", trim(c[en(u"Prov_Pratica")]));
 }
 
 // Fields 37 to 43.
 void scriviPercorso(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.setField(u"CodPercorso", c[36].isEmpty() ? kl::Variant::fromByte(0) : trim(c[36]));
-    rs.setField(u"NumPraticaPadre", c[37].isEmpty() ? kl::Variant(QString()) : trim(c[37]));
-    rs.setField(u"ConteggioContrPrivato", trim(c[38]));
-    if (!senzaSpaziAgliEstremi(c[39]).isEmpty()) rs.setField(u"ProgrMacrocorso", trim(c[39]));
-    if (!senzaSpaziAgliEstremi(c[40]).isEmpty()) rs.setField(u"IdMacrocorso", trim(c[40]));
-    rs.setField(u"TipoRapporto", trim(c[41]));
-    rs.setField(u"CodiceAzione", c[42].isEmpty() ? kl::Variant::fromByte(0) : trim(c[42]));
+    rs.setField(u"CodPercorso",
+                c[en(u"CodPercorso")].isEmpty() ? kl::Variant::fromByte(0) : trim(c[en(u"CodPercorso")]));
+    rs.setField(u"NumPraticaPadre",
+                c[en(u"NumPraticaPadre")].isEmpty() ? kl::Variant(QString()) : trim(c[en(u"NumPraticaPadre")]));
+    rs.setField(u"ConteggioContrPrivato", trim(c[en(u"ConteggioContrPrivato")]));
+    if (!senzaSpaziAgliEstremi(c[en(u"ProgrMacrocorso")]).isEmpty())
+        rs.setField(u"ProgrMacrocorso", trim(c[en(u"ProgrMacrocorso")]));
+    if (!senzaSpaziAgliEstremi(c[en(u"IdMacrocorso")]).isEmpty())
+        rs.setField(u"IdMacrocorso", trim(c[en(u"IdMacrocorso")]));
+    rs.setField(u"TipoRapporto", trim(c[en(u"TipoRapporto")]));
+    rs.setField(u"CodiceAzione",
+                c[en(u"CodiceAzione")].isEmpty() ? kl::Variant::fromByte(0) : trim(c[en(u"CodiceAzione")]));
     rs.setField(u"DecurtazioneParametro", kl::Variant(QString()));
     rs.setField(u"RegoleDecurtParam", kl::Variant(QString()));
 }
@@ -143,9 +157,9 @@ QString voceReport(const kl::Recordset& rs, const std::array<QString, 51>& c) {
     return stored(rs, u"IdAttivita") + QStringLiteral(" - ") + stored(rs, u"DenCorso") + kACapo +
            QStringLiteral("Chiave precedente: [") + stored(rs, u"ProgrAttivita") + QStringLiteral(" - ") +
            stored(rs, u"AnnoInizio") + QStringLiteral(" - ") + stored(rs, u"ProgrAccorp") + QStringLiteral(" - ") +
-           stored(rs, u"AnnGest") + QStringLiteral("] ") + QStringLiteral(" Nuova chiave: [") + c[6] +
-           QStringLiteral(" - ") + c[7] + QStringLiteral(" - ") + c[8] + QStringLiteral(" - ") + c[10] +
-           QStringLiteral("]") + kACapo + kACapo;
+           stored(rs, u"AnnGest") + QStringLiteral("] ") + QStringLiteral(" Nuova chiave: [") +
+           c[en(u"ProgrAttivita")] + QStringLiteral(" - ") + c[en(u"AnnoInizio")] + QStringLiteral(" - ") +
+           c[en(u"ProgrAccorp")] + QStringLiteral(" - ") + c[en(u"AnnGest")] + QStringLiteral("]") + kACapo + kACapo;
 }
 
 void scriviReportEAvvisa(const FinestraCaricamento& finestra, const QString& report) {
@@ -198,7 +212,7 @@ bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QStr
         QString report;
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
+                rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[en(u"IdAttivita")]));
                 const bool nuova = rs.noMatch();
                 if (nuova) {
                     finestra.PraticaGiaTrasmessa = false;
@@ -210,11 +224,11 @@ bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QStr
                         if (!stored(rs, u"Certificato").isEmpty()) finestra.RiconosciutoGiaCompilato = true;
                     }
                     rs.edit();
-                    if (!finestra.PraticaRibaltata && kl::CByte(inByte(c[9])) == 13 &&
-                        c[10] != stored(rs, u"AnnGest")) {
+                    if (!finestra.PraticaRibaltata && kl::CByte(inByte(c[en(u"CodDiret")])) == 13 &&
+                        c[en(u"AnnGest")] != stored(rs, u"AnnGest")) {
                         finestra.PraticaRibaltata = true;
-                        finestra.PraticaInAggiornamento = c[16];
-                        report = QStringLiteral("Pratica ") + c[16] + kACapo +
+                        finestra.PraticaInAggiornamento = c[en(u"NumPratica")];
+                        report = QStringLiteral("Pratica ") + c[en(u"NumPratica")] + kACapo +
                                  QStringLiteral(
                                      "IdAttivita - Denominazione - Chiavi [Progressivo - Anno Inizio - "
                                      "Accorpamento - Anno Gestione]") +
@@ -223,7 +237,7 @@ bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QStr
                 }
                 if (finestra.PraticaRibaltata) report += voceReport(rs, c);
                 scriviIdentita(rs, c);
-                scriviSoppressione(rs, c[22], nuova, c[0]);
+                scriviSoppressione(rs, c[en(u"CausaleSoppressione")], nuova, c[en(u"IdAttivita")]);
                 scriviDate(rs, c);
                 scriviDurata(rs, c);
                 scriviOre(rs, c);

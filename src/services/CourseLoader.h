@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QString>
 
 class FinestraCaricamento;
@@ -25,6 +27,55 @@ class Recordset;
 // or the empty-file text). In the "DEBUG" run mode a failure offers
 // "RESUME" (bounded).
 bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
+
+// The layout of a line of kl_corsi.txt (core/RecordLayout.h): field k
+// carries the value of the Corsi column at entry k - 1; field 26 (FineCorso)
+// is "S" or "N", and DurataAnnOre is the sum of fields 27, 34 and 35. The
+// loader reads the file by these entries, and whatever writes it writes it
+// by the same.
+inline constexpr auto kTracciatoCorsi = kl::layout::tracciato<43>({{1, u"IdAttivita"},
+                                                                   {2, u"TipoAttivita"},
+                                                                   {3, u"IdCorsoPadre"},
+                                                                   {4, u"IdCorsoPrincipale"},
+                                                                   {5, u"GrupOpe"},
+                                                                   {6, u"Operatore"},
+                                                                   {7, u"ProgrAttivita"},
+                                                                   {8, u"AnnoInizio"},
+                                                                   {9, u"ProgrAccorp"},
+                                                                   {10, u"CodDiret"},
+                                                                   {11, u"AnnGest"},
+                                                                   {12, u"Componente"},
+                                                                   {13, u"DenCorso"},
+                                                                   {14, u"CodAsse"},
+                                                                   {15, u"CodMisura"},
+                                                                   {16, u"CodAzione"},
+                                                                   {17, u"NumPratica"},
+                                                                   {18, u"NumDetermina"},
+                                                                   {19, u"DataDetermina"},
+                                                                   {20, u"ProgrConvenzione"},
+                                                                   {21, u"NumProtAtto"},
+                                                                   {22, u"StatoAvanzamento"},
+                                                                   {23, u"CausaleSoppressione"},
+                                                                   {24, u"DataInizio"},
+                                                                   {25, u"DataFine"},
+                                                                   {26, u"FineCorso"},
+                                                                   {27, u"OreTeoria"},
+                                                                   {28, u"TotOreIter"},
+                                                                   {29, u"OreStageIter"},
+                                                                   {30, u"TotIter"},
+                                                                   {31, u"StatoIter"},
+                                                                   {32, u"AllieviPrevisti"},
+                                                                   {33, u"DataProtAtto"},
+                                                                   {34, u"OrePratica"},
+                                                                   {35, u"OreStage"},
+                                                                   {36, u"Prov_Pratica"},
+                                                                   {37, u"CodPercorso"},
+                                                                   {38, u"NumPraticaPadre"},
+                                                                   {39, u"ConteggioContrPrivato"},
+                                                                   {40, u"ProgrMacrocorso"},
+                                                                   {41, u"IdMacrocorso"},
+                                                                   {42, u"TipoRapporto"},
+                                                                   {43, u"CodiceAzione"}});
 
 // The question "Attività soppressa da Centrale" (Yes, No) on the activity of
 // the current row of `rs`: its ProgrAttivita, AnnoInizio, ProgrAccorp and

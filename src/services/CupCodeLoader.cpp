@@ -10,14 +10,21 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+constexpr int kAttivita = kl::layout::campoDi(kTracciatoCodiciCUP, u"IdAttivita") - 1;
+constexpr int kCodice = kl::layout::campoDi(kTracciatoCodiciCUP, u"CodiceCUP") - 1;
+
+}  // namespace
+
 bool AggCodiceCUP(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     return caricamento::esegui(finestra, QStringLiteral("AggCodiceCUP"), caricamento::RitentaInDebug::Si, [&] {
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [](kl::Recordset& rs, const auto& c) {
-                rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
+                rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[kAttivita]));
                 if (!rs.noMatch()) {
                     rs.edit();
-                    rs.setField(u"CodiceCUP", kl::Variant(c[3]));
+                    rs.setField(u"CodiceCUP", kl::Variant(c[kCodice]));
                     rs.update();
                 }
                 return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QString>
 
 class FinestraCaricamento;
@@ -13,3 +15,7 @@ class FinestraCaricamento;
 // code the column cannot take). In the "DEBUG" run mode a failure offers
 // "RESUME" (bounded).
 bool AggCodiceCUP(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
+
+// The layout of a line of kl_CodiceCUP.txt (core/RecordLayout.h), by which
+// the loader reads it and whatever writes it writes it.
+inline constexpr auto kTracciatoCodiciCUP = kl::layout::tracciato<4>({{1, u"IdAttivita"}, {4, u"CodiceCUP"}});

@@ -26,32 +26,38 @@ kl::Variant testoSeggio(const QString& campo) { return ConvertiValore(campo, QSt
 
 QString tagliato(const QString& campo, int lunghezza) { return senzaSpaziAgliEstremi(campo.left(lunghezza)); }
 
+// The entry of a column's field in a line of the file of that layout.
+template <std::size_t N>
+consteval std::size_t en(const std::array<const char16_t*, N>& tracciato, std::u16string_view colonna) {
+    return static_cast<std::size_t>(kl::layout::campoDi(tracciato, colonna) - 1);
+}
+
 void scriviOperatore(kl::Recordset& rs, const FinestraCaricamento& f) {
     const auto& c = f.CampiScarico;
-    rs.setField(u"GrupOpe", kl::Variant(c[0].left(1)));
-    rs.setField(u"Operatore", kl::Variant(c[1]));
-    rs.setField(u"Denominazione", kl::Variant(tagliato(c[2], 100)));
-    rs.setField(u"TipoOper", kl::Variant(c[3].left(2)));
-    static const char16_t* const kSeggio[] = {u"CodComSL",       u"CAPSL",         u"IndirSL",       u"PrefSL",
-                                              u"TelSL",          u"RiferimentoSL", u"ContIntCCSL",   u"ContNumCCSL",
-                                              u"ContDesBancaSL", u"ContAgeSL",     u"ContIndirAgeSL"};
-    for (int i = 0; i < 11; ++i) {
-        kl::Variant valore = testoSeggio(c[4 + i]);
+    const auto& t = kTracciatoOperatore;
+    rs.setField(u"GrupOpe", kl::Variant(c[en(t, u"GrupOpe")].left(1)));
+    rs.setField(u"Operatore", kl::Variant(c[en(t, u"Operatore")]));
+    rs.setField(u"Denominazione", kl::Variant(tagliato(c[en(t, u"Denominazione")], 100)));
+    rs.setField(u"TipoOper", kl::Variant(c[en(t, u"TipoOper")].left(2)));
+    // The seat's fields, from CodComSL on, each as its text.
+    for (std::size_t i = en(t, u"CodComSL"); i < t.size(); ++i) {
+        kl::Variant valore = testoSeggio(c[i]);
         // The seat address is cut to its first 50 characters.
-        if (i == 2 && !valore.isNull()) valore = kl::Variant(kl::CStr(valore).left(50));
-        rs.setField(QStringView(kSeggio[i]), valore);
+        if (i == en(t, u"IndirSL") && !valore.isNull()) valore = kl::Variant(kl::CStr(valore).left(50));
+        rs.setField(QStringView(t[i]), valore);
     }
 }
 
 void scriviComponente(kl::Recordset& rs, const FinestraCaricamento& f) {
     const auto& c = f.CampiScarico;
-    rs.setField(u"GrupOpe", kl::Variant(c[0].left(1)));
-    rs.setField(u"Operatore", kl::Variant(c[1]));
-    rs.setField(u"Componente", kl::Variant(c[2]));
-    rs.setField(u"TipoCompo", kl::Variant(c[3].left(2)));
-    rs.setField(u"Denominazione", kl::Variant(tagliato(c[4], 100)));
-    rs.setField(u"CodComune", kl::Variant(c[5].left(6)));
-    rs.setField(u"Indirizzo", kl::Variant(tagliato(c[6], 50)));
+    const auto& t = kTracciatoComponenti;
+    rs.setField(u"GrupOpe", kl::Variant(c[en(t, u"GrupOpe")].left(1)));
+    rs.setField(u"Operatore", kl::Variant(c[en(t, u"Operatore")]));
+    rs.setField(u"Componente", kl::Variant(c[en(t, u"Componente")]));
+    rs.setField(u"TipoCompo", kl::Variant(c[en(t, u"TipoCompo")].left(2)));
+    rs.setField(u"Denominazione", kl::Variant(tagliato(c[en(t, u"Denominazione")], 100)));
+    rs.setField(u"CodComune", kl::Variant(c[en(t, u"CodComune")].left(6)));
+    rs.setField(u"Indirizzo", kl::Variant(tagliato(c[en(t, u"Indirizzo")], 50)));
 }
 
 }  // namespace
@@ -60,8 +66,9 @@ bool AggOperatore(FinestraCaricamento& finestra, const QString& percorso, const 
     return caricamento::esegui(finestra, QStringLiteral("AggOperatore"), caricamento::RitentaInDebug::No, [&] {
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[0].left(1)) + QStringLiteral(" AND Operatore=") +
-                             numeroCriterio(c[1]));
+                const auto& t = kTracciatoOperatore;
+                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[en(t, u"GrupOpe")].left(1)) +
+                             QStringLiteral(" AND Operatore=") + numeroCriterio(c[en(t, u"Operatore")]));
                 if (rs.noMatch()) {
                     if (rs.recordCount() > 0) {
                         finestra.ErroreCaricamento = kOperatoreDiverso;
@@ -86,8 +93,10 @@ bool AggComponenti(FinestraCaricamento& finestra, const QString& percorso, const
     return caricamento::esegui(finestra, QStringLiteral("AggComponenti"), caricamento::RitentaInDebug::No, [&] {
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[0].left(1)) + QStringLiteral(" AND Operatore=") +
-                             numeroCriterio(c[1]) + QStringLiteral(" AND Componente=") + numeroCriterio(c[2]));
+                const auto& t = kTracciatoComponenti;
+                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[en(t, u"GrupOpe")].left(1)) +
+                             QStringLiteral(" AND Operatore=") + numeroCriterio(c[en(t, u"Operatore")]) +
+                             QStringLiteral(" AND Componente=") + numeroCriterio(c[en(t, u"Componente")]));
                 if (rs.noMatch())
                     rs.addNew();
                 else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QString>
 
 class FinestraCaricamento;
@@ -15,3 +17,30 @@ class FinestraCaricamento;
 // already holds).
 bool AggOperatore(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
 bool AggComponenti(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
+
+// The layouts of a line of kl_oper.txt and of kl_compo.txt
+// (core/RecordLayout.h): field k carries the value of the column at entry
+// k - 1 of Operatore or Componenti. The loaders read the files by these
+// entries, and whatever writes them writes them by the same.
+inline constexpr auto kTracciatoOperatore = kl::layout::tracciato<15>({{1, u"GrupOpe"},
+                                                                       {2, u"Operatore"},
+                                                                       {3, u"Denominazione"},
+                                                                       {4, u"TipoOper"},
+                                                                       {5, u"CodComSL"},
+                                                                       {6, u"CAPSL"},
+                                                                       {7, u"IndirSL"},
+                                                                       {8, u"PrefSL"},
+                                                                       {9, u"TelSL"},
+                                                                       {10, u"RiferimentoSL"},
+                                                                       {11, u"ContIntCCSL"},
+                                                                       {12, u"ContNumCCSL"},
+                                                                       {13, u"ContDesBancaSL"},
+                                                                       {14, u"ContAgeSL"},
+                                                                       {15, u"ContIndirAgeSL"}});
+inline constexpr auto kTracciatoComponenti = kl::layout::tracciato<7>({{1, u"GrupOpe"},
+                                                                       {2, u"Operatore"},
+                                                                       {3, u"Componente"},
+                                                                       {4, u"TipoCompo"},
+                                                                       {5, u"Denominazione"},
+                                                                       {6, u"CodComune"},
+                                                                       {7, u"Indirizzo"}});

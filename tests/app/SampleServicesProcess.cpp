@@ -1,5 +1,7 @@
 #include "SampleServicesProcess.h"
 
+#include "ProgramCopy.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -23,6 +25,21 @@ QStringList SampleServices::stop() {
         answered_ = QString::fromUtf8(process_.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
     return answered_;
+}
+
+Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& arguments) {
+    SampleServices services(copy.folder());
+    EXPECT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+    const auto run = copy.start(script, arguments);
+    EXPECT_TRUE(run->waitForFinished(120000));
+    Walked walked{QString::fromUtf8(run->readAllStandardOutput()), services.stop()};
+    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit) << walked.said.toStdString();
+    EXPECT_EQ(run->exitCode(), 0) << walked.said.toStdString();
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Si è verificato un errore sul server")))
+        << walked.said.toStdString();
+    // Every window the walk meets can be read (LayoutFaults.h).
+    EXPECT_FALSE(walked.said.contains(QStringLiteral(": layout of "))) << walked.said.toStdString();
+    return walked;
 }
 
 void expectSaidInOrder(const QString& out, const QStringList& said) {

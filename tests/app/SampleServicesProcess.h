@@ -6,6 +6,8 @@
 
 namespace kl::test {
 
+class ProgramCopy;
+
 // The sample's stand-in of the services (tools/sample-services, as
 // scripts/run.sh --services starts it) on a program folder, stopped (and
 // waited for) when the object goes.
@@ -27,6 +29,18 @@ private:
     QString baseUrl_;
     QStringList answered_;
 };
+
+// What a run of the program on the stand-in said (its scripted user's
+// lines) and the requests the stand-in answered.
+struct Walked {
+    QString said;
+    QStringList answered;
+};
+
+// One run of the program on the copy with the scripted user's script and
+// the command line given, the copy's stand-in started before it and stopped
+// after it; the run must end normally, with no server error on the way.
+Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& arguments);
 
 // The lines of `out` in this order, each after the one before; a failure
 // names the first never said.

@@ -27,26 +27,8 @@ namespace {
 using kl::test::expectSaidInOrder;
 using kl::test::ProgramCopy;
 using kl::test::SampleServices;
-
-struct Walked {
-    QString said;
-    QStringList answered;
-};
-
-Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& arguments) {
-    SampleServices services(copy.folder());
-    EXPECT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
-    const auto run = copy.start(script, arguments);
-    EXPECT_TRUE(run->waitForFinished(120000));
-    Walked walked{QString::fromUtf8(run->readAllStandardOutput()), services.stop()};
-    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit) << walked.said.toStdString();
-    EXPECT_EQ(run->exitCode(), 0) << walked.said.toStdString();
-    EXPECT_FALSE(walked.said.contains(QStringLiteral("Si è verificato un errore sul server")))
-        << walked.said.toStdString();
-    // Every window the walk meets can be read (LayoutFaults.h).
-    EXPECT_FALSE(walked.said.contains(QStringLiteral(": layout of "))) << walked.said.toStdString();
-    return walked;
-}
+using kl::test::walk;
+using kl::test::Walked;
 
 const QString kServizi = QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp");
 
@@ -120,9 +102,24 @@ TEST(ServicesWalk, TheDecodingTablesUpdateSaysTheTablesAreUpToDate) {
 
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
-// dossier's files and asks for the restart that loads them.
-TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndItsDownloadEnds) {
+// dossier's files and asks for the restart that loads them; at the next
+// start the program loads them, the dossier's rows as they were, and the
+// files are kept as loaded.
+TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndTheRestartLoadsItsDownload) {
     ProgramCopy copy;
+    const char* attivita =
+        "SELECT IdAttivita, TipoAttivita, IdCorsoPrincipale, ProgrAttivita, CodDiret, AnnGest, DenCorso, NumPratica, "
+        "StatoAvanzamento, CausaleSoppressione, DataInizio, DataFine, FineCorso, DurataAnnOre, AllieviPrevisti "
+        "FROM Corsi ORDER BY IdAttivita";
+    const char* operatore = "SELECT GrupOpe, Operatore, Denominazione, CodComSL, IndirSL FROM Operatore";
+    // The approved expenses as the download carries them (the columns of
+    // the other currency and the trainee totals the load works out).
+    const char* spese =
+        "SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, Allievi_Valore, "
+        "TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate ORDER BY 1, 2, 3, 4";
+    const QStringList primaAttivita = righe(copy, attivita);
+    const QStringList primaOperatore = righe(copy, operatore);
+    const QStringList primaSpese = righe(copy, spese);
     const Walked walked = walk(copy, QStringLiteral("scarico"), {});
     expectSaidInOrder(walked.said,
                       {"menu up: opening the download", "download choice up: choosing the dossier",
@@ -130,7 +127,28 @@ TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndItsDownloadEnds) {
                        "dossier list: 60 - 2009 - 2009/1234: downloading the first",
                        "box \"Attenzione\": Per completare l'acquisizione è necessario riavviare l'applicativo."});
     expectAnswered(walked, {"ListaPratiche", "AggiornaTabelle", "DatiPratiche"});
-    EXPECT_TRUE(QFile::exists(copy.folder() + "/kl_spese.txt")) << walked.said.toStdString();
+    for (const char* file : {"kl_oper", "kl_compo", "kl_corsi", "kl_spese"})
+        EXPECT_TRUE(QFile::exists(copy.folder() + "/" + file + ".txt")) << file << "\n" << walked.said.toStdString();
+
+    // The program started again on the folder, as the run command does.
+    qputenv("KL_WALK", QByteArray());
+    const Walked restarted = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(restarted.said, {"box \"Caricamento Pratica\": Per uno o più corsi della pratica appena caricata "
+                                       "era già stata compilata la Sez.1 di Rendiconto.",
+                                       "walk: done"});
+    for (const char* never : {"Non tutti i file .txt sono presenti", "non è andato a buon fine", "Base Dati vuota"})
+        EXPECT_FALSE(restarted.said.contains(QString::fromUtf8(never))) << never << "\n"
+                                                                        << restarted.said.toStdString();
+    for (const char* file : {"kl_oper", "kl_compo", "kl_corsi", "kl_spese"}) {
+        EXPECT_FALSE(QFile::exists(copy.folder() + "/" + file + ".txt")) << file;
+        EXPECT_TRUE(QFile::exists(copy.folder() + "/car/" + file + ".car")) << file << "\n"
+                                                                            << restarted.said.toStdString();
+    }
+    EXPECT_FALSE(primaAttivita.isEmpty());
+    EXPECT_EQ(righe(copy, attivita), primaAttivita);
+    EXPECT_EQ(righe(copy, operatore), primaOperatore);
+    EXPECT_EQ(righe(copy, spese), primaSpese);
 }
 
 // The final report's standard update ("Aggiornamento Pratica"): the central

@@ -152,8 +152,9 @@ QString printDate(const ProgramCopy& copy) {
 // passes, the send window and the print window come up, and the R/1 is
 // printed to the PDF file the user chose, in original and copy with their
 // section 5-C. The stand-in's central server already holds the final
-// report (state 40), so the program sends nothing: it prints only, and
-// records neither a print date nor a transmitted file.
+// report (state 40), so the program sends nothing: it prints only, records
+// neither a print date nor a transmitted file, and counts the dossier's
+// activities as transmitted.
 TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefinitiveR1) {
     ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
     SampleServices services(copy.folder());
@@ -190,6 +191,13 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     EXPECT_FALSE(answered.contains("POST /cgi-bin/fp/upload/allegati_fp_upload")) << qPrintable(answered.join('\n'));
     EXPECT_EQ(printDate(copy), QString());
     EXPECT_TRUE(QDir(copy.folder() + "/Trasmissioni").entryList({"KL5500_R1*"}, QDir::Files).isEmpty());
+    // The central state recorded every activity of the dossier as
+    // transmitted, as the README tells.
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto corsi = db->openRecordset(QStringLiteral(
+        "SELECT Count(*), Sum(IIf(RendicontoTrasmesso, 1, 0)) FROM Corsi WHERE NumPratica = '2009/1234'"));
+    EXPECT_GT(kl::CLng(corsi->field(0)), 0);
+    EXPECT_EQ(kl::CLng(corsi->field(1)), kl::CLng(corsi->field(0)));
 }
 
 // The draft print from the print-and-send window of a dossier under the

@@ -9,7 +9,8 @@
 // upgrade, the sample dossier with its final report in both (its closing
 // declarations confirmed, so that section 1 rebuilds their maturato, and the
 // course's receipts matching its consuntivo, so that section 1 saves), and
-// the logo of the dossier's province (TO.gif, written when missing). The
+// the logo of the dossier's province (TO.gif, written when missing), and the
+// suppression causes that section 1 offers for a withdrawal. The
 // directive's macro-items are those its statements stand on. A folder that
 // already holds any of the three files is left alone, so the run command can
 // call this every time; --force makes them anew (the user's changes to them
@@ -274,6 +275,7 @@ int main(int argc, char* argv[]) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
         dossier.alignMacroItemsWithStatementsSample();
+        dossier.addSuppressionCausesSample();
         if (parser.isSet(completo) || parser.isSet(revisore) || parser.isSet(richiesta))
             dossier.addCompleteFinalReportSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();

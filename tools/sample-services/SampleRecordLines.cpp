@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "support/ServiceStandIn.h"
 
+#include <QDate>
+
 namespace sample_services {
 
 namespace fixture = kl::test::fixture;
@@ -55,6 +57,29 @@ QList<QByteArray> lineeColonne(kl::Database& db, const QStringList& colonne, con
         righe << ScriptedReply::record(campi).body;
     }
     return righe;
+}
+
+// A date as the requests carry it, day, English month abbreviation and year
+// ("15-jan-2010"), written dd/mm/yyyy; empty when it is none.
+QByteArray dataDaRichiesta(const QString& testo) {
+    static const QStringList mesi{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
+                                  QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
+                                  QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
+                                  QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
+    const QStringList parti = testo.trimmed().split(u'-');
+    if (parti.size() != 3) return {};
+    const QDate data(parti[2].toInt(), static_cast<int>(mesi.indexOf(parti[1].toLower())) + 1, parti[0].toInt());
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() : QByteArray();
+}
+
+QString ricevuteDellaPratica() {
+    return QStringLiteral(
+               " GrupOpe = '%1' AND Operatore = %2 AND ProgrGiustificativo <> '%3' AND "
+               "ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifCorsi WHERE IDAttivita IN ")
+               .arg(fixture::kGrupOpe)
+               .arg(fixture::kOperatore)
+               .arg(fixture::kGiustifCif) +
+           kCorsiPratica + QLatin1Char(')');
 }
 
 }  // namespace sample_services

@@ -1,11 +1,13 @@
 #include "SampleServices.h"
 
 #include "CertificationForm.h"
+#include "ClosingDeclaration.h"
 #include "CofinancingServices.h"
 #include "OfficeVerdicts.h"
 #include "ReleaseReportPdf.h"
 #include "SampleRecordLines.h"
 #include "TransmittedConsuntivo.h"
+#include "UnlockRequests.h"
 
 #include "core/ProgramVersion.h"
 #include "core/ValueConversions.h"
@@ -21,7 +23,12 @@
 #include "platform/db/Recordset.h"
 #include "rendiconto/FinalReportFileLayouts.h"
 #include "rendiconto/recognition/BalanceInstalments.h"
+#include "selection/FlatRateCifRealignment.h"
+#include "maintenance/ApprovedExpenseLine.h"
 #include "services/ClientCompanyLoader.h"
+#include "services/CourseLoader.h"
+#include "services/CupCodeLoader.h"
+#include "services/OperatorLoaders.h"
 
 #include <QDate>
 #include <QDir>
@@ -34,6 +41,13 @@ namespace {
 using kl::test::ContainerFile;
 using kl::test::ScriptedReply;
 namespace fixture = kl::test::fixture;
+
+// The client companies of the sample dossier's activities, each once with
+// its approved figures (its stage-18 row of AziendeCorsi), as a FROM clause.
+QString aziendeApprovate() {
+    return QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita IN ") + kCorsiPratica +
+           QStringLiteral(" ORDER BY IdAttivita, AzCodice");
+}
 
 // The path of a service URL of the [CONNESSIONE] section.
 QString pathOf(const QString& iniPath, const QString& key) {
@@ -69,28 +83,46 @@ QList<Setting> serviceUrls(const QString& iniPath) {
 }
 
 // The dossier download as the services send it for the sample dossier: the
-// count line, then the approved expenses of its activities as KL5500.mdb
-// holds them, so that the check of the approved expenses finds them all.
+// count line, then the operator, its components, the dossier's activities
+// and their approved expenses as KL5500.mdb holds them, so that the check of
+// the approved expenses finds them all and the load at the next start
+// finds the dossier as it is.
 QByteArray dossierDownload(const QString& folder) {
-    QList<QByteArray> spese;
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    const auto rs = db->openRecordset(
-        QStringLiteral("SELECT Corsi_Spese_Approvate.IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa FROM "
-                       "Corsi_Spese_Approvate INNER JOIN Corsi ON Corsi_Spese_Approvate.IdAttivita = "
-                       "Corsi.IdAttivita WHERE Corsi.NumPratica = '%1'")
-            .arg(fixture::kNumPratica));
-    for (; !rs->eof(); rs->moveNext()) {
-        QList<QByteArray> campi;
-        for (int i = 0; i < 4; ++i) campi << kl::CStr(rs->field(i)).toLatin1();
-        // The activity again, the parameter, the hours and the currency.
-        campi << campi.front() << "10"
-              << "0"
-              << "1000"
-              << "100"
-              << "";
-        spese << ScriptedReply::record(campi).body;
-    }
-    return "0#\r\n" + kl::test::replyContainer({ContainerFile{"kl_spese.txt", spese}});
+    // The approved expenses with their amounts in euro ("*E").
+    QStringList colonneSpese;
+    for (const char16_t* c : kTracciatoSpese) colonneSpese << (c ? QString::fromUtf16(c) : QString());
+    colonneSpese[kCampoValutaSpese - 1] = QStringLiteral("'*E'");
+    const QList<QByteArray> spese =
+        lineeColonne(*db, colonneSpese,
+                     QStringLiteral("Corsi_Spese_Approvate WHERE IdAttivita IN ") + kCorsiPratica +
+                         QStringLiteral(" ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa"));
+    // The operator, its components and the dossier's activities, as the
+    // sample holds them.
+    const QString operatore =
+        QStringLiteral(" WHERE GrupOpe = '%1' AND Operatore = %2").arg(fixture::kGrupOpe).arg(fixture::kOperatore);
+    const QList<QByteArray> oper = lineeTracciato(*db, kTracciatoOperatore, QStringLiteral("Operatore") + operatore);
+    const QList<QByteArray> compo =
+        lineeTracciato(*db, kTracciatoComponenti,
+                       QStringLiteral("Componenti") + operatore + QStringLiteral(" ORDER BY Componente"));
+    const QList<QByteArray> corsi =
+        lineeTracciato(*db, kTracciatoCorsi, QStringLiteral("Corsi WHERE NumPratica = '%1' ORDER BY IdAttivita"),
+                       {{QStringLiteral("FineCorso"), QStringLiteral("IIf(FineCorso, 'S', 'N')")},
+                        // The archive always has the hours: a duration the
+                        // sample does not split is all theory.
+                        {QStringLiteral("OreTeoria"),
+                         QStringLiteral("IIf(OreTeoria IS NULL, DurataAnnOre - "
+                                        "Nz(OrePratica, 0) - Nz(OreStage, 0), OreTeoria)")},
+                        {QStringLiteral("OrePratica"), QStringLiteral("Nz(OrePratica, 0)")},
+                        {QStringLiteral("OreStage"), QStringLiteral("Nz(OreStage, 0)")}});
+    const QList<QByteArray> aziende = lineeTracciato(*db, kTracciatoAziendeCorsi, aziendeApprovate());
+    const QList<QByteArray> cup =
+        lineeTracciato(*db, kTracciatoCodiciCUP,
+                       QStringLiteral("Corsi WHERE NumPratica = '%1' AND CodiceCUP IS NOT NULL ORDER BY IdAttivita"));
+    return "0#\r\n" + kl::test::replyContainer(
+                          {ContainerFile{"kl_oper.txt", oper}, ContainerFile{"kl_compo.txt", compo},
+                           ContainerFile{"kl_corsi.txt", corsi}, ContainerFile{"kl_spese.txt", spese},
+                           ContainerFile{"kl_AziendeCorsi.txt", aziende}, ContainerFile{"kl_CodiceCUP.txt", cup}});
 }
 
 // The partners and delegable items of the sample dossier's activities as
@@ -170,9 +202,7 @@ QByteArray officeVerdictsReply(const QString& folder) {
 // gives them back: each company of an activity once, with its approved
 // amounts and trainees (its stage-18 row), as AziendeCorsi holds them.
 QByteArray clientCompanies(const QString& folder) {
-    return rispostaUnFile(folder, "AziendeCorsi.txt", kTracciatoAziendeCorsi,
-                          QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita IN ") +
-                              kCorsiPratica + QStringLiteral(" ORDER BY IdAttivita, AzCodice"));
+    return rispostaUnFile(folder, "AziendeCorsi.txt", kTracciatoAziendeCorsi, aziendeApprovate());
 }
 
 }  // namespace
@@ -289,19 +319,6 @@ StatoCentrale statoCentrale(const QString& folder, const QString& iniPath) {
     return stato;
 }
 
-// A date as the requests carry it, day, English month abbreviation and year
-// ("15-jan-2010"), written dd/mm/yyyy; empty when it is none.
-QByteArray dataDaRichiesta(const QString& testo) {
-    static const QStringList mesi{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
-                                  QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
-                                  QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
-                                  QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
-    const QStringList parti = testo.trimmed().split(u'-');
-    if (parti.size() != 3) return {};
-    const QDate data(parti[2].toInt(), static_cast<int>(mesi.indexOf(parti[1].toLower())) + 1, parti[0].toInt());
-    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() : QByteArray();
-}
-
 // The dossier's central-state record (group, the auditor request's date,
 // the server's date, the adhesion act, the highest stage of its
 // activities), as the sample left it and as the requests since then changed
@@ -415,6 +432,37 @@ ScriptedReply checkListItems(const kl::test::ReceivedRequest& request) {
     return ScriptedReply::container({ContainerFile{"ListaCheck.txt", voci}});
 }
 
+// The flat-rate CIF shares of the sample dossier's activities as the
+// receipts database holds them, as the central archive gives back those
+// transmitted with the consuntivo (CANCELLATI_QQPP_CIF.txt).
+QByteArray flatRateCifShares(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openReceipts();
+    return "0#\r\n" +
+           kl::test::replyContainer(
+               {ContainerFile{kFileQuoteCIFCancellate.toLatin1(),
+                              lineeTracciato(*db, kTracciatoQuoteCIFCancellate,
+                                             QStringLiteral("GiustifCorsi WHERE ProgrGiustificativo = '000000' AND "
+                                                            "AnnualitaCif = '0000' AND IDAttivita IN ") +
+                                                 kCorsiPratica + QStringLiteral(" ORDER BY IDAttivita"))}});
+}
+
+// The management year the central archive holds for the sample dossier, as
+// the apprenticeship-year service answers it ("#2009#").
+QByteArray apprenticeshipYear(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto rs = db->openRecordset(
+        QStringLiteral("SELECT AnnGest FROM Corsi WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    return "#" + (rs->eof() ? QByteArray() : campoScritto(rs->field(0))) + "#";
+}
+
+// The assistance service's acknowledgement of a request, naming its
+// operator and subject as they came.
+ScriptedReply assistanceReply(const kl::test::ReceivedRequest& r) {
+    return ScriptedReply::text(QStringLiteral("Richiesta di assistenza dell'operatore %1 %2 ricevuta: %3")
+                                   .arg(r.value("g"), r.value("c"), r.value("su"))
+                                   .toLatin1());
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -423,7 +471,6 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
         services.script(pathOf(iniPath, QString::fromLatin1(key)), reply);
     };
     const QByteArray versione = testoVersione(versioneProgramma(), u'.').toLatin1();
-    const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
 
     at("VERSIONE", ScriptedReply::fields({versione, versione}));
     at("BRINA", ScriptedReply::text("RISPOSTA: OK;12345678901"));
@@ -478,14 +525,35 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     services.respond(pathOf(iniPath, QStringLiteral("DATIASSUNZIONI")), hiredTrainees(folder));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
-    // No unlock request of the dossier.
-    at("SBLOCCOR1LEGGI", ScriptedReply::record({"", "", "", oggi, "", ""}));
+    // The dossier's unlock requests, as the sample recorded the latest and
+    // as the requests written since change it.
+    services.respond(pathOf(iniPath, QStringLiteral("SBLOCCOR1LEGGI")),
+                     unlockRequestRead(folder, pathOf(iniPath, QStringLiteral("SBLOCCOR1SCRIVI"))));
+    at("SBLOCCOR1SCRIVI", ScriptedReply::text("Scrittura effettuata"));
+    // The flat-rate CIF shares transmitted with the consuntivo; the
+    // dossier's management year, which no move of apprenticeship dossiers
+    // changed; the installation's registration and the assistance requests
+    // are taken.
+    at("SCARICAR140QQPPcifFORFAIT", ScriptedReply::text(flatRateCifShares(folder)));
+    at("RIBALTAPP", ScriptedReply::text(apprenticeshipYear(folder)));
+    at("NREG", ScriptedReply::text("OK"));
+    services.respond(pathOf(iniPath, QStringLiteral("ASSISTENZA")),
+                     [](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+                         return assistanceReply(r);
+                     });
     // The consuntivo the sample last sent, as the central archive gives it
     // back to a re-download.
-    const ConsuntivoTrasmesso consuntivo = consuntivoTrasmesso(folder);
+    const DatiTrasmessi consuntivo = consuntivoTrasmesso(folder);
     services.respond(pathOf(iniPath, QStringLiteral("SCARICAR140CONSUNTIVO")),
                      [consuntivo](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
-                         return rispostaConsuntivo(consuntivo, r);
+                         return rispostaControlloScarico(consuntivo, r);
+                     });
+    // The closing declaration the sample last sent, as the central archive
+    // gives it back to its download.
+    const DatiTrasmessi chiusura = chiusuraTrasmessa(folder);
+    services.respond(pathOf(iniPath, QStringLiteral("SCARICADPSCHIUSURA")),
+                     [chiusura](const kl::test::ReceivedRequest& r, const QList<kl::test::ReceivedRequest>&) {
+                         return rispostaControlloScarico(chiusura, r);
                      });
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The check lists: the operations of the dossier's activities, their

@@ -15,33 +15,12 @@ namespace sample_services {
 namespace {
 
 using kl::test::ContainerFile;
-using kl::test::ScriptedReply;
 namespace fixture = kl::test::fixture;
 namespace r = r140::tracciato;
 
-// The records of one of the final report's files.
-QList<QByteArray> righeDi(const QList<ContainerFile>& file, const QByteArray& nome) {
-    for (const ContainerFile& f : file)
-        if (f.name == nome) return f.records;
-    return {};
-}
-
-// The receipts of the sample's operator that carry a quote share of the
-// dossier's activities (the flat-rate CIF receipt apart: its shares travel
-// by its number alone), as a condition on ProgrGiustificativo.
-QString ricevuteDellaPratica() {
-    return QStringLiteral(
-               " GrupOpe = '%1' AND Operatore = %2 AND ProgrGiustificativo <> '%3' AND "
-               "ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifCorsi WHERE IDAttivita IN ")
-               .arg(fixture::kGrupOpe)
-               .arg(fixture::kOperatore)
-               .arg(fixture::kGiustifCif) +
-           kCorsiPratica + QLatin1Char(')');
-}
-
 }  // namespace
 
-ConsuntivoTrasmesso consuntivoTrasmesso(const QString& folder) {
+DatiTrasmessi consuntivoTrasmesso(const QString& folder) {
     const kl::test::ProgramFolderBuilder programma(folder);
     const auto locale = programma.openLocal();
     const QString corsi = QStringLiteral(" WHERE IdAttivita IN ") + kCorsiPratica;
@@ -81,41 +60,9 @@ ConsuntivoTrasmesso consuntivoTrasmesso(const QString& folder) {
               lineeTracciato(*locale, r::kSpeseAziende,
                              QStringLiteral("ConsuntiviAzienda") + corsi +
                                  QStringLiteral(" ORDER BY IdAttivita, AzCodice, Cod_Gruppo_M, Cod_Spesa_M"))}};
-    const auto ricevute = programma.openReceipts();
-    // A receipt travels under its own number, which the reload keeps as
-    // the transmitted one.
-    file << ContainerFile{"R140_GIUSTIF.txt",
-                          lineeTracciato(*ricevute, r::kGiustificativi,
-                                         QStringLiteral("ElencoGiustif WHERE") + ricevuteDellaPratica() +
-                                             QStringLiteral(" ORDER BY ProgrGiustificativo"),
-                                         {{QStringLiteral("ProgrGiustificativo_UT"),
-                                           QStringLiteral("ProgrGiustificativo")}})}
-         << ContainerFile{"R140_QQPP.txt",
-                          lineeTracciato(*ricevute, r::kQuoteParte,
-                                         QStringLiteral("GiustifCorsi WHERE IDAttivita IN ") + kCorsiPratica +
-                                             QStringLiteral(" ORDER BY ProgrGiustificativo, IDAttivita, "
-                                                            "CodVoceSpesa, CodSottoVoceSpesa"))}
-         << ContainerFile{"R140_CIF.txt",
-                          lineeTracciato(*ricevute, r::kQuoteCif,
-                                         QStringLiteral("GiustifSede WHERE") + ricevuteDellaPratica() +
-                                             QStringLiteral(" ORDER BY ProgrGiustificativo, CodVoceSpesa, "
-                                                            "CodSottoVoceSpesa"))};
-    ConsuntivoTrasmesso consuntivo;
-    consuntivo.file = file;
-    QList<QByteArray> conteggi;
-    for (const char16_t* nome : r::kControllo) {
-        const QByteArray chiamato = QString::fromUtf16(nome).toLatin1();
-        conteggi << chiamato << QByteArray::number(righeDi(file, chiamato + ".txt").size());
-    }
-    consuntivo.controllo = ScriptedReply::record(conteggi).body;
-    return consuntivo;
-}
-
-ScriptedReply rispostaConsuntivo(const ConsuntivoTrasmesso& consuntivo, const kl::test::ReceivedRequest& richiesta) {
-    if (richiesta.value("operazione") == QLatin1String("controllo"))
-        return ScriptedReply::text(
-            "1#" + kl::test::replyContainer({ContainerFile{"PROVVI_CONTROLLO.txt", {consuntivo.controllo}}}));
-    return ScriptedReply::text("1#" + kl::test::replyContainer(consuntivo.file));
+    file << fileRicevute(*programma.openReceipts(), {"R140_GIUSTIF.txt", "R140_QQPP.txt", "R140_CIF.txt"},
+                         r::kGiustificativi, r::kQuoteParte, r::kQuoteCif);
+    return {recordControllo(file, r::kControllo), file};
 }
 
 }  // namespace sample_services

@@ -84,14 +84,18 @@ bool VerificaFileControlloDPS99() {
     // as a record whose counts are all present.
     if (file.atEnd()) kl::raiseError(kl::err::InputPastEndOfFile, QStringLiteral("VerificaFileControlloDPS99"));
     ScomponiRecord(file.readLine());
-    const auto zero = [](int n) { return g_CampiRecord.at(static_cast<size_t>(n - 1)) == QLatin1String("0"); };
-    if (zero(2)) return false;
-    if (zero(4) && !ElencoAttivitaTipo(g_NumPratica)) return false;
-    if (zero(6) && PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) {
+    // The count of a file's records: the field after its name.
+    const auto zero = [](std::u16string_view file) {
+        const int n = 2 * kl::layout::campoIn(kControlloChiusura, file);
+        return g_CampiRecord.at(static_cast<size_t>(n - 1)) == QLatin1String("0");
+    };
+    if (zero(u"PROVVI_ATTIVITA")) return false;
+    if (zero(u"PROVVI_SPESA") && !ElencoAttivitaTipo(g_NumPratica)) return false;
+    if (zero(u"PROVVI_AZIENDA") && PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) {
         if (rigaComandoDebug()) kl::MsgBox(QStringLiteral("Mancano i dati delle aziende"));
         return false;
     }
-    if (zero(8) || zero(10)) {
+    if (zero(u"PROVVI_GIUSTIFICATIVI") || zero(u"PROVVI_QUOTE_PARTE")) {
         if (!DirettivaObbligoGiustificativi(g_NumPratica)) return true;
         if (rigaComandoDebug()) {
             kl::MsgBox(QStringLiteral("Mancani i record dei giustificativi e delle quote parte"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,13 @@ bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazion
 // each retry (bounded).
 bool RichiediDatiScarico(FinestraServizi& finestra, const QString& servizio, const QString& operazione,
                          const QString& titolo);
+
+// The files whose records the control file PROVVI_CONTROLLO.txt counts, in
+// its order: field 2k - 1 names the file at entry k - 1, field 2k counts its
+// records.
+inline constexpr std::array<const char16_t*, 5> kControlloChiusura{u"PROVVI_ATTIVITA", u"PROVVI_SPESA",
+                                                                   u"PROVVI_AZIENDA", u"PROVVI_GIUSTIFICATIVI",
+                                                                   u"PROVVI_QUOTE_PARTE"};
 
 // The control file PROVVI_CONTROLLO.txt (its first line), fields compared
 // with "0" as text: field 2 "0" refuses; field 4 "0" refuses unless every

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace t = chiusura::tracciato;
+
 EsitoFile esitoRighe(qint64 righe) { return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto; }
 
 std::unique_ptr<kl::Recordset> tabella(const QString& nome) {
@@ -42,67 +44,78 @@ bool AttivitaNonPresente(qint32 IdAttivita) {
 
 bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, const QString& tabellaSede,
                        AttesaScarico* attesa) {
-    return CaricaFileInTransazione(databaseAperto(g_dbKL5500), attesa, ErroreRecord::Riprova,
-                                   [&](RipetiRecord& ripeti) {
-                                       auto spese = tabella(tabellaSpese);
-                                       auto sede = tabella(tabellaSede);
-                                       const AttivitaPresenti presenti;
-                                       return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
-                                           ripeti([&] {
-                                               if (presenti.manca(InteroScaricato(CampoScarico(2)))) return;
-                                               SalvaRiga(*spese, ModoRiga::Nuova, [&] {
-                                                   spese->setField("IdAttivita", CampoScarico(2));
-                                                   spese->setField("Allievi_Maschi", CampoScarico(11));
-                                                   spese->setField("Allievi_Femmine", CampoScarico(12));
-                                                   spese->setField("Euro", EuroScaricato(CampoScarico(13)));
-                                                   spese->setField("Importo", LireDaEuroScaricato(CampoScarico(13)));
-                                                   spese->setField("AnnoSolare", CampoScarico(23));
-                                                   spese->setField("Quadrimestre", 99);
-                                               });
-                                               SalvaRiga(*sede, ModoRiga::Nuova, [&] {
-                                                   sede->setField("IdAttivita", CampoScarico(2));
-                                                   sede->setField("CodComSedeGiust", CampoScarico(16));
-                                                   sede->setField("CAPSedeGiust", CampoScarico(17));
-                                                   sede->setField("IndirSedeGiust", CampoScarico(18));
-                                                   sede->setField("TelSedeGiust", CampoScarico(19) + CampoScarico(20));
-                                                   sede->setField("AnnoSolare", CampoScarico(23));
-                                                   sede->setField("Quadrimestre", 99);
-                                               });
-                                           });
-                                       }));
-                                   });
+    return CaricaFileInTransazione(
+        databaseAperto(g_dbKL5500), attesa, ErroreRecord::Riprova, [&](RipetiRecord& ripeti) {
+            auto spese = tabella(tabellaSpese);
+            auto sede = tabella(tabellaSede);
+            const AttivitaPresenti presenti;
+            return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
+                ripeti([&] {
+                    if (presenti.manca(InteroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")))))
+                        return;
+                    SalvaRiga(*spese, ModoRiga::Nuova, [&] {
+                        spese->setField("IdAttivita", CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")));
+                        spese->setField("Allievi_Maschi",
+                                        CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Maschi")));
+                        spese->setField("Allievi_Femmine",
+                                        CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Femmine")));
+                        spese->setField("Euro",
+                                        EuroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"Euro"))));
+                        spese->setField("Importo",
+                                        LireDaEuroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"Euro"))));
+                        spese->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
+                        spese->setField("Quadrimestre", 99);
+                    });
+                    SalvaRiga(*sede, ModoRiga::Nuova, [&] {
+                        sede->setField("IdAttivita", CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")));
+                        sede->setField("CodComSedeGiust",
+                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"CodComSedeGiust")));
+                        sede->setField("CAPSedeGiust",
+                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"CAPSedeGiust")));
+                        sede->setField("IndirSedeGiust",
+                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"IndirSedeGiust")));
+                        sede->setField("TelSedeGiust",
+                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"PrefSedeGiust")) +
+                                           CampoScarico(kl::layout::campoDi(t::kAttivita, u"TelSedeGiust")));
+                        sede->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
+                        sede->setField("Quadrimestre", 99);
+                    });
+                });
+            }));
+        });
 }
 
 bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
-    return CaricaFileInTransazione(databaseAperto(g_dbKL5500), attesa, ErroreRecord::RiprovaSenzaAvviso,
-                                   [&](RipetiRecord& ripeti) {
-                                       auto rs = tabella(nomeTabella);
-                                       return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
-                                           QString allievi =
-                                               CampoScarico(8).isEmpty() ? QStringLiteral("0") : CampoScarico(8);
-                                           ripeti(
-                                               [&] {
-                                                   SalvaRiga(*rs, ModoRiga::Nuova, [&] {
-                                                       rs->setField("IdAttivita", CampoScarico(2));
-                                                       rs->setField("AnnoSolare", CampoScarico(3));
-                                                       rs->setField("AzIpAddress", CampoScarico(5));
-                                                       rs->setField("AzCodice", CampoScarico(6));
-                                                       rs->setField("AzCompSubCodice", CampoScarico(7));
-                                                       rs->setField("NumAllievi", allievi);
-                                                       const auto importo = [&](int campo, const char* colonna) {
-                                                           if (!CampoScarico(campo).isEmpty())
-                                                               rs->setField(QLatin1String(colonna),
-                                                                            EuroScaricato(CampoScarico(campo)));
-                                                       };
-                                                       importo(9, "ContribPubblico");
-                                                       importo(10, "ContribPrivato");
-                                                       importo(11, "CostoTotale");
-                                                       rs->setField("Quadrimestre", 99);
-                                                   });
-                                               },
-                                               [&] { allievi = QStringLiteral("0"); });
-                                       }));
-                                   });
+    return CaricaFileInTransazione(
+        databaseAperto(g_dbKL5500), attesa, ErroreRecord::RiprovaSenzaAvviso, [&](RipetiRecord& ripeti) {
+            auto rs = tabella(nomeTabella);
+            return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
+                QString allievi = CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi")).isEmpty()
+                                      ? QStringLiteral("0")
+                                      : CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi"));
+                ripeti(
+                    [&] {
+                        SalvaRiga(*rs, ModoRiga::Nuova, [&] {
+                            rs->setField("IdAttivita", CampoScarico(kl::layout::campoDi(t::kAzienda, u"IdAttivita")));
+                            rs->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAzienda, u"AnnoSolare")));
+                            rs->setField("AzIpAddress", CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzIpAddress")));
+                            rs->setField("AzCodice", CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzCodice")));
+                            rs->setField("AzCompSubCodice",
+                                         CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzCompSubCodice")));
+                            rs->setField("NumAllievi", allievi);
+                            const auto importo = [&](int campo, const char* colonna) {
+                                if (!CampoScarico(campo).isEmpty())
+                                    rs->setField(QLatin1String(colonna), EuroScaricato(CampoScarico(campo)));
+                            };
+                            importo(kl::layout::campoDi(t::kAzienda, u"ContribPubblico"), "ContribPubblico");
+                            importo(kl::layout::campoDi(t::kAzienda, u"ContribPrivato"), "ContribPrivato");
+                            importo(kl::layout::campoDi(t::kAzienda, u"CostoTotale"), "CostoTotale");
+                            rs->setField("Quadrimestre", 99);
+                        });
+                    },
+                    [&] { allievi = QStringLiteral("0"); });
+            }));
+        });
 }
 
 bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
@@ -112,14 +125,27 @@ bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
                                        const AttivitaPresenti presenti;
                                        return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
                                            ripeti([&] {
-                                               if (presenti.manca(InteroScaricato(CampoScarico(2)))) return;
+                                               if (presenti.manca(InteroScaricato(
+                                                       CampoScarico(kl::layout::campoDi(t::kSpesa, u"IdAttivita")))))
+                                                   return;
                                                SalvaRiga(*rs, ModoRiga::Nuova, [&] {
-                                                   rs->setField("IdAttivita", CampoScarico(2));
-                                                   rs->setField("Cod_Gruppo", CampoScarico(4));
-                                                   rs->setField("Cod_Spesa", CampoScarico(5));
-                                                   rs->setField("Ore", NumeroComeLetto(CampoScarico(6)));
-                                                   rs->setField("Val_Att", NumeroComeLetto(CampoScarico(7)));
-                                                   rs->setField("AnnoSolare", CampoScarico(12));
+                                                   rs->setField("IdAttivita",
+                                                                CampoScarico(
+                                                                    kl::layout::campoDi(t::kSpesa, u"IdAttivita")));
+                                                   rs->setField("Cod_Gruppo",
+                                                                CampoScarico(
+                                                                    kl::layout::campoDi(t::kSpesa, u"Cod_Gruppo")));
+                                                   rs->setField("Cod_Spesa",
+                                                                CampoScarico(
+                                                                    kl::layout::campoDi(t::kSpesa, u"Cod_Spesa")));
+                                                   rs->setField("Ore", NumeroComeLetto(CampoScarico(
+                                                                           kl::layout::campoDi(t::kSpesa, u"Ore"))));
+                                                   rs->setField("Val_Att",
+                                                                NumeroComeLetto(CampoScarico(
+                                                                    kl::layout::campoDi(t::kSpesa, u"Val_Att"))));
+                                                   rs->setField("AnnoSolare",
+                                                                CampoScarico(
+                                                                    kl::layout::campoDi(t::kSpesa, u"AnnoSolare")));
                                                    rs->setField("Quadrimestre", 99);
                                                });
                                            });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordLayout.h"
+
 #include <QString>
 
 class AttesaScarico;
@@ -29,3 +31,42 @@ bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
 
 // True when Corsi of g_dbKL5500 has no activity with that id.
 bool AttivitaNonPresente(qint32 IdAttivita);
+
+// The layouts of the closing declaration's local files (core/RecordLayout.h):
+// field k carries the column at entry k - 1 of the period-99 rows. The
+// loaders read the files by these entries, and whatever writes them writes
+// them by the same.
+namespace chiusura::tracciato {
+
+// PROVVI_ATTIVITA.txt: an activity's row of Spese_Sostenute and of
+// Spese_Sostenute_SEDEGIUST (the receipts office's telephone is the
+// prefix of field 19 followed by the number of field 20); the expense in
+// euro.
+inline constexpr auto kAttivita = kl::layout::tracciato<23>({{2, u"IdAttivita"},
+                                                             {11, u"Allievi_Maschi"},
+                                                             {12, u"Allievi_Femmine"},
+                                                             {13, u"Euro"},
+                                                             {16, u"CodComSedeGiust"},
+                                                             {17, u"CAPSedeGiust"},
+                                                             {18, u"IndirSedeGiust"},
+                                                             {19, u"PrefSedeGiust"},
+                                                             {20, u"TelSedeGiust"},
+                                                             {23, u"AnnoSolare"}});
+
+// PROVVI_AZIENDA.txt: a client company's row of AziendeCorsiDichiarazioni,
+// amounts in euro.
+inline constexpr auto kAzienda = kl::layout::tracciato<11>({{2, u"IdAttivita"},
+                                                            {3, u"AnnoSolare"},
+                                                            {5, u"AzIpAddress"},
+                                                            {6, u"AzCodice"},
+                                                            {7, u"AzCompSubCodice"},
+                                                            {8, u"NumAllievi"},
+                                                            {9, u"ContribPubblico"},
+                                                            {10, u"ContribPrivato"},
+                                                            {11, u"CostoTotale"}});
+
+// PROVVI_SPESA.txt: a spending item's row of Val_Att_e_Ore.
+inline constexpr auto kSpesa = kl::layout::tracciato<12>(
+    {{2, u"IdAttivita"}, {4, u"Cod_Gruppo"}, {5, u"Cod_Spesa"}, {6, u"Ore"}, {7, u"Val_Att"}, {12, u"AnnoSolare"}});
+
+}  // namespace chiusura::tracciato

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QString>
@@ -37,6 +38,11 @@ inline QWidget* modalNamed(const char* name) {
 
 // Types a text into a box of the window and leaves it, as a user does.
 inline void type(QWidget& window, const char* box, const QString& text) {
+    // A box of several lines takes the text as a user types it there.
+    if (auto* lines = window.findChild<QPlainTextEdit*>(QLatin1String(box))) {
+        if (!lines->isReadOnly() && lines->isEnabled()) lines->setPlainText(text);
+        return;
+    }
     auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
     if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
     edit->setText(text);
