@@ -39,7 +39,8 @@ struct Walked {
 
 // One run of the program on the copy with the scripted user's script and
 // the command line given, the copy's stand-in started before it and stopped
-// after it; the run must end normally, with no server error on the way.
+// after it; the run must end normally, with no server error on the way
+// and no window that cannot be read (LayoutFaults.h).
 Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& arguments);
 
 // The lines of `out` in this order, each after the one before; a failure
