@@ -2,11 +2,13 @@
 
 #include "platform/base/EndProgram.h"
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/widgets/ItalianFileList.h"
 #include "platform/ui/widgets/TextViewer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPrintDialog>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -144,24 +148,48 @@ QString QtDialogs::inputBox(const InputRequest& request) {
     return accepted ? dialog->textValue() : QString();
 }
 
-QString QtDialogs::openFile(const FileRequest& request) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(activeParent(), request.title, startPath(request), qtFileFilter(request.filter));
+std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const QString& title, const QString& start,
+                                                        const QString& filter, QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title, start, filter);
+    // Qt's own dialog, whose file list can be shown the Italian way.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new ItalianFileList(dialog.get()));
+    // The size column as wide as its heading, the date column as a whole
+    // date and time.
+    if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->resizeSection(1, std::max(header->sectionSize(1), header->sectionSizeHint(1)));
+        header->resizeSection(3, list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00.00")) +
+                                     2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8);
+    }
+    return dialog;
+}
+
+// The dialog run modally: the file or folder chosen, empty when cancelled.
+static QString chosenIn(QFileDialog* built) {
+    HeldDialog<QFileDialog> dialog(built);
+    const bool accepted = dialog.exec();
     stopIfProgramEnded();
-    return chosen;
+    return accepted ? dialog->selectedFiles().value(0) : QString();
+}
+
+QString QtDialogs::openFile(const FileRequest& request) {
+    auto dialog = buildFileDialog(request.title, startPath(request), qtFileFilter(request.filter), activeParent());
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return chosenIn(dialog.release());
 }
 
 QString QtDialogs::saveFile(const FileRequest& request) {
-    const QString chosen =
-        QFileDialog::getSaveFileName(activeParent(), request.title, startPath(request), qtFileFilter(request.filter));
-    stopIfProgramEnded();
-    return chosen;
+    auto dialog = buildFileDialog(request.title, startPath(request), qtFileFilter(request.filter), activeParent());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    return chosenIn(dialog.release());
 }
 
 QString QtDialogs::chooseFolder(const FolderRequest& request) {
-    const QString chosen = QFileDialog::getExistingDirectory(activeParent(), request.title, request.initialFolder);
-    stopIfProgramEnded();
-    return chosen;
+    auto dialog = buildFileDialog(request.title, request.initialFolder, QString(), activeParent());
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return chosenIn(dialog.release());
 }
 
 PrinterChoice QtDialogs::choosePrinter(const PrinterRequest& request) {

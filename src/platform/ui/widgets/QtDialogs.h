@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
@@ -23,6 +24,11 @@ public:
     // order, the default and escape buttons set. Split from message() so
     // that the mapping can be looked at without running the box.
     static std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
+    // The file dialog of the open, save and folder choices, ready to run:
+    // Qt's own dialog with its file list shown the Italian way
+    // (ItalianFileList).
+    static std::unique_ptr<QFileDialog> buildFileDialog(const QString& title, const QString& start,
+                                                        const QString& filter, QWidget* parent = nullptr);
     // The answer a button of such a box stands for.
     static Answer answerOf(const QAbstractButton* button);
     // The answer when the box was closed without a button (only possible

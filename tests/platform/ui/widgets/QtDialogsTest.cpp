@@ -3,6 +3,12 @@
 #include "platform/ui/widgets/ItalianDialogTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -161,6 +167,39 @@ TEST(QtDialogsLanguage, ThePrintDialogSpeaksItalian) {
         EXPECT_FALSE(shown.contains("Cancel")) << qPrintable(shown.join('|'));
     }
     EXPECT_TRUE(texts().contains("Cancel"));
+}
+
+// The file dialogs list a folder the Italian way, whatever the machine's
+// locale: a folder's kind, a file's kind by its extension, the size with
+// the decimal comma, the date dd/mm/yyyy hh.mm.
+TEST(QtFileDialog, TheFileListSpeaksItalian) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("Ricevute");
+    QFile file(folder.filePath("modello.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1536, 'x'));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2009, 2, 3), QTime(14, 5)), QFileDevice::FileModificationTime));
+    file.close();
+    auto dialog = QtDialogs::buildFileDialog("Apri", folder.path(), QString());
+    auto* list = dialog->proxyModel();
+    ASSERT_TRUE(list);
+    auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+    ASSERT_TRUE(files);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    files->setRootPath(folder.path());
+    const QModelIndex root = files->index(folder.path());
+    if (files->rowCount(root) < 2) {
+        ASSERT_TRUE(loaded.wait(5000));
+    }
+    const auto cell = [&](const QString& name, int column) {
+        return list->mapFromSource(files->index(folder.filePath(name)).siblingAtColumn(column)).data().toString();
+    };
+    EXPECT_EQ(cell("Ricevute", 2), "Cartella");
+    EXPECT_EQ(cell("modello.pdf", 2), "File PDF");
+    EXPECT_EQ(cell("modello.pdf", 1), "1,50 KiB");
+    EXPECT_EQ(cell("modello.pdf", 3).toStdString(), "03/02/2009 14.05");
 }
 
 }  // namespace
