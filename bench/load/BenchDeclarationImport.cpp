@@ -238,8 +238,6 @@ std::vector<WrittenTable> floorRows(int lines) {
     return tables;
 }
 
-void exec(sqlite3* db, const QByteArray& sql) { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); }
-
 // Each staged row's code, written by its key.
 void writeCodes(sqlite3* db, const WrittenTable& t) {
     QByteArray sql = "UPDATE \"" + t.name + "\" SET CodiceErrore = ? WHERE ";
@@ -248,12 +246,11 @@ void writeCodes(sqlite3* db, const WrittenTable& t) {
         sql += (key.isEmpty() ? "\"" : " AND \"") + column + "\" = ?";
         key << t.columns.indexOf(column);
     }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    sqlite3_stmt* st = rawPrepare(db, sql);
     for (const auto& row : t.rows) {
         sqlite3_bind_int(st, 1, 0);
         for (qsizetype k = 0; k < key.size(); ++k) sqlite3_bind_value(st, int(k) + 2, row[size_t(key[k])]);
-        sqlite3_step(st);
+        rawStep(db, st);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
@@ -261,12 +258,12 @@ void writeCodes(sqlite3* db, const WrittenTable& t) {
 
 // The timed part of the floor (--toggle-collect=*floorSteps*).
 [[gnu::noinline]] void floorSteps(sqlite3* db, const std::vector<WrittenTable>& tables) {
-    exec(db, "BEGIN");
+    rawExec(db, "BEGIN");
     for (size_t i = 0; i < kStagingTables; ++i) insertRows(db, tables[i]);
     for (size_t i = 0; i < kStagingTables; ++i) writeCodes(db, tables[i]);
     for (size_t i = kStagingTables; i < tables.size(); ++i) insertRows(db, tables[i]);
-    for (size_t i = 0; i < kStagingTables; ++i) exec(db, "DELETE FROM \"" + tables[i].name + "\"");
-    exec(db, "COMMIT");
+    for (size_t i = 0; i < kStagingTables; ++i) rawExec(db, "DELETE FROM \"" + tables[i].name + "\"");
+    rawExec(db, "COMMIT");
 }
 
 void importFloor(benchmark::State& state) {
