@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -105,12 +106,20 @@ std::vector<WrittenTable> readWrittenRows(const QString& path,
     return written;
 }
 
-sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables) {
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables,
+                         const std::vector<WrittenTable>& present) {
     QFile::remove(path);
     sqlite3* db = openWithEngine(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     rawExec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-    for (const WrittenTable& t : tables)
-        for (const QByteArray& statement : t.schema) rawExec(db, statement);
+    QSet<QByteArray> made;
+    for (const auto* list : {&tables, &present}) {
+        for (const WrittenTable& t : *list) {
+            if (made.contains(t.name)) continue;
+            made.insert(t.name);
+            for (const QByteArray& statement : t.schema) rawExec(db, statement);
+        }
+    }
+    if (!present.empty()) insertAll(db, present);
     return db;
 }
 
@@ -140,12 +149,13 @@ void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
 }
 
 void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
-                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&)) {
+                  const std::function<void(sqlite3*, const std::vector<WrittenTable>&)>& steps,
+                  const std::vector<WrittenTable>& present) {
     QTemporaryDir dir;
     state.counters["rows"] = double(writtenRowCount(tables));
     for (auto _ : state) {
         state.PauseTiming();
-        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
+        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables, present);
         state.ResumeTiming();
         steps(db, tables);
         state.PauseTiming();

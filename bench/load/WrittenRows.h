@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,11 @@ sqlite3_stmt* rawPrepare(sqlite3* db, const QByteArray& sql);
 bool rawStep(sqlite3* db, sqlite3_stmt* st);
 
 // A new database file at `path` (replacing one there) with the layer's
-// journal and sync settings and each of `tables` made by its own
-// statements. Left open for insertAll.
-sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables);
+// journal and sync settings and each of `tables` and `present` made by its
+// own statements (a table named in both, once), the rows of `present` (the
+// rows the job finds there) inserted. Left open for insertAll.
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables,
+                         const std::vector<WrittenTable>& present = {});
 
 // Each row of `table` inserted once through one prepared INSERT, inside the
 // caller's transaction.
@@ -70,9 +73,11 @@ size_t writtenRowCount(const std::vector<WrittenTable>& tables);
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
 
 // The timed loop of a raw side whose timed part is `steps`, each call on
-// new plain tables (made and closed outside the timed part).
+// new tables holding the rows of `present` (made and closed outside the
+// timed part).
 void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
-                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&));
+                  const std::function<void(sqlite3*, const std::vector<WrittenTable>&)>& steps,
+                  const std::vector<WrittenTable>& present = {});
 // The timed loop of a raw side: each call inserts the rows into new plain
 // tables (made and closed outside the timed part).
 void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables);
