@@ -162,14 +162,15 @@ LoadRows loadRows(int count) {
 }
 
 // The comparison of the dossier's approved expenses with the work table,
-// as one statement: each approved expense of the dossier's activities that
+// as one statement (the work table, which has no index, joined through
+// the index SQLite makes for the statement): each approved expense of the dossier's activities that
 // the work table no longer has is listed, the list written to its file.
 void compareRaw(sqlite3* db, const QString& listFile) {
     sqlite3_stmt* st = rawPrepare(db,
                                   "SELECT a.IdAttivita, a.Cod_Gruppo, a.Cod_Spesa FROM Corsi_Spese_Approvate a "
-                                  "INNER JOIN Corsi c ON a.IdAttivita = c.IdAttivita WHERE c.NumPratica = ? AND "
-                                  "NOT EXISTS (SELECT 1 FROM TempSpeseNew t WHERE t.IdAttivita = a.IdAttivita AND "
-                                  "t.Cod_Gruppo = a.Cod_Gruppo AND t.Cod_Spesa = a.Cod_Spesa)");
+                                  "INNER JOIN Corsi c ON a.IdAttivita = c.IdAttivita LEFT JOIN TempSpeseNew t ON "
+                                  "t.IdAttivita = a.IdAttivita AND t.Cod_Gruppo = a.Cod_Gruppo AND t.Cod_Spesa = "
+                                  "a.Cod_Spesa WHERE c.NumPratica = ? AND t.IdAttivita IS NULL");
     const QByteArray dossier = kl::test::fixture::kNumPratica.toUtf8();
     sqlite3_bind_text(st, 1, dossier.constData(), int(dossier.size()), SQLITE_STATIC);
     QByteArray list;
