@@ -51,7 +51,7 @@ struct OpzioniSez1AttivitaP {
 // rebuilds the approved macro-item totals (TblMaturatiParziali, TblMaturati,
 // the closing period's ContribPrivatoEuro) of the course and, for a project,
 // of its activities, and the expected
-// value fills and empties StampaVA_P. Nothing is trapped: a database error,
+// value reads StampaVA_P. Nothing is trapped: a database error,
 // a Null ProgrAccorp (94) or the end of the program (a directive structure
 // other than "S" and "N") reaches the caller with the page open.
 // `opzioni` as the form gives them (none: the P form's page).
