@@ -20,6 +20,7 @@
 #include <QHash>
 
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,8 +72,9 @@ Regola regolaDelTipo(const QString& tipo) {
 // when a value is Null, which no condition "=" matches.
 std::optional<QString> chiaveRegola(const kl::Variant& data, const kl::Variant& primo, const kl::Variant& secondo) {
     if (!data.isDate() || primo.isNull() || secondo.isNull()) return std::nullopt;
-    return QString::number(data.numberValue(), 'g', 17) + u'\x1f' + kl::db::textKey(primo.stringValue()) + u'\x1f' +
-           kl::db::textKey(secondo.stringValue());
+    // The date's number by its bits: equal exactly when the numbers are.
+    return QString::number(std::bit_cast<quint64>(data.numberValue()), 16) + u'\x1f' +
+           kl::db::textKey(primo.stringValue()) + u'\x1f' + kl::db::textKey(secondo.stringValue());
 }
 
 std::unique_ptr<kl::Recordset> perProgressivo(kl::Database& db, const QString& progr, kl::RecordsetType tipo) {
@@ -130,9 +132,6 @@ public:
             const int posizione = int(ricevute_.size());
             ricevute_.push_back({r, rs_->bookmark()});
             if (!r.progr.isNull()) primaSotto(perProgr_, kl::db::textKey(r.progr.stringValue()), posizione);
-            registra(Regola::Fattura, chiaveRegola(r.data, r.numFattura, r.codFisc), posizione);
-            registra(Regola::DescrizioneCodFisc, chiaveRegola(r.data, r.descrizione, r.codFisc), posizione);
-            registra(Regola::DescrizioneRiferimento, chiaveRegola(r.data, r.descrizione, r.riferimento), posizione);
         }
     }
 
@@ -149,7 +148,7 @@ public:
             const QString primo = regola == Regola::Fattura ? g.numFattura : g.descrizione;
             const QString secondo = regola == Regola::DescrizioneRiferimento ? g.riferimento : g.codFisc;
             if (const auto chiave = chiaveRegola(data, kl::Variant(primo), kl::Variant(secondo))) {
-                posizione = perRegola_[size_t(regola)].value(*chiave, -1);
+                posizione = indiceDi(regola).value(*chiave, -1);
             }
         }
         if (posizione < 0) return false;
@@ -159,8 +158,19 @@ public:
     kl::Recordset& corrente() { return *rs_; }
 
 private:
-    void registra(Regola regola, const std::optional<QString>& chiave, int posizione) {
-        if (chiave) primaSotto(perRegola_[size_t(regola)], *chiave, posizione);
+    // The receipts under the keys of a rule, made when a line first needs
+    // it (a file found by progressive needs none).
+    const QHash<QString, int>& indiceDi(Regola regola) {
+        std::optional<QHash<QString, int>>& indice = perRegola_[size_t(regola)];
+        if (indice) return *indice;
+        indice.emplace();
+        for (size_t posizione = 0; posizione < ricevute_.size(); ++posizione) {
+            const Ricevuta& r = ricevute_[posizione].ricevuta;
+            const kl::Variant& primo = regola == Regola::Fattura ? r.numFattura : r.descrizione;
+            const kl::Variant& secondo = regola == Regola::DescrizioneRiferimento ? r.riferimento : r.codFisc;
+            if (const auto chiave = chiaveRegola(r.data, primo, secondo)) primaSotto(*indice, *chiave, int(posizione));
+        }
+        return *indice;
     }
     static void primaSotto(QHash<QString, int>& indice, const QString& chiave, int posizione) {
         if (!indice.contains(chiave)) indice.insert(chiave, posizione);
@@ -173,7 +183,7 @@ private:
     std::unique_ptr<kl::Recordset> rs_;
     std::vector<Letta> ricevute_;
     QHash<QString, int> perProgr_;
-    std::array<QHash<QString, int>, 4> perRegola_;
+    std::array<std::optional<QHash<QString, int>>, 4> perRegola_;
 };
 
 void aggiungiSegnaposto(kl::Database& db, const QString& tabella, const GiustificativoControllato& g) {
@@ -249,6 +259,9 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
     QList<GiustificativoControllato> righe;
     const QStringList linee = kl::textfile::splitLines(testo);
     std::array<QString, 51> campi;
+    // The dates of a file repeat: each text is read as a date once.
+    QHash<QString, QDate> date;
+    const QString formaData = kl::italian::shortDatePattern();
     for (int i = 0; i < linee.size(); ++i) {
         const QString& linea = linee[i];
         if (linea.trimmed().isEmpty()) continue;
@@ -273,7 +286,9 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
             verdetto == QStringView(t::kVerdettoNonAmmissibile) ? QString::fromUtf16(t::kNonAmmissibile) : verdetto;
         g.nota = campi[t::campoGiustificativo(u"AmmissibileNote")];
         if (!g.dataTesto.isEmpty()) {
-            g.data = QDate::fromString(g.dataTesto, kl::italian::shortDatePattern());
+            const auto letta = date.constFind(g.dataTesto);
+            g.data =
+                letta != date.cend() ? *letta : *date.insert(g.dataTesto, QDate::fromString(g.dataTesto, formaData));
             if (!g.data.isValid())
                 rifiuta(i + 1,
                         QStringLiteral("la data \"") + g.dataTesto + QStringLiteral("\" non è nella forma gg/mm/aaaa"));
