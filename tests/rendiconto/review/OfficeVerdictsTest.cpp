@@ -106,9 +106,14 @@ protected:
     QStringList scarico() { return rows("SELECT ScaricoAmmissibili FROM Rendiconti"); }
     // A receipt of another operator with the data of the teaching receipt.
     void ricevutaAltroOperatore(const QString& progr, const QString& numFattura) {
+        ricevuta("B", 900, progr, numFattura);
+    }
+    // A receipt of the operator's with the data of the teaching receipt
+    // but its number.
+    void ricevuta(const QString& grupOpe, int operatore, const QString& progr, const QString& numFattura) {
         dossier.addReceipts("ElencoGiustif")
-            .set("GrupOpe", "B")
-            .set("Operatore", 900)
+            .set("GrupOpe", grupOpe)
+            .set("Operatore", operatore)
             .set("ProgrGiustificativo", progr)
             .set("TipoGiustif", 1)
             .set("Descrizione", "Docenza modulo di cucina")
@@ -169,20 +174,7 @@ TEST_F(OfficeVerdictsTest, EachLineReachesTheOperatorsReceiptByProgressiveOrByTh
 // case, and a later line on the same receipt meets the verdict written
 // before it.
 TEST_F(OfficeVerdictsTest, ALineReachesTheFirstReceiptItsRuleFindsAndMeetsTheLinesBeforeIt) {
-    for (const char* progr : {"000702", "000701"})
-        dossier.addReceipts("ElencoGiustif")
-            .set("GrupOpe", kGrupOpe)
-            .set("Operatore", kOperatore)
-            .set("ProgrGiustificativo", progr)
-            .set("TipoGiustif", 1)
-            .set("Descrizione", "Docenza")
-            .set("NumFattura", "NC-5/2009")
-            .set("Data", QDate(2009, 3, 31))
-            .set("Riferimento", "Bianchi Laura")
-            .set("Riferimento_CodFisc", "BNCLRA75D41L219Y")
-            .set("AnnualitaCif", kAnnualitaNormale)
-            .set("Ammissibile", "S")
-            .set("DocumentoVidimato", false);
+    for (const char* progr : {"000702", "000701"}) ricevuta(kGrupOpe, kOperatore, progr, "NC-5/2009");
     tieni();
     rispostaInCartella({riga("", "1", "nc-5/2009", "", "31/03/2009", "", "bnclra75d41l219y", "N", "Prima"),
                         riga("", "1", "NC-5/2009", "", "31/03/2009", "", "BNCLRA75D41L219Y", "X", "Seconda")});
