@@ -127,6 +127,20 @@ QString statementOf(const Shape& shape, Work work, int n) {
     return {};
 }
 
+// One timed statement of each side, out of line so that a profiler can
+// count the timed calls alone (callgrind's --toggle-collect=*timedLayer*,
+// *timedRaw*).
+[[gnu::noinline]] void timedLayer(kl::Database& db, const QString& sql) { db.execute(sql, kl::FailOnError); }
+
+[[gnu::noinline]] bool timedRaw(sqlite3* db, const QString& text) {
+    const QByteArray sql = text.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    const bool done = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    return done;
+}
+
 void executeLayer(benchmark::State& state, Work work) {
     const Shape& shape = shapeOf(int(state.range(0)));
     auto db = freshLayerDb(QStringLiteral("execute-layer.mdb"));
@@ -134,7 +148,7 @@ void executeLayer(benchmark::State& state, Work work) {
     db->beginTrans();
     for (int i = 1; i <= kFilled; ++i) db->execute(shape.insert(i), kl::FailOnError);
     int n = 0;
-    for (auto _ : state) db->execute(statementOf(shape, work, n++), kl::FailOnError);
+    for (auto _ : state) timedLayer(*db, statementOf(shape, work, n++));
     db->commitTrans();
 }
 
@@ -149,13 +163,8 @@ void executeRaw(benchmark::State& state, Work work) {
     for (int i = 1; i <= kFilled; ++i)
         sqlite3_exec(db, shape.insert(i).toUtf8().constData(), nullptr, nullptr, nullptr);
     int n = 0;
-    for (auto _ : state) {
-        const QByteArray sql = statementOf(shape, work, n++).toUtf8();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
-        if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("raw statement failed");
-        sqlite3_finalize(st);
-    }
+    for (auto _ : state)
+        if (!timedRaw(db, statementOf(shape, work, n++))) state.SkipWithError("raw statement failed");
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }

@@ -300,6 +300,7 @@ void downloadRaw(benchmark::State& state) {
     QTemporaryDir dir;
     const QString receiptsPath = dir.filePath(QStringLiteral("receipts.db"));
     const QString localPath = dir.filePath(QStringLiteral("local.db"));
+    state.counters["rows"] = double(writtenRowCount(rows.receipts) + writtenRowCount(rows.local));
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* receipts = createRawTables(receiptsPath, rows.receipts);

@@ -111,10 +111,12 @@ void prepare(const KeptFolder& folder) {
     g_CodDiret = fixture::kCodDiret;
 }
 
-// The timed part of one load: the local steps of the reload in one unit of
-// work. Kept out of line so that a profiler can count this call alone
+// The timed part of one load: the local steps of the reload as the
+// re-download runs them (the database opened again, its teachings those of
+// the dossier's activities), in one unit of work. Kept out of line so that a profiler can count this call alone
 // (callgrind's --toggle-collect=*runReload*), leaving the set-up out.
 [[gnu::noinline]] QString runReload(ContestoCaricamentoRend& c) {
+    g_dbKL5500->reopen();
     kl::Transaction transaction(*g_dbKL5500);
     bool loaded =
         CaricaSedeRendicontoR140(c, QStringLiteral("R140_SEDE_RENDICONTO.txt"), QStringLiteral("Rendiconti")) &&
@@ -125,7 +127,8 @@ void prepare(const KeptFolder& folder) {
     if (loaded) CalcolaOrePresenzaPratica(true);
     loaded = loaded && CaricaFreqAziR140(c, QStringLiteral("R140_FREQ_AZI.txt"), QStringLiteral("AllieviIscrizioni")) &&
              CaricaDocentiR140(c, QStringLiteral("R140_DOCENTI.txt"), QStringLiteral("DocentiAnagrafica")) &&
-             CaricaDocenzeR140(c, QStringLiteral("R140_DOCENZE.txt"), QStringLiteral("DocentiCorsi")) &&
+             CaricaDocenzeR140(c, QStringLiteral("R140_DOCENZE.txt"), QStringLiteral("DocentiCorsi"),
+                               AttivitaRicaricate::DellaPratica) &&
              CaricaAttAziR140(c, QStringLiteral("R140_ATT_AZI.txt"), QStringLiteral("AziendeCorsi")) &&
              CaricaConsuntiviATTR140(c, QStringLiteral("R140_SPESE_ATT.txt"), QStringLiteral("ConsuntiviAttivita")) &&
              CaricaConsuntiviAZIR140(c, QStringLiteral("R140_SPESE_AZI.txt"), QStringLiteral("ConsuntiviAzienda"));

@@ -5,9 +5,10 @@
 // and C lines: one B line and the four C lines of the approved items per
 // activity and period, 27 periods (2001 to 2009, periods 1 to 3) per
 // activity; every other period is declared already and replaced ("Sì,
-// tutti"). Beside it, raw SQLite inserts the rows the import leaves in the
-// declaration tables (expense rows, their offices, activity values), read
-// from a run of the import in the set-up, once each in one transaction.
+// tutti"). Beside it, raw SQLite inserts every line's staged row (as the
+// staging leaves it) and the rows the import leaves in the declaration
+// tables (expense rows, their offices, activity values), read from runs of
+// the import in the set-up, once each in one transaction.
 //
 // The floor row ("declarationImport/floor") is raw SQLite doing only what
 // the import must do whatever its code: every line staged into plain
@@ -198,16 +199,6 @@ std::vector<WrittenTable> writtenRows(int lines) {
     return tables;
 }
 
-void importRaw(benchmark::State& state) {
-    const int lines = int(state.range(0));
-    const std::vector<WrittenTable> tables = writtenRows(lines);
-    if (tables.empty()) {
-        state.SkipWithError("the import did not complete");
-        return;
-    }
-    timeRawInserts(state, tables);
-}
-
 // The rows of the two staging tables as the staging leaves them, then the
 // tables of the rows the import leaves, each read from a run on a copy of
 // the fixture.
@@ -238,8 +229,6 @@ std::vector<WrittenTable> floorRows(int lines) {
     return tables;
 }
 
-void exec(sqlite3* db, const QByteArray& sql) { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); }
-
 // Each staged row's code, written by its key.
 void writeCodes(sqlite3* db, const WrittenTable& t) {
     QByteArray sql = "UPDATE \"" + t.name + "\" SET CodiceErrore = ? WHERE ";
@@ -248,25 +237,35 @@ void writeCodes(sqlite3* db, const WrittenTable& t) {
         sql += (key.isEmpty() ? "\"" : " AND \"") + column + "\" = ?";
         key << t.columns.indexOf(column);
     }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    sqlite3_stmt* st = rawPrepare(db, sql);
     for (const auto& row : t.rows) {
         sqlite3_bind_int(st, 1, 0);
         for (qsizetype k = 0; k < key.size(); ++k) sqlite3_bind_value(st, int(k) + 2, row[size_t(key[k])]);
-        sqlite3_step(st);
+        rawStep(db, st);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
 }
 
+// The raw side: the staged rows (a row per line) and the rows the import
+// leaves, inserted in one transaction.
+void importRaw(benchmark::State& state) {
+    const std::vector<WrittenTable> tables = floorRows(int(state.range(0)));
+    if (tables.empty()) {
+        state.SkipWithError("the import did not complete");
+        return;
+    }
+    timeRawInserts(state, tables);
+}
+
 // The timed part of the floor (--toggle-collect=*floorSteps*).
 [[gnu::noinline]] void floorSteps(sqlite3* db, const std::vector<WrittenTable>& tables) {
-    exec(db, "BEGIN");
+    rawExec(db, "BEGIN");
     for (size_t i = 0; i < kStagingTables; ++i) insertRows(db, tables[i]);
     for (size_t i = 0; i < kStagingTables; ++i) writeCodes(db, tables[i]);
     for (size_t i = kStagingTables; i < tables.size(); ++i) insertRows(db, tables[i]);
-    for (size_t i = 0; i < kStagingTables; ++i) exec(db, "DELETE FROM \"" + tables[i].name + "\"");
-    exec(db, "COMMIT");
+    for (size_t i = 0; i < kStagingTables; ++i) rawExec(db, "DELETE FROM \"" + tables[i].name + "\"");
+    rawExec(db, "COMMIT");
 }
 
 void importFloor(benchmark::State& state) {

@@ -3,12 +3,16 @@
 // TempSpeseNew loaded (CaricaTempSpeseNew), the approved expenses loaded
 // (AggSpese), then the comparison of the dossier's approved expenses with
 // the work table (EsisteSpesaNonPiuPrevista). Beside it, raw SQLite inserts
-// the rows the load writes (one per line into each of the two tables) in one
-// transaction. The argument is the number of lines; the report gives the
-// time per line at each size and the ratio to the raw insert.
+// the rows the load writes (one per line into each of the two tables, read
+// from a run of the load in the set-up) in one transaction into tables
+// made as the program's, then lists the dossier's approved expenses that
+// the work table no longer has, in one statement. The argument is the
+// number of lines; the report gives the time per line at each size and the
+// ratio to the raw side.
 
 #include "../BenchDialogs.h"
 #include "LineReporter.h"
+#include "WrittenRows.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "maintenance/ApprovedExpenseReload.h"
@@ -97,6 +101,24 @@ struct LoadFolder {
     }
 };
 
+// The timed part: the load's steps in its transaction, then the
+// comparison. Out of line so that a profiler can count this call alone
+// (callgrind's --toggle-collect=*runLoad*).
+[[gnu::noinline]] const char* runLoad(FinestraCaricamentoMuta& window) {
+    {
+        kl::Transaction transaction(*g_dbKL5500);
+        if (!CaricaTempSpeseNew()) return "CaricaTempSpeseNew failed";
+        if (!AggSpese(window, kl::inProgramFolder(QStringLiteral("kl_spese.txt")),
+                      QStringLiteral("Corsi_Spese_Approvate")))
+            return "AggSpese failed";
+        transaction.commit();
+    }
+    // Only the fixture's own approved items are missing from the file.
+    if (EsisteSpesaNonPiuPrevista(kl::test::fixture::kNumPratica).count(QStringLiteral("\r\n")) > 10)
+        return "the comparison lists the loaded expenses";
+    return nullptr;
+}
+
 void loadLayer(benchmark::State& state) {
     const int count = int(state.range(0));
     QuietDialogs dialogs;
@@ -107,73 +129,82 @@ void loadLayer(benchmark::State& state) {
         folder.prepare();
         FinestraCaricamentoMuta window;
         state.ResumeTiming();
-        {
-            kl::Transaction transaction(*g_dbKL5500);
-            if (!CaricaTempSpeseNew()) state.SkipWithError("CaricaTempSpeseNew failed");
-            if (!AggSpese(window, kl::inProgramFolder(QStringLiteral("kl_spese.txt")),
-                          QStringLiteral("Corsi_Spese_Approvate")))
-                state.SkipWithError("AggSpese failed");
-            transaction.commit();
-        }
-        // Only the fixture's own approved items are missing from the file.
-        if (EsisteSpesaNonPiuPrevista(kl::test::fixture::kNumPratica).count(QStringLiteral("\r\n")) > 10)
-            state.SkipWithError("the comparison lists the loaded expenses");
+        if (const char* error = runLoad(window)) state.SkipWithError(error);
     }
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
 }
 
-// The same rows into plain tables of the same columns, one row per line into
-// each, in one transaction, by a prepared statement.
-void loadRaw(benchmark::State& state) {
-    const int count = int(state.range(0));
-    const std::vector<Line> lines = linesOf(count);
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
-    const char* columns =
-        "(IdAttivita INTEGER, Cod_Gruppo INTEGER, Cod_Spesa INTEGER, StatoAvanzamentoSpesa INTEGER, "
-        "IdCorsoPrincipale INTEGER, Parametro_Spesa REAL, Euro REAL, Allievi_Valore REAL, Totale_Spesa REAL, "
-        "TotEuro REAL, Ore_Spesa REAL, Totale_Allievi REAL)";
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(QString::fromLocal8Bit(path));
-        sqlite3* db = nullptr;
-        sqlite3_open(path.constData(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-        for (const char* table : {"TempSpeseNew", "Corsi_Spese_Approvate"})
-            sqlite3_exec(db, (QByteArray("CREATE TABLE ") + table + columns).constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db,
-                     "CREATE UNIQUE INDEX k ON Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
-                     "StatoAvanzamentoSpesa)",
-                     nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* table : {"TempSpeseNew", "Corsi_Spese_Approvate"}) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db,
-                               (QByteArray("INSERT INTO ") + table + " VALUES (?,?,?,18,?,?,?,0,?,?,10,0)").constData(),
-                               -1, &st, nullptr);
-            int i = 0;
-            for (const Line& l : lines) {
-                sqlite3_bind_int(st, 1, l.id);
-                sqlite3_bind_int(st, 2, l.gruppo);
-                sqlite3_bind_int(st, 3, l.spesa);
-                sqlite3_bind_int(st, 4, l.id);
-                sqlite3_bind_double(st, 5, (100 + i % 50) * 1936.27);
-                sqlite3_bind_double(st, 6, 100 + i % 50);
-                sqlite3_bind_double(st, 7, (1000 + i % 700) * 1936.27);
-                sqlite3_bind_double(st, 8, 1000 + i % 700);
-                sqlite3_step(st);
-                sqlite3_reset(st);
-                ++i;
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
+// The rows the load writes (every row of the work table, the approved
+// expenses of the dossier's activities) and, first, the rows the
+// comparison reads that the load finds there (the courses and the
+// fixture's own approved expenses), read from a run of the load in the
+// set-up.
+struct LoadRows {
+    std::vector<WrittenTable> present;
+    std::vector<WrittenTable> written;
+};
+LoadRows loadRows(int count) {
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const LoadFolder folder(count);
+    folder.prepare();
+    FinestraCaricamentoMuta window;
+    const bool done = runLoad(window) == nullptr;
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+    if (!done) return {};
+    const QString path = folder.program.localDatabasePath();
+    const QByteArray ofTheBench = "IdAttivita >= " + QByteArray::number(kFirstActivity);
+    const QByteArray ofTheFixture = "IdAttivita < " + QByteArray::number(kFirstActivity);
+    return {readWrittenRows(folder.kept, {{"Corsi", {}}, {"Corsi_Spese_Approvate", ofTheFixture}}),
+            readWrittenRows(path, {{"TempSpeseNew", {}}, {"Corsi_Spese_Approvate", ofTheBench}})};
+}
+
+// The comparison of the dossier's approved expenses with the work table,
+// as one statement (the work table, which has no index, joined through
+// the index SQLite makes for the statement): each approved expense of the dossier's activities that
+// the work table no longer has is listed, the list written to its file.
+void compareRaw(sqlite3* db, const QString& listFile) {
+    sqlite3_stmt* st = rawPrepare(db,
+                                  "SELECT a.IdAttivita, a.Cod_Gruppo, a.Cod_Spesa FROM Corsi_Spese_Approvate a "
+                                  "INNER JOIN Corsi c ON a.IdAttivita = c.IdAttivita LEFT JOIN TempSpeseNew t ON "
+                                  "t.IdAttivita = a.IdAttivita AND t.Cod_Gruppo = a.Cod_Gruppo AND t.Cod_Spesa = "
+                                  "a.Cod_Spesa WHERE c.NumPratica = ? AND t.IdAttivita IS NULL");
+    const QByteArray dossier = kl::test::fixture::kNumPratica.toUtf8();
+    sqlite3_bind_text(st, 1, dossier.constData(), int(dossier.size()), SQLITE_STATIC);
+    QByteArray list;
+    while (rawStep(db, st)) {
+        for (int c = 0; c < 3; ++c)
+            list += QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + " - ";
+        list += "\r\n";
     }
+    sqlite3_finalize(st);
+    if (list.isEmpty()) return;
+    QFile f(listFile);
+    f.open(QIODevice::WriteOnly);
+    f.write("IdCorso - GruppoSpesa - CodiceSpesa\r\n" + list);
+}
+
+// The timed part of the raw side (--toggle-collect=*rawSteps*).
+[[gnu::noinline]] void rawSteps(sqlite3* db, const std::vector<WrittenTable>& tables, const QString& listFile) {
+    insertAll(db, tables);
+    compareRaw(db, listFile);
+}
+
+// The same rows into tables made as the program's, in one transaction,
+// then the comparison.
+void loadRaw(benchmark::State& state) {
+    const LoadRows rows = loadRows(int(state.range(0)));
+    if (rows.written.empty()) {
+        state.SkipWithError("the load did not complete");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString listFile = dir.filePath(QStringLiteral("VariazioniSpese.txt"));
+    timeRawSteps(
+        state, rows.written, [&](sqlite3* db, const std::vector<WrittenTable>& t) { rawSteps(db, t, listFile); },
+        rows.present);
 }
 
 }  // namespace

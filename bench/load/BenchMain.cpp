@@ -35,19 +35,26 @@ void LineReporter::Finalize() {
     bool anyShort = false;
     for (const auto& [key, sides] : millis_) {
         const auto layer = sides.find("layer");
-        const auto raw = sides.find("raw");
-        if (layer == sides.end() || raw == sides.end()) continue;
+        if (layer == sides.end()) continue;
         const Millis& l = layer->second;
-        const Millis& r = raw->second;
         // A median of repetitions is as steady as its repetitions: only a
         // single measurement too short to judge is marked.
         const auto calls = [](const Millis& m) {
             return std::to_string(m.calls) + (m.calls > 0 && m.totalSeconds < kLoadMinSeconds * 0.9 ? "*" : "");
         };
-        std::printf("%-22s %6d %9.1f %9.1f %9.1f %7.2f %9.1f %9.1f %9.1f %7.2f %5.1f %5s/%-5s\n", key.first.c_str(),
-                    key.second, l.real, r.real, l.real * 1000.0 / key.second, l.real / r.real, l.cpu, r.cpu,
-                    l.cpu * 1000.0 / key.second, l.cpu / r.cpu, 3.0, calls(l).c_str(), calls(r).c_str());
-        anyShort = anyShort || calls(l).back() == '*' || calls(r).back() == '*';
+        // The load against its raw side (the goal's yardstick), then against
+        // any other side the load has (a floor), named after it.
+        for (const bool raw : {true, false}) {
+            for (const auto& [side, r] : sides) {
+                if (side == "layer" || (side == "raw") != raw) continue;
+                const std::string name = raw ? key.first : key.first + "/" + side;
+                std::printf("%-22s %6d %9.1f %9.1f %9.1f %7.2f %9.1f %9.1f %9.1f %7.2f %5s %5s/%-5s\n", name.c_str(),
+                            key.second, l.real, r.real, l.real * 1000.0 / key.second, l.real / r.real, l.cpu, r.cpu,
+                            l.cpu * 1000.0 / key.second, l.cpu / r.cpu, raw ? "3.0" : "-", calls(l).c_str(),
+                            calls(r).c_str());
+                anyShort = anyShort || calls(l).back() == '*' || calls(r).back() == '*';
+            }
+        }
     }
     if (anyShort)
         std::printf("* timed calls under %.1f s in all: a ratio that the next run may not repeat\n", kLoadMinSeconds);

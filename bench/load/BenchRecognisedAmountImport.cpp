@@ -6,7 +6,8 @@
 // dossier's paid quote shares, one receipt each, twenty to an activity:
 // the workbook is the export of them, each row's recognised amount (column
 // V) changed to a little less than its share. Beside it, raw SQLite
-// inserts the rows the import leaves written (both work tables and the
+// reads the same workbook (its sheet's cells by a plain scan of the XML)
+// and inserts the rows the import leaves written (both work tables and the
 // shares it updated, with the values it leaves in them, read from a run in
 // the set-up) in one transaction.
 
@@ -21,6 +22,8 @@
 #include "maintenance/exchange/RecognisedAmountImport.h"
 #include "platform/db/Database.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/sheet/WorkbookIndex.h"
+#include "platform/sheet/XlsxPackage.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -32,6 +35,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -47,6 +54,7 @@ struct ImportFolder {
     QTemporaryDir dir;
     kl::test::ProgramFolderBuilder program{dir.path()};
     QString keptReceipts;
+    QString workbook;
     explicit ImportFolder(int shares) {
         kl::test::FixtureDossier dossier;
         addBenchActivities(dossier, kFirstActivity, activities(shares));
@@ -69,7 +77,8 @@ struct ImportFolder {
                               QFile::ReadOwner | QFile::WriteOwner);
         prepare();
         const QString exported = EsportaQuoteParteXLS();
-        kl::Workbook book(QDir(program.folder()).filePath(exported));
+        workbook = QDir(program.folder()).filePath(exported);
+        kl::Workbook book(workbook);
         for (int row = 2; !book.value(QStringLiteral("A%1").arg(row)).isEmpty(); ++row)
             book.setValue(QStringLiteral("V%1").arg(row), book.value(QStringLiteral("P%1").arg(row)).numberValue() - 1);
         book.save();
@@ -107,24 +116,78 @@ void importLayer(benchmark::State& state) {
     kl::setDialogs(nullptr);
 }
 
-// The rows the import leaves written: both work tables and the dossier's
-// quote shares.
-std::vector<WrittenTable> writtenRows(int shares) {
+// The rows the import leaves written (both work tables and the dossier's
+// quote shares), and the workbook it read, kept from a run in the set-up.
+struct ImportRows {
+    std::vector<WrittenTable> tables;
+    QTemporaryDir dir;
+    QString workbook;
+};
+void readImportRows(int shares, ImportRows& rows) {
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
     const ImportFolder folder(shares);
     folder.prepare();
     const bool done = runImport();
     kl::setDialogs(nullptr);
-    if (!done) return {};
+    if (!done) return;
     keepLeftDatabases({folder.program.receiptsDatabasePath()}, QStringLiteral("auditorImport-%1").arg(shares));
     const QByteArray ofTheDossier = benchActivitiesCondition(kFirstActivity);
-    return readWrittenRows(folder.program.receiptsDatabasePath(),
-                           {{"QQPPestrazione", {}}, {"QQPPimportazione", {}}, {"GiustifCorsi", ofTheDossier}});
+    rows.tables = readWrittenRows(folder.program.receiptsDatabasePath(),
+                                  {{"QQPPestrazione", {}}, {"QQPPimportazione", {}}, {"GiustifCorsi", ofTheDossier}});
+    rows.workbook = rows.dir.filePath(QStringLiteral("workbook.xls"));
+    QFile::copy(folder.workbook, rows.workbook);
 }
 
+// The workbook's active sheet read by a plain scan of its XML: each cell's
+// value (a shared text looked up), row by row.
+std::vector<std::vector<QString>> readSheet(const QString& path) {
+    const kl::sheet::XlsxPackage package(path);
+    const kl::sheet::WorkbookIndex index = kl::sheet::indexWorkbook(package);
+    const QStringList shared = index.sharedStringsPart.isEmpty()
+                                   ? QStringList()
+                                   : kl::sheet::readSharedStrings(package.read(index.sharedStringsPart), path);
+    const QString sheet = QString::fromUtf8(package.read(index.sheetPart));
+    QXmlStreamReader xml(sheet);
+    std::vector<std::vector<QString>> cells;
+    bool sharedText = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"row") {
+            cells.emplace_back();
+        } else if (xml.name() == u"c" && !cells.empty()) {
+            sharedText = xml.attributes().value(QStringLiteral("t")) == u"s";
+        } else if (xml.name() == u"v" && !cells.empty()) {
+            const QString value = xml.readElementText();
+            cells.back().push_back(sharedText ? shared.value(value.toInt()) : value);
+        }
+    }
+    if (xml.hasError()) {
+        std::fprintf(stderr, "bench: the workbook %s is unreadable: %s\n", qPrintable(path),
+                     qPrintable(xml.errorString()));
+        std::exit(EXIT_FAILURE);
+    }
+    return cells;
+}
+
+// The timed part of the raw side (--toggle-collect=*rawSteps*).
+[[gnu::noinline]] void rawSteps(sqlite3* db, const std::vector<WrittenTable>& tables, const QString& workbook) {
+    const std::vector<std::vector<QString>> cells = readSheet(workbook);
+    benchmark::DoNotOptimize(cells.data());
+    insertAll(db, tables);
+}
+
+// The same workbook read, then the rows the import leaves inserted in one
+// transaction.
 void importRaw(benchmark::State& state) {
-    runRawInserts(state, writtenRows(int(state.range(0))), "the import did not complete");
+    ImportRows rows;
+    readImportRows(int(state.range(0)), rows);
+    if (rows.tables.empty()) {
+        state.SkipWithError("the import did not complete");
+        return;
+    }
+    timeRawSteps(state, rows.tables,
+                 [&](sqlite3* db, const std::vector<WrittenTable>& t) { rawSteps(db, t, rows.workbook); });
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 // Prints, after the usual report, for each load ("case/layer" beside
 // "case/raw") and size, the time per line and the ratio of the load to the
-// raw insert (medians when repeated), by the time that passed and by the
+// raw insert, then to each other side of the load ("case/floor", a row of
+// its own) (medians when repeated), by the time that passed and by the
 // processor time (steadier on a busy machine), with the number of timed
 // calls each figure is the mean of. A figure whose timed calls lasted less
 // than kLoadMinSeconds in all is marked "*": one call of a few

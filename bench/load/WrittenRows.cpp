@@ -1,31 +1,68 @@
 #include "WrittenRows.h"
 
+#include "platform/jetsql/JetSql.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-void exec(sqlite3* db, const QByteArray& sql) { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); }
+// A raw side that silently does less is no yardstick: any statement that
+// fails stops the bench with its text and SQLite's message.
+[[noreturn]] void fail(sqlite3* db, const QByteArray& sql) {
+    std::fprintf(stderr, "bench: raw SQLite failed on \"%s\": %s\n", sql.constData(),
+                 db ? sqlite3_errmsg(db) : "no connection");
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void rawExec(sqlite3* db, const QByteArray& sql) {
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fail(db, sql);
+}
+
+sqlite3_stmt* rawPrepare(sqlite3* db, const QByteArray& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) fail(db, sql);
+    return st;
+}
+
+bool rawStep(sqlite3* db, sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) fail(db, sqlite3_sql(st));
+    return false;
+}
+
+namespace {
 
 QByteArray quoted(const QByteArray& name) { return '"' + name + '"'; }
 
 QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
     QList<QByteArray> out;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
+    sqlite3_stmt* st = rawPrepare(db, sql);
+    while (rawStep(db, st)) out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
     sqlite3_finalize(st);
     return out;
 }
 
-sqlite3* openReadOnly(const QString& path) {
+// The engine's collation and functions registered, so that a condition or
+// a key on a text column reads and compares as the program's own do.
+sqlite3* openWithEngine(const QString& path, int flags) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray name = QFile::encodeName(path);
+    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) fail(db, "open " + name);
+    kl::jet::registerFunctions(db);
     return db;
 }
+
+sqlite3* openReadOnly(const QString& path) { return openWithEngine(path, SQLITE_OPEN_READONLY); }
 
 }  // namespace
 
@@ -42,11 +79,16 @@ WrittenTable readWrittenTable(const QString& path, const QByteArray& table, cons
     for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
         if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
     }
+    // The table's own statements, the table's first.
+    t.schema = texts(db,
+                     "SELECT sql FROM sqlite_master WHERE tbl_name = '" + t.name +
+                         "' AND sql IS NOT NULL ORDER BY type = 'table' DESC, rowid",
+                     0);
+    if (t.schema.isEmpty()) fail(db, "the table " + t.name);
     QByteArray select = "SELECT * FROM " + quoted(t.name);
     if (!where.isEmpty()) select += " WHERE " + where;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    sqlite3_stmt* st = rawPrepare(db, select);
+    while (rawStep(db, st)) {
         std::vector<sqlite3_value*> row;
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
@@ -64,18 +106,20 @@ std::vector<WrittenTable> readWrittenRows(const QString& path,
     return written;
 }
 
-sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables) {
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables,
+                         const std::vector<WrittenTable>& present) {
     QFile::remove(path);
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
-    exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-    for (const WrittenTable& t : tables) {
-        QList<QByteArray> columns, key;
-        for (const QByteArray& c : t.columns) columns << quoted(c);
-        for (const QByteArray& c : t.key) key << quoted(c);
-        exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") +
-                     (key.isEmpty() ? QByteArray() : ", PRIMARY KEY (" + key.join(", ") + ")") + ")");
+    sqlite3* db = openWithEngine(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    rawExec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    QSet<QByteArray> made;
+    for (const auto* list : {&tables, &present}) {
+        for (const WrittenTable& t : *list) {
+            if (made.contains(t.name)) continue;
+            made.insert(t.name);
+            for (const QByteArray& statement : t.schema) rawExec(db, statement);
+        }
     }
+    if (!present.empty()) insertAll(db, present);
     return db;
 }
 
@@ -83,28 +127,35 @@ void insertRows(sqlite3* db, const WrittenTable& t) {
     QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
     for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
     sql += ")";
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    sqlite3_stmt* st = rawPrepare(db, sql);
     for (const auto& row : t.rows) {
         for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
-        sqlite3_step(st);
+        if (rawStep(db, st)) fail(db, sql);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
 }
 
+size_t writtenRowCount(const std::vector<WrittenTable>& tables) {
+    size_t rows = 0;
+    for (const WrittenTable& t : tables) rows += t.rows.size();
+    return rows;
+}
+
 void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
-    exec(db, "BEGIN");
+    rawExec(db, "BEGIN");
     for (const WrittenTable& t : tables) insertRows(db, t);
-    exec(db, "COMMIT");
+    rawExec(db, "COMMIT");
 }
 
 void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
-                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&)) {
+                  const std::function<void(sqlite3*, const std::vector<WrittenTable>&)>& steps,
+                  const std::vector<WrittenTable>& present) {
     QTemporaryDir dir;
+    state.counters["rows"] = double(writtenRowCount(tables));
     for (auto _ : state) {
         state.PauseTiming();
-        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
+        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables, present);
         state.ResumeTiming();
         steps(db, tables);
         state.PauseTiming();

@@ -8,19 +8,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 // The raw side of a load's bench: the rows a load leaves written, read from
-// a database file it ran on once, inserted again into plain tables of the
-// same columns and keys, one prepared INSERT per table with bound values,
-// in one transaction, with the layer's journal and sync settings.
+// a database file it ran on once, inserted again into tables made by the
+// same CREATE TABLE and CREATE INDEX statements (the same column types,
+// keys and collation), one prepared INSERT per table with bound values, in
+// one transaction, with the layer's journal and sync settings. Both
+// connections have the engine's collation and functions registered; a
+// statement that fails stops the bench with its message, so that a raw
+// side never silently does less than the job.
 
 // One table of the rows the load leaves written: its columns, the columns
-// of its first index (its key) and the rows, each value as SQLite holds it.
+// of its first index (its key), the statements that make it and its indexes
+// in the database it was read from, and the rows, each value as SQLite
+// holds it.
 struct WrittenTable {
     QByteArray name;
     QList<QByteArray> columns;
+    QList<QByteArray> schema;
     QList<QByteArray> key;
     std::vector<std::vector<sqlite3_value*>> rows;
     WrittenTable() = default;
@@ -38,23 +46,38 @@ WrittenTable readWrittenTable(const QString& path, const QByteArray& table, cons
 std::vector<WrittenTable> readWrittenRows(const QString& path,
                                           const std::vector<std::pair<QByteArray, QByteArray>>& tables);
 
+// Raw SQLite's calls, checked: a failure stops the bench with the
+// statement and SQLite's message. rawStep gives true for a row, false when
+// the statement is done.
+void rawExec(sqlite3* db, const QByteArray& sql);
+sqlite3_stmt* rawPrepare(sqlite3* db, const QByteArray& sql);
+bool rawStep(sqlite3* db, sqlite3_stmt* st);
+
 // A new database file at `path` (replacing one there) with the layer's
-// journal and sync settings and a plain table for each of `tables`, keyed
-// as they are. Left open for insertAll.
-sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables);
+// journal and sync settings and each of `tables` and `present` made by its
+// own statements (a table named in both, once), the rows of `present` (the
+// rows the job finds there) inserted. Left open for insertAll.
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables,
+                         const std::vector<WrittenTable>& present = {});
 
 // Each row of `table` inserted once through one prepared INSERT, inside the
 // caller's transaction.
 void insertRows(sqlite3* db, const WrittenTable& table);
+
+// The rows of `tables` in all: shown beside a raw side's time (the
+// "rows" counter), so that a raw side doing less than its job shows.
+size_t writtenRowCount(const std::vector<WrittenTable>& tables);
 
 // Each row inserted once, in one transaction. Out of line, so that a
 // profiler can count this call alone (callgrind's --toggle-collect).
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
 
 // The timed loop of a raw side whose timed part is `steps`, each call on
-// new plain tables (made and closed outside the timed part).
+// new tables holding the rows of `present` (made and closed outside the
+// timed part).
 void timeRawSteps(benchmark::State& state, const std::vector<WrittenTable>& tables,
-                  void (*steps)(sqlite3*, const std::vector<WrittenTable>&));
+                  const std::function<void(sqlite3*, const std::vector<WrittenTable>&)>& steps,
+                  const std::vector<WrittenTable>& present = {});
 // The timed loop of a raw side: each call inserts the rows into new plain
 // tables (made and closed outside the timed part).
 void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables);

@@ -1,9 +1,12 @@
 // The six R/1 forms (current, older and second-revision layouts, M and P)
 // printed whole into a PDF file, draft, on the fixture dossier with its
 // final report and as many more reported courses as the argument says: 1
-// and 31 give about 10 and 40 pages (a course adds its section-1 page). The time per page must not grow with
-// the pages. The pauses between sections run on a clock that does not wait,
-// every box is answered with its default button.
+// and 31 give about 10 and 40 pages (a course adds its section-1 page). The
+// program folder and the PDF file are on the disk of the temporary folder,
+// so that the time that passed counts what a print waits for the disk;
+// the report gives it per page beside the processor time. The time per page
+// must not grow with the pages. The pauses between sections run on a clock
+// that does not wait, every box is answered with its default button.
 
 #include "../BenchDialogs.h"
 

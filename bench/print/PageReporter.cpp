@@ -15,15 +15,17 @@ void PageReporter::ReportRuns(const std::vector<Run>& runs) {
         size.fromMedian = median;
         size.pages = pages->second.value;
         size.msPerPage = run.real_accumulated_time * 1000.0 / double(run.iterations) / size.pages;
+        size.cpuMsPerPage = run.cpu_accumulated_time * 1000.0 / double(run.iterations) / size.pages;
     }
 }
 
 void PageReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %6s %6s %12s\n", "print", "size", "pages", "ms per page");
+    std::printf("\n%-28s %6s %6s %12s %12s %6s\n", "print", "size", "pages", "ms per page", "cpu per page", "goal");
     for (const auto& [name, sizes] : sizes_) {
         for (const auto& [asked, size] : sizes)
-            std::printf("%-28s %6d %6.0f %12.2f\n", name.c_str(), asked, size.pages, size.msPerPage);
+            std::printf("%-28s %6d %6.0f %12.2f %12.2f %6.1f\n", name.c_str(), asked, size.pages, size.msPerPage,
+                        size.cpuMsPerPage, kGoalMsPerPage);
         if (sizes.size() >= 2)
             std::printf("%-28s growth per page, largest over smallest: %.2f (linear: about 1)\n", name.c_str(),
                         sizes.rbegin()->second.msPerPage / sizes.begin()->second.msPerPage);

@@ -1,7 +1,9 @@
 #pragma once
 
 // Prints, after Google Benchmark's own table, the time per printed page of
-// each benchmark at each of its sizes (the median when repeated), and for
+// each benchmark at each of its sizes (the median when repeated), both the
+// time that passed (waiting for the disk included) and the processor time,
+// beside the goal for the time that passed, and for
 // each benchmark the per-page time of its largest size over its smallest's:
 // about 1 when a print stays linear in its pages. A run reports its pages in
 // the counter "pages".
@@ -11,6 +13,9 @@
 #include <map>
 #include <string>
 
+// The most time a printed page may take, waiting included (milliseconds).
+constexpr double kGoalMsPerPage = 5.0;
+
 class PageReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -19,6 +24,7 @@ public:
 private:
     struct Size {
         double msPerPage = 0;
+        double cpuMsPerPage = 0;
         double pages = 0;
         bool fromMedian = false;
     };

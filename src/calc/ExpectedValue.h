@@ -20,9 +20,10 @@
 // values (an empty value in it raises 94, a sum beyond 16 bits 6). Any other
 // item gives its own value, an empty one staying empty. Result: Null when
 // there is no figure or the figures differ; the one distinct figure
-// otherwise, 0 when it is empty. The figures go through the scratch table
-// StampaVA_P, inside one transaction: the table is empty before and after
-// every call, also one that fails.
+// otherwise, 0 when it is empty. The figures are compared in memory; the
+// scratch table StampaVA_P is only read (a call writes nothing, so a print
+// waits for no disk flush per page): it stays empty, and rows an earlier
+// run left in it are deleted by a call that succeeds.
 kl::Variant CaricaStampaValoreAttesoPreventivo(qint32 IdAttivita);
 
 // The same on the closing declaration: the activity's Val_Att_e_Ore rows of

@@ -5,10 +5,11 @@
 #include "core/LocalReads.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
-#include "platform/db/Transaction.h"
 
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace expected_value_blocks_detail {
@@ -21,19 +22,40 @@ struct Voce {
 
 int chiave(int gruppo, int spesa) { return gruppo * 256 + spesa; }
 
-void aggiungiFigura(kl::Database& db, const kl::Variant& figura) {
-    db.execute(QStringLiteral("INSERT INTO StampaVA_P (VA) VALUES (") +
-                   (figura.isNull() ? QStringLiteral("Null") : QString::number(kl::CInt(figura))) + QLatin1Char(')'),
-               kl::FailOnError);
-}
+// The figures of one call, each once: Null or a 16-bit number.
+class Figure {
+public:
+    void aggiungi(const kl::Variant& figura) {
+        const std::optional<qint16> f =
+            figura.isNull() ? std::nullopt : std::optional<qint16>(qint16(kl::CInt(figura)));
+        if (std::find(distinte_.begin(), distinte_.end(), f) == distinte_.end()) distinte_.push_back(f);
+    }
+    // The one distinct figure (0 when it is empty); Null when there is none
+    // or they differ.
+    kl::Variant concorde() const {
+        if (distinte_.size() != 1) return kl::Variant::null();
+        return kl::Variant::fromInteger(distinte_.front().value_or(0));
+    }
+
+private:
+    std::vector<std::optional<qint16>> distinte_;
+};
 
 // `sqlElenco`: the items (Cod_Gruppo, Cod_Spesa, Concorre_Valore_Atteso) in
 // code order; `sqlValori`: Cod_Gruppo, Cod_Spesa and the value column, the
 // row that counts first for each item.
+// The figures are compared in memory: the scratch table StampaVA_P, which
+// every call leaves empty, is only read, so that a print writes nothing
+// (and waits for no flush to the disk) per page. Rows an earlier run left
+// in it are deleted when the call succeeds.
 kl::Variant valoreConcorde(const QString& sqlElenco, const QString& sqlValori, const QString& colonnaValore) {
     kl::Database& db = databaseAperto(g_dbKL5500);
-    kl::Transaction transazione(db);
-    db.execute(QStringLiteral("DELETE * FROM StampaVA_P"), kl::FailOnError);
+    bool avanzi = false;
+    {
+        const auto appoggio = snapshotLocale(QStringLiteral("SELECT VA FROM StampaVA_P"));
+        avanzi = !appoggio->eof();
+        appoggio->close();
+    }
 
     QHash<int, kl::Variant> valori;
     const auto rv = snapshotLocale(sqlValori);
@@ -49,10 +71,11 @@ kl::Variant valoreConcorde(const QString& sqlElenco, const QString& sqlValori, c
                         valoreS(re->field(u"Concorre_Valore_Atteso"))});
     re->close();
 
+    Figure figure;
     const auto valore = [&](const Voce& v) { return valori.value(chiave(v.gruppo, v.spesa), kl::Variant::null()); };
     for (size_t i = 0; i < voci.size();) {
         if (!voci[i].apreBlocco) {
-            aggiungiFigura(db, valore(voci[i]));
+            figure.aggiungi(valore(voci[i]));
             ++i;
             continue;
         }
@@ -60,19 +83,11 @@ kl::Variant valoreConcorde(const QString& sqlElenco, const QString& sqlValori, c
         const int gruppo = voci[i].gruppo;
         for (; i < voci.size() && voci[i].gruppo == gruppo; ++i)
             figura = kl::CInt(kl::Variant(double(figura) + kl::CDbl(valore(voci[i]))));
-        aggiungiFigura(db, kl::Variant::fromInteger(figura));
+        figure.aggiungi(kl::Variant::fromInteger(figura));
     }
 
-    kl::Variant risultato = kl::Variant::null();
-    const auto distinti = snapshotLocale(QStringLiteral("SELECT DISTINCT VA FROM StampaVA_P"));
-    if (distinti->recordCount() == 1) {
-        const kl::Variant va = distinti->field(u"VA");
-        risultato = kl::Variant::fromInteger(va.isNull() ? 0 : kl::CInt(va));
-    }
-    distinti->close();
-    db.execute(QStringLiteral("DELETE * FROM StampaVA_P"), kl::FailOnError);
-    transazione.commit();
-    return risultato;
+    if (avanzi) db.execute(QStringLiteral("DELETE * FROM StampaVA_P"), kl::FailOnError);
+    return figure.concorde();
 }
 
 QString elenco(const QString& tabella, const QString& condizione) {

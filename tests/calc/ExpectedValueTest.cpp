@@ -4,6 +4,8 @@
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
 
+#include <QFile>
+
 namespace {
 
 // Activity 3500 and the items of groups 40 to 42, whose flags each test
@@ -90,6 +92,36 @@ TEST_F(ExpectedValueTest, EmptyValuesItem17_1AndTheClosingDeclaration) {
     // A declared 28.5 is stored in the 16-bit figure as 28 (half to even): two values.
     sql("UPDATE Val_Att_e_Ore SET Val_Att = 28.5 WHERE IdAttivita = 3500 AND Cod_Gruppo = 17");
     EXPECT_EQ(CaricaStampaValoreAttesoChiusura(kAttivita), kl::Variant::null());
+    stampaVAVuota();
+}
+
+// A print reads the expected value of every activity page: reading it
+// commits nothing (a commit waits for the disk), and rows an earlier run
+// left in the scratch table go once a reading succeeds.
+TEST_F(ExpectedValueTest, ReadingTheValueCommitsNothing) {
+    voceVA(40, 1, "N", "N", "20");
+    voceVA(41, 1, "S", "N", "12");
+    voceVA(41, 2, "N", "N", "8");
+    dichiarata(kAttivita, 2009, 99, 40, 1, "30", "0");
+    // The header's change counter, which every commit moves.
+    const auto commits = [this] {
+        QFile file(program.localDatabasePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.read(28).mid(24);
+    };
+    const QByteArray before = commits();
+    EXPECT_EQ(preventivo(), kl::Variant::fromInteger(20));
+    EXPECT_EQ(CaricaStampaValoreAttesoChiusura(kAttivita), kl::Variant::fromInteger(30));
+    EXPECT_EQ(commits(), before);
+
+    sql("INSERT INTO StampaVA_P (VA) VALUES (7)");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = Null WHERE IdAttivita = 3500 AND Cod_Gruppo = 41 AND "
+        "Cod_Spesa = 1");
+    EXPECT_EQ(errorNumberOf([this] { preventivo(); }), kl::err::InvalidUseOfNull);
+    EXPECT_EQ(number("SELECT Count(*) FROM StampaVA_P"), 1) << "a failed reading leaves the table as it was";
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 12 WHERE IdAttivita = 3500 AND Cod_Gruppo = 41 AND "
+        "Cod_Spesa = 1");
+    EXPECT_EQ(preventivo(), kl::Variant::fromInteger(20));
     stampaVAVuota();
 }
 

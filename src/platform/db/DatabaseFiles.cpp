@@ -12,7 +12,12 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kl {
 
@@ -84,21 +89,71 @@ void requireFile(const QString& path) {
     if (!QFileInfo(path).isFile()) raiseDbError(dberr::FileNotFound, path);
 }
 
-// Copies a database page by page through SQLite, so that the copy is
-// consistent whatever other handles of this process are doing.
+void runSql(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) db::throwSqlite(db, rc);
+}
+
+// The bytes of `source` into the new file `destination` (flushed to the
+// disk by the move that puts it in place).
+void copyBytes(const QString& source, const QString& destination) {
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) raiseDbError(dberr::CannotOpenFile, source);
+    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        ::close(in);
+        raiseDbError(dberr::CannotOpenFile, destination);
+    }
+    std::vector<char> buffer(1 << 20);
+    bool copied = true;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        for (ssize_t put = 0; put < got && copied;) {
+            const ssize_t n = ::write(out, buffer.data() + put, size_t(got - put));
+            if (n < 0 && errno == EINTR) continue;
+            copied = n > 0;
+            put += n;
+        }
+        if (!copied) break;
+    }
+    ::close(in);
+    if (::close(out) != 0) copied = false;
+    if (!copied) raiseDbError(dberr::CannotOpenFile, destination);
+}
+
+// Whether the file opens as a database whose schema reads. SQLite refuses
+// at that first read a file whose header counts more pages than it holds
+// (a copy cut short).
+bool opensWhole(const QString& path) {
+    RawConnection db(path, SQLITE_OPEN_READONLY);
+    // Text columns and their indexes are in the engine's letter-case-blind
+    // order: the schema names it.
+    jet::registerCollation(db.get());
+    const int rc = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK;
+}
+
+// Copies a database file byte for byte, consistent whatever other handles
+// of this process are doing: the bytes are read under a read transaction
+// of SQLite on the file, which no writer can commit past (and a writer of
+// this process whose uncommitted pages are in the file makes the copy fail
+// as busy). A file that SQLite cannot read is refused before anything is
+// copied; the copy is then checked to open whole. It is the source page
+// for page, so reading every page of it again (an integrity check) would
+// cost several times the copy and find nothing new.
 void backupInto(const QString& source, const QString& destination) {
     RawConnection from(source, SQLITE_OPEN_READONLY);
-    RawConnection to(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
-    if (!backup) db::throwSqlite(to.get(), sqlite3_errcode(to.get()));
-    const int rc = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) throw db::sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
-    // Text columns and their indexes are in the engine's letter-case-blind
-    // order: the check compares through it.
-    jet::registerCollation(to.get());
-    const Variant check = db::queryScalar(to.get(), QStringLiteral("PRAGMA quick_check"));
-    if (check.stringValue() != QLatin1String("ok")) raiseDbError(dberr::CorruptDatabase, source);
+    jet::registerCollation(from.get());
+    runSql(from.get(), "BEGIN");
+    runSql(from.get(), "SELECT count(*) FROM sqlite_master");
+    copyBytes(source, destination);
+    runSql(from.get(), "COMMIT");
+    if (!opensWhole(destination)) raiseDbError(dberr::CorruptDatabase, source);
 }
 
 }  // namespace

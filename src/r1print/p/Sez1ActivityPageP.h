@@ -55,7 +55,8 @@ struct OpzioniSez1AttivitaP {
 // Printing writes: with `preventiviDelCorsoRicostruiti` it sets g_IdAttivita
 // to the course (and leaves it so) and rebuilds the course's approved
 // macro-item totals (TblMaturatiParziali, TblMaturati, the closing period's
-// ContribPrivatoEuro), and the expected value fills and empties StampaVA_P. Nothing is trapped: a database error,
+// ContribPrivatoEuro); the expected value reads StampaVA_P. Nothing is
+// trapped: a database error,
 // a Null ProgrAccorp (94) or the end of the program (a directive structure
 // other than "S" and "N") reaches the caller with the page open.
 // `opzioni` as the form gives them (none: the P form's page).

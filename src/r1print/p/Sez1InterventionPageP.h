@@ -16,8 +16,7 @@ struct StatoStampaR1P;
 // officials' outcome headings over one row of blank fields and, when its
 // approved parameters were reduced, the note. The intervention's approved
 // macro-item totals are read from its budget (MacrovociApprovateR1), and
-// the expected value fills
-// and empties StampaVA_P. Every page ends with the
+// the expected value reads StampaVA_P. Every page ends with the
 // rule above its foot and is a print job of its own; a row at 25 cm or lower
 // goes on a new page under the heading and the hours frame, and trainee
 // rows there get their bars from that page's frame. An intervention without

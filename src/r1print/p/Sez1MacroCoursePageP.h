@@ -42,8 +42,8 @@ struct OpzioniSez1MacrocorsoP {
 // at 25 cm or lower goes on a new sheet under the heading and the hours
 // frame; each sheet is a print job of its own.
 //
-// Printing reads the database only (the approved expected value fills and
-// empties StampaVA_P). Nothing is trapped: a database error, any other
+// Printing reads the database only (the approved expected value reads
+// StampaVA_P). Nothing is trapped: a database error, any other
 // kind (5), a list not open (91) or the end of the program (CalcolaMonteOre
 // under the trainee deduction of a dossier without macro-courses) reaches
 // the caller with the page open.

@@ -13,11 +13,17 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
+#include <QHash>
+
 #include <array>
+#include <bit>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace office_verdicts {
 
@@ -48,34 +54,27 @@ kl::Variant dataOppureNull(const GiustificativoControllato& g) {
     return g.data.isValid() ? kl::Variant(g.data) : kl::Variant::null();
 }
 
-// The operator's receipts matching the line by the rule of its type, first
-// found first; nullptr for a type without a rule.
-std::unique_ptr<kl::Recordset> perTipo(kl::Database& db, const GiustificativoControllato& g) {
-    QString condizione;
-    kl::Parameters valori = parametriOperatore();
-    QString dichiarati = kParametriOperatore + QStringLiteral(", [pData] DateTime");
-    valori.append({QStringLiteral("pData"), dataOppureNull(g)});
-    const auto testo = [&](const QString& nome, const QString& colonna, const QString& valore) {
-        dichiarati += QStringLiteral(", [") + nome + QStringLiteral("] Text(255)");
-        valori.append({nome, kl::Variant(valore)});
-        condizione += QStringLiteral(" AND ") + colonna + QStringLiteral(" = [") + nome + u']';
-    };
-    if (g.tipo == QLatin1String("1") || g.tipo == QLatin1String("4")) {
-        testo(QStringLiteral("pNumFattura"), QStringLiteral("NumFattura"), g.numFattura);
-        testo(QStringLiteral("pCodFisc"), QStringLiteral("Riferimento_CodFisc"), g.codFisc);
-    } else if (g.tipo == QLatin1String("2")) {
-        testo(QStringLiteral("pDescrizione"), QStringLiteral("Descrizione"), g.descrizione);
-        testo(QStringLiteral("pCodFisc"), QStringLiteral("Riferimento_CodFisc"), g.codFisc);
-    } else if (g.tipo == QLatin1String("3")) {
-        testo(QStringLiteral("pDescrizione"), QStringLiteral("Descrizione"), g.descrizione);
-        testo(QStringLiteral("pRiferimento"), QStringLiteral("Riferimento"), g.riferimento);
-    } else {
-        return nullptr;
-    }
-    return db.openRecordset(QStringLiteral("PARAMETERS ") + dichiarati +
-                                QStringLiteral("; SELECT * FROM ElencoGiustif WHERE ") + kDelOperatore +
-                                QStringLiteral(" AND Data = [pData]") + condizione,
-                            kl::RecordsetType::Dynaset, 0, valori);
+// The columns of the rule of a line's type, in the order the rule names
+// them after Data; empty for a type without a rule ("1"/"4": NumFattura
+// and Riferimento_CodFisc, "2": Descrizione and Riferimento_CodFisc, "3":
+// Descrizione and Riferimento).
+enum class Regola { Nessuna, Fattura, DescrizioneCodFisc, DescrizioneRiferimento };
+
+Regola regolaDelTipo(const QString& tipo) {
+    if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) return Regola::Fattura;
+    if (tipo == QLatin1String("2")) return Regola::DescrizioneCodFisc;
+    if (tipo == QLatin1String("3")) return Regola::DescrizioneRiferimento;
+    return Regola::Nessuna;
+}
+
+// A rule's look-up key: the date's stored number and the two texts as the
+// database compares them (the engine's letter-case-blind equality); none
+// when a value is Null, which no condition "=" matches.
+std::optional<QString> chiaveRegola(const kl::Variant& data, const kl::Variant& primo, const kl::Variant& secondo) {
+    if (!data.isDate() || primo.isNull() || secondo.isNull()) return std::nullopt;
+    // The date's number by its bits: equal exactly when the numbers are.
+    return QString::number(std::bit_cast<quint64>(data.numberValue()), 16) + u'\x1f' +
+           kl::db::textKey(primo.stringValue()) + u'\x1f' + kl::db::textKey(secondo.stringValue());
 }
 
 std::unique_ptr<kl::Recordset> perProgressivo(kl::Database& db, const QString& progr, kl::RecordsetType tipo) {
@@ -97,6 +96,95 @@ bool concordaData(const kl::Variant& colonna, const QString& campo) {
     if (colonna.isNull()) return true;
     return colonna.isDate() && colonna.toDateTime().date().toString(kl::italian::shortDatePattern()) == campo;
 }
+
+// The columns of a receipt that a line is matched on.
+struct Ricevuta {
+    kl::Variant progr, tipo, numFattura, descrizione, data, riferimento, codFisc;
+    static Ricevuta di(const kl::Recordset& rs) {
+        return {rs.field(u"ProgrGiustificativo"), rs.field(u"TipoGiustif"), rs.field(u"NumFattura"),
+                rs.field(u"Descrizione"),         rs.field(u"Data"),        rs.field(u"Riferimento"),
+                rs.field(u"Riferimento_CodFisc")};
+    }
+};
+
+// Whether the receipt agrees with the line in every column the line gives.
+bool concordaRicevuta(const Ricevuta& r, const GiustificativoControllato& g) {
+    return concorda(r.tipo, g.tipo, true) && concorda(r.numFattura, g.numFattura) &&
+           concorda(r.descrizione, g.descrizione) && concordaData(r.data, g.dataTesto) &&
+           concorda(r.riferimento, g.riferimento) && concorda(r.codFisc, g.codFisc);
+}
+
+// The operator's receipts read once, in the order a search of them finds
+// them (their key's), with the first of them under each progressive and
+// under each key of each type's rule: a line is then found by one look-up,
+// not by a search of every receipt, and the receipt it reaches is the one
+// the search would find first. One dynaset over the receipts serves every
+// write.
+class RicevuteOperatore {
+public:
+    explicit RicevuteOperatore(kl::Database& db)
+        : rs_(db.openRecordset(QStringLiteral("PARAMETERS ") + kParametriOperatore +
+                                   QStringLiteral("; SELECT * FROM ElencoGiustif WHERE ") + kDelOperatore +
+                                   QStringLiteral(" ORDER BY ProgrGiustificativo, AnnualitaCif"),
+                               kl::RecordsetType::Dynaset, 0, parametriOperatore())) {
+        for (; !rs_->eof(); rs_->moveNext()) {
+            const Ricevuta r = Ricevuta::di(*rs_);
+            const int posizione = int(ricevute_.size());
+            ricevute_.push_back({r, rs_->bookmark()});
+            if (!r.progr.isNull()) primaSotto(perProgr_, kl::db::textKey(r.progr.stringValue()), posizione);
+        }
+    }
+
+    // The receipt the line reaches, made current for writing: by its
+    // progressive when that receipt agrees with it, else by the rule of its
+    // type; false when none.
+    bool trova(const GiustificativoControllato& g) {
+        int posizione = -1;
+        if (const int p = perProgr_.value(kl::db::textKey(g.progr), -1);
+            p >= 0 && concordaRicevuta(ricevute_[size_t(p)].ricevuta, g)) {
+            posizione = p;
+        } else if (const Regola regola = regolaDelTipo(g.tipo); regola != Regola::Nessuna) {
+            const kl::Variant data = dataOppureNull(g);
+            const QString primo = regola == Regola::Fattura ? g.numFattura : g.descrizione;
+            const QString secondo = regola == Regola::DescrizioneRiferimento ? g.riferimento : g.codFisc;
+            if (const auto chiave = chiaveRegola(data, kl::Variant(primo), kl::Variant(secondo))) {
+                posizione = indiceDi(regola).value(*chiave, -1);
+            }
+        }
+        if (posizione < 0) return false;
+        rs_->setBookmark(ricevute_[size_t(posizione)].segno);
+        return true;
+    }
+    kl::Recordset& corrente() { return *rs_; }
+
+private:
+    // The receipts under the keys of a rule, made when a line first needs
+    // it (a file found by progressive needs none).
+    const QHash<QString, int>& indiceDi(Regola regola) {
+        std::optional<QHash<QString, int>>& indice = perRegola_[size_t(regola)];
+        if (indice) return *indice;
+        indice.emplace();
+        for (size_t posizione = 0; posizione < ricevute_.size(); ++posizione) {
+            const Ricevuta& r = ricevute_[posizione].ricevuta;
+            const kl::Variant& primo = regola == Regola::Fattura ? r.numFattura : r.descrizione;
+            const kl::Variant& secondo = regola == Regola::DescrizioneRiferimento ? r.riferimento : r.codFisc;
+            if (const auto chiave = chiaveRegola(r.data, primo, secondo)) primaSotto(*indice, *chiave, int(posizione));
+        }
+        return *indice;
+    }
+    static void primaSotto(QHash<QString, int>& indice, const QString& chiave, int posizione) {
+        if (!indice.contains(chiave)) indice.insert(chiave, posizione);
+    }
+
+    struct Letta {
+        Ricevuta ricevuta;
+        kl::Bookmark segno;
+    };
+    std::unique_ptr<kl::Recordset> rs_;
+    std::vector<Letta> ricevute_;
+    QHash<QString, int> perProgr_;
+    std::array<std::optional<QHash<QString, int>>, 4> perRegola_;
+};
 
 void aggiungiSegnaposto(kl::Database& db, const QString& tabella, const GiustificativoControllato& g) {
     const auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
@@ -128,10 +216,7 @@ void aggiungiSegnaposto(kl::Database& db, const QString& tabella, const Giustifi
     rs->update();
 }
 
-bool tipoConRegola(const QString& tipo) {
-    return tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
-           tipo == QLatin1String("4");
-}
+bool tipoConRegola(const QString& tipo) { return regolaDelTipo(tipo) != Regola::Nessuna; }
 
 // The whole file in one transaction; the number of receipts that became
 // not admissible.
@@ -139,23 +224,28 @@ int applica(const QList<GiustificativoControllato>& righe, const QString& tabell
     kl::Database& db = databaseAperto(g_dbVX7310);
     kl::Transaction transazione(db);
     int contatore = 0;
+    std::optional<RicevuteOperatore> ricevute;
     for (const GiustificativoControllato& g : righe) {
-        std::unique_ptr<kl::Recordset> rs =
-            VerificaGiustificativoProgr(g) ? perProgressivo(db, g.progr, kl::RecordsetType::Dynaset) : perTipo(db, g);
-        if (!rs || rs->eof()) {
+        // A placeholder added below is a receipt of the operator too: the
+        // receipts are read again before the next line.
+        if (!ricevute) ricevute.emplace(db);
+        if (!ricevute->trova(g)) {
             // An unknown type has no rule: nothing is written for it, not
             // even the placeholder, whose type column takes only a number.
-            if (kl::rawCommandLine() == QLatin1String("DEBUG") && tipoConRegola(g.tipo))
+            if (kl::rawCommandLine() == QLatin1String("DEBUG") && tipoConRegola(g.tipo)) {
                 aggiungiSegnaposto(db, tabella, g);
+                ricevute.reset();
+            }
             continue;
         }
-        const kl::Variant prima = rs->field(u"Ammissibile");
+        kl::Recordset& rs = ricevute->corrente();
+        const kl::Variant prima = rs.field(u"Ammissibile");
         if (!prima.isNull() && VarianteInStringa(prima) != g.verdetto) ++contatore;
-        rs->edit();
-        rs->setField(u"Ammissibile", kl::Variant(g.verdetto));
-        rs->setField(u"AmmissibileNote", kl::Variant(g.nota));
-        rs->setField(u"Verificato", kl::Variant(QStringLiteral("S")));
-        rs->update();
+        rs.edit();
+        rs.setField(u"Ammissibile", kl::Variant(g.verdetto));
+        rs.setField(u"AmmissibileNote", kl::Variant(g.nota));
+        rs.setField(u"Verificato", kl::Variant(QStringLiteral("S")));
+        rs.update();
     }
     transazione.commit();
     return contatore;
@@ -169,6 +259,9 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
     QList<GiustificativoControllato> righe;
     const QStringList linee = kl::textfile::splitLines(testo);
     std::array<QString, 51> campi;
+    // The dates of a file repeat: each text is read as a date once.
+    QHash<QString, QDate> date;
+    const QString formaData = kl::italian::shortDatePattern();
     for (int i = 0; i < linee.size(); ++i) {
         const QString& linea = linee[i];
         if (linea.trimmed().isEmpty()) continue;
@@ -193,7 +286,9 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
             verdetto == QStringView(t::kVerdettoNonAmmissibile) ? QString::fromUtf16(t::kNonAmmissibile) : verdetto;
         g.nota = campi[t::campoGiustificativo(u"AmmissibileNote")];
         if (!g.dataTesto.isEmpty()) {
-            g.data = QDate::fromString(g.dataTesto, kl::italian::shortDatePattern());
+            const auto letta = date.constFind(g.dataTesto);
+            g.data =
+                letta != date.cend() ? *letta : *date.insert(g.dataTesto, QDate::fromString(g.dataTesto, formaData));
             if (!g.data.isValid())
                 rifiuta(i + 1,
                         QStringLiteral("la data \"") + g.dataTesto + QStringLiteral("\" non è nella forma gg/mm/aaaa"));
@@ -206,11 +301,7 @@ QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& t
 bool VerificaGiustificativoProgr(const GiustificativoControllato& riga) {
     const auto rs = perProgressivo(databaseAperto(g_dbVX7310), riga.progr, kl::RecordsetType::Snapshot);
     if (rs->eof()) return false;
-    return concorda(rs->field(u"TipoGiustif"), riga.tipo, true) &&
-           concorda(rs->field(u"NumFattura"), riga.numFattura) &&
-           concorda(rs->field(u"Descrizione"), riga.descrizione) && concordaData(rs->field(u"Data"), riga.dataTesto) &&
-           concorda(rs->field(u"Riferimento"), riga.riferimento) &&
-           concorda(rs->field(u"Riferimento_CodFisc"), riga.codFisc);
+    return concordaRicevuta(Ricevuta::di(*rs), riga);
 }
 
 QString ProssimoProgrGiustificativo() {

@@ -113,3 +113,24 @@ TEST_F(WholeFileTest, ADatabaseWithTextKeysIsCopiedAndRestored) {
     db->reopen();
     EXPECT_EQ(db->openRecordset("SELECT count(*) FROM Comuni")->field(0).integerValue(), 2);
 }
+
+// A backup cut short (its header counting pages the file no longer holds)
+// opens, but is not a whole database: the restore refuses it and leaves the
+// previous file; and a copy taken while this process has rows not yet
+// committed holds the committed ones only.
+TEST_F(WholeFileTest, ACopyIsTheCommittedDatabaseWholeOrRefused) {
+    for (int i = 2; i < 400; ++i)
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (%1, 'P%1')").arg(i),
+                    kl::FailOnError);
+    db->beginTrans();
+    db->execute("DELETE * FROM Corsi", kl::FailOnError);
+    kl::copyDatabase(path("KL5500.mdb"), path("KL5500.bak"));
+    db->rollback();
+    db->close();
+    EXPECT_EQ(rowsIn(path("KL5500.bak")), 399);
+
+    QFile cut(path("KL5500.bak"));
+    ASSERT_TRUE(cut.resize(cut.size() / 2));
+    EXPECT_NE(errorOf([&] { kl::restoreDatabase(path("KL5500.bak"), path("KL5500.mdb")); }), 0);
+    EXPECT_EQ(rowsIn(path("KL5500.mdb")), 399);
+}

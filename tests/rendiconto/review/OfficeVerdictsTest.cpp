@@ -34,8 +34,8 @@ QString aumentati(int n) {
 QByteArray riga(const QString& progr, const QString& tipo, const QString& numFattura, const QString& descrizione,
                 const QString& data, const QString& riferimento, const QString& codFisc, const QString& verdetto,
                 const QString& nota = "nota") {
-    QStringList campi{progr, tipo, numFattura, descrizione, data, riferimento, codFisc, "x", "x", "x", "x",
-                      verdetto, nota};
+    QStringList campi{progr, tipo, numFattura, descrizione, data,     riferimento, codFisc,
+                      "x",   "x",  "x",        "x",         verdetto, nota};
     return ("#" + campi.join("#,#") + "#").toLatin1();
 }
 
@@ -96,18 +96,24 @@ protected:
                                   "Verificato FROM ElencoGiustif ORDER BY GrupOpe, Operatore, ProgrGiustificativo");
     }
     QString verdetto(const QString& progr, const QString& grupOpe = kGrupOpe, int operatore = kOperatore) {
-        return kl::test::rowLines(*g_dbVX7310, "SELECT Ammissibile & '|' & AmmissibileNote & '|' & Verificato FROM "
-                                               "ElencoGiustif WHERE GrupOpe = '" +
-                                                   grupOpe + "' AND Operatore = " + QString::number(operatore) +
-                                                   " AND ProgrGiustificativo = '" + progr + "'")
+        return kl::test::rowLines(*g_dbVX7310,
+                                  "SELECT Ammissibile & '|' & AmmissibileNote & '|' & Verificato FROM "
+                                  "ElencoGiustif WHERE GrupOpe = '" +
+                                      grupOpe + "' AND Operatore = " + QString::number(operatore) +
+                                      " AND ProgrGiustificativo = '" + progr + "'")
             .join(";");
     }
     QStringList scarico() { return rows("SELECT ScaricoAmmissibili FROM Rendiconti"); }
     // A receipt of another operator with the data of the teaching receipt.
     void ricevutaAltroOperatore(const QString& progr, const QString& numFattura) {
+        ricevuta("B", 900, progr, numFattura);
+    }
+    // A receipt of the operator's with the data of the teaching receipt
+    // but its number.
+    void ricevuta(const QString& grupOpe, int operatore, const QString& progr, const QString& numFattura) {
         dossier.addReceipts("ElencoGiustif")
-            .set("GrupOpe", "B")
-            .set("Operatore", 900)
+            .set("GrupOpe", grupOpe)
+            .set("Operatore", operatore)
             .set("ProgrGiustificativo", progr)
             .set("TipoGiustif", 1)
             .set("Descrizione", "Docenza modulo di cucina")
@@ -163,6 +169,22 @@ TEST_F(OfficeVerdictsTest, EachLineReachesTheOperatorsReceiptByProgressiveOrByTh
     EXPECT_EQ(scarico(), QStringList({"S"}));
 }
 
+// Two of the operator's receipts answer one rule (added out of key order):
+// a line reaches the first in key order, its texts compared ignoring letter
+// case, and a later line on the same receipt meets the verdict written
+// before it.
+TEST_F(OfficeVerdictsTest, ALineReachesTheFirstReceiptItsRuleFindsAndMeetsTheLinesBeforeIt) {
+    for (const char* progr : {"000702", "000701"}) ricevuta(kGrupOpe, kOperatore, progr, "NC-5/2009");
+    tieni();
+    rispostaInCartella({riga("", "1", "nc-5/2009", "", "31/03/2009", "", "bnclra75d41l219y", "N", "Prima"),
+                        riga("", "1", "NC-5/2009", "", "31/03/2009", "", "BNCLRA75D41L219Y", "X", "Seconda")});
+    dialogs.expectMessage(aumentati(2)).withTitle("Aggiornamento dati");
+    EXPECT_EQ(ApplicaGiustificativiControllati("GiustificativiControllati.tx1", "ElencoGiustif"), 2);
+    dialogs.verify();
+    EXPECT_EQ(verdetto("000701"), "'X|Seconda|S'");
+    EXPECT_EQ(verdetto("000702"), "'S||'");
+}
+
 TEST_F(OfficeVerdictsTest, ReceiptsAlreadyNotAdmissibleAreRewrittenButNotCounted) {
     dossier.findReceipts("ElencoGiustif", "ProgrGiustificativo", kGiustifDocenza)->set("Ammissibile", "N");
     tieni();
@@ -181,12 +203,13 @@ TEST_F(OfficeVerdictsTest, InTheDebugRunModeALineMatchingNothingAddsAPlaceholder
     dialogs.expectMessage(kNessunoNonAmmissibile);
     ApplicaGiustificativiControllati("GiustificativiControllati.tx1", "ElencoGiustif");
     dialogs.verify();
-    EXPECT_EQ(kl::test::rowLines(*g_dbVX7310,
-                                 "SELECT GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, Descrizione, NumFattura, "
-                                 "Format(Data, 'dd/mm/yyyy'), Riferimento, Riferimento_CodFisc, "
-                                 "Format(DataQuietanza, 'dd/mm/yyyy'), ImponibileTot, ImportoTotaleEuro, IVATot, CodPag, "
-                                 "PartnerDenom, CostoIndirettoFunzionamento, DocumentoVidimato, AnnualitaCif, "
-                                 "Ammissibile FROM ElencoGiustif WHERE ProgrGiustificativo > '000004'"),
+    EXPECT_EQ(kl::test::
+                  rowLines(*g_dbVX7310,
+                           "SELECT GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, Descrizione, NumFattura, "
+                           "Format(Data, 'dd/mm/yyyy'), Riferimento, Riferimento_CodFisc, "
+                           "Format(DataQuietanza, 'dd/mm/yyyy'), ImponibileTot, ImportoTotaleEuro, IVATot, CodPag, "
+                           "PartnerDenom, CostoIndirettoFunzionamento, DocumentoVidimato, AnnualitaCif, "
+                           "Ammissibile FROM ElencoGiustif WHERE ProgrGiustificativo > '000004'"),
               QStringList({"'A'\t417\t'000005'\t2\t'Materiale didattico'\t<Null>\t'15/05/2009'\t'Cartoleria'\t"
                            "'CRTLRA'\t'15/05/2009'\t1936270\t1000\t0\t'1'\t''\t'N'\t0\t'9999'\t<Null>"}));
 }
