@@ -74,7 +74,10 @@ bool registra(const RigaInAppoggio& valore, const Esito& esito) {
 
 void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
     QList<RigaInAppoggio> valori;
-    controllo.riga([&] { valori = ValoriInAppoggio(); });
+    controllo.riga([&] {
+        const LettureRicordate* letture = LettureRicordate::attive();
+        valori = ValoriDopoLeSpese(letture ? letture->valoriLetti() : nullptr, controllo.speseControllate);
+    });
     // A period rejected whole marks its values checked: they are passed over
     // as a reading after the rejection would pass them over, the other
     // values being as they were read (the rejection writes only its own).

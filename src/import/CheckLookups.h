@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/StagedRows.h"
 #include "platform/base/Variant.h"
 
 #include <QHash>
@@ -45,6 +46,9 @@ public:
     // first ask; its fields are CheckLookups.cpp's own.
     struct InAppoggio;
     const InAppoggio& inAppoggio();
+    // The staged activity values (ValoriInAppoggio) as that first ask read
+    // them, every column as it was then; none before it.
+    const QList<RigaInAppoggio>* valoriLetti() const;
 
 private:
     LettureRicordate* precedenti_;

@@ -2,12 +2,16 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
+#include "core/LireEuro.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/jetsql/JetSql.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <array>
+#include <bit>
 
 #include <utility>
 
@@ -98,15 +102,6 @@ QList<RigaInAppoggio> ValoriInAppoggio() {
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
 }
 
-QString CondizioneChiaveScritta(const RigaInAppoggio& riga) {
-    return QStringLiteral("ProgrAttivita = ") + sqlTesto(riga.testo(u"ProgrAttivita")) +
-           QStringLiteral(" AND AnnoInizio = ") + sqlTesto(riga.testo(u"AnnoInizio")) +
-           QStringLiteral(" AND ProgrAccorp = ") + sqlNumero(kl::CDbl(riga[u"ProgrAccorp"])) +
-           QStringLiteral(" AND AnnGest = ") + sqlTesto(riga.testo(u"AnnGest")) + QStringLiteral(" AND AnnoSolare = ") +
-           sqlNumero(kl::CDbl(riga[u"AnnoSolare"])) + QStringLiteral(" AND Quadrimestre = ") +
-           sqlNumero(kl::CDbl(riga[u"Quadrimestre"]));
-}
-
 QString CondizioneChiave() {
     return QStringLiteral(
         "ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND ProgrAccorp = [pProgrAccorp] AND "
@@ -124,10 +119,18 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
 
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
     QString chiave;
-    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"})
-        chiave += kl::jet::textEqualityKey(riga.testo(colonna)) + u'\x1f';
-    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
-        chiave += QString::number(kl::CDbl(riga[colonna]), 'g', 17) + u'\x1f';
+    chiave.reserve(40);
+    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"}) {
+        chiave += kl::jet::textEqualityKey(riga.testo(colonna));
+        chiave += u'\x1f';
+    }
+    // Each number by its bits, four characters of its own: two numbers the
+    // comparison finds equal give the same text (0 and -0 alike).
+    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"}) {
+        const double numero = kl::CDbl(riga[colonna]);
+        const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
+        chiave += QStringView(bits.data(), qsizetype(bits.size()));
+    }
     return chiave;
 }
 
@@ -156,14 +159,35 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
 
 QString ImpostaCodice(qint16 codice) { return QStringLiteral(" SET CodiceErrore = ") + QString::number(codice); }
 
-void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    const kl::Parameters valori = ValoriChiave(riga);
-    const QString imposta = ImpostaCodice(codice) + QStringLiteral(" WHERE ") + CondizioneChiave();
-    db.execute(kParametriChiave + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta, kl::FailOnError,
-               valori);
-    db.execute(kParametriChiave + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta, kl::FailOnError,
-               valori);
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
+    kl::Parameters valori = ValoriChiave(riga);
+    QString parametri = kParametriChiave;
+    QString imposta = ImpostaCodice(codice);
+    if (euro) {
+        parametri += QStringLiteral(", [pEuro] Double, [pImporto] Double");
+        imposta += QStringLiteral(", Euro = [pEuro], Importo = [pImporto]");
+        valori.append({QStringLiteral("pEuro"), kl::Variant(*euro)});
+        valori.append({QStringLiteral("pImporto"), kl::Variant(*euro * kLirePerEuro)});
+    }
+    databaseAperto(g_dbKL5500)
+        .execute(parametri + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
+                     QStringLiteral(" WHERE ") + CondizioneChiave(),
+                 kl::FailOnError, valori);
+}
+
+QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese) {
+    QList<RigaInAppoggio> valori = letti ? *letti : ValoriInAppoggio();
+    if (spese.isEmpty()) return valori;
+    // A row whose code was not written (its checks stopped) gives none.
+    QHash<QString, kl::Variant> codici;
+    for (const RigaInAppoggio& spesa : spese) {
+        const kl::Variant codice = spesa[u"CodiceErrore"];
+        if (!codice.isNull()) codici.insert(ChiaveDelPeriodo(spesa), codice);
+    }
+    for (RigaInAppoggio& valore : valori)
+        if (const auto codice = codici.constFind(ChiaveDelPeriodo(valore)); codice != codici.cend())
+            valore.imposta(u"CodiceErrore", *codice);
+    return valori;
 }
 
 QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne) {
