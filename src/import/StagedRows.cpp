@@ -117,6 +117,18 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
             {QStringLiteral("pQuadrimestre"), kl::Variant(kl::CDbl(riga[u"Quadrimestre"]))}};
 }
 
+namespace {
+
+// A number by its bits, four characters of its own: two numbers the
+// comparison finds equal give the same text (0 and -0 alike).
+void aggiungiNumero(QString& chiave, const kl::Variant& valore) {
+    const double numero = kl::CDbl(valore);
+    const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
+    chiave += QStringView(bits.data(), qsizetype(bits.size()));
+}
+
+}  // namespace
+
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
     QString chiave;
     chiave.reserve(40);
@@ -124,13 +136,14 @@ QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
         chiave += kl::jet::textEqualityKey(riga.testo(colonna));
         chiave += u'\x1f';
     }
-    // Each number by its bits, four characters of its own: two numbers the
-    // comparison finds equal give the same text (0 and -0 alike).
-    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"}) {
-        const double numero = kl::CDbl(riga[colonna]);
-        const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
-        chiave += QStringView(bits.data(), qsizetype(bits.size()));
-    }
+    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
+        aggiungiNumero(chiave, riga[colonna]);
+    return chiave;
+}
+
+QString ChiaveDelValore(const RigaInAppoggio& riga) {
+    QString chiave = ChiaveDelPeriodo(riga);
+    for (const char16_t* colonna : {u"Cod_Gruppo", u"Cod_Spesa"}) aggiungiNumero(chiave, riga[colonna]);
     return chiave;
 }
 
