@@ -192,10 +192,17 @@ Recordset valoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre
 }  // namespace
 
 bool EsisteComune(const QString& CodComune) {
-    return !leggi(QStringLiteral("PARAMETERS [pCodComune] Text(255); SELECT CodComune FROM Comuni WHERE CodComune = "
-                                 "[pCodComune]"),
-                  {{QStringLiteral("pCodComune"), kl::Variant(CodComune)}})
-                ->eof();
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (letture) {
+        if (const auto letto = letture->comuni.constFind(CodComune); letto != letture->comuni.cend()) return *letto;
+    }
+    const bool esiste =
+        !leggi(QStringLiteral("PARAMETERS [pCodComune] Text(255); SELECT CodComune FROM Comuni WHERE CodComune = "
+                              "[pCodComune]"),
+               {{QStringLiteral("pCodComune"), kl::Variant(CodComune)}})
+             ->eof();
+    if (letture) letture->comuni.insert(CodComune, esiste);
+    return esiste;
 }
 
 bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {
