@@ -71,24 +71,22 @@ public:
         for (const Voce& voce : voci_) scrivi(voce);
     }
 
-    // At the end of a pass that wrote every value it read unchecked: the
-    // code most values take in one statement over those values (the only
-    // ones unchecked), then each other write in its order (every write of
-    // the period and of a value the reading gave twice included), so that
-    // every value is left with the last code written to it.
-    void tutte() const {
+    // At the end of a pass that wrote every value it read unchecked (the
+    // reading gave `nonControllati` of them): the code most values take in
+    // one statement over those values (the only ones unchecked), then each
+    // other write in its order, every write of a period included. When the
+    // statement finds fewer values, the reading gave one twice: every write
+    // is made again in its order, so that each value is left with the last
+    // code written to it.
+    void tutte(qsizetype nonControllati) const {
         if (voci_.empty()) return;
         if (!completa_) {
             unaAllaVolta();
             return;
         }
         QHash<qint16, qsizetype> quante;
-        QHash<QString, int> volte;
-        for (const Voce& voce : voci_) {
-            if (voce.periodo) continue;
-            ++quante[voce.codice];
-            ++volte[ChiaveDelValore(*voce.valore)];
-        }
+        for (const Voce& voce : voci_)
+            if (!voce.periodo) ++quante[voce.codice];
         qint16 comune = 0;
         qsizetype piu = -1;
         for (auto q = quante.cbegin(); q != quante.cend(); ++q)
@@ -96,12 +94,13 @@ public:
                 comune = q.key();
                 piu = q.value();
             }
-        databaseAperto(g_dbKL5500)
-            .execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + ImpostaCodice(comune) +
-                         QStringLiteral(", Controllato = 'S' WHERE Controllato IS NULL"),
-                     kl::FailOnError);
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + ImpostaCodice(comune) +
+                       QStringLiteral(", Controllato = 'S' WHERE Controllato IS NULL"),
+                   kl::FailOnError);
+        const bool ognunoUnaVolta = db.recordsAffected() == nonControllati;
         for (const Voce& voce : voci_)
-            if (voce.periodo || voce.codice != comune || volte.value(ChiaveDelValore(*voce.valore)) > 1) scrivi(voce);
+            if (!ognunoUnaVolta || voce.periodo || voce.codice != comune) scrivi(voce);
     }
 
 private:
@@ -133,7 +132,7 @@ private:
 
 // The checks of every value, their codes written as Scritture says.
 void controllaValori(ControlloInCorso& controllo, const QList<RigaInAppoggio>& valori, Scritture& scritture,
-                     QHash<QString, qint16>& rifiutati, QList<kl::Variant>& codici) {
+                     QHash<QString, qint16>& rifiutati, QList<kl::Variant>& codici, qsizetype& nonControllati) {
     // A period rejected whole marks its values checked: they are passed over
     // as a reading after the rejection would pass them over, the other
     // values being as they were read (the rejection writes only its own).
@@ -142,6 +141,7 @@ void controllaValori(ControlloInCorso& controllo, const QList<RigaInAppoggio>& v
     for (const RigaInAppoggio& valore : valori) {
         codici.append(valore[u"CodiceErrore"]);
         if (!valore[u"Controllato"].isNull()) continue;
+        ++nonControllati;
         if (!rifiutati.isEmpty() && rifiutati.contains(ChiaveDelPeriodo(valore))) continue;
         Esito esito;
         bool periodo = false;
@@ -176,14 +176,15 @@ void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
     QHash<QString, qint16> rifiutati;
     QList<kl::Variant> codici;
     Scritture scritture;
+    qsizetype nonControllati = 0;
     try {
-        controllaValori(controllo, std::as_const(valori), scritture, rifiutati, codici);
+        controllaValori(controllo, std::as_const(valori), scritture, rifiutati, codici, nonControllati);
     } catch (const ControlliInterrotti&) {
         // What the checks before the stop wrote is kept, as each was written.
         controllo.riga([&] { scritture.unaAllaVolta(); });
         throw;
     }
-    controllo.riga([&] { scritture.tutte(); });
+    controllo.riga([&] { scritture.tutte(nonControllati); });
     // The code each value is left with: a rejected period's, over the
     // values of the period checked before it too.
     controllo.valoriControllati.clear();

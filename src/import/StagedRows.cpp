@@ -141,12 +141,6 @@ QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
     return chiave;
 }
 
-QString ChiaveDelValore(const RigaInAppoggio& riga) {
-    QString chiave = ChiaveDelPeriodo(riga);
-    for (const char16_t* colonna : {u"Cod_Gruppo", u"Cod_Spesa"}) aggiungiNumero(chiave, riga[colonna]);
-    return chiave;
-}
-
 QString CondizioneChiaveValore() {
     return CondizioneChiave() + QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
 }

@@ -76,8 +76,6 @@ kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
 // texts letter case aside, its numbers as numbers): two rows of one key
 // give the same text.
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
-// The same with the spending item, as CondizioneChiaveValore() compares it.
-QString ChiaveDelValore(const RigaInAppoggio& riga);
 // " SET CodiceErrore = " and the code, written as a literal for the same
 // reason: the statements that write it bind the key.
 QString ImpostaCodice(qint16 codice);
