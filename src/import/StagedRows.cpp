@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <array>
+#include <cstring>
 #include <bit>
 
 #include <utility>
@@ -29,10 +30,25 @@ QString selezioneSpese(const QString& condizione, const QString& ordine) {
 }  // namespace
 
 qsizetype RigaInAppoggio::posizione(QStringView colonna) const {
-    if (!nomi_) return -1;
-    // The names differ in more than letter case (the reading keeps one of
-    // each): a name written as the query gives it is the one.
-    const QStringList& nomi = *nomi_;
+    if (!colonne_) return -1;
+    const QStringList& nomi = colonne_->nomi;
+    // The names are one of each, letter case aside: a column of the name is
+    // the one.
+    auto& trovata = colonne_->trovate[(reinterpret_cast<quintptr>(colonna.data()) >> 1) % colonne_->trovate.size()];
+    if (trovata.first == colonna.data()) {
+        const QString& nome = nomi[trovata.second];
+        if (nome.size() == colonna.size() &&
+            (std::memcmp(nome.constData(), colonna.data(), size_t(colonna.size()) * sizeof(QChar)) == 0 ||
+             nome.compare(colonna, Qt::CaseInsensitive) == 0))
+            return trovata.second;
+    }
+    const qsizetype i = cerca(nomi, colonna);
+    if (i >= 0) trovata = {colonna.data(), i};
+    return i;
+}
+
+qsizetype RigaInAppoggio::cerca(const QStringList& nomi, QStringView colonna) {
+    // A name written as the query gives it is the one.
     for (qsizetype i = 0; i < nomi.size(); ++i)
         if (nomi[i].size() == colonna.size() && QStringView(nomi[i]) == colonna) return i;
     for (qsizetype i = 0; i < nomi.size(); ++i)
@@ -70,7 +86,8 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
     // names a column both give "Table.Column", and the checks read the
     // activity's columns by their own name (the first of a name counts).
     QList<int> colonne;
-    auto nomi = std::make_shared<QStringList>();
+    auto condivise = std::make_shared<Colonne>();
+    QStringList& nomi = condivise->nomi;
     QSet<QString> chiavi;
     for (int i = 0; i < rs->fieldCount(); ++i) {
         QString nome = rs->fieldName(i);
@@ -79,12 +96,12 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
         if (chiavi.contains(chiave(nome))) continue;
         chiavi.insert(chiave(nome));
         colonne.append(i);
-        nomi->append(nome);
+        nomi.append(nome);
     }
-    const std::shared_ptr<const QStringList> condivisi = std::move(nomi);
+    const std::shared_ptr<const Colonne> condivisi = std::move(condivise);
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
-        riga.nomi_ = condivisi;
+        riga.colonne_ = condivisi;
         riga.valori_.reserve(colonne.size());
         for (const int i : colonne) riga.valori_.append(rs->field(i));
         righe.append(std::move(riga));

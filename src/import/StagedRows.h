@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,10 +40,17 @@ public:
 private:
     // The column's place in the row, -1 when it has none.
     qsizetype posizione(QStringView colonna) const;
+    static qsizetype cerca(const QStringList& nomi, QStringView colonna);
 
     // The columns' names in the query's order, one list for every row of a
-    // reading: a row has a few dozen, so a scan is cheaper than hashing.
-    std::shared_ptr<const QStringList> nomi_;
+    // reading, with the place each name asked was last found at, by where
+    // the name asked is held (the checks ask the same names, written once,
+    // of every row): a place is taken only when its column has the name.
+    struct Colonne {
+        QStringList nomi;
+        mutable std::array<std::pair<const QChar*, qsizetype>, 64> trovate{};
+    };
+    std::shared_ptr<const Colonne> colonne_;
     QList<kl::Variant> valori_;
 };
 

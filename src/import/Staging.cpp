@@ -218,11 +218,11 @@ private:
 
     QString caricaValore(int n) {
         if (!valori(kCampiC)) return voceValoriErratiC(n);
-        kl::Parameters parametri = chiave();
-        parametri.append({QStringLiteral("pCodGruppo"), numero(8)});
-        parametri.append({QStringLiteral("pCodSpesa"), numero(9)});
         const std::optional<QString> chiaveRiga = chiaveScritta(true);
         if (duplicata(chiaviValori_, chiaveRiga, [&] {
+                kl::Parameters parametri = chiave();
+                parametri.append({QStringLiteral("pCodGruppo"), numero(8)});
+                parametri.append({QStringLiteral("pCodSpesa"), numero(9)});
                 return esiste(QStringLiteral("Val_Att_e_Ore_CARICAEST"),
                               QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"), parametri,
                               QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double"));
