@@ -6,6 +6,7 @@
 // (fdatasync).
 
 #include "LineReporter.h"
+#include "WrittenRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/jetsql/JetSql.h"
@@ -19,10 +20,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -78,17 +75,7 @@ struct CopyFolder {
 // (callgrind's --toggle-collect=*copyLayer* or *copyRaw*).
 [[gnu::noinline]] void copyLayer(const CopyFolder& folder) { kl::copyDatabase(folder.source, folder.copy); }
 
-[[gnu::noinline]] void copyRaw(const CopyFolder& folder) {
-    const int in = ::open(QFile::encodeName(folder.source).constData(), O_RDONLY | O_CLOEXEC);
-    const int out = ::open(QFile::encodeName(folder.copy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (in < 0 || out < 0) fail("cannot open the files");
-    std::vector<char> buffer(1 << 20);
-    for (ssize_t got; (got = ::read(in, buffer.data(), buffer.size())) > 0;)
-        if (::write(out, buffer.data(), size_t(got)) != got) fail("cannot write the copy");
-    if (::fdatasync(out) != 0) fail("cannot flush the copy");
-    ::close(in);
-    ::close(out);
-}
+[[gnu::noinline]] void copyRaw(const CopyFolder& folder) { rawFileCopy(folder.source, folder.copy); }
 
 void databaseCopy(benchmark::State& state, void (*copy)(const CopyFolder&)) {
     const CopyFolder folder(int(state.range(0)));

@@ -15,7 +15,9 @@
 // staging tables, each staged row's check code written (one bound UPDATE
 // by its key), the rows left inserted, the staging emptied, in one
 // transaction: its ratio to the raw row is the nearest to raw the import's
-// design allows.
+// design allows. The row "declarationImport/floorWithCopy" adds what the
+// import's safety copy must do at the least: the bytes of the database file
+// the import starts from copied and flushed to the disk.
 //
 // With KL_BENCH_DUMP set to a folder, the set-up's run also writes there the
 // dump of the local database it leaves (every table, every row, each
@@ -277,8 +279,26 @@ void importFloor(benchmark::State& state) {
     timeRawSteps(state, tables, floorSteps);
 }
 
+// The floor with the safety copy's bytes: the database file the import
+// starts from copied beside it before the floor's steps.
+void importFloorWithCopy(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    const std::vector<WrittenTable> tables = floorRows(lines);
+    if (tables.empty()) {
+        state.SkipWithError("the import did not complete");
+        return;
+    }
+    const ImportFolder folder(lines);
+    const QString copy = folder.kept + QStringLiteral("_IMPORT");
+    timeRawSteps(state, tables, [&](sqlite3* db, const std::vector<WrittenTable>& t) {
+        rawFileCopy(folder.kept, copy);
+        floorSteps(db, t);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(importLayer)->Name("declarationImport/layer")->Apply(atLoadSizes);
 BENCHMARK(importRaw)->Name("declarationImport/raw")->Apply(atLoadSizes);
 BENCHMARK(importFloor)->Name("declarationImport/floor")->Apply(atLoadSizes);
+BENCHMARK(importFloorWithCopy)->Name("declarationImport/floorWithCopy")->Apply(atLoadSizes);

@@ -10,6 +10,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,6 +178,18 @@ void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tab
         return;
     }
     timeRawInserts(state, tables);
+}
+
+void rawFileCopy(const QString& source, const QString& destination) {
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (in < 0 || out < 0) fail(nullptr, "open " + QFile::encodeName(source) + " or " + QFile::encodeName(destination));
+    std::vector<char> buffer(1 << 20);
+    for (ssize_t got; (got = ::read(in, buffer.data(), buffer.size())) > 0;)
+        if (::write(out, buffer.data(), size_t(got)) != got) fail(nullptr, "write " + QFile::encodeName(destination));
+    if (::fdatasync(out) != 0) fail(nullptr, "fdatasync " + QFile::encodeName(destination));
+    ::close(in);
+    ::close(out);
 }
 
 QByteArray dumpDatabase(const QString& path) {

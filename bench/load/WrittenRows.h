@@ -85,6 +85,11 @@ void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& ta
 // that would give them failed).
 void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* error);
 
+// The bytes of the file at `source` written over `destination` and flushed
+// to the disk (fdatasync): the raw side of a copy of a whole database file.
+// A failure stops the bench.
+void rawFileCopy(const QString& source, const QString& destination);
+
 // Every table of the database file at `path`, every row in rowid order,
 // each value with its storage class ("integer 3", "real 2.5", "text 'a'",
 // "null NULL"), one line a row: two equal dumps mean the same data as

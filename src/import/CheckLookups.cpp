@@ -46,6 +46,8 @@ GruppoInAppoggio gruppoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Q
 }  // namespace
 
 struct LettureRicordate::InAppoggio {
+    // The staged values as read, whole.
+    QList<RigaInAppoggio> righe;
     // The staged values of each activity, period and group: item and Val_Att.
     QHash<GruppoInAppoggio, QList<std::pair<quint8, kl::Variant>>> valori;
     // The Allievi_Maschi of each period's staged expense row; a period that
@@ -76,16 +78,17 @@ QSet<int> centriConValoreAtteso(const QString& flag) {
 const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
     if (inAppoggio_) return *inAppoggio_;
     auto letti = std::make_shared<InAppoggio>();
-    // Only the columns kept, of the rows of a known activity.
-    for (auto rs =
-             snapshotAperto(g_dbKL5500,
-                            QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
-                                           "Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita IS NOT NULL"));
-         !rs->eof(); rs->moveNext())
+    // Read whole, so that the values' own pass takes the same reading; the
+    // rows of a known activity give the figures.
+    letti->righe = ValoriInAppoggio();
+    for (const RigaInAppoggio& valore : std::as_const(letti->righe)) {
+        const kl::Variant id = valore[u"IdAttivita"];
+        if (id.isNull()) continue;
         letti
-            ->valori[gruppoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)),
-                                      kl::CByte(rs->field(3)))]
-            .append({kl::CByte(rs->field(4)), rs->field(5)});
+            ->valori[gruppoInAppoggio(kl::CLng(id), valore.AnnoSolare(), valore.Quadrimestre(),
+                                      kl::CByte(valore[u"Cod_Gruppo"]))]
+            .append({kl::CByte(valore[u"Cod_Spesa"]), valore[u"Val_Att"]});
+    }
     for (auto rs = snapshotAperto(g_dbKL5500,
                                   QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi FROM "
                                                  "Qry_Spese_Sostenute_CARICAEST WHERE IdAttivita IS NOT NULL"));
@@ -100,6 +103,10 @@ const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
     letti->nonConcorrono = centriConValoreAtteso(QStringLiteral("N"));
     inAppoggio_ = std::move(letti);
     return *inAppoggio_;
+}
+
+const QList<RigaInAppoggio>* LettureRicordate::valoriLetti() const {
+    return inAppoggio_ ? &inAppoggio_->righe : nullptr;
 }
 
 namespace {
@@ -185,10 +192,17 @@ Recordset valoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre
 }  // namespace
 
 bool EsisteComune(const QString& CodComune) {
-    return !leggi(QStringLiteral("PARAMETERS [pCodComune] Text(255); SELECT CodComune FROM Comuni WHERE CodComune = "
-                                 "[pCodComune]"),
-                  {{QStringLiteral("pCodComune"), kl::Variant(CodComune)}})
-                ->eof();
+    LettureRicordate* letture = LettureRicordate::attive();
+    if (letture) {
+        if (const auto letto = letture->comuni.constFind(CodComune); letto != letture->comuni.cend()) return *letto;
+    }
+    const bool esiste =
+        !leggi(QStringLiteral("PARAMETERS [pCodComune] Text(255); SELECT CodComune FROM Comuni WHERE CodComune = "
+                              "[pCodComune]"),
+               {{QStringLiteral("pCodComune"), kl::Variant(CodComune)}})
+             ->eof();
+    if (letture) letture->comuni.insert(CodComune, esiste);
+    return esiste;
 }
 
 bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/StagedRows.h"
 #include "platform/base/Variant.h"
 
 #include <QHash>
@@ -10,7 +11,7 @@
 #include <utility>
 
 // While one lives, the lookups of the tables the checks never write (the
-// cost centres, the activities' approved items) keep what they read, so
+// municipalities, the cost centres, the activities' approved items) keep what they read, so
 // that a check call reads each once rather than once per staged row. What
 // is missing is asked again each time, so that its error stays the same.
 // The checks of one import hold it; one made meanwhile stands in for it
@@ -26,6 +27,8 @@ public:
     static LettureRicordate* attive();
 
     QHash<int, bool> centriDiCosto;
+    // Whether Comuni holds each code asked (as written).
+    QHash<QString, bool> comuni;
     // The approved items that count of an activity (merged or not).
     QHash<std::pair<qint32, bool>, QList<std::pair<kl::Variant, kl::Variant>>> centriApprovati;
     // The approved Allievi_Valore of an activity's item, where there is one.
@@ -45,6 +48,9 @@ public:
     // first ask; its fields are CheckLookups.cpp's own.
     struct InAppoggio;
     const InAppoggio& inAppoggio();
+    // The staged activity values (ValoriInAppoggio) as that first ask read
+    // them, every column as it was then; none before it.
+    const QList<RigaInAppoggio>* valoriLetti() const;
 
 private:
     LettureRicordate* precedenti_;

@@ -73,18 +73,12 @@ bool sovrascrivi(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
     return g_RispostaSovrascrittura == u"SI" || g_RispostaSovrascrittura == u"TUTTI";
 }
 
-// The file's amounts give way to those the receipts database justifies.
-void sostituisciImporti(RigaInAppoggio& riga, RicevuteAperte& ricevute) {
-    const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
-    databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("PARAMETERS [pEuro] Double, [pImporto] Double; UPDATE Spese_Sostenute_CARICAEST SET "
-                                "Euro = [pEuro], Importo = [pImporto] WHERE ") +
-                     CondizioneChiaveScritta(riga),
-                 kl::FailOnError,
-                 {{QStringLiteral("pEuro"), kl::Variant(euro)},
-                  {QStringLiteral("pImporto"), kl::Variant(euro * kLirePerEuro)}});
-    riga.imposta(u"Euro", kl::Variant(euro));
-    riga.imposta(u"Importo", kl::Variant(euro * kLirePerEuro));
+// The file's amounts give way to those the receipts database justifies;
+// the staged row takes them with its code (`euro`).
+void sostituisciImporti(RigaInAppoggio& riga, RicevuteAperte& ricevute, std::optional<double>& euro) {
+    euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
+    riga.imposta(u"Euro", kl::Variant(*euro));
+    riga.imposta(u"Importo", kl::Variant(*euro * kLirePerEuro));
 }
 
 bool vuoto(const RigaInAppoggio& riga, QStringView colonna) {
@@ -106,7 +100,7 @@ qint16 esitoRigaCollegata(const kl::Variant& collegata, const RigaInAppoggio& ri
 }
 
 qint16 codiceSpesa(ControlloInCorso& controllo, RigaInAppoggio& riga, RicevuteAperte& ricevute,
-                   PeriodiDichiarati& dichiarati) {
+                   PeriodiDichiarati& dichiarati, std::optional<double>& euro) {
     // An activity the database does not hold has no dossier whose client
     // companies could be asked about.
     if (riga[u"IdAttivita"].isNull()) return 1;
@@ -138,7 +132,7 @@ qint16 codiceSpesa(ControlloInCorso& controllo, RigaInAppoggio& riga, RicevuteAp
     if (!rigaDiProgetto() && frequentanti < 0) return 3;
     if (tipo == u"I" && frequentanti > 3) return 4;
 
-    sostituisciImporti(riga, ricevute);
+    sostituisciImporti(riga, ricevute, euro);
 
     if (!rigaDiProgetto()) {
         for (const char16_t* colonna :
@@ -164,8 +158,9 @@ void ControllaSpeseInAppoggio(ControlloInCorso& controllo) {
     PeriodiDichiarati dichiarati;
     for (RigaInAppoggio& riga : righe)
         controllo.riga([&] {
-            const qint16 codice = codiceSpesa(controllo, riga, ricevute, dichiarati);
-            RegistraCodiceSpesa(riga, codice);
+            std::optional<double> euro;
+            const qint16 codice = codiceSpesa(controllo, riga, ricevute, dichiarati, euro);
+            RegistraCodiceSpesa(riga, codice, euro);
             riga.imposta(u"CodiceErrore", kl::Variant(double(codice)));
         });
     controllo.speseControllate = righe;

@@ -63,7 +63,7 @@ struct TipoNumerico {
 
 // The words are told apart by their length first, since the staging asks
 // it of every field of every line.
-TipoNumerico tipoNumerico(const QString& tipo) {
+TipoNumerico tipoNumerico(QStringView tipo) {
     switch (tipo.size()) {
     case 4:
         if (tipo == u"long") return {true, true};
@@ -77,7 +77,7 @@ TipoNumerico tipoNumerico(const QString& tipo) {
 
 }  // namespace
 
-bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo) {
+bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo) {
     if (valore.isNull()) return false;
     const TipoNumerico numerico = tipoNumerico(tipo);
     if (!numerico.numero) return true;

@@ -20,7 +20,10 @@ std::optional<double> NumeroDelFile(QStringView testo);
 // whole number of 0 or more written without "," or "." (at most 32767 for
 // "integer", 255 for "byte"), "single" and "double" a number of 0 or more;
 // any other word ("testo", "intero") accepts every value. Null never suits.
-bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo);
+bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo);
+inline bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo) {
+    return VerificaTipoValore(valore, QStringView(tipo));
+}
 
 // The currency rule of the amount of a B record (field 9). "LIRE": no ","
 // and no ".", a whole number. "EURO": no ",", exactly one ".", and it is the

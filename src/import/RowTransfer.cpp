@@ -12,6 +12,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
+#include <cmath>
+
 namespace {
 
 const QStringList kChiave{QStringLiteral("ProgrAttivita"), QStringLiteral("AnnoInizio"),
@@ -165,7 +167,10 @@ void trasferisciSpesa(const RigaInAppoggio& riga) {
 // digits, a negative zero written as 0.
 kl::Variant valoreScritto(const kl::Variant& valore) {
     if (valore.isNull()) return valore;
-    const double scritto = sqlNumero(kl::CDbl(valore)).toDouble();
+    const double numero = kl::CDbl(valore);
+    // A whole number below 10^15 is written with all its digits: itself.
+    if (numero == std::trunc(numero) && std::fabs(numero) < 1e15) return kl::Variant(numero == 0.0 ? 0.0 : numero);
+    const double scritto = sqlNumero(numero).toDouble();
     return kl::Variant(scritto == 0.0 ? 0.0 : scritto);
 }
 

@@ -2,12 +2,17 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
+#include "core/LireEuro.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/jetsql/JetSql.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <array>
+#include <cstring>
+#include <bit>
 
 #include <utility>
 
@@ -25,10 +30,25 @@ QString selezioneSpese(const QString& condizione, const QString& ordine) {
 }  // namespace
 
 qsizetype RigaInAppoggio::posizione(QStringView colonna) const {
-    if (!nomi_) return -1;
-    // The names differ in more than letter case (the reading keeps one of
-    // each): a name written as the query gives it is the one.
-    const QStringList& nomi = *nomi_;
+    if (!colonne_) return -1;
+    const QStringList& nomi = colonne_->nomi;
+    // The names are one of each, letter case aside: a column of the name is
+    // the one.
+    auto& trovata = colonne_->trovate[(reinterpret_cast<quintptr>(colonna.data()) >> 1) % colonne_->trovate.size()];
+    if (trovata.first == colonna.data()) {
+        const QString& nome = nomi[trovata.second];
+        if (nome.size() == colonna.size() &&
+            (std::memcmp(nome.constData(), colonna.data(), size_t(colonna.size()) * sizeof(QChar)) == 0 ||
+             nome.compare(colonna, Qt::CaseInsensitive) == 0))
+            return trovata.second;
+    }
+    const qsizetype i = cerca(nomi, colonna);
+    if (i >= 0) trovata = {colonna.data(), i};
+    return i;
+}
+
+qsizetype RigaInAppoggio::cerca(const QStringList& nomi, QStringView colonna) {
+    // A name written as the query gives it is the one.
     for (qsizetype i = 0; i < nomi.size(); ++i)
         if (nomi[i].size() == colonna.size() && QStringView(nomi[i]) == colonna) return i;
     for (qsizetype i = 0; i < nomi.size(); ++i)
@@ -66,7 +86,8 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
     // names a column both give "Table.Column", and the checks read the
     // activity's columns by their own name (the first of a name counts).
     QList<int> colonne;
-    auto nomi = std::make_shared<QStringList>();
+    auto condivise = std::make_shared<Colonne>();
+    QStringList& nomi = condivise->nomi;
     QSet<QString> chiavi;
     for (int i = 0; i < rs->fieldCount(); ++i) {
         QString nome = rs->fieldName(i);
@@ -75,12 +96,12 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
         if (chiavi.contains(chiave(nome))) continue;
         chiavi.insert(chiave(nome));
         colonne.append(i);
-        nomi->append(nome);
+        nomi.append(nome);
     }
-    const std::shared_ptr<const QStringList> condivisi = std::move(nomi);
+    const std::shared_ptr<const Colonne> condivisi = std::move(condivise);
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
-        riga.nomi_ = condivisi;
+        riga.colonne_ = condivisi;
         riga.valori_.reserve(colonne.size());
         for (const int i : colonne) riga.valori_.append(rs->field(i));
         righe.append(std::move(riga));
@@ -98,15 +119,6 @@ QList<RigaInAppoggio> ValoriInAppoggio() {
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
 }
 
-QString CondizioneChiaveScritta(const RigaInAppoggio& riga) {
-    return QStringLiteral("ProgrAttivita = ") + sqlTesto(riga.testo(u"ProgrAttivita")) +
-           QStringLiteral(" AND AnnoInizio = ") + sqlTesto(riga.testo(u"AnnoInizio")) +
-           QStringLiteral(" AND ProgrAccorp = ") + sqlNumero(kl::CDbl(riga[u"ProgrAccorp"])) +
-           QStringLiteral(" AND AnnGest = ") + sqlTesto(riga.testo(u"AnnGest")) + QStringLiteral(" AND AnnoSolare = ") +
-           sqlNumero(kl::CDbl(riga[u"AnnoSolare"])) + QStringLiteral(" AND Quadrimestre = ") +
-           sqlNumero(kl::CDbl(riga[u"Quadrimestre"]));
-}
-
 QString CondizioneChiave() {
     return QStringLiteral(
         "ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND ProgrAccorp = [pProgrAccorp] AND "
@@ -122,12 +134,27 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
             {QStringLiteral("pQuadrimestre"), kl::Variant(kl::CDbl(riga[u"Quadrimestre"]))}};
 }
 
+namespace {
+
+// A number by its bits, four characters of its own: two numbers the
+// comparison finds equal give the same text (0 and -0 alike).
+void aggiungiNumero(QString& chiave, const kl::Variant& valore) {
+    const double numero = kl::CDbl(valore);
+    const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
+    chiave += QStringView(bits.data(), qsizetype(bits.size()));
+}
+
+}  // namespace
+
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
     QString chiave;
-    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"})
-        chiave += kl::jet::textEqualityKey(riga.testo(colonna)) + u'\x1f';
+    chiave.reserve(40);
+    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"}) {
+        chiave += kl::jet::textEqualityKey(riga.testo(colonna));
+        chiave += u'\x1f';
+    }
     for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
-        chiave += QString::number(kl::CDbl(riga[colonna]), 'g', 17) + u'\x1f';
+        aggiungiNumero(chiave, riga[colonna]);
     return chiave;
 }
 
@@ -156,14 +183,35 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
 
 QString ImpostaCodice(qint16 codice) { return QStringLiteral(" SET CodiceErrore = ") + QString::number(codice); }
 
-void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    const kl::Parameters valori = ValoriChiave(riga);
-    const QString imposta = ImpostaCodice(codice) + QStringLiteral(" WHERE ") + CondizioneChiave();
-    db.execute(kParametriChiave + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta, kl::FailOnError,
-               valori);
-    db.execute(kParametriChiave + QStringLiteral("; UPDATE Val_Att_e_Ore_CARICAEST") + imposta, kl::FailOnError,
-               valori);
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
+    kl::Parameters valori = ValoriChiave(riga);
+    QString parametri = kParametriChiave;
+    QString imposta = ImpostaCodice(codice);
+    if (euro) {
+        parametri += QStringLiteral(", [pEuro] Double, [pImporto] Double");
+        imposta += QStringLiteral(", Euro = [pEuro], Importo = [pImporto]");
+        valori.append({QStringLiteral("pEuro"), kl::Variant(*euro)});
+        valori.append({QStringLiteral("pImporto"), kl::Variant(*euro * kLirePerEuro)});
+    }
+    databaseAperto(g_dbKL5500)
+        .execute(parametri + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
+                     QStringLiteral(" WHERE ") + CondizioneChiave(),
+                 kl::FailOnError, valori);
+}
+
+QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese) {
+    QList<RigaInAppoggio> valori = letti ? *letti : ValoriInAppoggio();
+    if (spese.isEmpty()) return valori;
+    // A row whose code was not written (its checks stopped) gives none.
+    QHash<QString, kl::Variant> codici;
+    for (const RigaInAppoggio& spesa : spese) {
+        const kl::Variant codice = spesa[u"CodiceErrore"];
+        if (!codice.isNull()) codici.insert(ChiaveDelPeriodo(spesa), codice);
+    }
+    for (RigaInAppoggio& valore : valori)
+        if (const auto codice = codici.constFind(ChiaveDelPeriodo(valore)); codice != codici.cend())
+            valore.imposta(u"CodiceErrore", *codice);
+    return valori;
 }
 
 QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne) {

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // The staged rows of an import as the checks and the transfer read them:
@@ -38,10 +40,17 @@ public:
 private:
     // The column's place in the row, -1 when it has none.
     qsizetype posizione(QStringView colonna) const;
+    static qsizetype cerca(const QStringList& nomi, QStringView colonna);
 
     // The columns' names in the query's order, one list for every row of a
-    // reading: a row has a few dozen, so a scan is cheaper than hashing.
-    std::shared_ptr<const QStringList> nomi_;
+    // reading, with the place each name asked was last found at, by where
+    // the name asked is held (the checks ask the same names, written once,
+    // of every row): a place is taken only when its column has the name.
+    struct Colonne {
+        QStringList nomi;
+        mutable std::array<std::pair<const QChar*, qsizetype>, 64> trovate{};
+    };
+    std::shared_ptr<const Colonne> colonne_;
     QList<kl::Variant> valori_;
 };
 
@@ -75,10 +84,6 @@ kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
 // texts letter case aside, its numbers as numbers): two rows of one key
 // give the same text.
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
-// The same condition with the key's values written as literals: for a
-// statement whose own values are all bound, since the data layer keeps one
-// prepared statement for the texts that differ in their literals only.
-QString CondizioneChiaveScritta(const RigaInAppoggio& riga);
 // " SET CodiceErrore = " and the code, written as a literal for the same
 // reason: the statements that write it bind the key.
 QString ImpostaCodice(qint16 codice);
@@ -92,9 +97,17 @@ inline const QString kParametriPeriodo =
 QString CondizionePeriodo();
 kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga);
 
-// Gives the staged expense row and every staged activity value of its
-// activity and period the code (Controllato untouched).
-void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice);
+// Gives the staged expense row the code and, when the receipts database
+// replaced them, the amounts in euro and lire (one statement). The staged
+// activity values of its activity and period take the code in their own
+// pass (ValoriDopoLeSpese), which writes every value it reads.
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro = std::nullopt);
+
+// The staged activity values as a reading after the expense rows' pass
+// gives them: `letti` (the staged values as read, or read now when null),
+// each value of a period with a checked expense row (`spese`, as that pass
+// left them) with that row's code.
+QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese);
 
 // The row text of a log entry: the columns' values in their ordinary text
 // form, each enclosed in "#" and separated by "," (Null gives an empty

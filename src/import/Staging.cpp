@@ -22,19 +22,19 @@ const QString kLfCr = QStringLiteral("\n\r");
 
 struct Campo {
     int numero;        // field number in the line, from 1
-    const char* tipo;  // type word of VerificaTipoValore
+    QStringView tipo;  // type word of VerificaTipoValore
 };
 
 // The fields of a B line and their type words (field 9 has the currency rule
 // besides).
-constexpr Campo kCampiB[] = {{2, "integer"}, {3, "integer"}, {4, "byte"},   {5, "integer"}, {6, "integer"},
-                             {7, "byte"},    {8, "integer"}, {9, "double"}, {10, "testo"},  {11, "testo"},
-                             {12, "testo"},  {13, "testo"},  {14, "testo"}};
+constexpr Campo kCampiB[] = {{2, u"integer"}, {3, u"integer"}, {4, u"byte"},   {5, u"integer"}, {6, u"integer"},
+                             {7, u"byte"},    {8, u"integer"}, {9, u"double"}, {10, u"testo"},  {11, u"testo"},
+                             {12, u"testo"},  {13, u"testo"},  {14, u"testo"}};
 // Field 11 (hours) is tested as a whole number of the 16-bit range in which
 // the checks read it, so that a value the column cannot take is refused as
 // a line rather than stopping the whole staging.
-constexpr Campo kCampiC[] = {{2, "integer"}, {3, "integer"}, {4, "byte"}, {5, "integer"}, {6, "integer"},
-                             {7, "byte"},    {8, "byte"},    {9, "byte"}, {10, "byte"},   {11, "integer"}};
+constexpr Campo kCampiC[] = {{2, u"integer"}, {3, u"integer"}, {4, u"byte"}, {5, u"integer"}, {6, u"integer"},
+                             {7, u"byte"},    {8, u"byte"},    {9, u"byte"}, {10, u"byte"},   {11, u"integer"}};
 
 QString voceTipoZ(int n) {
     return kRiga + QString::number(n) + QStringLiteral(" CONTIENE UN RECORD DI TIPO 'Z'.") + kACapo +
@@ -117,7 +117,7 @@ private:
     template <size_t N>
     bool valori(const Campo (&campi)[N]) const {
         bool validi = true;
-        for (const Campo& c : campi) validi = VerificaTipoValore(testo(c.numero), QLatin1String(c.tipo)) && validi;
+        for (const Campo& c : campi) validi = VerificaTipoValore(testo(c.numero), c.tipo) && validi;
         return validi;
     }
 
@@ -218,11 +218,11 @@ private:
 
     QString caricaValore(int n) {
         if (!valori(kCampiC)) return voceValoriErratiC(n);
-        kl::Parameters parametri = chiave();
-        parametri.append({QStringLiteral("pCodGruppo"), numero(8)});
-        parametri.append({QStringLiteral("pCodSpesa"), numero(9)});
         const std::optional<QString> chiaveRiga = chiaveScritta(true);
         if (duplicata(chiaviValori_, chiaveRiga, [&] {
+                kl::Parameters parametri = chiave();
+                parametri.append({QStringLiteral("pCodGruppo"), numero(8)});
+                parametri.append({QStringLiteral("pCodSpesa"), numero(9)});
                 return esiste(QStringLiteral("Val_Att_e_Ore_CARICAEST"),
                               QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"), parametri,
                               QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double"));

@@ -123,6 +123,26 @@ TEST_F(ActivityValueChecksTest, EqualValuesAndHoursPass) {
     EXPECT_EQ(valori(), QStringList({"2.1=0", "2.2=0", "4.1=0", "5.1=0", "11.3=0"}));
 }
 
+TEST_F(ActivityValueChecksTest, AValueReadTwiceIsLeftWithTheCodeOfItsLastCheck) {
+    // The course 1002 given the key of 1001 and its items 4.1 and 5.1: the
+    // reading gives each staged row of the key once for each course, 1001
+    // first.
+    corso();
+    sql("UPDATE Corsi_Spese_Approvate SET IdAttivita = 1002 WHERE IdAttivita = 1001 AND Cod_Gruppo IN (4, 5)");
+    const QStringList chiave =
+        rows("SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest FROM Corsi WHERE IdAttivita = 1001");
+    ASSERT_EQ(chiave.size(), 1);
+    const QStringList parti = chiave[0].split('|');
+    ASSERT_EQ(parti.size(), 4) << chiave[0].toStdString();
+    sql(QString("UPDATE Corsi SET ProgrAttivita = '%1', AnnoInizio = '%2', ProgrAccorp = %3, AnnGest = '%4' WHERE "
+                "IdAttivita = 1002")
+            .arg(parti[0], parti[1], parti[2], parti[3]));
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(rows("SELECT Cod_Gruppo & '.' & Cod_Spesa & '=' & Nz(CodiceErrore, 'Null') & ' ' & Nz(Controllato, "
+                   "'Null') FROM Val_Att_e_Ore_CARICAEST ORDER BY Cod_Gruppo, Cod_Spesa"),
+              QStringList({"2.1=0 S", "2.2=0 S", "4.1=0 S", "5.1=0 S"}));
+}
+
 // The intervention 1003 as a project of directive 5, management year
 // `annGest`, with an expected value beyond the approved one.
 class ProjectOfDirective5Test : public ImportFixture {
