@@ -1,5 +1,6 @@
 #include "calc/PrivateContribution.h"
 
+#include "calc/BoundReads.h"
 #include "calc/PublicMaturato.h"
 #include "calc/StoredAmounts.h"
 #include "core/FieldProcedures.h"
@@ -18,10 +19,20 @@ QString numPrivato(qint64 valore) { return QString::number(valore); }
 
 qint16 valoreDichiarato(const kl::Variant& valAtt) { return kl::CInt(kl::Variant(CampoInNumero(valAtt))); }
 
+// The reads made once per activity keep one text with the activity bound,
+// so that a dossier's run prepares each of them once.
+std::unique_ptr<kl::Recordset> perAttivita(const QString& select, qint32 idAttivita) {
+    return calc_bound_reads::snapshotLegato(QStringLiteral("PARAMETERS [pIdAttivita] Long; ") + select,
+                                            calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+}
+
 int codiceConteggio(qint32 idAttivita) {
-    return kl::CByte(primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") +
-                                     numPrivato(idAttivita),
-                                 QStringLiteral("ConteggioContrPrivato")));
+    const auto rs =
+        perAttivita(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
+                    idAttivita);
+    const kl::Variant codice = rs->field(QStringLiteral("ConteggioContrPrivato"));
+    rs->close();
+    return kl::CByte(codice);
 }
 
 double regola14(qint16 valore, const kl::Variant& allieviValore, const kl::Variant& totEuro) {
@@ -37,20 +48,21 @@ double regola15(double pubblico, double totalePubblico, double totEuro) {
 // (Concorre_Fonti "S") by group, item and stage; none leaves the snapshot
 // at its end.
 std::unique_ptr<kl::Recordset> rigaFinanziamento(qint32 idAttivita) {
-    return snapshotLocale(
-        QStringLiteral("SELECT A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
-                       "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
-                       "A.IdAttivita = ") +
-        numPrivato(idAttivita) + QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
+    return perAttivita(QStringLiteral("SELECT A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
+                                      "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = "
+                                      "'S' AND A.IdAttivita = [pIdAttivita] ORDER BY A.Cod_Gruppo, A.Cod_Spesa, "
+                                      "A.StatoAvanzamentoSpesa"),
+                       idAttivita);
 }
 
 // The closing calculators; `pubblicoChiusura` gives the public maturato.
 double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32)) {
     // Several private rows can be declared or approved: the first by key counts.
-    const auto dichiarati = snapshotLocale(
-        QStringLiteral("SELECT V.Val_Att FROM Val_Att_e_Ore_Provvi AS V INNER JOIN Centri_di_Costo AS CC ON "
-                       "V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND V.IdAttivita = ") +
-        numPrivato(idAttivita) + QStringLiteral(" ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"));
+    const auto dichiarati =
+        perAttivita(QStringLiteral("SELECT V.Val_Att FROM Val_Att_e_Ore_Provvi AS V INNER JOIN Centri_di_Costo AS CC "
+                                   "ON V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND V.IdAttivita = "
+                                   "[pIdAttivita] ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"),
+                    idAttivita);
     const qint16 valore = dichiarati->eof() ? 0 : valoreDichiarato(dichiarati->field(u"Val_Att"));
     dichiarati->close();
     const int codice = codiceConteggio(idAttivita);

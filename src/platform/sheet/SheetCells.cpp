@@ -11,6 +11,18 @@ namespace {
 
 bool isTrue(QStringView value) { return value == u"1" || value == u"true"; }
 
+// The type of a cell, the few types the sheets use shared rather than one
+// text each per cell.
+QString cellType(QStringView type) {
+    static const QString known[] = {QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("str"),
+                                    QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("inlineStr"),
+                                    QStringLiteral("d")};
+    if (type.isEmpty()) return QString();
+    for (const QString& k : known)
+        if (type == k) return k;
+    return type.toString();
+}
+
 int styleAttribute(const QXmlStreamAttributes& attributes, const QString& name = QStringLiteral("s")) {
     const QStringView s = attributes.value(name);
     bool ok = false;
@@ -36,7 +48,8 @@ void SheetCells::parse(const QString& path) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && inData) {
             if (xml.name() == u"row" && row) {
-                row->xml = document_.mid(rowStart, xml.characterOffset() - rowStart);
+                row->start = rowStart;
+                row->length = xml.characterOffset() - rowStart;
                 row = nullptr;
             } else if (xml.name() == u"sheetData") {
                 dataEnd_ = xml.characterOffset();
@@ -91,7 +104,7 @@ void SheetCells::parse(const QString& path) {
                 raiseUnreadable(path, QStringLiteral("cell %1 out of place").arg(cellName({cell.column, rowNumber})));
             lastColumn = cell.column;
             cell.style = styleAttribute(attributes);
-            cell.type = attributes.value(QStringLiteral("t")).toString();
+            cell.type = cellType(attributes.value(QStringLiteral("t")));
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"v") {
                     cell.value = xml.readElementText();
@@ -104,8 +117,9 @@ void SheetCells::parse(const QString& path) {
                 }
             }
             if (xml.hasError()) break;
-            cell.xml = document_.mid(before, xml.characterOffset() - before);
-            row->cells.emplace(cell.column, cell);
+            cell.start = before;
+            cell.length = xml.characterOffset() - before;
+            row->cells.emplace(cell.column, std::move(cell));
         }
     }
     if (xml.hasError()) raiseUnreadable(path, xml.errorString());
@@ -128,31 +142,44 @@ int SheetCells::inheritedStyle(const CellRef& ref) const {
 
 void SheetCells::setCell(const CellRef& ref, const SheetCell& cell) {
     Row& row = rows_[ref.row];
-    if (cell.xml.isEmpty())
+    if (cell.xml.isEmpty()) {
         row.cells.erase(ref.column);
-    else
-        row.cells[ref.column] = cell;
+    } else {
+        SheetCell& put = row.cells[ref.column];
+        put = cell;
+        put.start = -1;  // written from its own element from now on
+    }
     row.changed = true;
     changed_ = true;
 }
 
-QString SheetCells::rowXml(int number, const Row& row) const {
-    if (!row.changed) return row.xml;
-    QString out = QLatin1Char('<') + prefix_ + QStringLiteral("row r=\"") + QString::number(number) + QLatin1Char('"');
+void SheetCells::appendRow(QString& out, int number, const Row& row) const {
+    if (!row.changed) {
+        out += QStringView(document_).mid(row.start, row.length);
+        return;
+    }
+    out += QLatin1Char('<') + prefix_ + QStringLiteral("row r=\"") + QString::number(number) + QLatin1Char('"');
     // The span of the row's cells is only a hint to readers: it goes, since
     // the cells changed.
     for (const auto& [name, value] : row.attributes)
         if (name != u"r" && name != u"spans")
             out += QLatin1Char(' ') + name + QStringLiteral("=\"") + xmlEscaped(value) + QLatin1Char('"');
     out += QLatin1Char('>');
-    for (const auto& [column, cell] : row.cells) out += cell.xml;
-    return out + QStringLiteral("</") + prefix_ + QStringLiteral("row>");
+    for (const auto& [column, cell] : row.cells) {
+        if (cell.start >= 0)
+            out += QStringView(document_).mid(cell.start, cell.length);
+        else
+            out += cell.xml;
+    }
+    out += QStringLiteral("</") + prefix_ + QStringLiteral("row>");
 }
 
 QByteArray SheetCells::part() const {
-    QString out = document_.left(dataStart_);
+    QString out;
+    out.reserve(document_.size());
+    out += QStringView(document_).left(dataStart_);
     out += QLatin1Char('<') + prefix_ + QStringLiteral("sheetData>");
-    for (const auto& [number, row] : rows_) out += rowXml(number, row);
+    for (const auto& [number, row] : rows_) appendRow(out, number, row);
     out += QStringLiteral("</") + prefix_ + QStringLiteral("sheetData>");
     out += document_.mid(dataEnd_);
     return out.toUtf8();

@@ -14,7 +14,12 @@ namespace kl::sheet {
 // One cell as the sheet holds it.
 struct SheetCell {
     int column = 0;
-    QString xml;     // the whole cell element as it stands in the file
+    // The whole cell element as it is to be written. A cell read from the
+    // part leaves it empty and keeps where its element stands in the part
+    // instead, so that the sheet's XML is held once however many cells it has.
+    QString xml;
+    qsizetype start = -1;  // of the element read, in the part; -1 for a cell put in
+    qsizetype length = 0;
     int style = -1;  // the "s" attribute; -1 when absent
     QString type;    // the "t" attribute ("s", "inlineStr", "str", "b", "e", "n", "d" or empty)
     QString value;   // the text of <v>, or the text of an inline string
@@ -52,7 +57,10 @@ public:
 
 private:
     struct Row {
-        QString xml;
+        // Where the row element stands in the part, written as it is while
+        // no cell of it changed.
+        qsizetype start = 0;
+        qsizetype length = 0;
         QList<QPair<QString, QString>> attributes;  // of the row element, as written
         std::map<int, SheetCell> cells;
         int style = -1;  // of the row, when customFormat is set
@@ -65,7 +73,7 @@ private:
     };
 
     void parse(const QString& path);
-    QString rowXml(int number, const Row& row) const;
+    void appendRow(QString& out, int number, const Row& row) const;
 
     QString document_;
     qsizetype dataStart_ = -1;

@@ -122,6 +122,32 @@ TEST(WorkbookTest, ACellWrittenTwiceAndEmptiedOnAnotherRow) {
     EXPECT_TRUE(back.value("C2").isEmpty());
 }
 
+// A row with a cell changed is written anew: its other cells, read from the
+// file, go back character for character, and so do the rows around it.
+TEST(WorkbookTest, TheCellsBesideAChangedOneKeepTheirElements) {
+    QTemporaryDir dir;
+    const QByteArray first = "<row r=\"1\" spans=\"1:2\"><c r=\"A1\" t=\"inlineStr\"><is><t>uno</t></is></c></row>";
+    const QByteArray kept[] = {"<c r=\"A2\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a &amp; b </t></is></c>",
+                               "<c r=\"C2\"><f>1+1</f><v>2</v></c>"};
+    const QByteArray last = "<row r=\"3\"><c r=\"B3\"><v>7</v></c></row>";
+    const QString path =
+        writeArchive(dir.filePath("beside.xlsx"),
+                     workbookParts({sheetXml(first + "<row r=\"2\">" + kept[0] + kept[1] + "</row>" + last)}));
+    for (const double value : {5.0, 6.0}) {  // the second time from the part written the first
+        Workbook book(path);
+        book.setValue("B2", value);
+        book.save();
+    }
+    const QByteArray sheet = partOf(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(
+        sheet.contains(first + "<row r=\"2\">" + kept[0] + "<c r=\"B2\"><v>6</v></c>" + kept[1] + "</row>" + last))
+        << sheet.constData();
+    Workbook back(path);
+    EXPECT_EQ(back.value("A2"), Variant(" a & b "));
+    EXPECT_EQ(back.value("C2"), Variant(2.0));
+    EXPECT_EQ(back.value("B3"), Variant(7.0));
+}
+
 TEST(WorkbookTest, WorkbooksOfOtherMakersAreRead) {
     QTemporaryDir dir;
     const QByteArray shared =
