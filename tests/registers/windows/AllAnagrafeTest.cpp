@@ -567,6 +567,27 @@ TEST_F(AllAnagrafeTest, AStoreTheDatabaseRefusesChangesNothing) {
     EXPECT_EQ(testo("txtTelRes"), "0123456789");
 }
 
+// A database whose foreign states lack the place code (as an earlier
+// version laid them out): the computation for the trainee born abroad fails
+// with its message, and the computed-code box holds no code of the trainee
+// shown before.
+TEST_F(AllAnagrafeTest, AComputationThatFailsLeavesTheComputedCodeEmpty) {
+    treAllievi();
+    build();
+    sql("UPDATE Comuni SET CodiceConversione = CodComune WHERE CodComune = 'L219'");
+    sql("DROP TABLE StatiEsteri");
+    sql("CREATE TABLE StatiEsteri (CodStato TEXT(4) NOT NULL, DenomStato TEXT(100), Nazionalita TEXT(1), "
+        "CONSTRAINT PrimaryKey PRIMARY KEY (CodStato))");
+    sql("INSERT INTO StatiEsteri VALUES ('201', 'ALBANIA', 'S')");
+    AllAnagrafe::instance().showModeless();
+    ASSERT_EQ(testo("txtCodFisCalc").left(15), "BNCNNA80A41L219");
+    dialogs.expectMessageContaining("3265").withIcon(kl::Icon::Critical);
+    clic("cmdNext");
+    dialogs.verify();
+    EXPECT_EQ(testo("txtCognome"), "ROSSI");
+    EXPECT_EQ(testo("txtCodFisCalc"), "");
+}
+
 TEST_F(AllAnagrafeTest, DeleteRefusesEnrolledTraineesAndShowsANeighbour) {
     treAllievi();
     apri();
