@@ -2,7 +2,9 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
@@ -72,4 +74,13 @@ bool CreaTabGrdMaturatoQR(const QString& nomeTabella) {
                    QStringLiteral(" - ") + e.description());
         return false;
     }
+}
+
+void AssicuraTabGrdMaturatoQR(const QString& nomeTabella) {
+    if (!EsisteTabella(nomeTabella) && !CreaTabGrdMaturatoQR(nomeTabella)) kl::EndProgram();
+}
+
+void AssicuraTabelleGrdMaturatoQR() {
+    AssicuraTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR_Provvi"));
+    AssicuraTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR"));
 }

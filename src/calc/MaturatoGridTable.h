@@ -17,3 +17,10 @@
 // TabGrdMaturatoQR - number - description" (OK, the program's title) and
 // false; the caller then ends the program.
 bool CreaTabGrdMaturatoQR(const QString& nomeTabella);
+
+// The table made when missing, for a reader or a writer that finds none (a
+// database where no maturato was computed yet); when it cannot be made the
+// program ends after CreaTabGrdMaturatoQR's message.
+void AssicuraTabGrdMaturatoQR(const QString& nomeTabella);
+// Both tables so: the work copy, then the grid.
+void AssicuraTabelleGrdMaturatoQR();

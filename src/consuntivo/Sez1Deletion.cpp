@@ -1,5 +1,6 @@
 #include "consuntivo/Sez1Deletion.h"
 
+#include "calc/MaturatoGridTable.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -45,9 +46,13 @@ void CancellaRigheRiconosciuto(qint32 IdAttivita, RideterminatoCancellato ridete
         istruzioni << QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi%1") + kRideterminato
                    << QStringLiteral("DELETE * FROM Val_Att_e_Ore%1") + kRideterminato
                    << QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1");
-    if (rideterminato == RideterminatoCancellato::valoriEGriglie)
+    if (rideterminato == RideterminatoCancellato::valoriEGriglie) {
+        // A database where no maturato grid was computed yet has neither
+        // table: they are made empty, so that there is nothing to delete.
+        AssicuraTabelleGrdMaturatoQR();
         istruzioni << QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni%1 AND Quadrimestre = 60")
                    << QStringLiteral("DELETE * FROM TabGrdMaturatoQR_Provvi%1 AND Periodo = 60")
                    << QStringLiteral("DELETE * FROM TabGrdMaturatoQR%1 AND Periodo = 60");
+    }
     esegui(IdAttivita, istruzioni);
 }

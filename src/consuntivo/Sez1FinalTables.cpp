@@ -1,5 +1,6 @@
 #include "consuntivo/Sez1FinalTables.h"
 
+#include "calc/MaturatoGridTable.h"
 #include "core/ActivityLookups.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -72,6 +73,9 @@ void SalvaRideterminatoValAttOre(qint32 IdAttivita, bool completo, const kl::Var
 }
 
 void SalvaGrdMaturatoQR60(qint32 IdAttivita) {
+    // An activity without approved items computes no grid: a database where
+    // none was computed yet has neither table.
+    AssicuraTabelleGrdMaturatoQR();
     kl::Transaction t(*g_dbKL5500);
     esegui(QStringLiteral("DELETE * FROM TabGrdMaturatoQR") + attivita(IdAttivita) +
            QStringLiteral(" AND Periodo = 60"));

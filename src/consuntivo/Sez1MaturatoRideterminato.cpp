@@ -13,9 +13,7 @@
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
-#include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -31,10 +29,6 @@
 namespace {
 
 const QString kProvvi = QStringLiteral("TabGrdMaturatoQR_Provvi");
-
-void creaSeManca(const QString& tabella) {
-    if (!EsisteTabella(tabella) && !CreaTabGrdMaturatoQR(tabella)) kl::EndProgram();
-}
 
 // The maturato is reduced to direct costs: the dossier chose the flat-rate
 // CIF and the activity carries its own quote shares (or is merged on an L2
@@ -131,8 +125,7 @@ void PercorriVociMaturatoQR(qint32 IdAttivita, const std::function<void(const Vo
 }
 
 MaturatoQR CostruisciMaturatoQR(qint32 IdAttivita, const CaselleRideterminato& caselle) {
-    creaSeManca(kProvvi);
-    creaSeManca(QStringLiteral("TabGrdMaturatoQR"));
+    AssicuraTabelleGrdMaturatoQR();
     MaturatoQR risultato;
     bool incoerenti = false;
     const bool fatto = SottoTrappolaMaturatoQR([&] {
@@ -178,8 +171,7 @@ void CalcolaQuoteAziendeRideterminato(qint32 IdAttivita, const CaselleRidetermin
 }
 
 bool CostruisciMaturatoQRProgetto(qint32 IdProgetto) {
-    creaSeManca(kProvvi);
-    creaSeManca(QStringLiteral("TabGrdMaturatoQR"));
+    AssicuraTabelleGrdMaturatoQR();
     kl::Database& db = databaseAperto(g_dbKL5500);
     // A retry starts the build again from an empty work table.
     return SottoTrappolaMaturatoQR([&] {

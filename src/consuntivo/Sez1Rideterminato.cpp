@@ -1,5 +1,6 @@
 #include "consuntivo/Sez1Rideterminato.h"
 
+#include "calc/MaturatoGridTable.h"
 #include "core/CoFinancingOnlyItems.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
@@ -15,6 +16,11 @@
 #include "platform/ui/Dialogs.h"
 
 namespace {
+
+// The work table of the rideterminato maturato: no rideterminato was
+// computed yet in a database that lacks it, so it is made empty where it
+// is read.
+const QString kMaturatoRideterminato = QStringLiteral("TabGrdMaturatoQR_Provvi");
 
 QString rigaRideterminato(qint32 IdAttivita) {
     return QStringLiteral(" IdAttivita = ") + QString::number(IdAttivita) +
@@ -79,9 +85,9 @@ double SommaTotSpesaNonSoloCofinanziamento() {
     retry.onError([](const kl::AppError& e) { kl::MsgBox(e.description(), kl::vbOKOnly); });
     const bool fatto = retry.run([&] {
         somma = 0;
+        AssicuraTabGrdMaturatoQR(kMaturatoRideterminato);
         const auto rs =
-            snapshotLocale(QStringLiteral("SELECT Cod_Gruppo, Cod_Spesa, Tot_Spesa FROM "
-                                          "TabGrdMaturatoQR_Provvi"));
+            snapshotLocale(QStringLiteral("SELECT Cod_Gruppo, Cod_Spesa, Tot_Spesa FROM ") + kMaturatoRideterminato);
         for (; !rs->eof(); rs->moveNext())
             if (SpesaSoloCofinanziamento(kl::CInt(rs->field(u"Cod_Gruppo")), kl::CInt(rs->field(u"Cod_Spesa"))))
                 somma += kl::CDbl(rs->field(u"Tot_Spesa"));
@@ -96,8 +102,10 @@ bool MaturatoRideterminatoPresente(qint32 IdAttivita) {
     retry.onError([](const kl::AppError& e) { kl::MsgBox(e.description(), kl::vbOKOnly); });
     retry.run([&] {
         presente = contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-                              QString::number(IdAttivita)) == 0 ||
-                   contaRighe(QStringLiteral("SELECT IdAttivita FROM TabGrdMaturatoQR_Provvi")) > 0;
+                              QString::number(IdAttivita)) == 0;
+        if (presente) return;
+        AssicuraTabGrdMaturatoQR(kMaturatoRideterminato);
+        presente = contaRighe(QStringLiteral("SELECT IdAttivita FROM ") + kMaturatoRideterminato) > 0;
     });
     return presente;
 }

@@ -6,8 +6,6 @@
 #include "core/Globals.h"
 #include "core/LireEuro.h"
 #include "core/LocalReads.h"
-#include "maintenance/ExistenceChecks.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
@@ -49,17 +47,12 @@ std::unique_ptr<kl::Recordset> vociDichiarate(bool soloPubblici) {
                                     .arg(g_QuadrimestreNum));
 }
 
-void creaSeManca(const QString& tabella) {
-    if (!EsisteTabella(tabella) && !CreaTabGrdMaturatoQR(tabella)) kl::EndProgram();
-}
-
 void svuotaProvvi() { databaseAperto(g_dbKL5500).execute(QStringLiteral("DELETE * FROM ") + kProvvi, kl::FailOnError); }
 
 }  // namespace
 
 void CostruisciMaturatoQ() {
-    creaSeManca(kProvvi);
-    creaSeManca(QStringLiteral("TabGrdMaturatoQR"));
+    AssicuraTabelleGrdMaturatoQR();
     svuotaProvvi();
     const bool chiusura = g_QuadrimestreNum == 99;
     const int annoCalcolo = chiusura ? 0 : kl::CLng(kl::Variant(g_AnnoSolare));

@@ -3,8 +3,6 @@
 #include "calc/MaturatoGridTable.h"
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
-#include "maintenance/ExistenceChecks.h"
-#include "platform/base/EndProgram.h"
 #include "platform/ui/Dialogs.h"
 #include "selection/EditionClosingDeclaration.h"
 
@@ -22,11 +20,6 @@ bool confermato(const QString& azione, const QString& titolo) {
                       kl::vbYesNo, titolo) == kl::Answer::Yes;
 }
 
-void creaSeManca(const QString& tabella) {
-    if (EsisteTabella(tabella)) return;
-    if (!CreaTabGrdMaturatoQR(tabella)) kl::EndProgram();
-}
-
 }  // namespace edition_commands
 
 void CompilazioneAutomaticaDPS99Edizioni() {
@@ -38,8 +31,7 @@ void CompilazioneAutomaticaDPS99Edizioni() {
     if (!direttivaAmmessa()) return;
     if (!confermato(QStringLiteral("compilati i dati di DPS"), QStringLiteral("Compilazione automatica edizioni")))
         return;
-    creaSeManca(QStringLiteral("TabGrdMaturatoQR_Provvi"));
-    creaSeManca(QStringLiteral("TabGrdMaturatoQR"));
+    AssicuraTabelleGrdMaturatoQR();
     for (const qint32 id : EdizioniPratica()) CompilaDPS99Edizione(id);
 }
 

@@ -12,6 +12,7 @@
 
 #include "ProgramCopy.h"
 
+#include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
 #include "platform/db/Database.h"
@@ -75,6 +76,10 @@ struct Group {
     QSize screen;
     QStringList sql;  // run on the copy's KL5500.mdb before the start
     QList<Row> rows;
+    // Queries of the copy's KL5500.mdb once the program has ended, with the
+    // rows each gives ("a|b" each): where the commands followed to their end
+    // left the data.
+    QList<QPair<QString, QStringList>> after = {};
 };
 
 void PrintTo(const Group& group, std::ostream* os) { *os << group.name; }
@@ -272,6 +277,41 @@ QList<Group> groups() {
              leave("StTrasm"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
+        // Section 1 at riconosciuto in the current window, on the sample as
+        // laid out (no rideterminato computed yet): "Conferma" says the
+        // rideterminato is missing; "Cancella" deletes the riconosciuto and
+        // the selector opens the window again; the approved values preloaded
+        // into the rideterminato compute its maturato.
+        {"riconosciuto, current window",
+         ProgramCopy::Sample::Plain,
+         kScreen,
+         {"UPDATE Direttiva SET Autocertificato = 'S'"},
+         {
+             enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
+             enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
+             enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
+             choose("Sez1_SelCorso", "cmbCorsi", "1"),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo"),
+             opens("Sez1_Consuntivo", "CmdConfer",
+                   "box \"Dati non completi\": Non è possibile effettuare il calcolo degli importi Rideterminati a "
+                   "Riconosciuto."),
+             {"Sez1_Consuntivo", "cmdCancella", "box \"Cancella Dati di Riconosciuto\"", nullptr, Does::Clicks, "Sì",
+              "window Sez1_Consuntivo \"Sez. 1 - Dati Riconosciuto Certificato\""},
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo"),
+             choose("Sez1_Consuntivo", "SSTab1", "2"),
+             {"Sez1_Consuntivo", "cmdCopia18", "box \"Dati da Istruttoria\"", nullptr, Does::Clicks, "Sì",
+              "box \"Riduzione Costi Diretti per gestione CIF a Forfait.\""},
+             leave("Sez1_Consuntivo"),
+             opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
+             opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
+             opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
+         },
+         // The riconosciuto deleted, the course's to be compiled again; the
+         // rideterminato, one row for each approved item, is not saved.
+         {{"SELECT Count(*) FROM Riconosciuti WHERE IdAttivita = 1001", {"0"}},
+          {"SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001", {"''\t<Null>"}},
+          {"SELECT Count(*) FROM Val_Att_e_Ore_Provvi WHERE IdAttivita = 1001 AND Quadrimestre = 60", {"5"}},
+          {"SELECT Count(*) FROM TabGrdMaturatoQR WHERE IdAttivita = 1001 AND Periodo = 60", {"0"}}}},
         // A screen smaller than 1024 x 768, and a dossier of the P layout.
         {"small screen, P layout",
          ProgramCopy::Sample::ClientCompanies,
@@ -382,13 +422,19 @@ TEST_P(CommandWalk, EachCommandOpensItsWindowOrShowsItsMessage) {
                 << step.toStdString();
             break;
         case Does::Chooses:
-            EXPECT_TRUE(lines.first().contains(QStringLiteral(": line %1 ").arg(QLatin1String(row.shows))))
+            EXPECT_TRUE(lines.first().contains(QStringLiteral(": line %1 ").arg(QLatin1String(row.shows))) ||
+                        lines.first().contains(QStringLiteral(": tab %1 ").arg(QLatin1String(row.shows))))
                 << step.toStdString();
             break;
         case Does::Leaves: EXPECT_TRUE(lines.last().endsWith(QLatin1String(": left"))) << step.toStdString(); break;
         }
     }
     EXPECT_TRUE(said.contains(QLatin1String("walk: done"))) << said.toStdString();
+    if (!group.after.isEmpty()) {
+        const auto local = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+        for (const auto& [select, rows] : group.after)
+            EXPECT_EQ(kl::test::rowLines(*local, select), rows) << select.toStdString();
+    }
     // Every window it opened shows its texts apart, inside their frames,
     // and its grids' amounts without scrolling.
     const QStringList layout = out.filter(QStringLiteral(": layout of "));

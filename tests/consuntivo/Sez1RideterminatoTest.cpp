@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "support/fixtures/DatabaseListing.h"
 
 namespace {
 
@@ -227,7 +228,9 @@ TEST_F(Sez1RideterminatoTest, TheProjectSumsItsEditions) {
 }
 
 // The maturato is present once computed, or when there is nothing to
-// compute; an error is told and answers false.
+// compute; a database where none was computed yet has no work table: none
+// is present, nothing is summed, and the table is made for the
+// calculation. An error is told and answers false.
 TEST_F(Sez1RideterminatoTest, TheMaturatoIsPresent) {
     forfait(false);
     CostruisciMaturatoQR(kCorso, {});
@@ -236,6 +239,12 @@ TEST_F(Sez1RideterminatoTest, TheMaturatoIsPresent) {
     EXPECT_FALSE(MaturatoRideterminatoPresente(kCorso));
     EXPECT_TRUE(MaturatoRideterminatoPresente(4711)) << "no approved item";
     sql("DROP TABLE TabGrdMaturatoQR_Provvi");
+    EXPECT_FALSE(MaturatoRideterminatoPresente(kCorso));
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT Count(*) FROM TabGrdMaturatoQR_Provvi"), QStringList{"0"});
+    sql("DROP TABLE TabGrdMaturatoQR_Provvi");
+    EXPECT_EQ(SommaTotSpesaNonSoloCofinanziamento(), 0);
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT Count(*) FROM TabGrdMaturatoQR_Provvi"), QStringList{"0"});
+    sql("DROP TABLE Corsi_Spese_Approvate");
     dialogs.expectMessageContaining("");
     EXPECT_FALSE(MaturatoRideterminatoPresente(kCorso));
     dialogs.verify();

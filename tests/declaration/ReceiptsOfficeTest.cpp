@@ -35,15 +35,15 @@ TEST_F(ReceiptsOfficeTest, TheProposedOfficeOfANewDeclaration) {
 
     // Another dossier's office when the dossier has none.
     office(2001, 2008, 3, fixture::kComuneAsti, "VIA ALTROVE 1");
-    EXPECT_EQ(shown(SedeGiustPredefinita()), "VIA ALTROVE 1|ASTI|AT|A479|10121|0115551234");
+    EXPECT_EQ(shown(SedeGiustPredefinita()), "VIA ALTROVE 1|ASTI|AT|005005|10121|0115551234");
 
     // The dossier's own of another period, then of this period; an office
     // whose municipality is unknown is never proposed.
     office(fixture::kCorsoAccorpato, 2008, 2, fixture::kComuneTorino, "VIA PO 12");
-    EXPECT_EQ(shown(SedeGiustPredefinita()), "VIA PO 12|TORINO|TO|L219|10121|0115551234");
+    EXPECT_EQ(shown(SedeGiustPredefinita()), "VIA PO 12|TORINO|TO|001272|10121|0115551234");
     office(fixture::kIntervento, 2009, 1, fixture::kComuneAsti, "VIA ROMA 3");
     office(fixture::kCorsoAccorpato, 2009, 1, "Z999", "VIA IGNOTA");
-    EXPECT_EQ(shown(SedeGiustPredefinita()), "VIA ROMA 3|ASTI|AT|A479|10121|0115551234");
+    EXPECT_EQ(shown(SedeGiustPredefinita()), "VIA ROMA 3|ASTI|AT|005005|10121|0115551234");
 
     // An automatic reopening proposes nothing.
     g_RiaperturaAutomatica = true;
@@ -57,21 +57,21 @@ TEST_F(ReceiptsOfficeTest, AnExistingDeclarationsOfficeIsItsOwnOrTakenFromTheDos
 
     office(fixture::kIntervento, 2008, 2, fixture::kComuneAsti, "VIA ROMA 3");
     const SedeDichiarazione presa = SedeGiustDichiarazione();
-    EXPECT_EQ(shown(presa.sede), "VIA ROMA 3|ASTI|AT|A479|10121|0115551234");
+    EXPECT_EQ(shown(presa.sede), "VIA ROMA 3|ASTI|AT|005005|10121|0115551234");
     EXPECT_TRUE(presa.altraAttivita);
 
     // Saved for this activity and period: the prefix left empty.
     SalvaSedeGiustificativi(*presa.sede);
     EXPECT_EQ(rows("SELECT CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust FROM "
                    "Spese_Sostenute_SEDEGIUST WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND Quadrimestre = 1"),
-              QStringList{"A479|10121|VIA ROMA 3||0115551234"});
+              QStringList{"005005|10121|VIA ROMA 3||0115551234"});
     const SedeDichiarazione propria = SedeGiustDichiarazione();
     EXPECT_FALSE(propria.altraAttivita);
     SedeGiustificativi cambiata = *propria.sede;
     cambiata.IndirSedeGiust = "VIA NUOVA 1";
     SalvaSedeGiustificativi(cambiata);
     EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute_SEDEGIUST WHERE IdAttivita = 1001"), 1);
-    EXPECT_EQ(shown(SedeGiustDichiarazione().sede), "VIA NUOVA 1|ASTI|AT|A479|10121|0115551234");
+    EXPECT_EQ(shown(SedeGiustDichiarazione().sede), "VIA NUOVA 1|ASTI|AT|005005|10121|0115551234");
 }
 
 TEST_F(ReceiptsOfficeTest, AMunicipalityIsFoundByItsName) {
@@ -79,7 +79,7 @@ TEST_F(ReceiptsOfficeTest, AMunicipalityIsFoundByItsName) {
     sql("INSERT INTO Comuni (CodComune, Denominazione, Prov, Cap) VALUES ('E379', 'L''AQUILA', 'AQ', '67100')");
     const auto trovato = CercaComuneDenominazione("  torino ");
     ASSERT_TRUE(trovato);
-    EXPECT_EQ(trovato->CodComune, "L219");
+    EXPECT_EQ(trovato->CodComune, "001272");
     EXPECT_EQ(trovato->Prov, "TO");
     EXPECT_EQ(trovato->Cap, "10100");
     EXPECT_EQ(CercaComuneDenominazione("L'AQUILA")->CodComune, "E379");

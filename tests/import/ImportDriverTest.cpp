@@ -34,7 +34,7 @@ protected:
     }
     // A period of an activity the database does not hold, refused whole.
     static QStringList sconosciuta() {
-        return {"#B#,#77#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#100.00#,#L219#,#10100#,#Via Po 12#,#011#,#5550123#",
+        return {"#B#,#77#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#100.00#,#001272#,#10100#,#Via Po 12#,#011#,#5550123#",
                 "#C#,#77#,#2009#,#0#,#2009#,#2009#,#2#,#2#,#1#,#0#,#40#"};
     }
 

@@ -106,7 +106,7 @@ QString ImportFixture::writeFile(const QStringList& corpo, const QString& valuta
 
 QString ImportFixture::rigaB(int id, int anno, int quadrimestre, const QString& importo, int allievi) {
     const QStringList chiave = rows(chiaveDi(id)).value(0).split('|');
-    return QStringLiteral("#B#,#%1#,#%2#,#%3#,#%4#,#%5#,#%6#,#%7#,#%8#,#L219#,#10100#,#Via Po 12#,#011#,#5550123#")
+    return QStringLiteral("#B#,#%1#,#%2#,#%3#,#%4#,#%5#,#%6#,#%7#,#%8#,#001272#,#10100#,#Via Po 12#,#011#,#5550123#")
         .arg(chiave.value(0), chiave.value(1), chiave.value(2), chiave.value(3))
         .arg(anno)
         .arg(quadrimestre)

@@ -28,7 +28,7 @@ public:
         int quadrimestre = 2;
         int allievi = 10;
         double euro = 100;
-        QString comune = QStringLiteral("L219");
+        QString comune = kl::test::fixture::kComuneTorino;
         QString cap = QStringLiteral("10100");
         QString indirizzo = QStringLiteral("Via Po 12");
         QString prefisso = QStringLiteral("011");

@@ -54,7 +54,7 @@ TEST_F(RowTransferTest, ANewPeriodIsDeclaredWithTheReceiptsAmountAndItsPrintReco
     stampato(2009, "2");
     stagePeriodo({.id = fixture::kCorso});
     ASSERT_TRUE(controlla());
-    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123",
+    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "001272|10100|Via Po 12|011|5550123",
                                                         "2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40"}));
     EXPECT_EQ(stampati(), QStringList({"2009/1"})) << "the period must be printed again";
     EXPECT_EQ(avanzamenti, 5) << "one step per transferred row";
@@ -71,7 +71,7 @@ TEST_F(RowTransferTest, AnOverwrittenPeriodKeepsOnlyTheFileValuesAndItsOtherColu
     stagePeriodo({.id = fixture::kCorso});
     risposte = {"SI"};
     ASSERT_TRUE(controlla());
-    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123",
+    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "001272|10100|Via Po 12|011|5550123",
                                                         "2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40"}));
     EXPECT_EQ(value("SELECT ContribPrivatoEuro FROM Spese_Sostenute").numberValue(), 77);
 }
@@ -86,13 +86,13 @@ TEST_F(RowTransferTest, WhatEachKindOfRowDeclares) {
     const Caso casi[] = {
         // Outside project directives a merged course's amount is its
         // principal course's.
-        {"N", fixture::kCorsoAccorpato, "C", {"0|0|10|0", "L219|10100|Via Po 12|011|5550123"}},
-        {"S", fixture::kCorsoAccorpato, "C", {"968135|500|10|0", "L219|10100|Via Po 12|011|5550123"}},
+        {"N", fixture::kCorsoAccorpato, "C", {"0|0|10|0", "001272|10100|Via Po 12|011|5550123"}},
+        {"S", fixture::kCorsoAccorpato, "C", {"968135|500|10|0", "001272|10100|Via Po 12|011|5550123"}},
         // A project declares nothing of its own, and no office.
         {"S", 5001, "P", {"0|0|0|0", "099901||||"}},
-        {"N", 5001, "P", {"67963,077|35,1|10|0", "L219|10100|Via Po 12|011|5550123"}},
+        {"N", 5001, "P", {"67963,077|35,1|10|0", "001272|10100|Via Po 12|011|5550123"}},
         // Any other kind under a project directive declares its values.
-        {"S", 5001, "M", {"67963,077|35,1|10|0", "L219|10100|Via Po 12|011|5550123"}},
+        {"S", 5001, "M", {"67963,077|35,1|10|0", "001272|10100|Via Po 12|011|5550123"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(c.struttura).arg(c.id).arg(c.tipo).toStdString());
@@ -155,10 +155,11 @@ TEST_F(RowTransferTest, RejectedRowsAreLoggedAndTheFirstOneAsksWhetherToGoOn) {
     EXPECT_EQ(logText(),
               "ERRORI DI IMPORTAZIONE FILE: " + file +
                   ", 02/03/2026\r\n\r\n"
-                  "RIGA: #B#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#3000#,#L219#,#1#,#Via Po 12#,#011#,#5550123#\r\n"
+                  "RIGA: #B#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#3000#,#001272#,#1#,#Via Po 12#,#011#,#5550123#\r\n"
                   "Err. 8: SEDE PRESSO CUI SONO DISPONIBILI I GIUSTIFICATIVI: IL CAP DEVE ESSERE NUMERICO E DI 5 "
                   "CIFRE.\n\r\r\n\r\n"
-                  "RIGA: #B#,#2#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#100#,#L219#,#10100#,#Via Po 12#,#011#,#5550123#\r\n"
+                  "RIGA: #B#,#2#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#100#,#001272#,#10100#,#Via Po "
+                  "12#,#011#,#5550123#\r\n"
                   "Err. 18: IL RECORD, RELATIVO AD UN INTERVENTO HANDICAP, VIENE RIFIUTATO IN QUANTO E' STATO "
                   "RIFIUTATO QUELLO RELATIVO AL CORSO IN CUI SI REALIZZA L'INTEGRAZIONE.\n\r\r\n\r\n"
                   "RIGA: #C#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#2#,#1#,#0#,#40#\r\n"
@@ -185,7 +186,7 @@ TEST_F(RowTransferTest, ALireFileLogsTheLireAmountAndNoStopsTheTransfer) {
     stagePeriodo({.id = fixture::kCorso, .quadrimestre = 2});
     dialogs.expectMessageContaining("Continuare comunque l'operazione?").answer(kl::Answer::No);
     EXPECT_FALSE(controlla(false));
-    EXPECT_TRUE(logText().contains("RIGA: #B#,#1#,#2009#,#0#,#2009#,#2009#,#1#,#10#,#5808810#,#L219#,#1#"));
+    EXPECT_TRUE(logText().contains("RIGA: #B#,#1#,#2009#,#0#,#2009#,#2009#,#1#,#10#,#5808810#,#001272#,#1#"));
     EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute"), 0) << "nothing after the stop";
     EXPECT_EQ(avanzamenti, 0);
 }

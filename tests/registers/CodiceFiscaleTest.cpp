@@ -13,11 +13,11 @@ namespace {
 class CodiceFiscaleTest : public StartupFixture {
 protected:
     CodiceFiscaleTest() {
-        // Keyed by the statistics code; the place code is the conversion.
+        // Keyed by the statistics code, as the fixture's TORINO ("001272",
+        // place L219) is; the place code is the conversion.
         comune("058091", "ROMA", "H501");
         comune("015146", "MILANO", "F205");
         comune("046002", "BAGNI DI LUCCA", "A562");
-        comune("001272", "TORINO", "L219");
         comune("X001", "CORTO", "H50");  // a three-character place code
         comune("X002", "SENZA CODICE", nullptr);
         // A state keyed as the region keys it, as the fixture's ALBANIA

@@ -83,7 +83,7 @@ TEST_F(FrontespizioDataTest, ASeatNeverSavedIsProposedFromTheOperatorAndTheClosi
     EXPECT_EQ(sede(SedeLegale(*g_dbKL5500, *r)), "||||||");
 
     // Saved seats are shown as stored, the proposals no longer made.
-    sql("UPDATE Rendiconti SET CodComRend = '', CAPSedeRend = 'X', TelSedeRend = Null, CodComAmmRend = 'A479', "
+    sql("UPDATE Rendiconti SET CodComRend = '', CAPSedeRend = 'X', TelSedeRend = Null, CodComAmmRend = '005005', "
         "RiferAmmRend = 'NERI'");
     r = riga();
     EXPECT_EQ(sede(SedeLegale(*g_dbKL5500, *r)), "|X|||||");
@@ -109,7 +109,7 @@ TEST_F(FrontespizioDataTest, TheSavedRowKeepsTheFrontPageInvariants) {
     ScriviFrontespizio(*r, d);
     r->update();
     EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM Rendiconti").arg(kColonne)),
-              QStringList{"L219|10123| VIA PO 12 ||011 5550123|||MARIA ROSSI||False|A479||CORSO ALFIERI 3||0141 "
+              QStringList{"001272|10123| VIA PO 12 ||011 5550123|||MARIA ROSSI||False|005005||CORSO ALFIERI 3||0141 "
                           "22334||0141 99|GIOVANNI NERI|neri@example.it"});
     // Complete as the auditor request judges it only with a postal code.
     EXPECT_FALSE(VerificaDatiSedeRendiconto());
@@ -121,8 +121,9 @@ TEST_F(FrontespizioDataTest, TheSavedRowKeepsTheFrontPageInvariants) {
     ScriviFrontespizio(*r, d);
     r->update();
     EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM Rendiconti").arg(kColonne)),
-              QStringList{"L219|10123| VIA PO 12 ||011 5550123|||MARIA ROSSI||True|<null>|<null>|<null>|<null>|<null>|"
-                          "<null>|<null>|<null>|<null>"});
+              QStringList{
+                  "001272|10123| VIA PO 12 ||011 5550123|||MARIA ROSSI||True|<null>|<null>|<null>|<null>|<null>|"
+                  "<null>|<null>|<null>|<null>"});
     r = riga();
     EXPECT_TRUE(SediCoincidenti(*r));
     // Coinciding seats: complete with the registered seat alone; the
@@ -136,7 +137,7 @@ TEST_F(FrontespizioDataTest, TheLockRuleTakesTheFirstCaseThatHolds) {
     sql("DELETE FROM Rendiconti");
     rigaNuova();
     const auto completa = [this] {
-        sql("UPDATE Rendiconti SET CodComRend = 'L219', CAPSedeRend = '10123', IndirSedeRend = 'VIA PO', "
+        sql("UPDATE Rendiconti SET CodComRend = '001272', CAPSedeRend = '10123', IndirSedeRend = 'VIA PO', "
             "TelSedeRend = '011', RiferimentoRend = 'ROSSI', AmmCoincide = True");
     };
     using B = BloccoFrontespizio;
@@ -174,8 +175,8 @@ TEST_F(FrontespizioDataTest, TheLockRuleTakesTheFirstCaseThatHolds) {
 TEST(VerificaDatiFrontespizio, TelephonesAndContactPersonsInTheirOrder) {
     const auto valida = [] {
         DatiFrontespizio d;
-        d.legale = {"L219", "10123", "VIA PO", "011 1", "", "ROSSI", ""};
-        d.amministrativa = {"A479", "14100", "CORSO ALFIERI", "0141 2", "", "NERI", ""};
+        d.legale = {"001272", "10123", "VIA PO", "011 1", "", "ROSSI", ""};
+        d.amministrativa = {"005005", "14100", "CORSO ALFIERI", "0141 2", "", "NERI", ""};
         return d;
     };
     using C = CampoFrontespizio;
@@ -241,7 +242,7 @@ TEST_F(FrontespizioDataTest, TwoOperatorsWithOneDossierNumberShowWhichRowEachRea
     sql("DELETE FROM Rendiconti");
     rigaNuova(100);  // the other operator's, first in the key's order
     rigaNuova();
-    sql("UPDATE Rendiconti SET DataRichiestaRevisore = '15/03/2011', CodComRend = 'L219', CAPSedeRend = '1', "
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = '15/03/2011', CodComRend = '001272', CAPSedeRend = '1', "
         "IndirSedeRend = 'X', TelSedeRend = '1', RiferimentoRend = 'X', AmmCoincide = True, IdRevisore = '00007' "
         "WHERE Operatore = 100");
     EXPECT_EQ(rows("SELECT Operatore FROM Rendiconti WHERE NumPratica = '2009/1234'").value(0), "100");

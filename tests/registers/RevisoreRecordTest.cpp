@@ -44,7 +44,7 @@ protected:
         sql(QStringLiteral("INSERT INTO RevisoreAnagrafica (IdRevisore, CodiceFiscale, Nome, Cognome, Indirizzo, "
                            "Cod_Comune, Cap, Prefisso_Tel, Numero_Tel, Num_DM_Iscrizione, Data_DM_Iscrizione, "
                            "Num_Pubbli_Iscrizione, Data_Pubbli_Iscrizione) VALUES ('%1', '%2', '%3', '%4', 'VIA PO 1', "
-                           "'L219', '10100', '011', '123456', 'DM 1', #05/20/1999#, 'GU 1', #06/08/1999#)")
+                           "'001272', '10100', '011', '123456', 'DM 1', #05/20/1999#, 'GU 1', #06/08/1999#)")
                 .arg(id, codFiscale, nome, cognome));
     }
     // A final report naming the auditor, of the dossier of an operator.
@@ -324,8 +324,9 @@ TEST_F(RevisoreRecordTest, TheCardIsWrittenThroughTheJoinedQueryIntoTheAuditorsR
                    "Prefisso_Tel, Numero_Tel, Prefisso_Fax, Numero_Fax, E_mail, Num_DM_Iscrizione, "
                    "Format(Data_DM_Iscrizione, 'dd/mm/yyyy'), Num_Pubbli_Iscrizione, "
                    "Format(Data_Pubbli_Iscrizione, 'dd/mm/yyyy') FROM RevisoreAnagrafica"),
-              QStringList{"00001|BNCLCU70A01L219X|LUCA|BIANCHI||VIA CERNAIA 20|L219|10122|011|5551234||||DM 123|20/05/"
-                          "1999|GU 45|08/06/1999"});
+              QStringList{
+                  "00001|BNCLCU70A01L219X|LUCA|BIANCHI||VIA CERNAIA 20|001272|10122|011|5551234||||DM 123|20/05/"
+                  "1999|GU 45|08/06/1999"});
 
     rs->requery();
     ASSERT_FALSE(rs->eof());
@@ -344,9 +345,9 @@ TEST_F(RevisoreRecordTest, TheCardIsWrittenThroughTheJoinedQueryIntoTheAuditorsR
     rs->edit();
     ScriviRevisore(*rs, s);
     rs->update();
-    EXPECT_EQ(rows("SELECT Cod_Comune, Cap FROM RevisoreAnagrafica"), QStringList{"A479|14015"});
-    EXPECT_EQ(rows("SELECT CodComune, Cap FROM Comuni WHERE CodComune IN ('L219', 'A479') ORDER BY CodComune"),
-              (QStringList{"A479|14100", "L219|10100"}));
+    EXPECT_EQ(rows("SELECT Cod_Comune, Cap FROM RevisoreAnagrafica"), QStringList{"005005|14015"});
+    EXPECT_EQ(rows("SELECT CodComune, Cap FROM Comuni WHERE CodComune IN ('001272', '005005') ORDER BY CodComune"),
+              (QStringList{"001272|10100", "005005|14100"}));
     rs->requery();
     EXPECT_EQ(rs->field("Denominazione").stringValue(), "ASTI");
     EXPECT_EQ(rs->field("RevisoreAnagrafica.Cap").stringValue(), "14015");
@@ -370,7 +371,7 @@ TEST_F(RevisoreRecordTest, TheChangeTestNamesTheFirstItemThatDiffers) {
         {[](auto& s) { s.nome = "LUCAS"; }, 3},
         {[](auto& s) { s.societa = "X"; }, 4},
         {[](auto& s) { s.indirizzo = "VIA PO"; }, 5},
-        {[](auto& s) { s.codComune = "A479"; }, 6},
+        {[](auto& s) { s.codComune = "005005"; }, 6},
         {[](auto& s) { s.cap = ""; }, 7},
         {[](auto& s) { s.prefTel = "0111"; }, 8},
         {[](auto& s) { s.numTel = "1"; }, 9},

@@ -23,19 +23,12 @@ const QStringList kIntestazione{kHeadingData,
                                     "IN QUANTO NON RISPETTANO LE REGOLE PER L'INSERIMENTO DEFINITE NELLA PROCEDURA"),
                                 QString()};
 
-// The register's places keyed as the region's tables key them: a
-// municipality by its six-digit code, a foreign state by three digits (the
-// fixture's ALBANIA, "201", whose place code is Z100).
+// The register's places keyed as the region's tables key them, as the
+// fixture keys them: a municipality by its six-digit code (Torino,
+// "001272", whose place code is L219), a foreign state by three digits
+// (ALBANIA, "201", whose place code is Z100).
 class ScambioDocentiTest : public StartupFixture {
 protected:
-    ScambioDocentiTest() {
-        dossier.addLocal("Comuni")
-            .set("CodComune", "001272")
-            .set("Denominazione", "TORINO")
-            .set("Prov", "TO")
-            .set("CodiceConversione", "L219");
-    }
-
     QByteArray bytes(const QString& nome) const {
         QFile f(kl::inProgramFolder(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -25,7 +25,7 @@ protected:
             "CodComune");
     }
     void comuniFile() {
-        download("comuni.txt", {{"L219", "TORINO CITTA'", "TO", "10121", "011", "null"},
+        download("comuni.txt", {{"001272", "TORINO CITTA'", "TO", "10121", "011", "null"},
                                 {"Z999", "NUOVO", "ZZ", "NULL", "0999", "X1", "extra", "fields"}});
     }
     // Every decoding table but the one named, as rows. Direttiva is left out
@@ -63,7 +63,7 @@ TEST_F(DecodingTableInstallTest, UpdateOverwritesAddsAndKeepsTheOtherRows) {
     comuniFile();
     const QString others = picturesBut("Comuni");
     AggiornaTabelleDecodifica(finestra);
-    EXPECT_EQ(comuni(), (QStringList{"A479|ASTI|AT|14100|0141|<null>", "L219|TORINO CITTA'|TO|10121|011|<null>",
+    EXPECT_EQ(comuni(), (QStringList{"001272|TORINO CITTA'|TO|10121|011|<null>", "005005|ASTI|AT|14100|0141|A479",
                                      "Z999|NUOVO|ZZ|<null>|0999|X1"}));
     EXPECT_EQ(picturesBut("Comuni"), others);
     EXPECT_FALSE(programFileExists("aggiorna.tab"));
@@ -82,7 +82,7 @@ TEST_F(DecodingTableInstallTest, InstallReplacesOnlyTheTablesWhoseFileCame) {
     comuniFile();
     const QString others = picturesBut("Comuni");
     AggiornaTabelleDecodifica(finestra);
-    EXPECT_EQ(comuni(), (QStringList{"L219|TORINO CITTA'|TO|10121|011|<null>", "Z999|NUOVO|ZZ|<null>|0999|X1"}));
+    EXPECT_EQ(comuni(), (QStringList{"001272|TORINO CITTA'|TO|10121|011|<null>", "Z999|NUOVO|ZZ|<null>|0999|X1"}));
     EXPECT_EQ(picturesBut("Comuni"), others);
     EXPECT_TRUE(g_InstallaTabDecodifica);
     EXPECT_EQ(finestra.avanzamento,
@@ -210,8 +210,8 @@ TEST_F(DecodingTableInstallTest, MalformedLinesFailTheLoadWithItsMessage) {
     };
     const Case cases[] = {
         {"more than 51 fields", {rigaRecord(many)}, 9},
-        {"last field not closed", {"#L219#,#TORINO"}, 6},
-        {"empty line", {"#L219#,#TORINO#", ""}, 13},
+        {"last field not closed", {"#001272#,#TORINO"}, 6},
+        {"empty line", {"#001272#,#TORINO#", ""}, 13},
     };
     const QString before = picture();
     for (const Case& c : cases) {

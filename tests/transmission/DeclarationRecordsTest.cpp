@@ -70,11 +70,11 @@ TEST_F(DeclarationRecordsTest, ExpenseValueAndCompanyRecordsInTheFile) {
               (QStringList{QStringLiteral("#B#,#1001#,#A#,#417#,#1#,#2009#,#0#,#60#,#2009#,#2009/1234#,#5#,#6#,"
                                           "#1234.57#,#") +
                                m1 + QStringLiteral("#,#") + m2 +
-                               QStringLiteral("#,#L219#,#10123#,#Via Po 12#,##,#5550123#,#2009#,#1#,#1#,#0001#"),
+                               QStringLiteral("#,#001272#,#10123#,#Via Po 12#,##,#5550123#,#2009#,#1#,#1#,#0001#"),
                            // A merged course: no amounts; the office cleaned ("#" inside a field).
                            QStringLiteral(
                                "#B#,#1002#,#A#,#417#,#1#,#2009#,#1#,#60#,#2009#,#2009/1234#,#1#,#1#,##,##,##,"
-                               "#L219#,#10123#,#Via Po sharp12#,##,#5550123#,#2009#,#1#,#1#,#0001#")}));
+                               "#001272#,#10123#,#Via Po sharp12#,##,#5550123#,#2009#,#1#,#1#,#0001#")}));
     const QString v1 = soldi(CalcolaMaturatoPerTipo(kCorso, 2009, 1, 2, 1, QStringLiteral("C")));
     const QString v2 = soldi(CalcolaMaturatoPerTipo2(kCorso, 2009, 1, 2, 1, QStringLiteral("C")));
     EXPECT_EQ(righe(QStringLiteral("C")),
@@ -133,7 +133,7 @@ TEST_F(DeclarationRecordsTest, L2ProjectOperationsRows) {
     ASSERT_EQ(CreaFileDPS(2009, 1, kNumPratica), kNomePeriodo1);
     ASSERT_EQ(righe(QStringLiteral("B")).size(), 2);
     EXPECT_TRUE(righe(QStringLiteral("B")).front().contains(QStringLiteral("#,#5#,#6#,#1234.57#,#")));
-    EXPECT_TRUE(righe(QStringLiteral("B")).back().contains(QStringLiteral("#,#0#,#1#,##,##,##,#L219#,")));
+    EXPECT_TRUE(righe(QStringLiteral("B")).back().contains(QStringLiteral("#,#0#,#1#,##,##,##,#001272#,")));
     EXPECT_EQ(righe(QStringLiteral("C")).filter(QStringLiteral("#C#,#1003#")),
               (QStringList{QStringLiteral("#C#,#1003#,#2009/1234#,#2#,#1#,#1#,#1#,#11,5#,#11,5#,#2009#,#1#,#1#,#0001#"),
                            QStringLiteral("#C#,#1003#,#2009/1234#,#2#,#2#,#1#,#1#,#40#,#40#,#2009#,#1#,#1#,#0001#")}));

@@ -33,10 +33,10 @@ protected:
         return righe.size() == 1 ? righe.front() : righe.join(QStringLiteral("\n"));
     }
     const QString kSede = QStringLiteral(
-        "#B#,#A#,#417#,#2009#,#2009/1234#,#L219#,#10123#,#Via Po 12#,##,#5550123#,##,#5550124#,#sede@ente.example#,"
-        "#Maria Rossi#,#N#,#A479#,#14100#,#Corso Alfieri 3#,##,#4440321#,##,##,##,#Giovanni Neri#,");
+        "#B#,#A#,#417#,#2009#,#2009/1234#,#001272#,#10123#,#Via Po 12#,##,#5550123#,##,#5550124#,#sede@ente.example#,"
+        "#Maria Rossi#,#N#,#005005#,#14100#,#Corso Alfieri 3#,##,#4440321#,##,##,##,#Giovanni Neri#,");
     const QString kRevisore = QStringLiteral(
-        "#BNCLCU70A01L219X#,#Luca#,#Bianchi#,#Revisioni Subalpine#,#L219#,#Via Cernaia 20#,#011#,#5551234#,#011#,"
+        "#BNCLCU70A01L219X#,#Luca#,#Bianchi#,#Revisioni Subalpine#,#001272#,#Via Cernaia 20#,#011#,#5551234#,#011#,"
         "#5551235#,#bianchi@revisioni.example#,#DM 123#,#19990520#,#GU 45#,#19990608#,");
     const QString kSenzaRevisore = QStringLiteral("##,##,##,##,##,##,##,##,##,##,##,##,##,##,##,");
     QString banca() const {

@@ -62,7 +62,7 @@ TEST_F(RegisterRecordsTest, TraineeRecordsCleanedOncePerTraineeOfTheOpenCourses)
     EXPECT_EQ(scritte([] { ScriviRecordAllieviR1(40); }),
               QStringList{QStringLiteral("#D#,") + kChiave +
                           QStringLiteral(",#RSSMRA85A01L219K#,#RSSMRA85A01L219K#,#N#,#N#,#Rossi sharp2#,#Mario#,"
-                                         "#19850101#,#L219#,##,##,#M#,#I#,#000#,#L219#,##,##,#Via Roma N5#,#10100#,"
+                                         "#19850101#,#001272#,##,##,#M#,#I#,#000#,#001272#,##,##,#Via Roma N5#,#10100#,"
                                          "#011#,#5551111#,#S#,#40#,#0042#")});
     EXPECT_TRUE(
         scritte([] { ScriviRecordAllieviR1(60); }).front().endsWith(QStringLiteral("#5551111#,#S#,#60#,#0042#")));
@@ -74,7 +74,7 @@ TEST_F(RegisterRecordsTest, TeacherRecordsWithExperienceTextsAndNoPrefix) {
     EXPECT_EQ(scritte([] { ScriviRecordDocentiR1(40); }),
               QStringList{QStringLiteral("#F#,") + kChiave +
                           QStringLiteral(",#BNCNNA70C41L219Y#,#BNCNNA70C41L219Y#,#N#,#N#,#Bianchi#,#Anna#,#19850101#,"
-                                         "#L219#,##,##,#F#,#L219#,##,##,#Via Roma N5#,#10100#,##,##,"
+                                         "#001272#,##,##,#F#,#001272#,##,##,#Via Roma N5#,#10100#,##,##,"
                                          "#Diploma di tecnico dei servizi della ristorazione#,#") +
                           esperienze + QStringLiteral("#,#40#,#0042#")});
     // An experience longer than its column can hold is cut at 255.

@@ -103,6 +103,9 @@ void SchedaPersona::AggiornaCodFiscaleCalcolato() {
     dati.anno = txtDataNascAA_->text();
     dati.codComune = lblCodComuneNasc_->text();
     dati.codStato = LblEsteroCod_->text();
+    // A computation that fails (a place table the database cannot read)
+    // leaves the box empty, not holding the code of the card shown before.
+    txtCodFisCalc_->clear();
     txtCodFisCalc_->setText(::AggiornaCodFiscaleCalcolato(costruzione_, *g_dbKL5500, dati));
 }
 

@@ -381,4 +381,18 @@ void step101_TotSpesaPieno() {
     aggiungiCampi(list);
 }
 
+void codiceConversioneStatiEsteri() {
+    const QString tabella = QStringLiteral("StatiEsteri");
+    const QString nome = QStringLiteral("CodiceConversione");
+    constexpr int terzo = 2;  // ordinal positions count from 0
+    Database& db = *g_dbKL5500;
+    if (!kl::upgrade::hasTable(db, tabella) || kl::upgrade::hasField(*db.tableDefs()[tabella], nome)) return;
+    Transaction transaction(db);
+    const auto campi = db.tableDefs()[tabella]->fields();
+    for (int i = campi.count() - 1; i >= 0; --i) campi[i]->setOrdinalPosition(i < terzo ? i : i + 1);
+    if (AddField(campoTesto(nome, 4, terzo, kSi, kNull), *db.tableDefs()[tabella], db, true) == 2)
+        stopUpgrade(messaggioAggiunta(tabella, nome));
+    transaction.commit();
+}
+
 }  // namespace kl::upgrade::driver

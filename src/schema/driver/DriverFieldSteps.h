@@ -88,4 +88,13 @@ void step99_CoeffQuotaPri();
 void step100_PercDecurtazioneAllievi();
 void step101_TotSpesaPieno();
 
+// Not a numbered step: the foreign states' place code in the tax code
+// (StatiEsteri.CodiceConversione, Text(4)), which a database laid out by an
+// earlier version of the program lacks, its third column bearing another
+// name. It is added in the third place, where the installed table has it and
+// the decoding file's third field goes, the columns from the third on moved
+// one place on; a table that has it is left as it is. Run before the
+// decoding tables are loaded.
+void codiceConversioneStatiEsteri();
+
 }  // namespace kl::upgrade::driver

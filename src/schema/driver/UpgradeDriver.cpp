@@ -240,7 +240,8 @@ void ImpostaCaricamentoTabelleDecodifica(std::function<void(bool svuotaDirettiva
 
 void AggiornaStrutturaBaseDati() {
     primiPassi();
-    kl::DoEvents();                                                                             // 16
+    codiceConversioneStatiEsteri();  // before the decoding tables are loaded
+    kl::DoEvents();                  // 16
     if (caricamentoTabelleDecodifica()) caricamentoTabelleDecodifica()(DirettivaDaSvuotare());  // 17
     passiRendicontiECommittenti();
     passiCorsiEVerbali();

@@ -109,13 +109,20 @@ bool FrmPwd::eventFilter(QObject* oggetto, QEvent* evento) {
         // leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !isUnloaded())
-            handle([this] { ControllaEmailCampo(ui->txtEmail); });
+            handle([this] {
+                ControllaEmailCampo(ui->txtEmail);
+                indirizzoRifiutato_ = !g_EmailValida;
+            });
     }
     return kl::Window::eventFilter(oggetto, evento);
 }
 
 void FrmPwd::invioFuoriPassword() {
+    // Leaving the address box checks it: a refused address is the one
+    // message the key gives.
+    indirizzoRifiutato_ = false;
     ui->TxtPwd->setFocus();
+    if (indirizzoRifiutato_) return;
     if (ui->TxtPwd->text().isEmpty())
         kl::MsgBox(QStringLiteral("Digitare la password e premere INVIO per continuare."), kl::vbExclamation,
                    QStringLiteral("Password"));

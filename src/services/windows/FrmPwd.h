@@ -27,7 +27,9 @@ class FrmPwd;
 // g_PasswordServizi and g_Email emptied, no message. Escape in a text box:
 // the same, after "E' impossibile continuare." (title "FRMPWD"). Enter in
 // any other box puts the focus in the password box, and with the password
-// still empty says so. The password is kept in memory only.
+// still empty says so, unless leaving the e-mail box refused its address:
+// then only the address's message is shown. The password is kept in memory
+// only.
 class FrmPwd : public kl::Form<FrmPwd> {
     Q_OBJECT
 public:
@@ -44,4 +46,5 @@ private:
     void rinuncia();
 
     std::unique_ptr<Ui::FrmPwd> ui;
+    bool indirizzoRifiutato_ = false;  // the address check refused it on leaving the box
 };

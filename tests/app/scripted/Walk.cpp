@@ -148,9 +148,21 @@ void Walk::start() {
         auto* tabs = list ? nullptr : window->findChild<QTabWidget*>(step.value(2));
         auto* grid = list || tabs ? nullptr : window->findChild<QAbstractItemView*>(step.value(2));
         if (tabs && line < tabs->count()) {
-            tabs->setCurrentIndex(line);
+            // As a user's click on the tab: the boxes its change shows are
+            // answered, and the step ends once the window is alone on top.
             say(QStringLiteral("tab %1 \"%2\"").arg(line).arg(tabs->tabText(line)));
-        } else if (grid && grid->model() && line < grid->model()->rowCount()) {
+            before_.clear();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) before_.insert(w);
+            running_ = true;
+            QTimer::singleShot(0, tabs, [this, tabs, line] {
+                inClick_ = true;
+                tabs->setCurrentIndex(line);
+                inClick_ = false;
+            });
+            return;
+        }
+        if (grid && grid->model() && line < grid->model()->rowCount()) {
             // As a user's click on the row: it becomes the current one.
             grid->setFocus();
             grid->setCurrentIndex(grid->model()->index(line, 0));

@@ -17,8 +17,11 @@
 //                       open, once it is on top.
 //   scegli|W|list|n     chooses the n-th line of the list of W, as a user
 //                       does (the list's activated signal follows); of a
-//                       tab control, its n-th tab; of a grid, its n-th row
-//                       (told "tab n \"caption\"", "row n").
+//                       tab control, its n-th tab, as a click on it (the
+//                       boxes its change shows answered with their default,
+//                       "back" once the window is alone on top again); of a
+//                       grid, its n-th row (told "tab n \"caption\"",
+//                       "row n").
 //   scrivi|W|box|text   types the text into the box of W, as a user does.
 //   leggi|W|grid        tells the rows of the grid of W: "N rows", then
 //                       "row i: " and its cells separated by " | ", and

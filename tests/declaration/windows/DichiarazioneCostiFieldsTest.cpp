@@ -31,7 +31,7 @@ protected:
         sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Allievi_Maschi, Euro) "
             "VALUES (1001, 2009, 1, 0, 3, 0)");
         sql("INSERT INTO Spese_Sostenute_SEDEGIUST (IdAttivita, AnnoSolare, Quadrimestre, CodComSedeGiust, "
-            "CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust) VALUES (1001, 2009, 1, 'L219', '10123', "
+            "CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust) VALUES (1001, 2009, 1, '001272', '10123', "
             "'VIA PO 12', '', '0115550123')");
     }
     static QString office() {
@@ -92,13 +92,13 @@ TEST_F(DichiarazioneCostiFieldsTest, TheOfficeIsProposedLoadedAndLookedUp) {
 
     existing();
     opened(fixture::kCorso);
-    EXPECT_EQ(office(), "TORINO|L219|TO|10123");
+    EXPECT_EQ(office(), "TORINO|001272|TO|10123");
     EXPECT_EQ(box("txtTel")->text(), "0115550123");
 
     // A name typed and left: looked up in Comuni.
     box("txtComune")->setText("asti");
     emit box("txtComune")->editingFinished();
-    EXPECT_EQ(office(), "asti|A479|(AT)|14100");
+    EXPECT_EQ(office(), "asti|005005|(AT)|14100");
     dialogs
         .expectMessage(
             "Il comune inserito non è stato trovato nell'elenco dei comuni italiani. Selezionarne "
@@ -108,7 +108,7 @@ TEST_F(DichiarazioneCostiFieldsTest, TheOfficeIsProposedLoadedAndLookedUp) {
     box("txtComune")->setText("PIPPO");
     emit box("txtComune")->editingFinished();
     dialogs.verify();
-    EXPECT_EQ(office(), "PIPPO|A479|(AT)|14100");
+    EXPECT_EQ(office(), "PIPPO|005005|(AT)|14100");
     // Emptied: code, province and CAP go with it.
     box("txtComune")->clear();
     EXPECT_EQ(office(), "||(  )|");
@@ -121,11 +121,11 @@ TEST_F(DichiarazioneCostiFieldsTest, TheOfficeIsProposedLoadedAndLookedUp) {
         p.control<QPushButton>("cmdSele2")->click();
     });
     c<QPushButton>("cmdComune")->click();
-    EXPECT_EQ(office(), "TORINO|L219|(TO)|10100");
+    EXPECT_EQ(office(), "TORINO|001272|(TO)|10100");
     whenModal([] { TabComu::instance().control<QPushButton>("cmdEsci2")->click(); });
-    g_ComuneScelto.CodComune = "A479";  // emptied by the command before the picker
+    g_ComuneScelto.CodComune = "005005";  // emptied by the command before the picker
     c<QPushButton>("cmdComune")->click();
-    EXPECT_EQ(office(), "TORINO|L219|(TO)|10100");
+    EXPECT_EQ(office(), "TORINO|001272|(TO)|10100");
 }
 
 TEST_F(DichiarazioneCostiFieldsTest, ThePupilsWriteTheValuesOfItems15And16) {

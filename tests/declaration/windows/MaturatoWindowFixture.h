@@ -40,7 +40,7 @@ protected:
         box("txtSpeseSostenuteE")->setText("100,00");
         box("txtIndir")->setText("VIA PO 1");
         box("txtComune")->setText("TORINO");
-        c<QLabel>("lblCodIstat")->setText("L219");
+        c<QLabel>("lblCodIstat")->setText("001272");
         box("txtCAP")->setText("10121");
         box("txtTel")->setText("011555");
     }

@@ -126,7 +126,6 @@ protected:
     // computed; Milan without, so that none is) and opens the card.
     AllAnagrafe& apri() {
         build();
-        sql("UPDATE Comuni SET CodiceConversione = CodComune WHERE CodComune = 'L219'");
         AllAnagrafe& w = AllAnagrafe::instance();
         w.showModeless();
         return w;
@@ -261,7 +260,7 @@ TEST_F(AllAnagrafeTest, AnEmptyRegisterOffersTheInsertWithItsDefaults) {
     EXPECT_EQ(navigazione(), "00000");
     EXPECT_EQ(rows("SELECT Cognome, Nome, Sesso, Nazionalita, Cittadinanza, DataNascGG, DataNascMM, DataNascAAAA, "
                    "ComuneNasc, ConsensoInternet, CodFiscaleForz, CodFiscaleErr FROM AllieviAnagrafica"),
-              QStringList{"NERI|PAOLA|F|I|000|15|06|1990|L219|False|False|False"});
+              QStringList{"NERI|PAOLA|F|I|000|15|06|1990|001272|False|False|False"});
 }
 
 // Each check in its order: a valid new trainee with one thing wrong shows
@@ -382,12 +381,12 @@ TEST_F(AllAnagrafeTest, ThePlaceButtonsFillTheResidence) {
     ASSERT_EQ(testo("txtCognome"), "ROSSI");
     c<QLineEdit>("txtPrefRes")->setText("011");
     quandoAperta<TabComu>([](TabComu& p) {
-        g_ComuneScelto = {"L219", "TORINO", "TO", "", "10100"};
+        g_ComuneScelto = {"001272", "TORINO", "TO", "", "10100"};
         p.unload();
     });
     clic("cmdComuRes");
     EXPECT_EQ(testo("lblComResDes"), "TORINO");
-    EXPECT_EQ(testo("lblCodComuneRes"), "L219");
+    EXPECT_EQ(testo("lblCodComuneRes"), "001272");
     EXPECT_EQ(testo("txtCapRes"), "10100");
     EXPECT_TRUE(c("txtCapRes")->isEnabled());
     EXPECT_EQ(testo("LblStatoEsteroRes"), "");
@@ -433,7 +432,6 @@ TEST_F(AllAnagrafeTest, EachOutcomeOfTheComparisonWritesItsTaxCodeColumns) {
          [](const QString&, const QString& d) { return d + "||True|False"; }},
     };
     build();
-    sql("UPDATE Comuni SET CodiceConversione = CodComune WHERE CodComune = 'L219'");
     for (const auto& caso : casi) {
         sql("DELETE FROM AllieviAnagrafica");
         dialogs.expectMessage(" Nessun allievo\r\n Vuoi inserirne uno ? ").answer(kl::Answer::Yes);
@@ -553,6 +551,8 @@ TEST_F(AllAnagrafeTest, SavingAnEnrolledTraineeIsRefusedEvenUnchanged) {
 TEST_F(AllAnagrafeTest, AStoreTheDatabaseRefusesChangesNothing) {
     treAllievi();
     build();
+    // No code computed, so that no choice of code comes before the store.
+    sql("UPDATE Comuni SET CodiceConversione = Null");
     // A telephone column narrower than its box.
     sql("ALTER TABLE AllieviAnagrafica ALTER COLUMN TelRes TEXT(6)");
     AllAnagrafe::instance().showModeless();
@@ -565,6 +565,26 @@ TEST_F(AllAnagrafeTest, AStoreTheDatabaseRefusesChangesNothing) {
               QStringList{"VIA PO 1|<null>"});
     EXPECT_EQ(testo("txtCognome"), "BIANCHI");
     EXPECT_EQ(testo("txtTelRes"), "0123456789");
+}
+
+// A database whose foreign states lack the place code (as an earlier
+// version laid them out): the computation for the trainee born abroad fails
+// with its message, and the computed-code box holds no code of the trainee
+// shown before.
+TEST_F(AllAnagrafeTest, AComputationThatFailsLeavesTheComputedCodeEmpty) {
+    treAllievi();
+    build();
+    sql("DROP TABLE StatiEsteri");
+    sql("CREATE TABLE StatiEsteri (CodStato TEXT(4) NOT NULL, DenomStato TEXT(100), Nazionalita TEXT(1), "
+        "CONSTRAINT PrimaryKey PRIMARY KEY (CodStato))");
+    sql("INSERT INTO StatiEsteri VALUES ('201', 'ALBANIA', 'S')");
+    AllAnagrafe::instance().showModeless();
+    ASSERT_EQ(testo("txtCodFisCalc").left(15), "BNCNNA80A41L219");
+    dialogs.expectMessageContaining("3265").withIcon(kl::Icon::Critical);
+    clic("cmdNext");
+    dialogs.verify();
+    EXPECT_EQ(testo("txtCognome"), "ROSSI");
+    EXPECT_EQ(testo("txtCodFisCalc"), "");
 }
 
 TEST_F(AllAnagrafeTest, DeleteRefusesEnrolledTraineesAndShowsANeighbour) {

@@ -33,8 +33,9 @@ using namespace kl::test::fixture;
 // A register of two teachers in surname order: BIANCHI (free, with a
 // 600-character experience and a telephone prefix from an import) and
 // VERDI (assigned to the course, which has its end of course sent). No
-// municipality has a conversion code, so no code is computed and no choice
-// dialog comes up: every store records the outcome "impossibile".
+// municipality has a conversion code (the fixture's are taken away), so no
+// code is computed and no choice dialog comes up: every store records the
+// outcome "impossibile".
 class DocAnagrafeTest : public StartupFixture, protected ControlliScheda<DocAnagrafe> {
 protected:
     DocAnagrafeTest() { g_EsitoCodiceFiscale.clear(); }
@@ -85,6 +86,11 @@ protected:
             .set("CapRes", "10100")
             .set("IndirRes", "VIA NIZZA 2");
         dossier.addLocal("DocentiCorsi").set("IdAttivita", kCorso).set("CodFiscale", "VRDLCU75C03L219Z");
+    }
+
+    void build() {
+        StartupFixture::build();
+        sql("UPDATE Comuni SET CodiceConversione = Null");
     }
 
     DocAnagrafe& apri() {

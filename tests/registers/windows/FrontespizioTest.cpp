@@ -63,7 +63,7 @@ protected:
             "'2009/1234')");
         sql(QStringLiteral("INSERT INTO Spese_Sostenute_SEDEGIUST (IdAttivita, AnnoSolare, Quadrimestre, "
                            "CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust) VALUES (%1, "
-                           "2010, 99, 'A479', '14100', 'CORSO ALFIERI 3', '0141', '0141 22334')")
+                           "2010, 99, '005005', '14100', 'CORSO ALFIERI 3', '0141', '0141 22334')")
                 .arg(kIntervento));
     }
     Frontespizio& apri() {
@@ -102,8 +102,8 @@ TEST_F(FrontespizioTest, ANeverSavedPageProposesBothSeats) {
     Frontespizio& w = apri();
     EXPECT_EQ(w.windowTitle(), "Frontespizio");
     EXPECT_EQ(w.helpContext(), 20600);
-    EXPECT_EQ(sede(0), "TORINO|L219|TO|10123|Via Po 12|5550123||Maria Rossi|");
-    EXPECT_EQ(sede(1), "ASTI|A479|AT|14100|CORSO ALFIERI 3|0141 22334|||");
+    EXPECT_EQ(sede(0), "TORINO|001272|TO|10123|Via Po 12|5550123||Maria Rossi|");
+    EXPECT_EQ(sede(1), "ASTI|005005|AT|14100|CORSO ALFIERI 3|0141 22334|||");
     EXPECT_FALSE(c<QCheckBox>("ChkCoincidono")->isChecked());
     EXPECT_TRUE(c<QTabWidget>("Pannello")->isTabEnabled(1));
     EXPECT_TRUE(modificabile());
@@ -145,20 +145,20 @@ TEST_F(FrontespizioTest, ConfirmingSavesTheNineteenColumns) {
     dialogs.verify();
     EXPECT_FALSE(Frontespizio::isLoaded());
     EXPECT_EQ(salvato(),
-              "L219|10123|Via Po 12||5550123||011 999|Maria Rossi||False|A479|14100|CORSO ALFIERI "
+              "001272|10123|Via Po 12||5550123||011 999|Maria Rossi||False|005005|14100|CORSO ALFIERI "
               "3||0141 22334|||GIOVANNI NERI|neri@example.it");
 
     apri();
-    EXPECT_EQ(sede(1), "ASTI|A479|AT|14100|CORSO ALFIERI 3|0141 22334||GIOVANNI NERI|neri@example.it");
+    EXPECT_EQ(sede(1), "ASTI|005005|AT|14100|CORSO ALFIERI 3|0141 22334||GIOVANNI NERI|neri@example.it");
     c<QCheckBox>("ChkCoincidono")->click();
     c<QPushButton>("CmdConfer")->click();
     EXPECT_EQ(salvato(),
-              "L219|10123|Via Po 12||5550123||011 999|Maria Rossi||True|<null>|<null>|<null>|<null>|"
+              "001272|10123|Via Po 12||5550123||011 999|Maria Rossi||True|<null>|<null>|<null>|<null>|"
               "<null>|<null>|<null>|<null>|<null>");
     apri();
     EXPECT_TRUE(c<QCheckBox>("ChkCoincidono")->isChecked());
     EXPECT_FALSE(c<QTabWidget>("Pannello")->isTabEnabled(1));
-    EXPECT_EQ(sede(1), "ASTI|A479|AT|14100|CORSO ALFIERI 3|0141 22334|||");
+    EXPECT_EQ(sede(1), "ASTI|005005|AT|14100|CORSO ALFIERI 3|0141 22334|||");
 }
 
 TEST_F(FrontespizioTest, TheChecksStopAtTheFirstFailureWithItsBoxAndTab) {
@@ -222,7 +222,7 @@ TEST_F(FrontespizioTest, TheChecksStopAtTheFirstFailureWithItsBoxAndTab) {
 TEST_F(FrontespizioTest, TheLockRuleIsDecidedAtLoading) {
     prepara();
     const QString completa =
-        "UPDATE Rendiconti SET CodComRend = 'L219', CAPSedeRend = '10123', IndirSedeRend = "
+        "UPDATE Rendiconti SET CodComRend = '001272', CAPSedeRend = '10123', IndirSedeRend = "
         "'VIA PO', TelSedeRend = '011', RiferimentoRend = 'ROSSI', AmmCoincide = True";
     const struct {
         const char* caso;
@@ -325,8 +325,8 @@ TEST_F(FrontespizioTest, TheMunicipalityPickerFillsTheAdministrativeSeatOnly) {
         p.unload();
     });
     c<QPushButton>("cmdComune")->click();
-    EXPECT_EQ(sede(1), "ASTI|A479|AT|14100|||||");
-    EXPECT_EQ(sede(0), "TORINO|L219|TO|10123|Via Po 12|5550123||Maria Rossi|");
+    EXPECT_EQ(sede(1), "ASTI|005005|AT|14100|||||");
+    EXPECT_EQ(sede(0), "TORINO|001272|TO|10123|Via Po 12|5550123||Maria Rossi|");
 }
 
 }  // namespace frontespizio_test

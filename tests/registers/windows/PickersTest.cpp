@@ -159,7 +159,7 @@ TEST_F(PickersTest, NoTypedTextEndsASearchInAnError) {
     // The telephone prefix is not the picker's to return.
     g_ComuneScelto.Prefisso.clear();
     button<TabComu>("cmdSele2")->click();
-    EXPECT_EQ(g_ComuneScelto.CodComune, "L219");
+    EXPECT_EQ(g_ComuneScelto.CodComune, "001272");
     EXPECT_EQ(g_ComuneScelto.Cap, "10100");
     EXPECT_EQ(g_ComuneScelto.Prefisso, "");
 

@@ -56,11 +56,12 @@ protected:
     }
 
     void revisore(const QString& id, const QString& codFiscale, const QString& cognome, const QString& nome) {
-        sql(QStringLiteral("INSERT INTO RevisoreAnagrafica (IdRevisore, CodiceFiscale, Nome, Cognome, Societa, "
-                           "Indirizzo, Cod_Comune, Cap, Prefisso_Tel, Numero_Tel, Prefisso_Fax, Numero_Fax, E_mail, "
-                           "Num_DM_Iscrizione, Data_DM_Iscrizione, Num_Pubbli_Iscrizione, Data_Pubbli_Iscrizione) "
-                           "VALUES ('%1', '%2', '%3', '%4', '', 'VIA PO 1', 'L219', '10122', '011', '123456', '', '', "
-                           "'', 'DM 1', #05/20/1999#, 'GU 1', #06/08/1999#)")
+        sql(QStringLiteral(
+                "INSERT INTO RevisoreAnagrafica (IdRevisore, CodiceFiscale, Nome, Cognome, Societa, "
+                "Indirizzo, Cod_Comune, Cap, Prefisso_Tel, Numero_Tel, Prefisso_Fax, Numero_Fax, E_mail, "
+                "Num_DM_Iscrizione, Data_DM_Iscrizione, Num_Pubbli_Iscrizione, Data_Pubbli_Iscrizione) "
+                "VALUES ('%1', '%2', '%3', '%4', '', 'VIA PO 1', '001272', '10122', '011', '123456', '', '', "
+                "'', 'DM 1', #05/20/1999#, 'GU 1', #06/08/1999#)")
                 .arg(id, codFiscale, nome, QString(cognome).replace("'", "''")));
     }
     // BIANCHI LUCA 00002 and the namesakes ROSSI ANNA 00001 and 00003.
@@ -119,7 +120,7 @@ protected:
         scrivi("txtNome", "PAOLA");
         scrivi("txtIndirRes", "CORSO FRANCIA 5");
         c<QLabel>("lblComResDes")->setText("TORINO");
-        c<QLabel>("lblCodComuneRes")->setText("L219");
+        c<QLabel>("lblCodComuneRes")->setText("001272");
         c<QLabel>("lblProvRes")->setText("TO");
         scrivi("txtCapRes", "10138");
         scrivi("txtPrefRes", "011");
@@ -148,7 +149,7 @@ TEST_F(RevAnagrafeTest, OpensOnTheFirstAuditorAndWalksTheRegisterInNameOrder) {
     EXPECT_EQ(testo("txtCognome"), "BIANCHI");
     EXPECT_EQ(testo("lblComResDes"), "TORINO");
     EXPECT_EQ(testo("lblProvRes"), "TO");
-    EXPECT_EQ(testo("lblCodComuneRes"), "L219");
+    EXPECT_EQ(testo("lblCodComuneRes"), "001272");
     EXPECT_EQ(testo("txtCapRes"), "10122");  // the auditor's own, not Turin's 10100
     EXPECT_EQ(testo("txtDataIscrGG") + "/" + testo("txtDataIscrMM") + "/" + testo("txtDataIscrAA"), "20/05/1999");
     EXPECT_EQ(testo("txtDataPubblGG") + "/" + testo("txtDataPubblMM") + "/" + testo("txtDataPubblAA"), "08/06/1999");
@@ -230,7 +231,7 @@ TEST_F(RevAnagrafeTest, AnEmptyRegisterAsksOnceAndTheFirstInsertIsNumberOne) {
                    "Format(Data_DM_Iscrizione, 'dd/mm/yyyy'), Format(Data_Pubbli_Iscrizione, 'dd/mm/yyyy') FROM "
                    "RevisoreAnagrafica"),
               QStringList{
-                  "00001|VRDPLA80A41L219X|VERDI|PAOLA|L219|10138|verdi@revisori.example|01/03/2004|15/04/2004"});
+                  "00001|VRDPLA80A41L219X|VERDI|PAOLA|001272|10138|verdi@revisori.example|01/03/2004|15/04/2004"});
     // Saving it again unchanged does nothing and says nothing.
     clic("cmdSalva");
     EXPECT_TRUE(dialogs.shown().size() == 2);
@@ -445,12 +446,12 @@ TEST_F(RevAnagrafeTest, TheMunicipalityKeepsTheTypedPrefixAndOpensThePostalCode)
 
     scrivi("txtPrefRes", "0141");
     quandoAperta<TabComu>([](TabComu& p) {
-        g_ComuneScelto = {"A479", "ASTI", "AT", "", "14100"};
+        g_ComuneScelto = {"005005", "ASTI", "AT", "", "14100"};
         p.unload();
     });
     clic("cmdComuRes");
     EXPECT_EQ(testo("lblComResDes"), "ASTI");
-    EXPECT_EQ(testo("lblCodComuneRes"), "A479");
+    EXPECT_EQ(testo("lblCodComuneRes"), "005005");
     EXPECT_EQ(testo("lblProvRes"), "AT");
     EXPECT_EQ(testo("txtCapRes"), "14100");
     EXPECT_TRUE(c("txtCapRes")->isEnabled());

@@ -25,7 +25,7 @@ protected:
         sql(QStringLiteral("INSERT INTO RevisoreAnagrafica (IdRevisore, CodiceFiscale, Nome, Cognome, Societa, "
                            "Indirizzo, Cod_Comune, Cap, Prefisso_Tel, Numero_Tel, Num_DM_Iscrizione, "
                            "Data_DM_Iscrizione, Num_Pubbli_Iscrizione, Data_Pubbli_Iscrizione) VALUES ('%1', "
-                           "'BNCLCU70A01L219X', 'LUCA', '%2', %3, 'VIA PO 1', 'L219', '10122', '011', '123456', "
+                           "'BNCLCU70A01L219X', 'LUCA', '%2', %3, 'VIA PO 1', '001272', '10122', '011', '123456', "
                            "'DM 1', #03/05/2004#, 'GU 1', #04/20/2004#)")
                 .arg(id, cognome, societa.isNull() ? QStringLiteral("Null") : "'" + societa + "'"));
     }

@@ -153,10 +153,10 @@ TEST_F(ConsuntivoDeclarationData, ADossierWithoutItsFinalReportRowIsAClearError)
 TEST_F(ConsuntivoDeclarationData, TheMunicipalityNameWithItsProvince) {
     build();
     EXPECT_EQ(DenominazioneComune(kComuneAsti), "ASTI (AT)");
-    sql("UPDATE Comuni SET Prov = Null WHERE CodComune = 'A479'");
+    sql("UPDATE Comuni SET Prov = Null WHERE CodComune = '005005'");
     EXPECT_EQ(DenominazioneComune(kComuneAsti), "ASTI ()");
     // An unknown code, one with a quote included, is no current record.
-    for (const char* codice : {"Z999", "A479' OR 'x'='x"})
+    for (const char* codice : {"Z999", "005005' OR 'x'='x"})
         EXPECT_EQ(errorNumberOf([&] { DenominazioneComune(codice); }), 3021) << codice;
 }
 

@@ -28,12 +28,8 @@ protected:
         prepara();
         preparaReport();
     }
-    static DatiControlloVerbale datiControllo() {
-        return {"20/05/2010", "", "25", "18", "45000,5", "", "", "", ""};
-    }
-    QString riga(const QString& colonne) {
-        return rows("SELECT " + colonne + " FROM VerbaleSvincoloSaldo").value(0);
-    }
+    static DatiControlloVerbale datiControllo() { return {"20/05/2010", "", "25", "18", "45000,5", "", "", "", ""}; }
+    QString riga(const QString& colonne) { return rows("SELECT " + colonne + " FROM VerbaleSvincoloSaldo").value(0); }
 };
 
 TEST_F(ReleaseOfBalanceRecordTest, TheRowGathersTheDossierItsInstalmentsAndTheCheckData) {
@@ -49,7 +45,7 @@ TEST_F(ReleaseOfBalanceRecordTest, TheRowGathersTheDossierItsInstalmentsAndTheCh
                    "DenComuneSL, ProvComSL, DenCorso, CodAsse, CodSubAzione, Format(DataInizio, 'dd/mm/yyyy'), "
                    "DDsigla, DDnum, Format(DDdel, 'dd/mm/yyyy')"),
               "2009/1234|2009|03|1|25|18|A|417|21/05/2010|" + kl::test::fixture::kDenominazione +
-                  "|Via Po 12|10123|L219|TORINO|TO|" + kl::test::fixture::kDenCorso +
+                  "|Via Po 12|10123|001272|TORINO|TO|" + kl::test::fixture::kDenCorso +
                   "|D|<null>|02/02/2009|D.D.|1234/2009|15/01/2009");
     EXPECT_EQ(riga(kRate), "A1|15/03/2010|6000,5|<null>|<null>|<null>|A3|15/06/2010|1500|<null>|<null>|<null>|<null>");
     EXPECT_EQ(riga("TotPreventivo, TotaleAnticipi, TotaleRecuperato"), "45000,5|0|<null>");
@@ -76,8 +72,7 @@ TEST_F(ReleaseOfBalanceRecordTest, ARowThatCannotBeWholeIsNotStored) {
     } casi[] = {
         {"a check text too long", [](DatiControlloVerbale& d) { d.AllieviCorsiPrev = "123456"; }, "", "3163 - "},
         {"no estimate", [](DatiControlloVerbale& d) { d.TotPreventivo.clear(); }, "", "13 - "},
-        {"a balance date without its amount", [](DatiControlloVerbale& d) { d.Rata9del = "30/06/2010"; }, "",
-         "13 - "},
+        {"a balance date without its amount", [](DatiControlloVerbale& d) { d.Rata9del = "30/06/2010"; }, "", "13 - "},
         {"no seat municipality", [](DatiControlloVerbale&) {}, "DELETE * FROM Comuni", "3021 - "},
     };
     for (const auto& k : casi) {

@@ -92,7 +92,7 @@ TEST_F(ProvinceAuditorTablesTest, TheViewListsEveryAuditorWithItsMunicipality) {
     sql("INSERT INTO RevisoreAnagrafica (IdRevisore, CodiceFiscale, Nome, Cognome, Societa, Indirizzo, Cod_Comune, "
         "Cap, Prefisso_Tel, Numero_Tel, Num_DM_Iscrizione, Data_DM_Iscrizione, Num_Pubbli_Iscrizione, "
         "Data_Pubbli_Iscrizione) VALUES (" +
-        values.arg("R0001", "Studio Rossi", "L219", "1") + ")");
+        values.arg("R0001", "Studio Rossi", "001272", "1") + ")");
     sql("INSERT INTO RevisoreAnagrafica (IdRevisore, CodiceFiscale, Nome, Cognome, Societa, Indirizzo, Cod_Comune, "
         "Cap, Prefisso_Tel, Numero_Tel, Num_DM_Iscrizione, Data_DM_Iscrizione, Num_Pubbli_Iscrizione, "
         "Data_Pubbli_Iscrizione) VALUES (" +

@@ -185,22 +185,46 @@ TEST_F(FrmPwdTest, EnterConfirmsOnlyFromThePasswordBox) {
 
 namespace {
 
-// The window asks for Enter to go on: Enter in another box, with the
-// password still empty, says what is missing and puts the focus there;
-// the window stays.
-TEST_F(FrmPwdTest, EnterWithThePasswordEmptySaysSo) {
-    finestra().show();
-    for (const char* casella : {"txtOperatore", "txtEmail"}) {
-        SCOPED_TRACE(casella);
-        dialogs.expectMessage("Digitare la password e premere INVIO per continuare.")
-            .withTitle("Password")
-            .withIcon(kl::Icon::Exclamation);
-        c(casella)->setFocus();
-        QTest::keyClick(c(casella), Qt::Key_Return);
+// The window asks for Enter to go on: Enter in another box puts the focus
+// in the password box. Leaving the address box checks its address, as the
+// active window passes the focus on: a refused address is the one message
+// (the focus back in the box for a wrong one, in the password box for an
+// empty one); otherwise an empty password says what is missing. The window
+// stays.
+TEST_F(FrmPwdTest, EnterOutsideThePasswordGivesOneMessage) {
+    struct Caso {
+        const char* casella;
+        const char* indirizzo;
+        const char* messaggio;
+        const char* titolo;
+        kl::Icon icona;
+        const char* fuoco;
+    };
+    const Caso casi[] = {
+        {"txtOperatore", "anna@esempio.it", "Digitare la password e premere INVIO per continuare.", "Password",
+         kl::Icon::Exclamation, "TxtPwd"},
+        {"txtEmail", "anna@esempio.it", "Digitare la password e premere INVIO per continuare.", "Password",
+         kl::Icon::Exclamation, "TxtPwd"},
+        {"txtEmail", "anna.esempio.it", "L'indirizzo e-mail deve contenere il carattere '@'.", "Indirizzo e-mail",
+         kl::Icon::Information, "txtEmail"},
+        {"txtEmail", "", "E' indispensabile indicare un indirizzo e-mail.", "Indirizzo e-mail", kl::Icon::Information,
+         "TxtPwd"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.casella) + " " + caso.indirizzo);
+        finestra().show();
+        finestra().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra()));
+        c("txtEmail")->setText(caso.indirizzo);
+        c(caso.casella)->setFocus();
+        ASSERT_EQ(finestra().focusWidget(), c(caso.casella));
+        dialogs.expectMessage(caso.messaggio).withTitle(caso.titolo).withIcon(caso.icona);
+        QTest::keyClick(c(caso.casella), Qt::Key_Return);
         dialogs.verify();
         EXPECT_TRUE(FrmPwd::isLoaded());
-        EXPECT_EQ(finestra().focusWidget(), c("TxtPwd"));
+        EXPECT_EQ(finestra().focusWidget(), c(caso.fuoco));
         EXPECT_EQ(g_PasswordServizi, "VECCHIA");
+        finestra().unload();
     }
 }
 

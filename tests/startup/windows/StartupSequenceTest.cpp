@@ -5,9 +5,12 @@
 #include "menu/windows/Main.h"
 #include "platform/base/Clock.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/Field.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/DbConstants.h"
 #include "platform/ini/SettingsStore.h"
@@ -262,6 +265,42 @@ TEST_F(StartupSequenceTest, AnIncompleteDownloadIsReportedAndTheStartGoesOn) {
 
 // An empty Operatore table is a database never loaded: the first
 // installation is offered; declined, the program ends.
+// A database laid out by an earlier version keeps the foreign states' third
+// column under another name: the start's upgrade adds the place code in the
+// third place, the old column after it, and the decoding-table update of the
+// same start fills it; the update of the next start finds it again.
+TEST_F(StartupSequenceTest, AnEarlierFormOfTheForeignStatesTakesThePlaceCodeBeforeTheDecodingUpdate) {
+    build();
+    changeDatabase(program, {QStringLiteral("DROP TABLE StatiEsteri"),
+                             QStringLiteral("CREATE TABLE StatiEsteri (CodStato TEXT(4) NOT NULL, DenomStato "
+                                            "TEXT(100), Nazionalita TEXT(1), CONSTRAINT PrimaryKey PRIMARY KEY "
+                                            "(CodStato))"),
+                             QStringLiteral("INSERT INTO StatiEsteri VALUES ('201', 'ALBANIA', 'S')")});
+    const auto statiEsteri = [this] {
+        auto db = program.openLocal();
+        QStringList nomi;
+        for (const auto& campo : db->tableDefs()[QStringLiteral("StatiEsteri")]->fields()) nomi << campo->name();
+        const QStringList righe =
+            QStringList{nomi.join(u'\t')} + kl::test::rowLines(*db, "SELECT * FROM StatiEsteri ORDER BY CodStato");
+        db->close();
+        return righe;
+    };
+    const QStringList forme[] = {{"#201#,#ALBANIA#,#Z100#", "#215#,#CINA#,#Z210#"}, {"#203#,#AUSTRIA#,#Z102#"}};
+    for (const QStringList& file : forme) {
+        SCOPED_TRACE(file.join(u' ').toStdString());
+        kl::textfile::writeLines(program.folder() + "/statiesteri.txt", file);
+        QFile(program.folder() + "/aggiorna.tab").open(QIODevice::WriteOnly);
+        expectSampleMessages(dialogs);
+        ASSERT_EQ(start(), Outcome::MainMenu);
+        dialogs.verify();
+        closeWindows();
+        g_dbKL5500.reset();
+    }
+    EXPECT_EQ(statiEsteri(),
+              (QStringList{"CodStato\tDenomStato\tCodiceConversione\tNazionalita", "'201'\t'ALBANIA'\t'Z100'\t'S'",
+                           "'203'\t'AUSTRIA'\t'Z102'\t<Null>", "'215'\t'CINA'\t'Z210'\t<Null>"}));
+}
+
 TEST_F(StartupSequenceTest, EmptyOperatorTableOffersTheFirstInstallation) {
     build();
     changeDatabase(program, {"DELETE * FROM Operatore"});
