@@ -10,6 +10,7 @@
 #include "import/StagedRowsPasses.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 
@@ -188,6 +189,7 @@ void trasferisciSpesa(const RigaInAppoggio& riga) {
     try {
         trasferisciSpesaIntera(riga);
     } catch (const kl::AppError& e) {
+        if (e.number() != kl::dberr::FieldTooSmall) throw;
         const QString campo = sedeTroppoLunga(databaseAperto(g_dbKL5500), riga);
         throw ErroreConPosizione(e, QStringLiteral("attività %1, periodo %2/%3")
                                             .arg(riga.IdAttivita())

@@ -9,6 +9,7 @@
 #include "import/StagedKeys.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
@@ -304,6 +305,7 @@ bool caricaRighe(Importazione& imp, const std::function<QStringList()>& leggiRig
             try {
                 voce = appoggio.carica(n);
             } catch (const kl::AppError& e) {
+                if (e.number() != kl::dberr::FieldTooSmall) throw;
                 const QString campo = appoggio.campoTroppoLungo();
                 throw ErroreConPosizione(e, QStringLiteral("riga %1 del file").arg(n) +
                                                 (campo.isEmpty() ? QString() : QStringLiteral(", campo ") + campo));
