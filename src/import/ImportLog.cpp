@@ -5,6 +5,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Windows1252.h"
+#include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -107,6 +108,14 @@ void ScriviNelLogImportazione(const QString& fileLog, const QString& percorsoFil
 QString VoceErroreImportazione(const QString& procedura, const kl::AppError& errore) {
     return procedura + QStringLiteral(" - ") + QString::number(errore.number()) + QStringLiteral(" - ") +
            errore.description() + kACapo + QStringLiteral("Impossibile continuare l'operazione.");
+}
+
+kl::AppError ErroreConPosizione(const kl::AppError& errore, const QString& dove) {
+    if (errore.number() != kl::dberr::FieldTooSmall || dove.isEmpty()) return errore;
+    kl::AppError conPosizione(errore.number(), errore.description() + QStringLiteral(" (") + dove + u')',
+                              errore.source());
+    if (!errore.detail().isEmpty()) conPosizione.addDetail(errore.detail().split(u'\n'));
+    return conPosizione;
 }
 
 QString TestoErroreRecordB(int codice) {

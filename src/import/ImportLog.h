@@ -25,6 +25,12 @@ void ScriviNelLogImportazione(const QString& fileLog, const QString& percorsoFil
 
 // The entry of a step whose error stopped it: "<procedura> - number -
 // description", CR LF, "Impossibile continuare l'operazione.".
+
+// A value too long for its field (3163) told with where it stands, since the
+// engine's description names neither the line nor the field: the same
+// error, its description followed by " (" + `dove` + ")". Another error, or
+// an empty `dove`, is given back as it is.
+kl::AppError ErroreConPosizione(const kl::AppError& errore, const QString& dove);
 QString VoceErroreImportazione(const QString& procedura, const kl::AppError& errore);
 
 // The texts of the error codes of the staged rows: for expense rows (record

@@ -10,6 +10,8 @@
 #include "import/StagedRowsPasses.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 
 #include <cmath>
@@ -146,8 +148,26 @@ void cancellaStampati(const RigaInAppoggio& riga, kl::Database& db) {
                kl::FailOnError);
 }
 
+// After a write of the row refused as too long (3163): the first office
+// column whose text does not fit the declared office table; empty when none
+// is (or the table cannot be read).
+QString sedeTroppoLunga(kl::Database& db, const RigaInAppoggio& riga) {
+    try {
+        kl::TableDefs tabelle = db.tableDefs();
+        kl::Fields campi = tabelle[QStringLiteral("Spese_Sostenute_SEDEGIUST")]->fields();
+        for (const QString& colonna : kSede) {
+            const auto campo = campi[colonna];
+            if (campo->type() == kl::dbType::Text && campo->size() > 0 && riga.testo(colonna).size() > campo->size())
+                return colonna;
+        }
+    } catch (const kl::AppError&) {
+        // The place is told without its field.
+    }
+    return QString();
+}
+
 // The accepted expense row, whole or not at all.
-void trasferisciSpesa(const RigaInAppoggio& riga) {
+void trasferisciSpesaIntera(const RigaInAppoggio& riga) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     bool esisteva = false;
@@ -161,6 +181,22 @@ void trasferisciSpesa(const RigaInAppoggio& riga) {
                        QString::number(riga.IdAttivita()),
                    kl::FailOnError);
     transazione.commit();
+}
+
+// The same; a value too long for its field is told with the row's activity
+// and period.
+void trasferisciSpesa(const RigaInAppoggio& riga) {
+    try {
+        trasferisciSpesaIntera(riga);
+    } catch (const kl::AppError& e) {
+        if (e.number() != kl::dberr::FieldTooSmall) throw;
+        const QString campo = sedeTroppoLunga(databaseAperto(g_dbKL5500), riga);
+        throw ErroreConPosizione(e, QStringLiteral("attività %1, periodo %2/%3")
+                                            .arg(riga.IdAttivita())
+                                            .arg(riga.AnnoSolare())
+                                            .arg(riga.Quadrimestre()) +
+                                        (campo.isEmpty() ? QString() : QStringLiteral(", campo ") + campo));
+    }
 }
 
 // The value as the statement's text used to carry it: to 15 significant

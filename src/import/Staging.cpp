@@ -9,6 +9,7 @@
 #include "import/StagedKeys.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
@@ -106,6 +107,25 @@ public:
         if (tipo == u"B") return caricaSpesa(n);
         if (tipo == u"C") return caricaValore(n);
         return voceTipoSconosciuto(n, tipo);
+    }
+
+    // After the table refused a text of the line as too long (3163): the
+    // staging column the first such text does not fit; empty when none is.
+    QString campoTroppoLungo() const {
+        static const QList<QPair<const char*, int>> testiB{{"ProgrAttivita", 2},  {"AnnoInizio", 3},
+                                                           {"AnnGest", 5},        {"CodComSedeGiust", 10},
+                                                           {"CAPSedeGiust", 11},  {"IndirSedeGiust", 12},
+                                                           {"PrefSedeGiust", 13}, {"TelSedeGiust", 14}};
+        static const QList<QPair<const char*, int>> testiC{{"ProgrAttivita", 2}, {"AnnoInizio", 3}, {"AnnGest", 5}};
+        const bool spesa = campo(1) == u"B";
+        const kl::Recordset& rs = spesa ? *spese_ : *valori_;
+        for (const auto& [nome, numero] : spesa ? testiB : testiC) {
+            const int i = rs.fieldIndex(nome);
+            if (i >= 0 && rs.fieldType(i) == kl::dbType::Text && rs.fieldSize(i) > 0 &&
+                campo(numero).size() > rs.fieldSize(i))
+                return QString::fromLatin1(nome);
+        }
+        return QString();
     }
 
 private:
@@ -281,7 +301,15 @@ bool caricaRighe(Importazione& imp, const std::function<QStringList()>& leggiRig
             const int n = int(i + 1);
             if (n <= 2 || n >= imp.NumeroRigheFile) continue;
             ScomponiRecordImporta(imp, righe.at(i));
-            const QString voce = appoggio.carica(n);
+            QString voce;
+            try {
+                voce = appoggio.carica(n);
+            } catch (const kl::AppError& e) {
+                if (e.number() != kl::dberr::FieldTooSmall) throw;
+                const QString campo = appoggio.campoTroppoLungo();
+                throw ErroreConPosizione(e, QStringLiteral("riga %1 del file").arg(n) +
+                                                (campo.isEmpty() ? QString() : QStringLiteral(", campo ") + campo));
+            }
             if (voce.isEmpty()) continue;
             ScriviNelLogImportazione(fileLog, percorsoFile, voce);
             if (++rifiutate == 1) {

@@ -235,11 +235,18 @@ TEST_F(RowTransferTest, AValueTheDeclaredTableCannotHoldLeavesNothingOfItsRow) {
             risposte = {"SI"};
         }
         stagePeriodo({.id = fixture::kCorso, .telefono = QStringLiteral("555012345")});
+        // The engine's description names neither the row nor the field:
+        // the message does.
+        const char* dove = "(attività 1001, periodo 2009/2, campo TelSedeGiust)\r\nImpossibile continuare";
         dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - 3163 - ")
             .withTitle("DICHIARAZIONE DI SPESA")
             .withIcon(kl::Icon::Critical);
         EXPECT_FALSE(controlla(false));
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_TRUE(dialogs.shown().back().text.contains(QString::fromUtf8(dove)))
+            << dialogs.shown().back().text.toStdString();
         EXPECT_TRUE(logText().contains("Ctrl_Dati_In_Appoggio - 3163 - "));
+        EXPECT_TRUE(logText().contains(QString::fromUtf8(dove))) << logText().toStdString();
         EXPECT_EQ(dichiarato(fixture::kCorso),
                   dichiaratoPrima ? QStringList({"1|1|8|5", "A001|<null>|<null>|<null>|1234"}) : QStringList());
     }

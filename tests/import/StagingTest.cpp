@@ -139,7 +139,9 @@ TEST_F(StagingTest, AValueTheTableRefusesStopsTheStepWithItsMessageAndLogEntry) 
     const QString lungo = "#B#,#13#,#2003#,#0#,#2003#,#2004#,#99#,#10#,#1.00#,#L2199999#,#10100#,#Via#,#011#,#1#";
     EXPECT_FALSE(stage({rigaB("12", "10.00"), rigaC("12", "2"), lungo, rigaC("13", "2")}));
     ASSERT_FALSE(dialogs.shown().empty());
-    EXPECT_TRUE(dialogs.shown().back().text.endsWith("\r\nImpossibile continuare l'operazione."));
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith(
+        " (riga 5 del file, campo CodComSedeGiust)\r\nImpossibile continuare l'operazione."))
+        << dialogs.shown().back().text.toStdString();
     EXPECT_EQ(rows("SELECT ProgrAttivita FROM Spese_Sostenute_CARICAEST"), QStringList({"12"}));
     EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore_CARICAEST"), 1);
     const QString scritto = QString::fromLatin1(logBytes());
