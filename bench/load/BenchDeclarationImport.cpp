@@ -89,7 +89,7 @@ QStringList fileLines(int lines) {
         out << record(QStringList{"B"} + key +
                       QStringList{"10",
                                   QStringLiteral("%1.%2").arg(100 + p % 900).arg(p % 100, 2, 10, QLatin1Char('0')),
-                                  "L219", "10100", "Via Po 12", "011", "5550123"});
+                                  kl::test::fixture::kComuneTorino, "10100", "Via Po 12", "011", "5550123"});
         for (const Item& i : kItems)
             out << record(QStringList{"C"} + key +
                           QStringList{QString::number(i.gruppo), QString::number(i.spesa), QString::number(i.valAtt),
