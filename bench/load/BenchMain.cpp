@@ -13,6 +13,7 @@
 void LineReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
+        if (run.error_occurred) failed_.push_back(run.benchmark_name() + ": " + run.error_message);
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (!(median || run.run_type == Run::RT_Iteration) || run.iterations == 0) continue;
         const std::string& name = run.run_name.function_name;
@@ -58,6 +59,9 @@ void LineReporter::Finalize() {
     }
     if (anyShort)
         std::printf("* timed calls under %.1f s in all: a ratio that the next run may not repeat\n", kLoadMinSeconds);
+    // A load that did not complete measured nothing: said last, and the
+    // bench fails, so that a broken set-up is not read as a figure.
+    for (const std::string& f : failed_) std::fprintf(stderr, "bench: failed: %s\n", f.c_str());
 }
 
 int main(int argc, char** argv) {
@@ -66,5 +70,5 @@ int main(int argc, char** argv) {
     LineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

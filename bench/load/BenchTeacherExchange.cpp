@@ -33,7 +33,8 @@ namespace fx = kl::test::fixture;
 
 constexpr int kTeachersPerCourse = 20;
 constexpr int kFirstCourse = 7001;
-const QString kComune = QStringLiteral("001272");
+// The fixture's own municipality (Torino), which every teacher's file names.
+const QString kComune = fx::kComuneTorino;
 
 int courses(int teachers) { return (teachers + kTeachersPerCourse - 1) / kTeachersPerCourse; }
 int courseOf(int teacher) { return teacher / kTeachersPerCourse; }
@@ -79,11 +80,6 @@ struct ImportFolder {
             course.progrAttivita = 10 + c;
             dossier.addActivity(course);
         }
-        dossier.addLocal("Comuni")
-            .set("CodComune", kComune)
-            .set("Denominazione", "TORINO")
-            .set("Prov", "TO")
-            .set("CodiceConversione", "L219");
         program.upgradedStructure().build(dossier);
         kept = dir.filePath(QStringLiteral("kept.mdb"));
         QFile::copy(program.localDatabasePath(), kept);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Prints, after the usual report, for each load ("case/layer" beside
 // "case/raw") and size, the time per line and the ratio of the load to the
@@ -18,6 +19,8 @@ class LineReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    // Whether a measurement stopped with an error (the bench then fails).
+    bool failed() const { return !failed_.empty(); }
 
 private:
     struct Millis {
@@ -29,6 +32,7 @@ private:
     // Milliseconds by (case, lines), then by side.
     std::map<std::pair<std::string, int>, std::map<std::string, Millis>> millis_;
     std::map<std::string, bool> fromMedian_;
+    std::vector<std::string> failed_;
 };
 
 // How long, in all, the timed calls of one measurement last at least: a
