@@ -61,6 +61,7 @@ void LineReporter::Finalize() {
         std::printf("* timed calls under %.1f s in all: a ratio that the next run may not repeat\n", kLoadMinSeconds);
     // A load that did not complete measured nothing: said last, and the
     // bench fails, so that a broken set-up is not read as a figure.
+    std::fflush(stdout);
     for (const std::string& f : failed_) std::fprintf(stderr, "bench: failed: %s\n", f.c_str());
 }
 

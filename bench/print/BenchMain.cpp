@@ -6,6 +6,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -13,5 +16,7 @@ int main(int argc, char** argv) {
     PageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    std::fflush(stdout);
+    for (const std::string& f : reporter.failed()) std::fprintf(stderr, "bench: failed: %s\n", f.c_str());
+    return reporter.failed().empty() ? 0 : 1;
 }

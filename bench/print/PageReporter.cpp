@@ -9,7 +9,12 @@ void PageReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if ((!median && run.run_type != Run::RT_Iteration) || run.iterations == 0) continue;
         const auto pages = run.counters.find("pages");
-        if (pages == run.counters.end() || pages->second.value <= 0) continue;
+        if (run.error_occurred || pages == run.counters.end() || pages->second.value <= 0) {
+            if (run.run_type == Run::RT_Iteration)
+                failed_.push_back(run.benchmark_name() + ": " +
+                                  (run.error_occurred ? run.error_message : std::string("no page printed")));
+            continue;
+        }
         Size& size = sizes_[run.run_name.function_name][std::atoi(run.run_name.args.c_str())];
         if (!median && size.fromMedian) continue;
         size.fromMedian = median;

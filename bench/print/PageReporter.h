@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The most time a printed page may take, waiting included (milliseconds).
 constexpr double kGoalMsPerPage = 5.0;
@@ -20,6 +21,8 @@ class PageReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    // The prints that measured nothing (no page, or an error): the bench fails.
+    const std::vector<std::string>& failed() const { return failed_; }
 
 private:
     struct Size {
@@ -29,4 +32,5 @@ private:
         bool fromMedian = false;
     };
     std::map<std::string, std::map<int, Size>> sizes_;  // benchmark, size
+    std::vector<std::string> failed_;
 };
