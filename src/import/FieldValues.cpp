@@ -77,23 +77,33 @@ TipoNumerico tipoNumerico(QStringView tipo) {
 
 }  // namespace
 
-bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo) {
-    if (valore.isNull()) return false;
-    const TipoNumerico numerico = tipoNumerico(tipo);
-    if (!numerico.numero) return true;
-    const bool testo = valore.isString();
-    const QString scritto = testo ? valore.stringValue() : QString();
-    std::optional<double> numero;
-    if (testo)
-        numero = NumeroDelFile(scritto);
-    else if (valore.isNumber())
-        numero = valore.numberValue();
+namespace {
+
+// Whether the number read suits the type; `testo` is the text it was read
+// from, when it was read from one (a whole number is written without "," or
+// ".").
+bool numeroDelTipo(std::optional<double> numero, const TipoNumerico& numerico, QStringView testo = {}) {
     if (!numero || *numero < 0) return false;
     if (numerico.intero) {
-        if (testo && !testoSenzaSeparatori(scritto)) return false;
+        if (testo.contains(u',') || testo.contains(u'.')) return false;
         if (std::floor(*numero) != *numero) return false;
     }
     return !(*numero > numerico.massimo);
+}
+
+}  // namespace
+
+bool VerificaTipoTesto(QStringView testo, QStringView tipo) {
+    const TipoNumerico numerico = tipoNumerico(tipo);
+    return !numerico.numero || numeroDelTipo(NumeroDelFile(testo), numerico, testo);
+}
+
+bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo) {
+    if (valore.isNull()) return false;
+    if (valore.isString()) return VerificaTipoTesto(valore.stringValue(), tipo);
+    const TipoNumerico numerico = tipoNumerico(tipo);
+    if (!numerico.numero) return true;
+    return numeroDelTipo(valore.isNumber() ? std::optional<double>(valore.numberValue()) : std::nullopt, numerico);
 }
 
 bool VerificaImportoValuta(const QString& valore, const QString& valuta) {

@@ -1,6 +1,7 @@
 #include "import/StagedKeys.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -13,6 +14,20 @@ bool testoSemplice(const QString& testo) {
 
 bool numeroSemplice(double numero) {
     return std::isfinite(numero) && std::floor(numero) == numero && std::fabs(numero) <= 2147483647.0;
+}
+
+// The whole number's digits, as QString::number writes them.
+void aggiungiIntero(QString& chiave, qint64 numero) {
+    char16_t cifre[24];
+    qsizetype i = qsizetype(std::size(cifre));
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? 0 - quint64(numero) : quint64(numero);
+    do {
+        cifre[--i] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (negativo) cifre[--i] = u'-';
+    chiave.append(QStringView(cifre + i, qsizetype(std::size(cifre)) - i));
 }
 
 }  // namespace
@@ -29,7 +44,7 @@ std::optional<QString> ChiaviInAppoggio::chiave(std::initializer_list<QString> t
     for (const double numero : numeri) {
         if (!numeroSemplice(numero)) return std::nullopt;
         // -0 and 0 are one number.
-        chiave += QString::number(qint64(numero));
+        aggiungiIntero(chiave, qint64(numero));
         chiave += u'|';
     }
     return chiave;

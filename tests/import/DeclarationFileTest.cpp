@@ -199,6 +199,25 @@ TEST(DeclarationFileValues, TypeWordsAcceptTheirValuesOnly) {
             << caso.valore.debugString().toStdString() << " " << caso.tipo;
 }
 
+// The staging tests each field as the text it reads: the same answers.
+TEST(DeclarationFileValues, AFieldsTextIsTestedAsItsValueWouldBe) {
+    const struct {
+        const char* testo;
+        const char* tipo;
+        bool valido;
+    } casi[] = {
+        {"32767", "integer", true}, {"32768", "integer", false}, {"256", "byte", false},    {"-1", "byte", false},
+        {"1.0", "integer", false},  {"1,5", "integer", false},   {" 12 ", "integer", true}, {"+7", "byte", true},
+        {"", "integer", false},     {"12.5", "double", true},    {"-0.5", "double", false}, {"1e3", "long", false},
+        {"", "testo", true},        {"abc", "intero", true},
+    };
+    for (const auto& caso : casi) {
+        EXPECT_EQ(VerificaTipoTesto(QString::fromLatin1(caso.testo), QString::fromLatin1(caso.tipo)), caso.valido)
+            << caso.testo << " " << caso.tipo;
+        EXPECT_EQ(VerificaTipoValore(kl::Variant(QString::fromLatin1(caso.testo)), caso.tipo), caso.valido);
+    }
+}
+
 struct CasoImporto {
     const char* valore;
     const char* valuta;
