@@ -75,10 +75,6 @@ TipoNumerico tipoNumerico(QStringView tipo) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the number read suits the type; `testo` is the text it was read
 // from, when it was read from one (a whole number is written without "," or
 // ".").
@@ -91,11 +87,38 @@ bool numeroDelTipo(std::optional<double> numero, const TipoNumerico& numerico, Q
     return !(*numero > numerico.massimo);
 }
 
+// Whether the text is a whole number of 0 or more up to the maximum, as
+// NumeroDelFile reads it and numeroDelTipo tests it, in one pass: blanks
+// around it, an optional sign, digits only (a "-" only before a zero).
+bool interoDelTipo(QStringView testo, double massimo) {
+    qsizetype i = 0;
+    qsizetype fine = testo.size();
+    while (i < fine && testo[i] == u' ') ++i;
+    while (fine > i && testo[fine - 1] == u' ') --fine;
+    bool negativo = false;
+    if (i < fine && (testo[i] == u'+' || testo[i] == u'-')) {
+        negativo = testo[i] == u'-';
+        ++i;
+    }
+    if (i == fine) return false;
+    // Past the maximum the value only grows: its rounding does not matter.
+    double valore = 0;
+    for (; i < fine; ++i) {
+        const char16_t c = testo[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        valore = valore * 10 + (c - u'0');
+    }
+    if (negativo && valore != 0) return false;
+    return !(valore > massimo);
+}
+
 }  // namespace
 
 bool VerificaTipoTesto(QStringView testo, QStringView tipo) {
     const TipoNumerico numerico = tipoNumerico(tipo);
-    return !numerico.numero || numeroDelTipo(NumeroDelFile(testo), numerico, testo);
+    if (!numerico.numero) return true;
+    if (numerico.intero) return interoDelTipo(testo, numerico.massimo);
+    return numeroDelTipo(NumeroDelFile(testo), numerico, testo);
 }
 
 bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo) {

@@ -206,10 +206,28 @@ TEST(DeclarationFileValues, AFieldsTextIsTestedAsItsValueWouldBe) {
         const char* tipo;
         bool valido;
     } casi[] = {
-        {"32767", "integer", true}, {"32768", "integer", false}, {"256", "byte", false},    {"-1", "byte", false},
-        {"1.0", "integer", false},  {"1,5", "integer", false},   {" 12 ", "integer", true}, {"+7", "byte", true},
-        {"", "integer", false},     {"12.5", "double", true},    {"-0.5", "double", false}, {"1e3", "long", false},
-        {"", "testo", true},        {"abc", "intero", true},
+        {"32767", "integer", true},
+        {"32768", "integer", false},
+        {"256", "byte", false},
+        {"-1", "byte", false},
+        {"1.0", "integer", false},
+        {"1,5", "integer", false},
+        {" 12 ", "integer", true},
+        {"+7", "byte", true},
+        {"", "integer", false},
+        {"12.5", "double", true},
+        {"-0.5", "double", false},
+        {"1e3", "long", false},
+        {"", "testo", true},
+        {"abc", "intero", true},
+        {"-0", "byte", true},
+        {"007", "byte", true},
+        {"1 2", "long", false},
+        {"+", "integer", false},
+        {"  ", "byte", false},
+        {"-5", "long", false},
+        {"99999999999999999999", "long", true},
+        {"99999999999999999999", "integer", false},
     };
     for (const auto& caso : casi) {
         EXPECT_EQ(VerificaTipoTesto(QString::fromLatin1(caso.testo), QString::fromLatin1(caso.tipo)), caso.valido)
