@@ -15,6 +15,8 @@
 #include "platform/db/Transaction.h"
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -134,18 +136,30 @@ void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
     scrittura.scrivi(db, valori);
 }
 
+// The print records one transfer has deleted, by the values that select
+// them: a later row of the same printed period (another activity of the
+// dossier) finds none left, and the transfer writes none.
+using StampatiCancellati = std::set<std::tuple<QString, qint32, qint16, quint8, double, QString, QString>>;
+
 // The period's declaration counts as not printed: it must be printed again.
-void cancellaStampati(const RigaInAppoggio& riga, kl::Database& db) {
+// The records' key, to be kept once the row is whole.
+StampatiCancellati::value_type cancellaStampati(const RigaInAppoggio& riga, kl::Database& db,
+                                                const StampatiCancellati& cancellati) {
     const quint8 quadrimestre = riga.Quadrimestre();
+    const qint16 anno = riga.AnnoSolare();
+    const double codDiret = kl::CDbl(riga[u"CodDiret"]);
+    StampatiCancellati::value_type
+        chiave{g_GrupOpe, g_Operatore, anno, quadrimestre, codDiret, riga.testo(u"AnnGest"), riga.testo(u"NumPratica")};
+    if (cancellati.count(chiave) > 0) return chiave;
     db.execute(QStringLiteral("DELETE FROM Stampati WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                    QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
-                   QStringLiteral(" AND AnnoSolare = ") + sqlTesto(QString::number(riga.AnnoSolare())) +
+                   QStringLiteral(" AND AnnoSolare = ") + sqlTesto(QString::number(anno)) +
                    QStringLiteral(" AND Quadrimestre = ") +
                    sqlTesto(quadrimestre == 99 ? QStringLiteral("C") : QString::number(quadrimestre)) +
-                   QStringLiteral(" AND CodDiret = ") + sqlNumero(kl::CDbl(riga[u"CodDiret"])) +
-                   QStringLiteral(" AND AnnGest = ") + sqlTesto(riga.testo(u"AnnGest")) +
-                   QStringLiteral(" AND NumPratica = ") + sqlTesto(riga.testo(u"NumPratica")),
+                   QStringLiteral(" AND CodDiret = ") + sqlNumero(codDiret) + QStringLiteral(" AND AnnGest = ") +
+                   sqlTesto(std::get<5>(chiave)) + QStringLiteral(" AND NumPratica = ") + sqlTesto(std::get<6>(chiave)),
                kl::FailOnError);
+    return chiave;
 }
 
 // After a write of the row refused as too long (3163): the first office
@@ -167,13 +181,13 @@ QString sedeTroppoLunga(kl::Database& db, const RigaInAppoggio& riga) {
 }
 
 // The accepted expense row, whole or not at all.
-void trasferisciSpesaIntera(const RigaInAppoggio& riga) {
+void trasferisciSpesaIntera(const RigaInAppoggio& riga, StampatiCancellati& cancellati) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     bool esisteva = false;
     scriviSpesa(riga, db, esisteva);
     scriviSede(riga, db);
-    cancellaStampati(riga, db);
+    auto stampati = cancellaStampati(riga, db, cancellati);
     // A closing declaration changes what section 1 of the final report was
     // confirmed on: it must be confirmed again.
     if (riga.Quadrimestre() == 99)
@@ -181,13 +195,14 @@ void trasferisciSpesaIntera(const RigaInAppoggio& riga) {
                        QString::number(riga.IdAttivita()),
                    kl::FailOnError);
     transazione.commit();
+    cancellati.insert(std::move(stampati));
 }
 
 // The same; a value too long for its field is told with the row's activity
 // and period.
-void trasferisciSpesa(const RigaInAppoggio& riga) {
+void trasferisciSpesa(const RigaInAppoggio& riga, StampatiCancellati& cancellati) {
     try {
-        trasferisciSpesaIntera(riga);
+        trasferisciSpesaIntera(riga, cancellati);
     } catch (const kl::AppError& e) {
         if (e.number() != kl::dberr::FieldTooSmall) throw;
         const QString campo = sedeTroppoLunga(databaseAperto(g_dbKL5500), riga);
@@ -248,10 +263,11 @@ void avanza(ControlloInCorso& controllo) {
 }  // namespace
 
 bool TrasferisciSpese(ControlloInCorso& controllo) {
+    StampatiCancellati cancellati;
     for (const RigaInAppoggio& riga : std::as_const(controllo.speseControllate)) {
         const std::optional<qint16> c = codice(riga);
         if (c == 0) {
-            controllo.riga([&] { trasferisciSpesa(riga); });
+            controllo.riga([&] { trasferisciSpesa(riga, cancellati); });
             if (riga.Quadrimestre() == 99) controllo.imp.DatiChiusuraImportati = true;
             avanza(controllo);
         } else {
