@@ -117,20 +117,27 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
                                              QStringLiteral("Allievi_Maschi"), QStringLiteral("Allievi_Femmine")});
     esisteva = scrittura.scrivi(db, valori);
     // The period's values are those of the file from now on.
-    if (esisteva)
-        db.execute(kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo(),
-                   kl::FailOnError, ValoriPeriodo(riga));
+    static const QString cancellaValori =
+        kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo();
+    if (esisteva) db.execute(cancellaValori, kl::FailOnError, ValoriPeriodo(riga));
 }
 
 void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
     kl::Parameters valori = ValoriPeriodo(riga);
-    for (const QString& colonna : kSede) {
+    static const QStringList parametri = [] {
+        QStringList nomi;
+        for (const QString& colonna : kSede) nomi << QLatin1Char('p') + colonna;
+        return nomi;
+    }();
+    valori.reserve(valori.size() + kSede.size());
+    for (qsizetype i = 0; i < kSede.size(); ++i) {
+        const QString& colonna = kSede[i];
         const QString valore = !progetto                       ? riga.testo(colonna)
                                : colonna == u"CodComSedeGiust" ? QStringLiteral("099901")
                                                                : QString();
-        valori << qMakePair(QLatin1Char('p') + colonna, kl::Variant(valore));
+        valori << qMakePair(parametri[i], kl::Variant(valore));
     }
     static const ScritturaPeriodo scrittura(kParametriSede, QStringLiteral("Spese_Sostenute_SEDEGIUST"), kSede);
     scrittura.scrivi(db, valori);
@@ -243,17 +250,19 @@ void trasferisciValore(const RigaInAppoggio& valore) {
         else
             ore = valoreScritto(valore[u"Ore"]);
     }
-    databaseAperto(g_dbKL5500)
-        .execute(kParametriPeriodo + QStringLiteral(", [pCod_Gruppo] Byte, [pCod_Spesa] Byte, [pVal_Att] Double, "
-                                                    "[pOre] Double; INSERT INTO Val_Att_e_Ore (IdAttivita, "
-                                                    "AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
-                                                    "VALUES ([pIdAttivita], [pAnnoSolare], [pQuadrimestre], "
-                                                    "[pCod_Gruppo], [pCod_Spesa], [pVal_Att], [pOre])"),
-                 kl::FailOnError,
-                 ValoriPeriodo(valore) << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
-                                       << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
-                                       << qMakePair(QStringLiteral("pVal_Att"), valAtt)
-                                       << qMakePair(QStringLiteral("pOre"), ore));
+    static const QString aggiungi =
+        kParametriPeriodo +
+        QStringLiteral(
+            ", [pCod_Gruppo] Byte, [pCod_Spesa] Byte, [pVal_Att] Double, [pOre] Double; INSERT INTO "
+            "Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, "
+            "Ore) VALUES ([pIdAttivita], [pAnnoSolare], [pQuadrimestre], [pCod_Gruppo], "
+            "[pCod_Spesa], [pVal_Att], [pOre])");
+    kl::Parameters valori;
+    valori.reserve(7);
+    valori << ValoriPeriodo(valore) << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
+           << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
+           << qMakePair(QStringLiteral("pVal_Att"), valAtt) << qMakePair(QStringLiteral("pOre"), ore);
+    databaseAperto(g_dbKL5500).execute(aggiungi, kl::FailOnError, valori);
 }
 
 void avanza(ControlloInCorso& controllo) {
