@@ -37,6 +37,26 @@ std::optional<double> NumeroDelFile(QStringView testo) {
         for (; j < numero.size(); ++j) intero = intero * 10 + (numero[j].unicode() - u'0');
         return negativo ? -double(intero) : double(intero);
     }
+    // A decimal of up to 15 digits, with a digit before its point or none
+    // (".5") and at least one after it, unsigned or "-": its digits as a
+    // whole number and the power of ten of its decimals are both exact in a
+    // double, so their quotient is the double nearest to the decimal, as the
+    // C reading gives it.
+    const qsizetype posto = numero.indexOf(u'.');
+    if (posto >= 0 && posto < numero.size() - 1 && numero[0] != u'+' &&
+        (posto == 0 || (numero[posto - 1] >= u'0' && numero[posto - 1] <= u'9'))) {
+        const bool negativo = numero[0] == u'-';
+        const qsizetype cifre = numero.size() - 1 - (negativo ? 1 : 0);
+        if (cifre <= 15) {
+            static constexpr double kPotenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            qint64 intero = 0;
+            for (qsizetype j = negativo ? 1 : 0; j < numero.size(); ++j)
+                if (j != posto) intero = intero * 10 + (numero[j].unicode() - u'0');
+            const double valore = double(intero) / kPotenze[numero.size() - 1 - posto];
+            return negativo ? -valore : valore;
+        }
+    }
     // Only ASCII digits, a sign and one point are left: the C reading of
     // QString gives exactly that number.
     bool ok = false;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace {
 
 const QString kPrima = "#Z#,#INIZIO IMPORTA DATI ESTERNI DICHIARAZIONE DI SPESA#";
@@ -233,6 +235,41 @@ TEST(DeclarationFileValues, AFieldsTextIsTestedAsItsValueWouldBe) {
         EXPECT_EQ(VerificaTipoTesto(QString::fromLatin1(caso.testo), QString::fromLatin1(caso.tipo)), caso.valido)
             << caso.testo << " " << caso.tipo;
         EXPECT_EQ(VerificaTipoValore(kl::Variant(QString::fromLatin1(caso.testo)), caso.tipo), caso.valido);
+    }
+}
+
+// A number of the file with decimals is the double the C reading of its
+// text gives, to the last bit, however many digits it has and wherever its
+// point stands.
+TEST(DeclarationFileValues, ADecimalIsReadAsTheCReadingOfItsText) {
+    QStringList testi{"0.1",
+                      "0.7",
+                      ".5",
+                      "-0.00",
+                      "1936.27",
+                      "123456789012.345",
+                      "999999999999999.9",
+                      "-.25",
+                      "12.",
+                      "+1.5",
+                      " 3.75 ",
+                      "0.30000000000000004",
+                      "100000000000000.1"};
+    // Digits whose quotient by a power of ten a naive reading rounds apart.
+    for (qint64 cifre = 1; cifre < 2000000; cifre = cifre * 7 + 3) {
+        for (int decimali = 1; decimali <= 9; ++decimali) {
+            const QString tutte = QString::number(cifre).rightJustified(decimali + 1, u'0');
+            testi << tutte.left(tutte.size() - decimali) + u'.' + tutte.right(decimali);
+        }
+    }
+    for (const QString& testo : testi) {
+        bool ok = false;
+        const double atteso = testo.trimmed().toDouble(&ok);
+        const std::optional<double> letto = NumeroDelFile(testo);
+        ASSERT_EQ(letto.has_value(), ok) << testo.toStdString();
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<quint64>(*letto), std::bit_cast<quint64>(atteso)) << testo.toStdString();
+        }
     }
 }
 
