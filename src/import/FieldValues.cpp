@@ -83,14 +83,23 @@ struct TipoNumerico {
 
 // The words are told apart by their length first, since the staging asks
 // it of every field of every line.
+// Whether the word of the type, of the length of `atteso`, is `atteso`
+// (compared in place).
+template <size_t N>
+bool parola(QStringView tipo, const char16_t (&atteso)[N]) {
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (tipo[qsizetype(i)] != atteso[i]) return false;
+    return true;
+}
+
 TipoNumerico tipoNumerico(QStringView tipo) {
     switch (tipo.size()) {
     case 4:
-        if (tipo == u"long") return {true, true};
-        if (tipo == u"byte") return {true, true, 255};
+        if (parola(tipo, u"long")) return {true, true};
+        if (parola(tipo, u"byte")) return {true, true, 255};
         return {};
-    case 6: return {tipo == u"single" || tipo == u"double", false};
-    case 7: return tipo == u"integer" ? TipoNumerico{true, true, 32767} : TipoNumerico{};
+    case 6: return {parola(tipo, u"single") || parola(tipo, u"double"), false};
+    case 7: return parola(tipo, u"integer") ? TipoNumerico{true, true, 32767} : TipoNumerico{};
     default: return {};
     }
 }

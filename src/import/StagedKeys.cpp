@@ -1,5 +1,7 @@
 #include "import/StagedKeys.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <iterator>
 
@@ -16,8 +18,11 @@ bool numeroSemplice(double numero) {
     return std::isfinite(numero) && std::floor(numero) == numero && std::fabs(numero) <= 2147483647.0;
 }
 
+// The key is written into a buffer of the line and made a text once.
+using Scrittura = QVarLengthArray<char16_t, 128>;
+
 // The whole number's digits, as QString::number writes them.
-void aggiungiIntero(QString& chiave, qint64 numero) {
+void aggiungiIntero(Scrittura& chiave, qint64 numero) {
     char16_t cifre[24];
     qsizetype i = qsizetype(std::size(cifre));
     const bool negativo = numero < 0;
@@ -27,27 +32,26 @@ void aggiungiIntero(QString& chiave, qint64 numero) {
         resto /= 10;
     } while (resto != 0);
     if (negativo) cifre[--i] = u'-';
-    chiave.append(QStringView(cifre + i, qsizetype(std::size(cifre)) - i));
+    chiave.append(cifre + i, qsizetype(std::size(cifre)) - i);
 }
 
 }  // namespace
 
 std::optional<QString> ChiaviInAppoggio::chiave(std::initializer_list<QString> testi,
                                                 std::initializer_list<double> numeri) {
-    QString chiave;
-    chiave.reserve(64);
+    Scrittura chiave;
     for (const QString& testo : testi) {
         if (!testoSemplice(testo)) return std::nullopt;
-        chiave += testo;
-        chiave += u'|';
+        chiave.append(reinterpret_cast<const char16_t*>(testo.constData()), testo.size());
+        chiave.append(u'|');
     }
     for (const double numero : numeri) {
         if (!numeroSemplice(numero)) return std::nullopt;
         // -0 and 0 are one number.
         aggiungiIntero(chiave, qint64(numero));
-        chiave += u'|';
+        chiave.append(u'|');
     }
-    return chiave;
+    return QString(reinterpret_cast<const QChar*>(chiave.constData()), chiave.size());
 }
 
 std::optional<bool> ChiaviInAppoggio::scritta(const std::optional<QString>& chiave) const {
