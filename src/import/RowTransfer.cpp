@@ -95,7 +95,9 @@ struct ScritturaPeriodo {
     }
 };
 
-void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
+// `periodo` takes the row's period values (ValoriPeriodo), for the row's
+// other writes.
+void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva, kl::Parameters& periodo) {
     const QString tipo = riga.testo(u"TipoAttivita");
     kl::Variant importo = riga[u"Importo"];
     kl::Variant euro = riga[u"Euro"];
@@ -108,7 +110,8 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
         // A merged course's amount counts in its principal course's.
         importo = euro = kl::Variant(0.0);
     }
-    kl::Parameters valori = ValoriPeriodo(riga);
+    periodo = ValoriPeriodo(riga);
+    kl::Parameters valori = periodo;
     valori << qMakePair(QStringLiteral("pImporto"), importo) << qMakePair(QStringLiteral("pEuro"), euro)
            << qMakePair(QStringLiteral("pAllievi_Maschi"), maschi)
            << qMakePair(QStringLiteral("pAllievi_Femmine"), femmine);
@@ -119,13 +122,13 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
     // The period's values are those of the file from now on.
     static const QString cancellaValori =
         kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo();
-    if (esisteva) db.execute(cancellaValori, kl::FailOnError, ValoriPeriodo(riga));
+    if (esisteva) db.execute(cancellaValori, kl::FailOnError, periodo);
 }
 
-void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
+void scriviSede(const RigaInAppoggio& riga, kl::Database& db, const kl::Parameters& periodo) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
-    kl::Parameters valori = ValoriPeriodo(riga);
+    kl::Parameters valori = periodo;
     static const QStringList parametri = [] {
         QStringList nomi;
         for (const QString& colonna : kSede) nomi << QLatin1Char('p') + colonna;
@@ -192,8 +195,9 @@ void trasferisciSpesaIntera(const RigaInAppoggio& riga, StampatiCancellati& canc
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     bool esisteva = false;
-    scriviSpesa(riga, db, esisteva);
-    scriviSede(riga, db);
+    kl::Parameters periodo;
+    scriviSpesa(riga, db, esisteva, periodo);
+    scriviSede(riga, db, periodo);
     auto stampati = cancellaStampati(riga, db, cancellati);
     // A closing declaration changes what section 1 of the final report was
     // confirmed on: it must be confirmed again.
@@ -259,7 +263,11 @@ void trasferisciValore(const RigaInAppoggio& valore) {
             "[pCod_Spesa], [pVal_Att], [pOre])");
     kl::Parameters valori;
     valori.reserve(7);
-    valori << ValoriPeriodo(valore) << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
+    // The period as ValoriPeriodo gives it, from the values read above.
+    valori << qMakePair(QStringLiteral("pIdAttivita"), kl::Variant(double(id)))
+           << qMakePair(QStringLiteral("pAnnoSolare"), kl::Variant(double(anno)))
+           << qMakePair(QStringLiteral("pQuadrimestre"), kl::Variant(double(quadrimestre)))
+           << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
            << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
            << qMakePair(QStringLiteral("pVal_Att"), valAtt) << qMakePair(QStringLiteral("pOre"), ore);
     databaseAperto(g_dbKL5500).execute(aggiungi, kl::FailOnError, valori);
