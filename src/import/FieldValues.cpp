@@ -37,6 +37,26 @@ std::optional<double> NumeroDelFile(QStringView testo) {
         for (; j < numero.size(); ++j) intero = intero * 10 + (numero[j].unicode() - u'0');
         return negativo ? -double(intero) : double(intero);
     }
+    // A decimal of up to 15 digits, with a digit before its point or none
+    // (".5") and at least one after it, unsigned or "-": its digits as a
+    // whole number and the power of ten of its decimals are both exact in a
+    // double, so their quotient is the double nearest to the decimal, as the
+    // C reading gives it.
+    const qsizetype posto = numero.indexOf(u'.');
+    if (posto >= 0 && posto < numero.size() - 1 && numero[0] != u'+' &&
+        (posto == 0 || (numero[posto - 1] >= u'0' && numero[posto - 1] <= u'9'))) {
+        const bool negativo = numero[0] == u'-';
+        const qsizetype cifre = numero.size() - 1 - (negativo ? 1 : 0);
+        if (cifre <= 15) {
+            static constexpr double kPotenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            qint64 intero = 0;
+            for (qsizetype j = negativo ? 1 : 0; j < numero.size(); ++j)
+                if (j != posto) intero = intero * 10 + (numero[j].unicode() - u'0');
+            const double valore = double(intero) / kPotenze[numero.size() - 1 - posto];
+            return negativo ? -valore : valore;
+        }
+    }
     // Only ASCII digits, a sign and one point are left: the C reading of
     // QString gives exactly that number.
     bool ok = false;
@@ -63,37 +83,79 @@ struct TipoNumerico {
 
 // The words are told apart by their length first, since the staging asks
 // it of every field of every line.
+// Whether the word of the type, of the length of `atteso`, is `atteso`
+// (compared in place).
+template <size_t N>
+bool parola(QStringView tipo, const char16_t (&atteso)[N]) {
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (tipo[qsizetype(i)] != atteso[i]) return false;
+    return true;
+}
+
 TipoNumerico tipoNumerico(QStringView tipo) {
     switch (tipo.size()) {
     case 4:
-        if (tipo == u"long") return {true, true};
-        if (tipo == u"byte") return {true, true, 255};
+        if (parola(tipo, u"long")) return {true, true};
+        if (parola(tipo, u"byte")) return {true, true, 255};
         return {};
-    case 6: return {tipo == u"single" || tipo == u"double", false};
-    case 7: return tipo == u"integer" ? TipoNumerico{true, true, 32767} : TipoNumerico{};
+    case 6: return {parola(tipo, u"single") || parola(tipo, u"double"), false};
+    case 7: return parola(tipo, u"integer") ? TipoNumerico{true, true, 32767} : TipoNumerico{};
     default: return {};
     }
 }
 
-}  // namespace
-
-bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo) {
-    if (valore.isNull()) return false;
-    const TipoNumerico numerico = tipoNumerico(tipo);
-    if (!numerico.numero) return true;
-    const bool testo = valore.isString();
-    const QString scritto = testo ? valore.stringValue() : QString();
-    std::optional<double> numero;
-    if (testo)
-        numero = NumeroDelFile(scritto);
-    else if (valore.isNumber())
-        numero = valore.numberValue();
+// Whether the number read suits the type; `testo` is the text it was read
+// from, when it was read from one (a whole number is written without "," or
+// ".").
+bool numeroDelTipo(std::optional<double> numero, const TipoNumerico& numerico, QStringView testo = {}) {
     if (!numero || *numero < 0) return false;
     if (numerico.intero) {
-        if (testo && !testoSenzaSeparatori(scritto)) return false;
+        if (testo.contains(u',') || testo.contains(u'.')) return false;
         if (std::floor(*numero) != *numero) return false;
     }
     return !(*numero > numerico.massimo);
+}
+
+// Whether the text is a whole number of 0 or more up to the maximum, as
+// NumeroDelFile reads it and numeroDelTipo tests it, in one pass: blanks
+// around it, an optional sign, digits only (a "-" only before a zero).
+bool interoDelTipo(QStringView testo, double massimo) {
+    qsizetype i = 0;
+    qsizetype fine = testo.size();
+    while (i < fine && testo[i] == u' ') ++i;
+    while (fine > i && testo[fine - 1] == u' ') --fine;
+    bool negativo = false;
+    if (i < fine && (testo[i] == u'+' || testo[i] == u'-')) {
+        negativo = testo[i] == u'-';
+        ++i;
+    }
+    if (i == fine) return false;
+    // Past the maximum the value only grows: its rounding does not matter.
+    double valore = 0;
+    for (; i < fine; ++i) {
+        const char16_t c = testo[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        valore = valore * 10 + (c - u'0');
+    }
+    if (negativo && valore != 0) return false;
+    return !(valore > massimo);
+}
+
+}  // namespace
+
+bool VerificaTipoTesto(QStringView testo, QStringView tipo) {
+    const TipoNumerico numerico = tipoNumerico(tipo);
+    if (!numerico.numero) return true;
+    if (numerico.intero) return interoDelTipo(testo, numerico.massimo);
+    return numeroDelTipo(NumeroDelFile(testo), numerico, testo);
+}
+
+bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo) {
+    if (valore.isNull()) return false;
+    if (valore.isString()) return VerificaTipoTesto(valore.stringValue(), tipo);
+    const TipoNumerico numerico = tipoNumerico(tipo);
+    if (!numerico.numero) return true;
+    return numeroDelTipo(valore.isNumber() ? std::optional<double>(valore.numberValue()) : std::nullopt, numerico);
 }
 
 bool VerificaImportoValuta(const QString& valore, const QString& valuta) {

@@ -24,6 +24,8 @@ bool VerificaTipoValore(const kl::Variant& valore, QStringView tipo);
 inline bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo) {
     return VerificaTipoValore(valore, QStringView(tipo));
 }
+// The same of a text value (as a field of the file is read).
+bool VerificaTipoTesto(QStringView testo, QStringView tipo);
 
 // The currency rule of the amount of a B record (field 9). "LIRE": no ","
 // and no ".", a whole number. "EURO": no ",", exactly one ".", and it is the

@@ -15,6 +15,8 @@
 #include "platform/db/Transaction.h"
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -93,7 +95,9 @@ struct ScritturaPeriodo {
     }
 };
 
-void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
+// `periodo` takes the row's period values (ValoriPeriodo), for the row's
+// other writes.
+void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva, kl::Parameters& periodo) {
     const QString tipo = riga.testo(u"TipoAttivita");
     kl::Variant importo = riga[u"Importo"];
     kl::Variant euro = riga[u"Euro"];
@@ -106,7 +110,8 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
         // A merged course's amount counts in its principal course's.
         importo = euro = kl::Variant(0.0);
     }
-    kl::Parameters valori = ValoriPeriodo(riga);
+    periodo = ValoriPeriodo(riga);
+    kl::Parameters valori = periodo;
     valori << qMakePair(QStringLiteral("pImporto"), importo) << qMakePair(QStringLiteral("pEuro"), euro)
            << qMakePair(QStringLiteral("pAllievi_Maschi"), maschi)
            << qMakePair(QStringLiteral("pAllievi_Femmine"), femmine);
@@ -115,37 +120,56 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
                                              QStringLiteral("Allievi_Maschi"), QStringLiteral("Allievi_Femmine")});
     esisteva = scrittura.scrivi(db, valori);
     // The period's values are those of the file from now on.
-    if (esisteva)
-        db.execute(kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo(),
-                   kl::FailOnError, ValoriPeriodo(riga));
+    static const QString cancellaValori =
+        kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo();
+    if (esisteva) db.execute(cancellaValori, kl::FailOnError, periodo);
 }
 
-void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
+void scriviSede(const RigaInAppoggio& riga, kl::Database& db, const kl::Parameters& periodo) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
-    kl::Parameters valori = ValoriPeriodo(riga);
-    for (const QString& colonna : kSede) {
+    kl::Parameters valori = periodo;
+    static const QStringList parametri = [] {
+        QStringList nomi;
+        for (const QString& colonna : kSede) nomi << QLatin1Char('p') + colonna;
+        return nomi;
+    }();
+    valori.reserve(valori.size() + kSede.size());
+    for (qsizetype i = 0; i < kSede.size(); ++i) {
+        const QString& colonna = kSede[i];
         const QString valore = !progetto                       ? riga.testo(colonna)
                                : colonna == u"CodComSedeGiust" ? QStringLiteral("099901")
                                                                : QString();
-        valori << qMakePair(QLatin1Char('p') + colonna, kl::Variant(valore));
+        valori << qMakePair(parametri[i], kl::Variant(valore));
     }
     static const ScritturaPeriodo scrittura(kParametriSede, QStringLiteral("Spese_Sostenute_SEDEGIUST"), kSede);
     scrittura.scrivi(db, valori);
 }
 
+// The print records one transfer has deleted, by the values that select
+// them: a later row of the same printed period (another activity of the
+// dossier) finds none left, and the transfer writes none.
+using StampatiCancellati = std::set<std::tuple<QString, qint32, qint16, quint8, double, QString, QString>>;
+
 // The period's declaration counts as not printed: it must be printed again.
-void cancellaStampati(const RigaInAppoggio& riga, kl::Database& db) {
+// The records' key, to be kept once the row is whole.
+StampatiCancellati::value_type cancellaStampati(const RigaInAppoggio& riga, kl::Database& db,
+                                                const StampatiCancellati& cancellati) {
     const quint8 quadrimestre = riga.Quadrimestre();
+    const qint16 anno = riga.AnnoSolare();
+    const double codDiret = kl::CDbl(riga[u"CodDiret"]);
+    StampatiCancellati::value_type
+        chiave{g_GrupOpe, g_Operatore, anno, quadrimestre, codDiret, riga.testo(u"AnnGest"), riga.testo(u"NumPratica")};
+    if (cancellati.count(chiave) > 0) return chiave;
     db.execute(QStringLiteral("DELETE FROM Stampati WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                    QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
-                   QStringLiteral(" AND AnnoSolare = ") + sqlTesto(QString::number(riga.AnnoSolare())) +
+                   QStringLiteral(" AND AnnoSolare = ") + sqlTesto(QString::number(anno)) +
                    QStringLiteral(" AND Quadrimestre = ") +
                    sqlTesto(quadrimestre == 99 ? QStringLiteral("C") : QString::number(quadrimestre)) +
-                   QStringLiteral(" AND CodDiret = ") + sqlNumero(kl::CDbl(riga[u"CodDiret"])) +
-                   QStringLiteral(" AND AnnGest = ") + sqlTesto(riga.testo(u"AnnGest")) +
-                   QStringLiteral(" AND NumPratica = ") + sqlTesto(riga.testo(u"NumPratica")),
+                   QStringLiteral(" AND CodDiret = ") + sqlNumero(codDiret) + QStringLiteral(" AND AnnGest = ") +
+                   sqlTesto(std::get<5>(chiave)) + QStringLiteral(" AND NumPratica = ") + sqlTesto(std::get<6>(chiave)),
                kl::FailOnError);
+    return chiave;
 }
 
 // After a write of the row refused as too long (3163): the first office
@@ -167,13 +191,14 @@ QString sedeTroppoLunga(kl::Database& db, const RigaInAppoggio& riga) {
 }
 
 // The accepted expense row, whole or not at all.
-void trasferisciSpesaIntera(const RigaInAppoggio& riga) {
+void trasferisciSpesaIntera(const RigaInAppoggio& riga, StampatiCancellati& cancellati) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     bool esisteva = false;
-    scriviSpesa(riga, db, esisteva);
-    scriviSede(riga, db);
-    cancellaStampati(riga, db);
+    kl::Parameters periodo;
+    scriviSpesa(riga, db, esisteva, periodo);
+    scriviSede(riga, db, periodo);
+    auto stampati = cancellaStampati(riga, db, cancellati);
     // A closing declaration changes what section 1 of the final report was
     // confirmed on: it must be confirmed again.
     if (riga.Quadrimestre() == 99)
@@ -181,13 +206,14 @@ void trasferisciSpesaIntera(const RigaInAppoggio& riga) {
                        QString::number(riga.IdAttivita()),
                    kl::FailOnError);
     transazione.commit();
+    cancellati.insert(std::move(stampati));
 }
 
 // The same; a value too long for its field is told with the row's activity
 // and period.
-void trasferisciSpesa(const RigaInAppoggio& riga) {
+void trasferisciSpesa(const RigaInAppoggio& riga, StampatiCancellati& cancellati) {
     try {
-        trasferisciSpesaIntera(riga);
+        trasferisciSpesaIntera(riga, cancellati);
     } catch (const kl::AppError& e) {
         if (e.number() != kl::dberr::FieldTooSmall) throw;
         const QString campo = sedeTroppoLunga(databaseAperto(g_dbKL5500), riga);
@@ -228,17 +254,23 @@ void trasferisciValore(const RigaInAppoggio& valore) {
         else
             ore = valoreScritto(valore[u"Ore"]);
     }
-    databaseAperto(g_dbKL5500)
-        .execute(kParametriPeriodo + QStringLiteral(", [pCod_Gruppo] Byte, [pCod_Spesa] Byte, [pVal_Att] Double, "
-                                                    "[pOre] Double; INSERT INTO Val_Att_e_Ore (IdAttivita, "
-                                                    "AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
-                                                    "VALUES ([pIdAttivita], [pAnnoSolare], [pQuadrimestre], "
-                                                    "[pCod_Gruppo], [pCod_Spesa], [pVal_Att], [pOre])"),
-                 kl::FailOnError,
-                 ValoriPeriodo(valore) << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
-                                       << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
-                                       << qMakePair(QStringLiteral("pVal_Att"), valAtt)
-                                       << qMakePair(QStringLiteral("pOre"), ore));
+    static const QString aggiungi =
+        kParametriPeriodo +
+        QStringLiteral(
+            ", [pCod_Gruppo] Byte, [pCod_Spesa] Byte, [pVal_Att] Double, [pOre] Double; INSERT INTO "
+            "Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, "
+            "Ore) VALUES ([pIdAttivita], [pAnnoSolare], [pQuadrimestre], [pCod_Gruppo], "
+            "[pCod_Spesa], [pVal_Att], [pOre])");
+    kl::Parameters valori;
+    valori.reserve(7);
+    // The period as ValoriPeriodo gives it, from the values read above.
+    valori << qMakePair(QStringLiteral("pIdAttivita"), kl::Variant(double(id)))
+           << qMakePair(QStringLiteral("pAnnoSolare"), kl::Variant(double(anno)))
+           << qMakePair(QStringLiteral("pQuadrimestre"), kl::Variant(double(quadrimestre)))
+           << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
+           << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
+           << qMakePair(QStringLiteral("pVal_Att"), valAtt) << qMakePair(QStringLiteral("pOre"), ore);
+    databaseAperto(g_dbKL5500).execute(aggiungi, kl::FailOnError, valori);
 }
 
 void avanza(ControlloInCorso& controllo) {
@@ -248,10 +280,11 @@ void avanza(ControlloInCorso& controllo) {
 }  // namespace
 
 bool TrasferisciSpese(ControlloInCorso& controllo) {
+    StampatiCancellati cancellati;
     for (const RigaInAppoggio& riga : std::as_const(controllo.speseControllate)) {
         const std::optional<qint16> c = codice(riga);
         if (c == 0) {
-            controllo.riga([&] { trasferisciSpesa(riga); });
+            controllo.riga([&] { trasferisciSpesa(riga, cancellati); });
             if (riga.Quadrimestre() == 99) controllo.imp.DatiChiusuraImportati = true;
             avanza(controllo);
         } else {

@@ -1,6 +1,9 @@
 #include "import/StagedKeys.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -15,24 +18,40 @@ bool numeroSemplice(double numero) {
     return std::isfinite(numero) && std::floor(numero) == numero && std::fabs(numero) <= 2147483647.0;
 }
 
+// The key is written into a buffer of the line and made a text once.
+using Scrittura = QVarLengthArray<char16_t, 128>;
+
+// The whole number's digits, as QString::number writes them.
+void aggiungiIntero(Scrittura& chiave, qint64 numero) {
+    char16_t cifre[24];
+    qsizetype i = qsizetype(std::size(cifre));
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? 0 - quint64(numero) : quint64(numero);
+    do {
+        cifre[--i] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (negativo) cifre[--i] = u'-';
+    chiave.append(cifre + i, qsizetype(std::size(cifre)) - i);
+}
+
 }  // namespace
 
 std::optional<QString> ChiaviInAppoggio::chiave(std::initializer_list<QString> testi,
                                                 std::initializer_list<double> numeri) {
-    QString chiave;
-    chiave.reserve(64);
+    Scrittura chiave;
     for (const QString& testo : testi) {
         if (!testoSemplice(testo)) return std::nullopt;
-        chiave += testo;
-        chiave += u'|';
+        chiave.append(reinterpret_cast<const char16_t*>(testo.constData()), testo.size());
+        chiave.append(u'|');
     }
     for (const double numero : numeri) {
         if (!numeroSemplice(numero)) return std::nullopt;
         // -0 and 0 are one number.
-        chiave += QString::number(qint64(numero));
-        chiave += u'|';
+        aggiungiIntero(chiave, qint64(numero));
+        chiave.append(u'|');
     }
-    return chiave;
+    return QString(reinterpret_cast<const QChar*>(chiave.constData()), chiave.size());
 }
 
 std::optional<bool> ChiaviInAppoggio::scritta(const std::optional<QString>& chiave) const {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,7 @@ const QString kLfCr = QStringLiteral("\n\r");
 
 struct Campo {
     int numero;        // field number in the line, from 1
-    QStringView tipo;  // type word of VerificaTipoValore
+    QStringView tipo;  // type word of VerificaTipoTesto
 };
 
 // The fields of a B line and their type words (field 9 has the currency rule
@@ -97,6 +98,8 @@ public:
         valori_ = db.openRecordset(QStringLiteral("Val_Att_e_Ore_CARICAEST"), kl::RecordsetType::Dynaset);
         if (!colonneDelleChiavi(*spese_, {})) chiaviSpese_.disattiva();
         if (!colonneDelleChiavi(*valori_, {"Cod_Gruppo", "Cod_Spesa"})) chiaviValori_.disattiva();
+        colonneSpese_ = Colonne(*spese_, kColonneSpesa);
+        colonneValori_ = Colonne(*valori_, kColonneValore);
     }
 
     // The entry that refuses the line, or an empty text when it was staged.
@@ -137,7 +140,7 @@ private:
     template <size_t N>
     bool valori(const Campo (&campi)[N]) const {
         bool validi = true;
-        for (const Campo& c : campi) validi = VerificaTipoValore(testo(c.numero), c.tipo) && validi;
+        for (const Campo& c : campi) validi = VerificaTipoTesto(campo(c.numero), c.tipo) && validi;
         return validi;
     }
 
@@ -202,13 +205,41 @@ private:
         return rs->field(0).numberValue() > 0;
     }
 
-    void chiaveInRiga(kl::Recordset& rs) const {
-        rs.setField("ProgrAttivita", testo(2));
-        rs.setField("AnnoInizio", testo(3));
-        rs.setField("ProgrAccorp", numero(4));
-        rs.setField("AnnGest", testo(5));
-        rs.setField("AnnoSolare", numero(6));
-        rs.setField("Quadrimestre", numero(7));
+    // The columns a staged row is written to, in the order they are set.
+    static constexpr const char* kColonneSpesa[] = {"ProgrAttivita",  "AnnoInizio",      "ProgrAccorp",
+                                                    "AnnGest",        "AnnoSolare",      "Quadrimestre",
+                                                    "Allievi_Maschi", "Allievi_Femmine", "Importo",
+                                                    "Euro",           "CodComSedeGiust", "CAPSedeGiust",
+                                                    "IndirSedeGiust", "PrefSedeGiust",   "TelSedeGiust"};
+    static constexpr const char* kColonneValore[] = {"ProgrAttivita", "AnnoInizio",   "ProgrAccorp", "AnnGest",
+                                                     "AnnoSolare",    "Quadrimestre", "Cod_Gruppo",  "Cod_Spesa",
+                                                     "Val_Att",       "Ore"};
+
+    // The columns' places in the cursor, found once for every line (-1 for
+    // a column the table lacks: writing it raises the cursor's error).
+    class Colonne {
+    public:
+        Colonne() = default;
+        template <size_t N>
+        Colonne(const kl::Recordset& rs, const char* const (&nomi)[N]) {
+            for (const char* nome : nomi) posti_.push_back(rs.fieldIndex(nome));
+        }
+        // Writes the next column of the list.
+        void scrivi(kl::Recordset& rs, qsizetype& prossima, const kl::Variant& valore) const {
+            rs.setField(posti_[size_t(prossima++)], valore);
+        }
+
+    private:
+        std::vector<int> posti_;
+    };
+
+    void chiaveInRiga(kl::Recordset& rs, const Colonne& colonne, qsizetype& prossima) const {
+        colonne.scrivi(rs, prossima, testo(2));
+        colonne.scrivi(rs, prossima, testo(3));
+        colonne.scrivi(rs, prossima, numero(4));
+        colonne.scrivi(rs, prossima, testo(5));
+        colonne.scrivi(rs, prossima, numero(6));
+        colonne.scrivi(rs, prossima, numero(7));
     }
 
     QString caricaSpesa(int n) {
@@ -221,16 +252,13 @@ private:
             return voceDuplicata(n, QStringLiteral("2, 3, 4, 5, 6, 7"));
         const ImportoImportato importo = ImportoDelFile(campo(9), imp_.ValutaImport);
         spese_->addNew();
-        chiaveInRiga(*spese_);
-        spese_->setField("Allievi_Maschi", numero(8));
-        spese_->setField("Allievi_Femmine", kl::Variant(0.0));
-        spese_->setField("Importo", kl::Variant(importo.lire));
-        spese_->setField("Euro", kl::Variant(importo.euro));
-        spese_->setField("CodComSedeGiust", testo(10));
-        spese_->setField("CAPSedeGiust", testo(11));
-        spese_->setField("IndirSedeGiust", testo(12));
-        spese_->setField("PrefSedeGiust", testo(13));
-        spese_->setField("TelSedeGiust", testo(14));
+        qsizetype prossima = 0;
+        chiaveInRiga(*spese_, colonneSpese_, prossima);
+        colonneSpese_.scrivi(*spese_, prossima, numero(8));
+        colonneSpese_.scrivi(*spese_, prossima, kl::Variant(0.0));
+        colonneSpese_.scrivi(*spese_, prossima, kl::Variant(importo.lire));
+        colonneSpese_.scrivi(*spese_, prossima, kl::Variant(importo.euro));
+        for (int f = 10; f <= 14; ++f) colonneSpese_.scrivi(*spese_, prossima, testo(f));
         salva(*spese_);
         chiaviSpese_.scrivi(chiaveRiga);
         return QString();
@@ -249,11 +277,9 @@ private:
             }))
             return voceDuplicata(n, QStringLiteral("2, 3, 4, 5, 6, 7, 8, 9"));
         valori_->addNew();
-        chiaveInRiga(*valori_);
-        valori_->setField("Cod_Gruppo", numero(8));
-        valori_->setField("Cod_Spesa", numero(9));
-        valori_->setField("Val_Att", numero(10));
-        valori_->setField("Ore", numero(11));
+        qsizetype prossima = 0;
+        chiaveInRiga(*valori_, colonneValori_, prossima);
+        for (int f = 8; f <= 11; ++f) colonneValori_.scrivi(*valori_, prossima, numero(f));
         salva(*valori_);
         chiaviValori_.scrivi(chiaveRiga);
         return QString();
@@ -273,6 +299,8 @@ private:
     kl::Database& db_;
     std::unique_ptr<kl::Recordset> spese_;
     std::unique_ptr<kl::Recordset> valori_;
+    Colonne colonneSpese_;
+    Colonne colonneValori_;
     // The keys of the rows staged so far.
     ChiaviInAppoggio chiaviSpese_;
     ChiaviInAppoggio chiaviValori_;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace {
 
 const QString kPrima = "#Z#,#INIZIO IMPORTA DATI ESTERNI DICHIARAZIONE DI SPESA#";
@@ -197,6 +199,78 @@ TEST(DeclarationFileValues, TypeWordsAcceptTheirValuesOnly) {
     for (const CasoTipo& caso : casi)
         EXPECT_EQ(VerificaTipoValore(caso.valore, caso.tipo), caso.valido)
             << caso.valore.debugString().toStdString() << " " << caso.tipo;
+}
+
+// The staging tests each field as the text it reads: the same answers.
+TEST(DeclarationFileValues, AFieldsTextIsTestedAsItsValueWouldBe) {
+    const struct {
+        const char* testo;
+        const char* tipo;
+        bool valido;
+    } casi[] = {
+        {"32767", "integer", true},
+        {"32768", "integer", false},
+        {"256", "byte", false},
+        {"-1", "byte", false},
+        {"1.0", "integer", false},
+        {"1,5", "integer", false},
+        {" 12 ", "integer", true},
+        {"+7", "byte", true},
+        {"", "integer", false},
+        {"12.5", "double", true},
+        {"-0.5", "double", false},
+        {"1e3", "long", false},
+        {"", "testo", true},
+        {"abc", "intero", true},
+        {"-0", "byte", true},
+        {"007", "byte", true},
+        {"1 2", "long", false},
+        {"+", "integer", false},
+        {"  ", "byte", false},
+        {"-5", "long", false},
+        {"99999999999999999999", "long", true},
+        {"99999999999999999999", "integer", false},
+    };
+    for (const auto& caso : casi) {
+        EXPECT_EQ(VerificaTipoTesto(QString::fromLatin1(caso.testo), QString::fromLatin1(caso.tipo)), caso.valido)
+            << caso.testo << " " << caso.tipo;
+        EXPECT_EQ(VerificaTipoValore(kl::Variant(QString::fromLatin1(caso.testo)), caso.tipo), caso.valido);
+    }
+}
+
+// A number of the file with decimals is the double the C reading of its
+// text gives, to the last bit, however many digits it has and wherever its
+// point stands.
+TEST(DeclarationFileValues, ADecimalIsReadAsTheCReadingOfItsText) {
+    QStringList testi{"0.1",
+                      "0.7",
+                      ".5",
+                      "-0.00",
+                      "1936.27",
+                      "123456789012.345",
+                      "999999999999999.9",
+                      "-.25",
+                      "12.",
+                      "+1.5",
+                      " 3.75 ",
+                      "0.30000000000000004",
+                      "100000000000000.1"};
+    // Digits whose quotient by a power of ten a naive reading rounds apart.
+    for (qint64 cifre = 1; cifre < 2000000; cifre = cifre * 7 + 3) {
+        for (int decimali = 1; decimali <= 9; ++decimali) {
+            const QString tutte = QString::number(cifre).rightJustified(decimali + 1, u'0');
+            testi << tutte.left(tutte.size() - decimali) + u'.' + tutte.right(decimali);
+        }
+    }
+    for (const QString& testo : testi) {
+        bool ok = false;
+        const double atteso = testo.trimmed().toDouble(&ok);
+        const std::optional<double> letto = NumeroDelFile(testo);
+        ASSERT_EQ(letto.has_value(), ok) << testo.toStdString();
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<quint64>(*letto), std::bit_cast<quint64>(atteso)) << testo.toStdString();
+        }
+    }
 }
 
 struct CasoImporto {

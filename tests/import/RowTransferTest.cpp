@@ -61,6 +61,23 @@ TEST_F(RowTransferTest, ANewPeriodIsDeclaredWithTheReceiptsAmountAndItsPrintReco
     EXPECT_FALSE(imp.DatiChiusuraImportati);
 }
 
+// Each transferred row's period has its print records deleted, those of
+// its own dossier only, whatever rows of the same period came before it.
+TEST_F(RowTransferTest, EachRowsPrintRecordsGoThoseOfAnotherDossierStay) {
+    sql("UPDATE Corsi SET NumPratica = '2009/9999' WHERE IdAttivita = 5001");
+    const auto stampatoDi = [this](const QString& pratica) {
+        sql(QString("INSERT INTO Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                    "NumPratica) VALUES ('A', 417, '2009', '2', 60, '2009', '%1')")
+                .arg(pratica));
+    };
+    for (const char* pratica : {"2009/1234", "2009/9999", "2009/5555"}) stampatoDi(pratica);
+    stagePeriodo({.id = fixture::kCorso});
+    stagePeriodo({.id = 5001});
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(codice(5001), "0");
+    EXPECT_EQ(rows("SELECT NumPratica FROM Stampati"), QStringList({"2009/5555"}));
+}
+
 TEST_F(RowTransferTest, AnOverwrittenPeriodKeepsOnlyTheFileValuesAndItsOtherColumns) {
     sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro, Allievi_Maschi, "
         "Allievi_Femmine, ContribPrivatoEuro) VALUES (1001, 2009, 2, 1, 1, 8, 5, 77)");

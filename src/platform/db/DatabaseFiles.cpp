@@ -6,7 +6,6 @@
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
-#include "platform/jetsql/TextCompare.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,16 +125,16 @@ void copyBytes(const QString& source, const QString& destination) {
     if (!copied) raiseDbError(dberr::CannotOpenFile, destination);
 }
 
-// Whether the file opens as a database whose schema reads. SQLite refuses
-// at that first read a file whose header counts more pages than it holds
-// (a copy cut short).
+// Reads a file's first page and its schema cookie, which starts a read
+// transaction: SQLite refuses there a file that is not a database of its
+// format and one whose header counts more pages than the file holds (a copy
+// cut short), without reading and parsing the whole schema.
+constexpr const char* kReadHeader = "PRAGMA schema_version";
+
+// Whether the file opens as a database whose header reads whole.
 bool opensWhole(const QString& path) {
     RawConnection db(path, SQLITE_OPEN_READONLY);
-    // Text columns and their indexes are in the engine's letter-case-blind
-    // order: the schema names it.
-    jet::registerCollation(db.get());
-    const int rc = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK;
+    return sqlite3_exec(db.get(), kReadHeader, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // Copies a database file byte for byte, consistent whatever other handles
@@ -148,9 +147,8 @@ bool opensWhole(const QString& path) {
 // cost several times the copy and find nothing new.
 void backupInto(const QString& source, const QString& destination) {
     RawConnection from(source, SQLITE_OPEN_READONLY);
-    jet::registerCollation(from.get());
     runSql(from.get(), "BEGIN");
-    runSql(from.get(), "SELECT count(*) FROM sqlite_master");
+    runSql(from.get(), kReadHeader);
     copyBytes(source, destination);
     runSql(from.get(), "COMMIT");
     if (!opensWhole(destination)) raiseDbError(dberr::CorruptDatabase, source);
