@@ -88,6 +88,25 @@ TEST_F(MaturatoRecalculationTest, EachActivityTakesTheRowsItsOwnLoadReads) {
     dialogs.verify();
 }
 
+TEST_F(MaturatoRecalculationTest, APrincipalCourseAddsItsMergedCoursesTotalsToItsOwn) {
+    // Under structure "N" the course counts the approved total of its merged
+    // course beside its own (10.005 + 0.001); the merged course, declaring
+    // the same item, keeps its own.
+    g_StrutturaProgetto = QStringLiteral("N");
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1 AND IdAttivita IN (1001, 1002)");
+    for (const char* approvata : {"1001, 2, 1, 18, 1001, 1, 10.005", "1002, 2, 1, 18, 1001, 1, 0.001"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, TotEuro) VALUES (%1)")
+                .arg(QLatin1String(approvata)));
+    for (const char* id : {"1001", "1002"})
+        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                           "Val_Att, Ore) VALUES (%1, 2010, 99, 2, 1, 1, 1)")
+                .arg(QLatin1String(id)));
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|10,01", "1002|11|1|0", "1003|11|1|100,01"}));
+    dialogs.verify();
+}
+
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
     g_StrutturaProgetto = QStringLiteral("X");
     expectStrutturaNonGestita(dialogs);
