@@ -30,6 +30,8 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
             durate_.insert(kl::CLng(rs->field(u"IdAttivita")), rs->field(u"DurataAnnOre"));
         rs->close();
     }
+    // The activities' rows are searched by activity (the tables' keys lead
+    // with it), so the reads grow with the dossier, not with the database.
     {
         // In each activity the order of its own read of the items, which is
         // also the year order in which an item's first declared row comes.
@@ -37,8 +39,9 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
             righeDellaPratica(QStringLiteral(
                                   "SELECT Q.IdAttivita, Q.Cod_Gruppo, Q.Cod_Spesa, Q.Val_Att, Q.Ore, Q.Cod_Conteggio, "
                                   "C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = "
-                                  "C.IdAttivita WHERE C.NumPratica = [pNumPratica] AND Q.Quadrimestre = 99 ORDER BY "
-                                  "Q.IdAttivita, Q.AnnoSolare, Q.Cod_Gruppo, Q.Cod_Spesa"),
+                                  "C.IdAttivita WHERE Q.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = "
+                                  "[pNumPratica]) AND Q.Quadrimestre = 99 ORDER BY Q.IdAttivita, Q.AnnoSolare, "
+                                  "Q.Cod_Gruppo, Q.Cod_Spesa"),
                               numPratica);
         for (; !rs->eof(); rs->moveNext()) {
             const Chiave chiave = chiaveRiga(*rs);
@@ -52,8 +55,8 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
     {
         const auto rs = righeDellaPratica(
             QStringLiteral("SELECT A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, A.Euro, A.TotEuro, A.Ore_Spesa FROM "
-                           "Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON A.IdAttivita = C.IdAttivita WHERE "
-                           "C.NumPratica = [pNumPratica] ORDER BY A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, "
+                           "Corsi_Spese_Approvate AS A WHERE A.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE "
+                           "NumPratica = [pNumPratica]) ORDER BY A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, "
                            "A.StatoAvanzamentoSpesa"),
             numPratica);
         for (; !rs->eof(); rs->moveNext()) {
