@@ -1,5 +1,6 @@
 #include "calc/ItemMaturato.h"
 
+#include "calc/ClosingReads.h"
 #include "calc/ItemMaturatoReads.h"
 #include "core/Globals.h"
 #include "core/FieldProcedures.h"
@@ -31,19 +32,39 @@ kl::Variant oreApprovateAccorpato(qint32 idAccorpato, int codGruppo, int codSpes
 }
 
 kl::Variant calcola(const Variante& variante, qint32 idAttivita, int annoSolare, int quadrimestre, int codGruppo,
-                    int codSpesa, bool accorpati) {
+                    int codSpesa, bool accorpati, const LettureChiusura* letture) {
     const bool conAnno = variante.annoSempre || annoSolare != 0;
-    const auto dichiarata =
-        rigaDichiarata(variante.query, idAttivita, annoSolare, conAnno, quadrimestre, codGruppo, codSpesa);
-    if (dichiarata->eof()) return kl::Variant(0.0);
-    const auto approvata = rigaApprovata(idAttivita, codGruppo, codSpesa);
-    const qint32 durata = durataCorso(idAttivita);
+    // The dossier's reads stand for the item's own reads of the closing
+    // rows of the final tables, and only for those.
+    const bool dellaPratica = letture && letture->copre(idAttivita) && !conAnno && quadrimestre == 99 &&
+                              variante.query == QLatin1String("Qry_Val_Att_e_Ore");
+    LettureChiusura::Dichiarata dichiarata;
+    const LettureChiusura::Approvata* approvataLetta = nullptr;
+    std::unique_ptr<kl::Recordset> approvata;
+    qint32 durata = 0;
+    if (dellaPratica) {
+        const LettureChiusura::Dichiarata* trovata = letture->dichiarata(idAttivita, codGruppo, codSpesa);
+        if (!trovata) return kl::Variant(0.0);
+        dichiarata = *trovata;
+        approvataLetta = letture->approvata(idAttivita, codGruppo, codSpesa);
+        // Without an approved row the item's own read answers, so that
+        // reading one of its fields fails as it always has.
+        if (!approvataLetta) approvata = rigaApprovata(idAttivita, codGruppo, codSpesa);
+        durata = kl::CLng(letture->durata(idAttivita));
+    } else {
+        const auto riga =
+            rigaDichiarata(variante.query, idAttivita, annoSolare, conAnno, quadrimestre, codGruppo, codSpesa);
+        if (riga->eof()) return kl::Variant(0.0);
+        approvata = rigaApprovata(idAttivita, codGruppo, codSpesa);
+        durata = durataCorso(idAttivita);
+        dichiarata = {riga->field(u"Val_Att"), riga->field(u"Ore"), riga->field(u"Cod_Conteggio")};
+    }
 
-    const kl::Variant codice = dichiarata->field(u"Cod_Conteggio");
-    const kl::Variant valAtt = dichiarata->field(u"Val_Att");
-    const kl::Variant ore = dichiarata->field(u"Ore");
-    const auto euro = [&] { return approvata->field(u"Euro"); };
-    const auto oreSpesa = [&] { return approvata->field(u"Ore_Spesa"); };
+    const kl::Variant codice = dichiarata.codConteggio;
+    const kl::Variant valAtt = dichiarata.valAtt;
+    const kl::Variant ore = dichiarata.ore;
+    const auto euro = [&] { return approvataLetta ? approvataLetta->euro : approvata->field(u"Euro"); };
+    const auto oreSpesa = [&] { return approvataLetta ? approvataLetta->oreSpesa : approvata->field(u"Ore_Spesa"); };
     // The sum over the merged courses' declared rows of one term per row.
     const auto sommaAccorpati = [&](const std::function<kl::Variant(const kl::Recordset&)>& termineRiga) {
         double somma = 0;
@@ -106,7 +127,7 @@ kl::Variant calcola(const Variante& variante, qint32 idAttivita, int annoSolare,
             return prodotto({euro(), kl::Variant(somma)});
         }
     case 99: {
-        const kl::Variant totEuro = approvata->field(u"TotEuro");
+        const kl::Variant totEuro = approvataLetta ? approvataLetta->totEuro : approvata->field(u"TotEuro");
         if (!accorpati) return totEuro;
         const double somma = sommaTotEuroAccorpati(idAttivita, codGruppo, codSpesa);
         return totEuro.isNull() ? kl::Variant::null() : kl::Variant(termine(totEuro) + somma);
@@ -125,16 +146,16 @@ kl::Variant calcola(const Variante& variante, qint32 idAttivita, int annoSolare,
 using namespace item_maturato_variants;
 
 kl::Variant CalcolaMaturatoPerCodiceConteggio(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,
-                                              int Cod_Spesa, bool ConsideraAccorpati) {
+                                              int Cod_Spesa, bool ConsideraAccorpati, const LettureChiusura* letture) {
     Variante v{QStringLiteral("Qry_Val_Att_e_Ore")};
     v.eccezione82 = true;
-    return calcola(v, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, ConsideraAccorpati);
+    return calcola(v, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, ConsideraAccorpati, letture);
 }
 
 kl::Variant CalcolaMaturatoPerCodiceConteggioProvvi(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,
                                                     int Cod_Spesa, bool ConsideraAccorpati) {
     const Variante v{QStringLiteral("Qry_Val_Att_e_Ore_Provvi")};
-    return calcola(v, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, ConsideraAccorpati);
+    return calcola(v, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, ConsideraAccorpati, nullptr);
 }
 
 kl::Variant CalcolaMaturatoSpesa2(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
@@ -142,5 +163,5 @@ kl::Variant CalcolaMaturatoSpesa2(qint32 IdAttivita, int AnnoSolare, int Quadrim
     Variante v{QStringLiteral("Qry_Val_Att_e_Ore")};
     v.annoSempre = true;
     v.oreApprovate = true;
-    return calcola(v, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, ConsideraAccorpati);
+    return calcola(v, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, ConsideraAccorpati, nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+class LettureChiusura;
+
 // The maturato (accrued amount, in euro) of one approved spending item of an
 // activity, by the item's counting code (Centri_di_Costo_Spese.Cod_Conteggio
 // through the stored query of the declared values). Only the dispatchers of
@@ -26,8 +28,12 @@
 // On the final tables (Qry_Val_Att_e_Ore). An unrecognised or empty code
 // shows the anomaly message, except item 4.1 under directive 82 of 2011,
 // which has no counting code there and accrues 0 silently.
+// With `letture` (the dossier's closing rows read once) the closing item
+// (year 0, period 99) of an activity they cover takes its declared and
+// approved rows and course duration from them: the same result.
 kl::Variant CalcolaMaturatoPerCodiceConteggio(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,
-                                              int Cod_Spesa, bool ConsideraAccorpati);
+                                              int Cod_Spesa, bool ConsideraAccorpati,
+                                              const LettureChiusura* letture = nullptr);
 
 // The same on the work copy of the declared values (Qry_Val_Att_e_Ore_Provvi);
 // merged courses are still read from the final tables; no exception to the

@@ -39,11 +39,19 @@ std::optional<bool> decidi(const QString& tipoAttivita, bool secondaVersione) {
 
 using Calcolatore = kl::Variant (*)(qint32, int, int, int, int, bool);
 
-double maturato(Calcolatore calcolatore, bool secondaVersione, qint32 idAttivita, int annoSolare, int quadrimestre,
-                int codGruppo, int codSpesa, const QString& tipoAttivita) {
+// `calcolo` computes the item given whether the merged courses count.
+template <typename Calcolo>
+double maturatoCon(bool secondaVersione, const QString& tipoAttivita, const Calcolo& calcolo) {
     const std::optional<bool> accorpati = decidi(tipoAttivita, secondaVersione);
     if (!accorpati) return 0;
-    return kl::CDbl(calcolatore(idAttivita, annoSolare, quadrimestre, codGruppo, codSpesa, *accorpati));
+    return kl::CDbl(calcolo(*accorpati));
+}
+
+double maturato(Calcolatore calcolatore, bool secondaVersione, qint32 idAttivita, int annoSolare, int quadrimestre,
+                int codGruppo, int codSpesa, const QString& tipoAttivita) {
+    return maturatoCon(secondaVersione, tipoAttivita, [&](bool accorpati) {
+        return calcolatore(idAttivita, annoSolare, quadrimestre, codGruppo, codSpesa, accorpati);
+    });
 }
 
 }  // namespace maturato_dispatch_detail
@@ -51,21 +59,30 @@ double maturato(Calcolatore calcolatore, bool secondaVersione, qint32 idAttivita
 using namespace maturato_dispatch_detail;
 
 double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
-                              const QString& TipoAttivita) {
+                              const QString& TipoAttivita, const LettureChiusura* letture) {
     double risultato = 0;
     kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     ripeti.onError([](const kl::AppError& e) { kl::MsgBox(QString::number(e.number()) + e.description()); });
     const bool riuscito = ripeti.run([&] {
-        risultato = maturato(&CalcolaMaturatoPerCodiceConteggio, false, IdAttivita, AnnoSolare, Quadrimestre,
-                             Cod_Gruppo, Cod_Spesa, TipoAttivita);
+        risultato = maturatoCon(false, TipoAttivita, [&](bool accorpati) {
+            return CalcolaMaturatoPerCodiceConteggio(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa,
+                                                     accorpati, letture);
+        });
     });
     return riuscito ? risultato : 0;
 }
 
+double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                              const QString& TipoAttivita) {
+    return CalcolaMaturatoPerTipo(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, TipoAttivita, nullptr);
+}
+
 double CalcolaMaturatoPerTipoRideterminati(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,
                                            int Cod_Spesa, const QString& TipoAttivita) {
-    return maturato(&CalcolaMaturatoPerCodiceConteggio, false, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo,
-                    Cod_Spesa, TipoAttivita);
+    return maturatoCon(false, TipoAttivita, [&](bool accorpati) {
+        return CalcolaMaturatoPerCodiceConteggio(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa,
+                                                 accorpati);
+    });
 }
 
 double CalcolaMaturatoPerTipoProvvi(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class LettureChiusura;
+
 // The maturato of one spending item of an activity, in euro and unrounded,
 // decided by the directive structure g_StrutturaProgetto and the activity's
 // type (compared exactly: "i" is not "I"):
@@ -25,6 +27,10 @@
 // user may retry the item (a bounded number of times).
 double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
                               const QString& TipoAttivita);
+// The same with the dossier's closing rows read once (`letture`) given to
+// the calculator.
+double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                              const QString& TipoAttivita, const LettureChiusura* letture);
 
 // On the final tables; failures reach the caller.
 double CalcolaMaturatoPerTipoRideterminati(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,

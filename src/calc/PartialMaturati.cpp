@@ -1,6 +1,7 @@
 #include "calc/PartialMaturati.h"
 
 #include "calc/BoundReads.h"
+#include "calc/ClosingReads.h"
 #include "calc/MaturatoDispatch.h"
 #include "calc/PartialMaturatiSupport.h"
 #include "core/DatabaseHandles.h"
@@ -16,42 +17,57 @@ using namespace partial_maturati_detail;
 namespace partial_maturati_detail {
 
 bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce& calcolo,
-                    const std::function<bool()>& salta, const QString& titoloMancante) {
+                    const std::function<bool()>& salta, const QString& titoloMancante, const LettureChiusura* letture) {
+    const bool dellaPratica = letture && letture->copre(idAttivita);
+    std::unique_ptr<kl::Recordset> rs;
     // Several years can hold a closing row of one item: year and item order.
-    const auto rs = calc_bound_reads::
-        snapshotLegato(QStringLiteral(
-                           "PARAMETERS [pIdAttivita] Long; SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM "
+    if (!dellaPratica)
+        rs = calc_bound_reads::snapshotLegato(
+            QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM "
                            "Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE "
                            "Q.IdAttivita = [pIdAttivita] AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, "
                            "Q.Cod_Spesa"),
-                       calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
-    MappaMacrovoci mappe(QStringLiteral("CdC_Ms"));
-    for (; !rs->eof(); rs->moveNext()) {
-        if (salta()) continue;
-        const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
-        const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
-        const double maturato = calcolo(idAttivita, codGruppo, codSpesa, kl::CStr(rs->field(u"TipoAttivita")));
+            calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+    MappaMacrovoci propria(QStringLiteral("CdC_Ms"));
+    MappaMacrovoci& mappe = dellaPratica ? letture->mappa() : propria;
+    // One item written; false when its mapping is missing.
+    const auto scrivi = [&](const kl::Variant& gruppo, const kl::Variant& spesa, const kl::Variant& tipo) {
+        if (salta()) return true;
+        const int codGruppo = kl::CByte(gruppo);
+        const int codSpesa = kl::CByte(spesa);
+        const double maturato = calcolo(idAttivita, codGruppo, codSpesa, kl::CStr(tipo));
         const auto mappa = mappe.macrovoce(codGruppo, codSpesa);
         if (!mappa) {
             if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
-            rs->close();
             return false;
         }
         inserisciRiga(tabella, idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+        return true;
+    };
+    if (dellaPratica) {
+        for (const LettureChiusura::Voce& voce : letture->voci(idAttivita))
+            if (!scrivi(voce.codGruppo, voce.codSpesa, voce.tipoAttivita)) return false;
+        return true;
+    }
+    for (; !rs->eof(); rs->moveNext()) {
+        if (!scrivi(rs->field(u"Cod_Gruppo"), rs->field(u"Cod_Spesa"), rs->field(u"TipoAttivita"))) {
+            rs->close();
+            return false;
+        }
     }
     rs->close();
     return true;
 }
 
 bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
-                    const QString& titoloMancante) {
+                    const QString& titoloMancante, const LettureChiusura* letture) {
     try {
         return scriviChiusura(
             idAttivita, QStringLiteral("TblMaturatiParziali"),
-            [](qint32 id, int codGruppo, int codSpesa, const QString& tipo) {
-                return CalcolaMaturatoPerTipo(id, 0, 99, codGruppo, codSpesa, tipo);
+            [letture](qint32 id, int codGruppo, int codSpesa, const QString& tipo) {
+                return CalcolaMaturatoPerTipo(id, 0, 99, codGruppo, codSpesa, tipo, letture);
             },
-            salta, titoloMancante);
+            salta, titoloMancante, letture);
     } catch (const kl::AppError& e) {
         erroreCaricamento(caricatore, kTitoloErrore, e);
         return false;
@@ -60,10 +76,10 @@ bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::fun
 
 }  // namespace partial_maturati_detail
 
-bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante) {
+bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante, const LettureChiusura* letture) {
     return caricaChiusura(
         QStringLiteral("CaricaMaturatiParziali580"), IdAttivita, [] { return false; },
-        mancante == MappaMancante::Segnala ? kTitoloMappaMancante : QString());
+        mancante == MappaMancante::Segnala ? kTitoloMappaMancante : QString(), letture);
 }
 
 bool CaricaMaturatiParziali_P82() {

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class LettureChiusura;
+
 // Loaders of the scratch table TblMaturatiParziali: one row per spending
 // item of an activity (IdAttivita, Cod_Gruppo, Cod_Spesa, the macro-item
 // Cod_Gruppo_M and Cod_Spesa_M of the directive's mapping, Tot_Spesa in
@@ -31,8 +33,12 @@ bool CaricaMaturatiParziali();
 // missing mapping stops the load with false and, unless the caller asks for
 // the message (a caller that undoes its work on false, so the user learns
 // why), says nothing.
+// With `letture` (the closing rows of the activity's dossier read once, for
+// a recomputation of every activity of the dossier) the items and their
+// rows are taken from them: the same rows and messages.
 enum class MappaMancante { Silenziosa, Segnala };
-bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante = MappaMancante::Silenziosa);
+bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante = MappaMancante::Silenziosa,
+                               const LettureChiusura* letture = nullptr);
 
 // For the plan g_IdAttivita: empties the whole table (rows of every
 // activity), then writes one row per item and macro-item with the sum

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+class LettureChiusura;
+
 // What the loaders of the partial maturati share.
 namespace partial_maturati_detail {
 
@@ -61,12 +63,15 @@ using CalcoloVoce = std::function<double(qint32, int, int, const QString&)>;
 // item: true leaves it out. A missing mapping stops with false, after the
 // message when `titoloMancante` is not empty; the rows already written stay.
 // Errors reach the caller.
+// With `letture` covering the activity its items and the mapping come from
+// them.
 bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce& calcolo,
-                    const std::function<bool()>& salta, const QString& titoloMancante);
+                    const std::function<bool()>& salta, const QString& titoloMancante,
+                    const LettureChiusura* letture = nullptr);
 
 // scriviChiusura into TblMaturatiParziali with CalcolaMaturatoPerTipo (year
 // 0, period 99); errors are trapped and shown under the loader's name.
 bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
-                    const QString& titoloMancante);
+                    const QString& titoloMancante, const LettureChiusura* letture = nullptr);
 
 }  // namespace partial_maturati_detail

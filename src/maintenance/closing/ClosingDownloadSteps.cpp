@@ -1,5 +1,6 @@
 #include "maintenance/closing/ClosingDownloadSteps.h"
 
+#include "calc/ClosingReads.h"
 #include "calc/MacroItemMaturati.h"
 #include "calc/PartialMaturati.h"
 #include "core/ClientCompanyPredicates.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+
+#include <optional>
 
 namespace {
 
@@ -157,6 +160,15 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         // fails undoes only its own changes).
         kl::Database& db = databaseAperto(g_dbKL5500);
         kl::Transaction transazione(db);
+        // The dossier's closing rows read once for all its activities rather
+        // than three reads per item. When they cannot be read each activity
+        // reads its own, and meets (and shows) the failure as it always has.
+        std::optional<LettureChiusura> letture;
+        try {
+            letture.emplace(NumPratica);
+        } catch (const kl::AppError&) {
+            letture.reset();
+        }
         try {
             for (const qint32 id : attivita) {
                 // The scratch table is emptied before each activity, as the
@@ -164,7 +176,7 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
                 // earlier load (an earlier recomputation of the dossier
                 // among them) would otherwise be added into its sums.
                 db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
-                CaricaMaturatiParziali580(id);
+                CaricaMaturatiParziali580(id, MappaMancante::Silenziosa, letture ? &*letture : nullptr);
                 CaricaMacrovoci580(id);
             }
         } catch (...) {

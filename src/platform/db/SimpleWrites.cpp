@@ -363,9 +363,21 @@ qsizetype SimpleWrite::Literal::length() const {
     return value.size() - quotes / 2 - lowSurrogates;
 }
 
-std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
+namespace {
+
+// The table a simple write names and the field each of its columns names;
+// none when the table or a field is unknown or a value's kind does not suit
+// its field.
+struct WriteFields {
+    const TableInfo* info = nullptr;
+    QVarLengthArray<int, 16> positions;
+};
+
+std::optional<WriteFields> writeFields(DbCore& core, const SimpleWrite& write) {
     using Literal = SimpleWrite::Literal;
-    const TableInfo* info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
+    WriteFields found;
+    found.info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
+    const TableInfo* info = found.info;
     if (!info) return std::nullopt;
     FieldRules& rules = core.fieldRules();
     if (write.bareTable && rules.reservedTableName(*info, write.table)) return std::nullopt;
@@ -373,7 +385,7 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
         const int i = rules.fieldPosition(*info, name, bare ? use : BareName::Refused);
         return i >= 0 && suits(value, info->fields[i].type) ? i : -1;
     };
-    QVarLengthArray<int, 16> positions;
+    QVarLengthArray<int, 16>& positions = found.positions;
     for (qsizetype k = 0; k < write.columns.size(); ++k) {
         const int i = positionOf(write.columns[k], write.bareColumns[k], BareName::AsColumn, write.values[k]);
         if (i < 0 || std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
@@ -384,6 +396,24 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
                        write.conditionValues[k]) < 0)
             return std::nullopt;
     }
+    return found;
+}
+
+}  // namespace
+
+bool runsAsTranslated(DbCore& core, const SimpleWrite& write) {
+    const std::optional<WriteFields> fields = writeFields(core, write);
+    return fields &&
+           core.fieldRules().literalsStand(*fields->info, write,
+                                           std::span<const int>(fields->positions.data(), fields->positions.size()));
+}
+
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
+    const std::optional<WriteFields> fields = writeFields(core, write);
+    if (!fields) return std::nullopt;
+    const TableInfo* info = fields->info;
+    const QVarLengthArray<int, 16>& positions = fields->positions;
+    FieldRules& rules = core.fieldRules();
 
     ResolvedWrite resolved;
     resolved.plain = rules.literalsStand(*info, write, std::span<const int>(positions.data(), positions.size()));

@@ -78,4 +78,8 @@ struct ResolvedWrite {
 // `withParts` the translation has its parts in any case.
 std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts = false);
 
+// Whether the write resolves and runs as translated (ResolvedWrite::plain),
+// without making its translation.
+bool runsAsTranslated(DbCore& core, const SimpleWrite& write);
+
 }  // namespace kl::db

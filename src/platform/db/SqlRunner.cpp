@@ -188,30 +188,70 @@ void SqlRunner::makeShape(ShapeCache::Entry& entry, const StatementShape& shape,
     made0->declared = t.parameters;
     made0->first = first;
     made0->used = used;
+    makePlainShape(*made0, shape, jetSql, failOnError);
     entry.made = std::move(made0);
     entry.refused = false;
 }
 
+void SqlRunner::makePlainShape(ShapeTemplate& made, const StatementShape& shape, const QString& jetSql,
+                               bool failOnError) {
+    if (!made.declared.isEmpty()) return;
+    // A plain translation as the statement alone would run it.
+    const auto plainOf = [&](const QString& text) -> std::optional<QString> {
+        const auto write = SimpleWrite::parse(text);
+        if (!write || !write->insert) return std::nullopt;
+        const auto resolved = resolveWrite(core_, *write);
+        if (!resolved) return std::nullopt;
+        return failOnError ? resolved->translation.sql : skippingRows(resolved->translation.sql);
+    };
+    QString plain[2];
+    QList<bool> used;
+    for (int set = 0; set < 2; ++set) {
+        const QStringList standIns = shape.standIns(set);
+        const std::optional<QString> sql = plainOf(shape.with(jetSql, standIns));
+        if (!sql) return;
+        plain[set] = *sql;
+        if (!parameterize(plain[set], shape.literals, standIns, made.first, set == 0 ? &used : nullptr)) return;
+    }
+    const std::optional<QString> own = plainOf(jetSql);
+    if (!own || plain[0] != plain[1] || withLiterals(plain[0], shape.literals, jetSql, made.first) != *own) return;
+    made.plainSql = plain[0];
+    made.plainUsed = used;
+}
+
+void SqlRunner::bindLiterals(SqlStatement& st, const ShapeTemplate& shape, const QList<bool>& used,
+                             const StatementShape& literals, const QString& jetSql) {
+    for (qsizetype i = 0; i < literals.literals.size(); ++i) {
+        if (!used[i]) continue;
+        const StatementShape::Literal& literal = literals.literals[i];
+        const int position = shape.first + int(i);
+        const QStringView written = QStringView(jetSql).mid(literal.start, literal.length);
+        if (literal.decimal) {
+            st.bind(position, Variant(core_.translations().shapes().sqliteReal(core_.handle(), written)));
+        } else if (literal.text && !written.mid(1, written.size() - 2).contains(written[0])) {
+            st.bindText(position, written.mid(1, written.size() - 2));  // no quote to undouble
+        } else {
+            st.bind(position, valueOf(literal, jetSql));
+        }
+    }
+}
+
 int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
                         const Parameters& parameters) {
+    // A statement whose values need no rule call runs without them, as it
+    // would alone; the others through the rule calls.
+    bool plain = false;
     try {
-        if (!shape.prepared.valid()) shape.prepared = SqlStatement(core_.handle(), shape.sql);
-        SqlStatement& st = shape.prepared;
+        if (!shape.plainSql.isEmpty()) {
+            const auto write = SimpleWrite::parse(jetSql);
+            plain = write && runsAsTranslated(core_, *write);
+        }
+        if (plain && !shape.plainPrepared.valid()) shape.plainPrepared = SqlStatement(core_.handle(), shape.plainSql);
+        if (!plain && !shape.prepared.valid()) shape.prepared = SqlStatement(core_.handle(), shape.sql);
+        SqlStatement& st = plain ? shape.plainPrepared : shape.prepared;
         st.reset();
         bindParameters(st, shape.declared, parameters);
-        for (qsizetype i = 0; i < literals.literals.size(); ++i) {
-            if (!shape.used[i]) continue;
-            const StatementShape::Literal& literal = literals.literals[i];
-            const int position = shape.first + int(i);
-            const QStringView written = QStringView(jetSql).mid(literal.start, literal.length);
-            if (literal.decimal) {
-                st.bind(position, Variant(core_.translations().shapes().sqliteReal(core_.handle(), written)));
-            } else if (literal.text && !written.mid(1, written.size() - 2).contains(written[0])) {
-                st.bindText(position, written.mid(1, written.size() - 2));  // no quote to undouble
-            } else {
-                st.bind(position, valueOf(literal, jetSql));
-            }
-        }
+        bindLiterals(st, shape, plain ? shape.plainUsed : shape.used, literals, jetSql);
         st.run();
         st.reset();
         return sqlite3_changes(core_.handle());

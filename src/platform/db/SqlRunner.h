@@ -56,6 +56,12 @@ private:
                    const jet::Translation& t, bool failOnError);
     int runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
                  const Parameters& parameters);
+    // The template's plain form (ShapeTemplate::plainSql), when the shape is
+    // a simple INSERT whose plain translations prove it.
+    void makePlainShape(ShapeTemplate& made, const StatementShape& shape, const QString& jetSql, bool failOnError);
+    // Binds a statement's literals as the template's parameters.
+    void bindLiterals(SqlStatement& st, const ShapeTemplate& shape, const QList<bool>& used,
+                      const StatementShape& literals, const QString& jetSql);
     // A simple write (SimpleWrites.h) whose values need no rule calls.
     int runPlain(const jet::Translation& t, bool failOnError);
     int runSelectInto(const jet::Translation& t, const Parameters& parameters);

@@ -68,6 +68,13 @@ struct ShapeTemplate {
     int first = 1;         // the parameter of literal 0
     QList<bool> used;      // per literal: whether the SQL holds it
     SqlStatement prepared;
+    // Of a simple INSERT (SimpleWrites.h): its translation without the rule
+    // calls, with the same parameters, run instead of `sql` by a statement
+    // whose values need no rule call (as the statement alone would run);
+    // empty when the shape has none.
+    QString plainSql;
+    QList<bool> plainUsed;
+    SqlStatement plainPrepared;
 };
 
 // Replaces in `sql` each stand-in by its parameter; false when a stand-in

@@ -63,6 +63,50 @@ TEST_F(MaturatoRecalculationTest, ARecalculationReplacesTheSumsRatherThanAddingT
     EXPECT_EQ(maturati(), QStringList{"1003|11|1|100,01"});
 }
 
+TEST_F(MaturatoRecalculationTest, EachActivityTakesTheRowsItsOwnLoadReads) {
+    // Item 2.2 now accrues Euro x Val_Att x 100 hours. The course declares
+    // both items, item 2.2 in two years (each of its rows takes the first
+    // year's values), and has item 2.1 approved at two stages (the lowest
+    // counts): 10.005 + 2 x (0.01 x 2 x 100). The intervention's item 2.2
+    // has no approved row: the error is shown and the item counts 0.
+    sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 1 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2");
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 2 AND Cod_Spesa IN (1, 2) AND IdAttivita IN (1001, "
+        "1003)");
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+        "IdCorsoPrincipale, Euro, TotEuro) VALUES (1003, 2, 1, 18, 1003, 1, 100.005)");
+    for (const char* approvata : {"2, 1, 18, 1001, 1, 30", "2, 1, 17, 1001, 1, 10.005", "2, 2, 18, 1001, 0.01, 5"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, TotEuro) VALUES (1001, %1)")
+                .arg(QLatin1String(approvata)));
+    for (const char* dichiarata : {"2011, 99, 2, 2, 7", "2010, 99, 2, 2, 2", "2010, 99, 2, 1, 1"})
+        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                           "Val_Att, Ore) VALUES (1001, %1, 1)")
+                .arg(QLatin1String(dichiarata)));
+    dialogs.expectMessage("3021Nessun record corrente.");
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|14,01", "1003|11|1|100,01"}));
+    dialogs.verify();
+}
+
+TEST_F(MaturatoRecalculationTest, APrincipalCourseAddsItsMergedCoursesTotalsToItsOwn) {
+    // Under structure "N" the course counts the approved total of its merged
+    // course beside its own (10.005 + 0.001); the merged course, declaring
+    // the same item, keeps its own.
+    g_StrutturaProgetto = QStringLiteral("N");
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1 AND IdAttivita IN (1001, 1002)");
+    for (const char* approvata : {"1001, 2, 1, 18, 1001, 1, 10.005", "1002, 2, 1, 18, 1001, 1, 0.001"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, TotEuro) VALUES (%1)")
+                .arg(QLatin1String(approvata)));
+    for (const char* id : {"1001", "1002"})
+        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                           "Val_Att, Ore) VALUES (%1, 2010, 99, 2, 1, 1, 1)")
+                .arg(QLatin1String(id)));
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|10,01", "1002|11|1|0", "1003|11|1|100,01"}));
+    dialogs.verify();
+}
+
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
     g_StrutturaProgetto = QStringLiteral("X");
     expectStrutturaNonGestita(dialogs);

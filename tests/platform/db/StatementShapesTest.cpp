@@ -266,6 +266,42 @@ TEST_F(StatementShapesTest, AChangedTableGivesTheShapeItsNewRules) {
     EXPECT_EQ(rows().size(), 3);
 }
 
+// From its third run a simple INSERT whose values break no rule runs
+// without the rule calls; one of the same shape whose values break a rule or
+// a key still fails with FailOnError and is left out without, as alone.
+TEST_F(StatementShapesTest, AnInsertOfAKeptShapeMeetsTheRulesAsItWouldAlone) {
+    const QString insert = QStringLiteral(
+        "INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso, Ore, Importo) VALUES (%1, 'P', '%2', %3, "
+        "%4)");
+    const auto run = [&](int id, const char* den, int ore, int options) {
+        db->execute(insert.arg(id).arg(QLatin1String(den)).arg(ore).arg(id + 0.125), options);
+        return db->recordsAffected();
+    };
+    for (const int options : {int(kl::FailOnError), 0}) {
+        SCOPED_TRACE(options);
+        const int base = options == 0 ? 10 : 0;
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(run(base + i, "Corso", i, options), 1);
+        if (options != 0) {
+            EXPECT_EQ(errorOf([&] { run(base + 4, "", 4, options); }), 3315);
+            EXPECT_EQ(errorOf([&] { run(base + 1, "Corso", 1, options); }), 3022);
+            EXPECT_EQ(errorOf([&] { run(base + 4, "Corso", 70000, options); }), 6);
+        } else {
+            EXPECT_EQ(run(base + 4, "", 4, options), 0);
+            EXPECT_EQ(run(base + 1, "Corso", 1, options), 0);
+        }
+        EXPECT_EQ(run(base + 5, "Corso", 5, options), 1);
+    }
+    EXPECT_EQ(rowTexts(*db, "SELECT IdAttivita, DenCorso, Ore, Importo FROM Corsi ORDER BY IdAttivita"),
+              (QStringList{"Long(1)|String(\"Corso\")|Integer(1)|Double(1.125)",
+                           "Long(2)|String(\"Corso\")|Integer(2)|Double(2.125)",
+                           "Long(3)|String(\"Corso\")|Integer(3)|Double(3.125)",
+                           "Long(5)|String(\"Corso\")|Integer(5)|Double(5.125)",
+                           "Long(11)|String(\"Corso\")|Integer(1)|Double(11.125)",
+                           "Long(12)|String(\"Corso\")|Integer(2)|Double(12.125)",
+                           "Long(13)|String(\"Corso\")|Integer(3)|Double(13.125)",
+                           "Long(15)|String(\"Corso\")|Integer(5)|Double(15.125)"}));
+}
+
 // A statement whose values are all bound is kept prepared from its second
 // run: each run writes its own values, breaks the rules as it would alone,
 // and follows the rules of the table as they are when it runs.

@@ -1,0 +1,85 @@
+#include "calc/ClosingReads.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+std::unique_ptr<kl::Recordset> righeDellaPratica(const QString& sql, const QString& numPratica) {
+    return databaseAperto(g_dbKL5500)
+        .openRecordset(QStringLiteral("PARAMETERS [pNumPratica] Text(255); ") + sql, kl::RecordsetType::Snapshot, 0,
+                       {{QStringLiteral("pNumPratica"), kl::Variant(numPratica)}});
+}
+
+std::pair<qint64, std::pair<qint64, qint64>> chiaveRiga(const kl::Recordset& rs) {
+    return {kl::CLng(rs.field(u"IdAttivita")), {kl::CLng(rs.field(u"Cod_Gruppo")), kl::CLng(rs.field(u"Cod_Spesa"))}};
+}
+
+}  // namespace
+
+LettureChiusura::LettureChiusura(const QString& numPratica) {
+    {
+        const auto rs =
+            righeDellaPratica(QStringLiteral(
+                                  "SELECT IdAttivita, DurataAnnOre FROM Corsi WHERE NumPratica = [pNumPratica]"),
+                              numPratica);
+        for (; !rs->eof(); rs->moveNext())
+            durate_.insert(kl::CLng(rs->field(u"IdAttivita")), rs->field(u"DurataAnnOre"));
+        rs->close();
+    }
+    // The activities' rows are searched by activity (the tables' keys lead
+    // with it), so the reads grow with the dossier, not with the database.
+    {
+        // In each activity the order of its own read of the items, which is
+        // also the year order in which an item's first declared row comes.
+        const auto rs =
+            righeDellaPratica(QStringLiteral(
+                                  "SELECT Q.IdAttivita, Q.Cod_Gruppo, Q.Cod_Spesa, Q.Val_Att, Q.Ore, Q.Cod_Conteggio, "
+                                  "C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = "
+                                  "C.IdAttivita WHERE Q.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = "
+                                  "[pNumPratica]) AND Q.Quadrimestre = 99 ORDER BY Q.IdAttivita, Q.AnnoSolare, "
+                                  "Q.Cod_Gruppo, Q.Cod_Spesa"),
+                              numPratica);
+        for (; !rs->eof(); rs->moveNext()) {
+            const Chiave chiave = chiaveRiga(*rs);
+            voci_[qint32(chiave.first)].append(
+                {rs->field(u"Cod_Gruppo"), rs->field(u"Cod_Spesa"), rs->field(u"TipoAttivita")});
+            if (!dichiarate_.contains(chiave))
+                dichiarate_.insert(chiave, {rs->field(u"Val_Att"), rs->field(u"Ore"), rs->field(u"Cod_Conteggio")});
+        }
+        rs->close();
+    }
+    {
+        const auto rs = righeDellaPratica(
+            QStringLiteral("SELECT A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, A.Euro, A.TotEuro, A.Ore_Spesa FROM "
+                           "Corsi_Spese_Approvate AS A WHERE A.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE "
+                           "NumPratica = [pNumPratica]) ORDER BY A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, "
+                           "A.StatoAvanzamentoSpesa"),
+            numPratica);
+        for (; !rs->eof(); rs->moveNext()) {
+            const Chiave chiave = chiaveRiga(*rs);
+            if (!approvate_.contains(chiave))
+                approvate_.insert(chiave, {rs->field(u"Euro"), rs->field(u"TotEuro"), rs->field(u"Ore_Spesa")});
+        }
+        rs->close();
+    }
+}
+
+const QList<LettureChiusura::Voce>& LettureChiusura::voci(qint32 idAttivita) const {
+    static const QList<Voce> nessuna;
+    const auto trovate = voci_.constFind(idAttivita);
+    return trovate == voci_.constEnd() ? nessuna : *trovate;
+}
+
+const LettureChiusura::Dichiarata* LettureChiusura::dichiarata(qint32 idAttivita, int codGruppo, int codSpesa) const {
+    const auto trovata = dichiarate_.constFind({idAttivita, {codGruppo, codSpesa}});
+    return trovata == dichiarate_.constEnd() ? nullptr : &*trovata;
+}
+
+const LettureChiusura::Approvata* LettureChiusura::approvata(qint32 idAttivita, int codGruppo, int codSpesa) const {
+    const auto trovata = approvate_.constFind({idAttivita, {codGruppo, codSpesa}});
+    return trovata == approvate_.constEnd() ? nullptr : &*trovata;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "calc/PartialMaturatiSupport.h"
+#include "platform/base/Variant.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+#include <utility>
+
+// The rows the closing maturato of a dossier's activities reads, read once
+// for the whole dossier instead of three reads per item: a recomputation of
+// every activity of a large dossier would otherwise open some four thousand
+// reads. Each answer is the one the item's own read gives (the same source,
+// the same order, the first row kept where the item's read keeps the first
+// one), so a calculation given these reads writes what it writes without
+// them. Valid while the rows read do not change (the span of one
+// recomputation, which writes none of them).
+class LettureChiusura {
+public:
+    // An item of an activity's closing declaration (Qry_Val_Att_e_Ore,
+    // period 99, any year), in year and item order, with the activity's
+    // type: the values as read.
+    struct Voce {
+        kl::Variant codGruppo;
+        kl::Variant codSpesa;
+        kl::Variant tipoAttivita;
+    };
+    // The declared row that counts for an item: its first year.
+    struct Dichiarata {
+        kl::Variant valAtt;
+        kl::Variant ore;
+        kl::Variant codConteggio;
+    };
+    // The approved row that counts for an item: its lowest stage.
+    struct Approvata {
+        kl::Variant euro;
+        kl::Variant totEuro;
+        kl::Variant oreSpesa;
+    };
+
+    // Reads the rows of the activities of the dossier (Corsi.NumPratica).
+    // Database errors are raised.
+    explicit LettureChiusura(const QString& numPratica);
+
+    // Whether the activity is one of the dossier's: only then do the
+    // answers below stand for its reads.
+    bool copre(qint32 idAttivita) const { return durate_.contains(idAttivita); }
+    // Its closing items; none when it has no closing row.
+    const QList<Voce>& voci(qint32 idAttivita) const;
+    // nullptr when the item has no row.
+    const Dichiarata* dichiarata(qint32 idAttivita, int codGruppo, int codSpesa) const;
+    const Approvata* approvata(qint32 idAttivita, int codGruppo, int codSpesa) const;
+    // DurataAnnOre as read (of a covered activity).
+    kl::Variant durata(qint32 idAttivita) const { return durate_.value(idAttivita); }
+    // The macro-item mapping (CdC_Ms) of the working context, read at its
+    // first question and kept for every activity.
+    partial_maturati_detail::MappaMacrovoci& mappa() const { return mappa_; }
+
+private:
+    // The activity, and the item's group and number.
+    using Chiave = std::pair<qint64, std::pair<qint64, qint64>>;
+    QHash<qint32, kl::Variant> durate_;
+    QHash<qint32, QList<Voce>> voci_;
+    QHash<Chiave, Dichiarata> dichiarate_;
+    QHash<Chiave, Approvata> approvate_;
+    mutable partial_maturati_detail::MappaMacrovoci mappa_{QStringLiteral("CdC_Ms")};
+};
