@@ -146,15 +146,20 @@ void aggiungiNumero(QString& chiave, const kl::Variant& valore) {
 
 }  // namespace
 
-QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
+QString ChiaveDellAttivita(const RigaInAppoggio& riga) {
     QString chiave;
     chiave.reserve(40);
     for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"}) {
         chiave += kl::jet::textEqualityKey(riga.testo(colonna));
         chiave += u'\x1f';
     }
-    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
-        aggiungiNumero(chiave, riga[colonna]);
+    aggiungiNumero(chiave, riga[u"ProgrAccorp"]);
+    return chiave;
+}
+
+QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
+    QString chiave = ChiaveDellAttivita(riga);
+    for (const char16_t* colonna : {u"AnnoSolare", u"Quadrimestre"}) aggiungiNumero(chiave, riga[colonna]);
     return chiave;
 }
 
@@ -183,9 +188,13 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
 
 QString ImpostaCodice(qint16 codice) { return QStringLiteral(" SET CodiceErrore = ") + QString::number(codice); }
 
-void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
-    kl::Parameters valori = ValoriChiave(riga);
-    QString parametri = kParametriChiave;
+namespace {
+
+// The code and amounts written to the staged expense rows the condition
+// finds (its parameters `parametri`, their values `valori`); the number of
+// rows written.
+int registraCodice(QString parametri, const QString& condizione, kl::Parameters valori, qint16 codice,
+                   std::optional<double> euro) {
     QString imposta = ImpostaCodice(codice);
     if (euro) {
         parametri += QStringLiteral(", [pEuro] Double, [pImporto] Double");
@@ -193,10 +202,28 @@ void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optiona
         valori.append({QStringLiteral("pEuro"), kl::Variant(*euro)});
         valori.append({QStringLiteral("pImporto"), kl::Variant(*euro * kLirePerEuro)});
     }
-    databaseAperto(g_dbKL5500)
-        .execute(parametri + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
-                     QStringLiteral(" WHERE ") + CondizioneChiave(),
-                 kl::FailOnError, valori);
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    db.execute(parametri + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta + QStringLiteral(" WHERE ") +
+                   condizione,
+               kl::FailOnError, valori);
+    return db.recordsAffected();
+}
+
+}  // namespace
+
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
+    registraCodice(kParametriChiave, CondizioneChiave(), ValoriChiave(riga), codice, euro);
+}
+
+int RegistraCodiceSpeseNonControllate(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
+    kl::Parameters valori = ValoriChiave(riga);
+    valori.resize(4);
+    return registraCodice(QStringLiteral("PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), "
+                                         "[pProgrAccorp] Double, [pAnnGest] Text(255)"),
+                          QStringLiteral("ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND "
+                                         "ProgrAccorp = [pProgrAccorp] AND AnnGest = [pAnnGest] AND CodiceErrore IS "
+                                         "NULL"),
+                          std::move(valori), codice, euro);
 }
 
 QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese) {

@@ -84,6 +84,9 @@ kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
 // texts letter case aside, its numbers as numbers): two rows of one key
 // give the same text.
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
+// The same of the row's activity as the file names it (the first four key
+// columns): the first part of ChiaveDelPeriodo.
+QString ChiaveDellAttivita(const RigaInAppoggio& riga);
 // " SET CodiceErrore = " and the code, written as a literal for the same
 // reason: the statements that write it bind the key.
 QString ImpostaCodice(qint16 codice);
@@ -102,6 +105,11 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga);
 // activity values of its activity and period take the code in their own
 // pass (ValoriDopoLeSpese), which writes every value it reads.
 void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro = std::nullopt);
+// The same to every staged expense row of the row's activity as the file
+// names it (its first four key columns) whose code is still Null, in one
+// statement; the number of rows written.
+int RegistraCodiceSpeseNonControllate(const RigaInAppoggio& riga, qint16 codice,
+                                      std::optional<double> euro = std::nullopt);
 
 // The staged activity values as a reading after the expense rows' pass
 // gives them: `letti` (the staged values as read, or read now when null),

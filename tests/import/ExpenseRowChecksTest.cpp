@@ -230,4 +230,31 @@ TEST_F(ExpenseRowQuestionsTest, AProjectRowNeedsNoOfficeAndMayHaveNoTrainees) {
         << "a project's own paid shares: none";
 }
 
+class ExpenseRowWritesTest : public ImportFixture {
+protected:
+    ExpenseRowWritesTest() { build(); }
+};
+
+TEST_F(ExpenseRowWritesTest, ARowReadingTheCodesOfItsOwnActivitySeesOnlyTheRowsBeforeIt) {
+    // An intervention integrated in itself: its two early periods are
+    // rejected before the parent's row is read; the third reads its own
+    // row, which is not checked yet, while the other periods of its
+    // activity have their codes.
+    sql("UPDATE Corsi SET IdCorsoPadre = 1003 WHERE IdAttivita = 1003");
+    for (const auto& [anno, quadrimestre] : {std::pair{1999, 3}, {2000, 2}, {2009, 2}})
+        stagePeriodo({.id = fixture::kIntervento, .anno = anno, .quadrimestre = quadrimestre});
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(codice(fixture::kIntervento, 1999, 3), "2");
+    EXPECT_EQ(codice(fixture::kIntervento, 2000, 2), "2");
+    EXPECT_EQ(codice(fixture::kIntervento, 2009, 2), "19");
+}
+
+TEST_F(ExpenseRowWritesTest, ARowCodedBeforeTheChecksTakesTheCodeOfItsChecks) {
+    for (const int quadrimestre : {1, 2, 3}) stagePeriodo({.id = fixture::kCorso, .quadrimestre = quadrimestre});
+    sql("UPDATE Spese_Sostenute_CARICAEST SET CodiceErrore = 5 WHERE Quadrimestre = 1");
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(rows("SELECT Quadrimestre, CodiceErrore, Euro FROM Spese_Sostenute_CARICAEST ORDER BY Quadrimestre"),
+              QStringList({"1|0|3000", "2|0|3000", "3|0|3000"}));
+}
+
 }  // namespace
