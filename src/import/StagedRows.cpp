@@ -10,9 +10,13 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+#include <vector>
+
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <bit>
+#include <cstring>
 
 #include <utility>
 
@@ -79,7 +83,7 @@ bool RigaInAppoggio::accorpato() const {
     return testo(u"TipoAttivita") == u"C" && !principale.isNull() && kl::CLng(principale) != IdAttivita();
 }
 
-QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
+QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql, qsizetype colonneInPiu) {
     QList<RigaInAppoggio> righe;
     auto rs = snapshotAperto(g_dbKL5500, sql);
     // The columns by their keys, once for every row: a query of two tables
@@ -102,12 +106,102 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
         riga.colonne_ = condivisi;
-        riga.valori_.reserve(colonne.size());
+        riga.valori_.reserve(colonne.size() + colonneInPiu);
         for (const int i : colonne) riga.valori_.append(rs->field(i));
         righe.append(std::move(riga));
     }
     return righe;
 }
+
+void RigaInAppoggio::aggiungiColonne(QList<RigaInAppoggio>& righe, const QStringList& nomi,
+                                     const std::vector<QList<kl::Variant>>& valori) {
+    if (righe.isEmpty()) return;
+    auto condivise = std::make_shared<Colonne>();
+    condivise->nomi = righe.front().colonne_->nomi;
+    QList<qsizetype> nuove;
+    for (qsizetype i = 0; i < nomi.size(); ++i) {
+        if (cerca(condivise->nomi, nomi[i]) >= 0) continue;
+        condivise->nomi.append(nomi[i]);
+        nuove.append(i);
+    }
+    const std::shared_ptr<const Colonne> condivisi = std::move(condivise);
+    for (qsizetype r = 0; r < righe.size(); ++r) {
+        RigaInAppoggio& riga = righe[r];
+        riga.colonne_ = condivisi;
+        for (const qsizetype i : nuove) riga.valori_.append(valori[size_t(r)][i]);
+    }
+}
+
+namespace {
+
+// The activity of Corsi each row's key names (its first four columns),
+// found as the stored queries' join finds it, without running the join
+// again for every row: the texts compared by their equality keys, the
+// numbers as numbers, a Null matching nothing. Nothing when a key holds a
+// value of another kind, or two activities share one key (the join then
+// gives the row twice): the stored query answers then.
+std::optional<std::vector<QList<kl::Variant>>> attivitaDelleRighe(const QList<RigaInAppoggio>& righe,
+                                                                  const QStringList& colonne) {
+    const auto chiave = [](const kl::Variant& progr, const kl::Variant& anno, const kl::Variant& accorp,
+                           const kl::Variant& gestione, QString& chiave) {
+        if (progr.isNull() || anno.isNull() || accorp.isNull() || gestione.isNull()) return true;
+        if (!progr.isString() || !anno.isString() || !gestione.isString()) return false;
+        switch (accorp.type()) {
+        case kl::Variant::Type::Byte:
+        case kl::Variant::Type::Integer:
+        case kl::Variant::Type::Long:
+        case kl::Variant::Type::Double: break;
+        default: return false;
+        }
+        const double numero = accorp.numberValue();
+        const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
+        chiave = kl::jet::textEqualityKey(progr.stringValue()) + u'\x1f' +
+                 kl::jet::textEqualityKey(anno.stringValue()) + u'\x1f' +
+                 kl::jet::textEqualityKey(gestione.stringValue()) + u'\x1f';
+        chiave += QStringView(bits.data(), qsizetype(bits.size()));
+        return true;
+    };
+    QString sql = QStringLiteral("SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest");
+    for (const QString& colonna : colonne) sql += QStringLiteral(", ") + colonna;
+    QHash<QString, QList<kl::Variant>> attivita;
+    for (auto rs = snapshotAperto(g_dbKL5500, sql + QStringLiteral(" FROM Corsi")); !rs->eof(); rs->moveNext()) {
+        QString k;
+        if (!chiave(rs->field(0), rs->field(1), rs->field(2), rs->field(3), k)) return std::nullopt;
+        if (k.isNull()) continue;
+        if (attivita.contains(k)) return std::nullopt;
+        QList<kl::Variant> valori;
+        for (int i = 0; i < colonne.size(); ++i) valori.append(rs->field(4 + i));
+        attivita.insert(k, valori);
+    }
+    QList<kl::Variant> nessuna;
+    for (int i = 0; i < colonne.size(); ++i) nessuna.append(kl::Variant::null());
+    std::vector<QList<kl::Variant>> trovate;
+    trovate.reserve(size_t(righe.size()));
+    // The rows of one period and activity follow one another: a key written
+    // as the row before's (the same kinds, texts and numbers) finds the same.
+    std::array<kl::Variant, 4> prima;
+    const auto stessa = [](const kl::Variant& a, const kl::Variant& b) {
+        if (a.type() != b.type()) return false;
+        if (a.isString()) return a.stringValue() == b.stringValue();
+        return a.isNull() || (a.isNumber() && a.numberValue() == b.numberValue());
+    };
+    for (const RigaInAppoggio& riga : righe) {
+        const std::array<kl::Variant, 4> valori{riga[u"ProgrAttivita"], riga[u"AnnoInizio"], riga[u"ProgrAccorp"],
+                                                riga[u"AnnGest"]};
+        if (!trovate.empty() && std::equal(valori.cbegin(), valori.cend(), prima.cbegin(), stessa)) {
+            trovate.push_back(trovate.back());
+            continue;
+        }
+        QString k;
+        if (!chiave(valori[0], valori[1], valori[2], valori[3], k)) return std::nullopt;
+        const auto trovata = k.isNull() ? attivita.cend() : attivita.constFind(k);
+        trovate.push_back(trovata == attivita.cend() ? nessuna : *trovata);
+        prima = valori;
+    }
+    return trovate;
+}
+
+}  // namespace
 
 QList<RigaInAppoggio> SpeseInAppoggio() {
     return RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita <> 'I' OR TipoAttivita IS NULL"),
@@ -116,6 +210,16 @@ QList<RigaInAppoggio> SpeseInAppoggio() {
 }
 
 QList<RigaInAppoggio> ValoriInAppoggio() {
+    // The stored query is the table's rows in its order, each with the
+    // columns of its activity.
+    const QStringList colonne{QStringLiteral("IdAttivita"), QStringLiteral("TipoAttivita"),
+                              QStringLiteral("IdCorsoPrincipale")};
+    QList<RigaInAppoggio> righe =
+        RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Val_Att_e_Ore_CARICAEST"), colonne.size());
+    if (const auto attivita = attivitaDelleRighe(righe, colonne)) {
+        RigaInAppoggio::aggiungiColonne(righe, colonne, *attivita);
+        return righe;
+    }
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
 }
 

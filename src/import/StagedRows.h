@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The staged rows of an import as the checks and the transfer read them:
 // through Qry_Spese_Sostenute_CARICAEST and Qry_Val_Att_e_Ore_CARICAEST, each
@@ -34,8 +35,14 @@ public:
     // IdCorsoPrincipale other than its own.
     bool accorpato() const;
 
-    // Every row of a query on KL5500.mdb.
-    static QList<RigaInAppoggio> leggi(const QString& sql);
+    // Every row of a query on KL5500.mdb; room is kept in each row for
+    // `colonneInPiu` columns added later (aggiungiColonne).
+    static QList<RigaInAppoggio> leggi(const QString& sql, qsizetype colonneInPiu = 0);
+    // Adds to each row the columns `nomi` (those of a name the rows have
+    // not, after theirs) with the values `valori` gives it, one per name,
+    // as a query naming them after the rows' own columns would give them.
+    static void aggiungiColonne(QList<RigaInAppoggio>& righe, const QStringList& nomi,
+                                const std::vector<QList<kl::Variant>>& valori);
 
 private:
     // The column's place in the row, -1 when it has none.
