@@ -203,7 +203,73 @@ std::optional<std::vector<QList<kl::Variant>>> attivitaDelleRighe(const QList<Ri
 
 }  // namespace
 
+namespace {
+
+// The staged expense rows as SpeseInAppoggio's two selections give them,
+// from one reading of the table in the order of the staging key's columns,
+// each with its activity: the rows whose activity is no handicap
+// intervention then put in the order of their TipoAttivita, descending
+// (Null last), those of one type keeping their order. Nothing when two rows
+// come with the same values in the columns that order them (the order the
+// selections give them is then their own) or their activity cannot be
+// found that way.
+std::optional<QList<RigaInAppoggio>> speseConLeAttivita() {
+    const QStringList colonne{QStringLiteral("IdAttivita"),        QStringLiteral("CodDiret"),
+                              QStringLiteral("NumPratica"),        QStringLiteral("TipoAttivita"),
+                              QStringLiteral("IdCorsoPrincipale"), QStringLiteral("IdCorsoPadre")};
+    QList<RigaInAppoggio> righe = RigaInAppoggio::
+        leggi(QStringLiteral("SELECT * FROM Spese_Sostenute_CARICAEST ORDER BY ProgrAccorp, ProgrAttivita, AnnoInizio, "
+                             "AnnGest, AnnoSolare, Quadrimestre"),
+              colonne.size());
+    QSet<QString> chiavi;
+    for (const RigaInAppoggio& riga : std::as_const(righe)) {
+        for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"})
+            if (!riga[colonna].isString()) return std::nullopt;
+        for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
+            if (!riga[colonna].isNumber()) return std::nullopt;
+        const QString chiave = ChiaveDelPeriodo(riga);
+        if (chiavi.contains(chiave)) return std::nullopt;
+        chiavi.insert(chiave);
+    }
+    const auto attivita = attivitaDelleRighe(righe, colonne);
+    if (!attivita) return std::nullopt;
+    RigaInAppoggio::aggiungiColonne(righe, colonne, *attivita);
+    // The rows by their TipoAttivita as the comparison of texts finds them
+    // equal (Null apart), in the reading's order; the types then in their
+    // order, descending.
+    const QString intervento = kl::jet::textEqualityKey(QStringLiteral("I"));
+    QList<RigaInAppoggio> interventi;
+    QList<RigaInAppoggio> senzaTipo;
+    QHash<QString, QList<RigaInAppoggio>> perTipo;
+    QList<QString> tipi;
+    for (RigaInAppoggio& riga : righe) {
+        const kl::Variant tipo = riga[u"TipoAttivita"];
+        if (tipo.isNull()) {
+            senzaTipo.append(std::move(riga));
+            continue;
+        }
+        if (!tipo.isString()) return std::nullopt;
+        const QString chiave = kl::jet::textEqualityKey(tipo.stringValue());
+        if (chiave == intervento) {
+            interventi.append(std::move(riga));
+            continue;
+        }
+        QList<RigaInAppoggio>& stesse = perTipo[chiave];
+        if (stesse.isEmpty()) tipi.append(tipo.stringValue());
+        stesse.append(std::move(riga));
+    }
+    std::sort(tipi.begin(), tipi.end(),
+              [](const QString& a, const QString& b) { return kl::jet::compareText(a, b) > 0; });
+    QList<RigaInAppoggio> lette;
+    lette.reserve(righe.size());
+    for (const QString& tipo : std::as_const(tipi)) lette += perTipo.value(kl::jet::textEqualityKey(tipo));
+    return lette + senzaTipo + interventi;
+}
+
+}  // namespace
+
 QList<RigaInAppoggio> SpeseInAppoggio() {
+    if (auto righe = speseConLeAttivita()) return std::move(*righe);
     return RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita <> 'I' OR TipoAttivita IS NULL"),
                                                 QStringLiteral("TipoAttivita DESC, "))) +
            RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita = 'I'"), QString()));

@@ -203,6 +203,26 @@ TEST_F(ExpenseRowQuestionsTest, ADeclaredPeriodIsOverwrittenOnlyOnTheAnswerOfIts
     EXPECT_EQ(codice(fixture::kCorsoAccorpato, 2008, 99), "17");
 }
 
+TEST_F(ExpenseRowQuestionsTest, TheRowsAreAskedByTheirActivityTypeDescendingThenByTheirKey) {
+    // A project (progressive 2), an activity of type M (merge progressive
+    // 1) and a course (progressive 1, merge progressive 0), every period
+    // declared already.
+    sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = 1003");
+    sql("UPDATE Corsi SET TipoAttivita = 'M' WHERE IdAttivita = 1002");
+    for (const int id : {1001, 1002, 1003}) {
+        sql(QString("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Allievi_Maschi, "
+                    "Allievi_Femmine) VALUES (%1, 2009, 2, 1000, 10, 0)")
+                .arg(id));
+        stagePeriodo({.id = id});
+    }
+    stagePeriodo({.id = fixture::kCorso, .quadrimestre = 1});
+    risposte = {"SI", "SI", "SI"};
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(domande, QStringList({"(attività: 2-2009-0-2009, quadrimestre: 2-2009)",
+                                    "(attività: 1-2009-1-2009, quadrimestre: 2-2009)",
+                                    "(attività: 1-2009-0-2009, quadrimestre: 2-2009)"}));
+}
+
 TEST_F(ExpenseRowQuestionsTest, AmountsAreReplacedOnlyForRowsThatPassTheTraineeChecks) {
     // The course is rejected after the replacement (its postal code), the
     // intervention before it (its course is rejected).
