@@ -145,7 +145,7 @@ public:
             const QString periodo = ChiaveDelPeriodo(riga);
             if (periodi.contains(periodo)) return;
             periodi.insert(periodo);
-            attivita_.push_back(ChiaveDellAttivita(riga));
+            attivita_.push_back(periodo.chopped(kCaratteriDelPeriodo));
             ++righeDellAttivita_[attivita_.back()];
         }
         insieme_ = true;

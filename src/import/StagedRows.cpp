@@ -24,6 +24,14 @@ namespace {
 
 QString chiave(QStringView colonna) { return colonna.toString().toLower(); }
 
+// Two values of one kind written alike (the same text, the same number, or
+// both Null): whatever is derived from the one is derived from the other.
+bool scrittoUguale(const kl::Variant& a, const kl::Variant& b) {
+    if (a.type() != b.type()) return false;
+    if (a.isString()) return a.stringValue() == b.stringValue();
+    return a.isNull() || (a.isNumber() && a.numberValue() == b.numberValue());
+}
+
 QString selezioneSpese(const QString& condizione, const QString& ordine) {
     // Rows of one type and merge progressive keep the file's key order.
     return QStringLiteral("SELECT * FROM Qry_Spese_Sostenute_CARICAEST WHERE ") + condizione +
@@ -180,15 +188,10 @@ std::optional<std::vector<QList<kl::Variant>>> attivitaDelleRighe(const QList<Ri
     // The rows of one period and activity follow one another: a key written
     // as the row before's (the same kinds, texts and numbers) finds the same.
     std::array<kl::Variant, 4> prima;
-    const auto stessa = [](const kl::Variant& a, const kl::Variant& b) {
-        if (a.type() != b.type()) return false;
-        if (a.isString()) return a.stringValue() == b.stringValue();
-        return a.isNull() || (a.isNumber() && a.numberValue() == b.numberValue());
-    };
     for (const RigaInAppoggio& riga : righe) {
         const std::array<kl::Variant, 4> valori{riga[u"ProgrAttivita"], riga[u"AnnoInizio"], riga[u"ProgrAccorp"],
                                                 riga[u"AnnGest"]};
-        if (!trovate.empty() && std::equal(valori.cbegin(), valori.cend(), prima.cbegin(), stessa)) {
+        if (!trovate.empty() && std::equal(valori.cbegin(), valori.cend(), prima.cbegin(), scrittoUguale)) {
             trovate.push_back(trovate.back());
             continue;
         }
@@ -306,32 +309,43 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
 
 namespace {
 
-// A number by its bits, four characters of its own: two numbers the
-// comparison finds equal give the same text (0 and -0 alike).
-void aggiungiNumero(QString& chiave, const kl::Variant& valore) {
-    const double numero = kl::CDbl(valore);
-    const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
-    chiave += QStringView(bits.data(), qsizetype(bits.size()));
+// The key of the row: its three texts by their equality keys, each ended by
+// a unit separator, then its numbers by their bits, four characters each,
+// so that two numbers the comparison finds equal give the same text (0 and
+// -0 alike). Written once into storage of its size.
+QString chiaveDellaRiga(const RigaInAppoggio& riga, bool periodo) {
+    const std::array<QString, 3> testi{kl::jet::textEqualityKey(riga.testo(u"ProgrAttivita")),
+                                       kl::jet::textEqualityKey(riga.testo(u"AnnoInizio")),
+                                       kl::jet::textEqualityKey(riga.testo(u"AnnGest"))};
+    std::array<double, 3> numeri{kl::CDbl(riga[u"ProgrAccorp"]), 0, 0};
+    const size_t quanti = periodo ? 3 : 1;
+    if (periodo) {
+        numeri[1] = kl::CDbl(riga[u"AnnoSolare"]);
+        numeri[2] = kl::CDbl(riga[u"Quadrimestre"]);
+    }
+    qsizetype lunghezza = qsizetype(testi.size() + 4 * quanti);
+    for (const QString& testo : testi) lunghezza += testo.size();
+    QString chiave(lunghezza, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(chiave.data());
+    for (const QString& testo : testi) {
+        std::memcpy(d, testo.constData(), size_t(testo.size()) * sizeof(char16_t));
+        d += testo.size();
+        *d++ = u'\x1f';
+    }
+    for (size_t i = 0; i < quanti; ++i) {
+        const double numero = numeri[i] == 0 ? 0.0 : numeri[i];
+        std::memcpy(d, &numero, sizeof numero);
+        d += 4;
+    }
+    static_assert(kCaratteriDelPeriodo == 2 * 4);
+    return chiave;
 }
 
 }  // namespace
 
-QString ChiaveDellAttivita(const RigaInAppoggio& riga) {
-    QString chiave;
-    chiave.reserve(40);
-    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"}) {
-        chiave += kl::jet::textEqualityKey(riga.testo(colonna));
-        chiave += u'\x1f';
-    }
-    aggiungiNumero(chiave, riga[u"ProgrAccorp"]);
-    return chiave;
-}
+QString ChiaveDellAttivita(const RigaInAppoggio& riga) { return chiaveDellaRiga(riga, false); }
 
-QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
-    QString chiave = ChiaveDellAttivita(riga);
-    for (const char16_t* colonna : {u"AnnoSolare", u"Quadrimestre"}) aggiungiNumero(chiave, riga[colonna]);
-    return chiave;
-}
+QString ChiaveDelPeriodo(const RigaInAppoggio& riga) { return chiaveDellaRiga(riga, true); }
 
 QString CondizioneChiaveValore() {
     return CondizioneChiave() + QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
@@ -405,9 +419,22 @@ QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, cons
         const kl::Variant codice = spesa[u"CodiceErrore"];
         if (!codice.isNull()) codici.insert(ChiaveDelPeriodo(spesa), codice);
     }
-    for (RigaInAppoggio& valore : valori)
-        if (const auto codice = codici.constFind(ChiaveDelPeriodo(valore)); codice != codici.cend())
+    // The values of one period follow one another: a value whose key is
+    // written as the one before's (the same kinds, texts and numbers) has
+    // the same key.
+    std::array<kl::Variant, 6> prima;
+    QString chiave;
+    for (RigaInAppoggio& valore : valori) {
+        const std::array<kl::Variant, 6> chiavi{valore[u"ProgrAttivita"], valore[u"AnnoInizio"],
+                                                valore[u"ProgrAccorp"],   valore[u"AnnGest"],
+                                                valore[u"AnnoSolare"],    valore[u"Quadrimestre"]};
+        if (chiave.isNull() || !std::equal(chiavi.cbegin(), chiavi.cend(), prima.cbegin(), scrittoUguale)) {
+            chiave = ChiaveDelPeriodo(valore);
+            prima = chiavi;
+        }
+        if (const auto codice = codici.constFind(chiave); codice != codici.cend())
             valore.imposta(u"CodiceErrore", *codice);
+    }
     return valori;
 }
 

@@ -92,8 +92,10 @@ kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
 // give the same text.
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
 // The same of the row's activity as the file names it (the first four key
-// columns): the first part of ChiaveDelPeriodo.
+// columns): ChiaveDelPeriodo without its last kCaratteriDelPeriodo
+// characters.
 QString ChiaveDellAttivita(const RigaInAppoggio& riga);
+inline constexpr qsizetype kCaratteriDelPeriodo = 8;
 // " SET CodiceErrore = " and the code, written as a literal for the same
 // reason: the statements that write it bind the key.
 QString ImpostaCodice(qint16 codice);
