@@ -46,7 +46,7 @@ GruppoInAppoggio gruppoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Q
 }  // namespace
 
 struct LettureRicordate::InAppoggio {
-    // The staged values as read, whole.
+    // The staged values as read, whole, until the values' pass takes them.
     QList<RigaInAppoggio> righe;
     // The staged values of each activity, period and group: item and Val_Att.
     QHash<GruppoInAppoggio, QList<std::pair<quint8, kl::Variant>>> valori;
@@ -118,8 +118,10 @@ void LettureRicordate::speseLette(const QList<RigaInAppoggio>& spese) {
     if (!inAppoggio_) speseLette_ = spese;
 }
 
-const QList<RigaInAppoggio>* LettureRicordate::valoriLetti() const {
-    return inAppoggio_ ? &inAppoggio_->righe : nullptr;
+std::optional<QList<RigaInAppoggio>> LettureRicordate::prendiValoriLetti() {
+    if (!inAppoggio_ || valoriPresi_) return std::nullopt;
+    valoriPresi_ = true;
+    return std::move(inAppoggio_->righe);
 }
 
 namespace {

@@ -50,8 +50,9 @@ public:
     struct InAppoggio;
     const InAppoggio& inAppoggio();
     // The staged activity values (ValoriInAppoggio) as that first ask read
-    // them, every column as it was then; none before it.
-    const QList<RigaInAppoggio>* valoriLetti() const;
+    // them, every column as it was then, handed over to the one pass that
+    // takes them: none before that ask, nor once taken.
+    std::optional<QList<RigaInAppoggio>> prendiValoriLetti();
     // The staged expense rows as the checks read them (SpeseInAppoggio, every
     // row once), before that first ask: it takes the attending trainees of
     // each period from them rather than reading them again (the checks
@@ -62,6 +63,7 @@ private:
     LettureRicordate* precedenti_;
     std::shared_ptr<InAppoggio> inAppoggio_;
     std::optional<QList<RigaInAppoggio>> speseLette_;
+    bool valoriPresi_ = false;
 };
 
 // The questions the checks of staged rows ask KL5500.mdb (g_dbKL5500) about

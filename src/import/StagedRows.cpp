@@ -410,8 +410,9 @@ int RegistraCodiceSpeseNonControllate(const RigaInAppoggio& riga, qint16 codice,
                           std::move(valori), codice, euro);
 }
 
-QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese) {
-    QList<RigaInAppoggio> valori = letti ? *letti : ValoriInAppoggio();
+QList<RigaInAppoggio> ValoriDopoLeSpese(std::optional<QList<RigaInAppoggio>> letti,
+                                        const QList<RigaInAppoggio>& spese) {
+    QList<RigaInAppoggio> valori = letti ? std::move(*letti) : ValoriInAppoggio();
     if (spese.isEmpty()) return valori;
     // A row whose code was not written (its checks stopped) gives none.
     QHash<QString, kl::Variant> codici;

@@ -121,10 +121,10 @@ int RegistraCodiceSpeseNonControllate(const RigaInAppoggio& riga, qint16 codice,
                                       std::optional<double> euro = std::nullopt);
 
 // The staged activity values as a reading after the expense rows' pass
-// gives them: `letti` (the staged values as read, or read now when null),
+// gives them: `letti` (the staged values as read, or read now without),
 // each value of a period with a checked expense row (`spese`, as that pass
 // left them) with that row's code.
-QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese);
+QList<RigaInAppoggio> ValoriDopoLeSpese(std::optional<QList<RigaInAppoggio>> letti, const QList<RigaInAppoggio>& spese);
 
 // The row text of a log entry: the columns' values in their ordinary text
 // form, each enclosed in "#" and separated by "," (Null gives an empty
