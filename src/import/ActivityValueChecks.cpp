@@ -170,8 +170,8 @@ void controllaValori(ControlloInCorso& controllo, const QList<RigaInAppoggio>& v
 void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
     QList<RigaInAppoggio> valori;
     controllo.riga([&] {
-        const LettureRicordate* letture = LettureRicordate::attive();
-        valori = ValoriDopoLeSpese(letture ? letture->valoriLetti() : nullptr, controllo.speseControllate);
+        LettureRicordate* letture = LettureRicordate::attive();
+        valori = ValoriDopoLeSpese(letture ? letture->prendiValoriLetti() : std::nullopt, controllo.speseControllate);
     });
     QHash<QString, qint16> rifiutati;
     QList<kl::Variant> codici;

@@ -46,7 +46,7 @@ GruppoInAppoggio gruppoInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Q
 }  // namespace
 
 struct LettureRicordate::InAppoggio {
-    // The staged values as read, whole.
+    // The staged values as read, whole, until the values' pass takes them.
     QList<RigaInAppoggio> righe;
     // The staged values of each activity, period and group: item and Val_Att.
     QHash<GruppoInAppoggio, QList<std::pair<quint8, kl::Variant>>> valori;
@@ -89,14 +89,23 @@ const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
                                       kl::CByte(valore[u"Cod_Gruppo"]))]
             .append({kl::CByte(valore[u"Cod_Spesa"]), valore[u"Val_Att"]});
     }
-    for (auto rs = snapshotAperto(g_dbKL5500,
-                                  QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi FROM "
-                                                 "Qry_Spese_Sostenute_CARICAEST WHERE IdAttivita IS NOT NULL"));
-         !rs->eof(); rs->moveNext()) {
-        const PeriodoInAppoggio periodo =
-            periodoInAppoggio(kl::CLng(rs->field(0)), kl::CInt(rs->field(1)), kl::CByte(rs->field(2)));
+    const auto periodoLetto = [&](const kl::Variant& id, const kl::Variant& anno, const kl::Variant& quadrimestre,
+                                  const kl::Variant& allievi) {
+        const PeriodoInAppoggio periodo = periodoInAppoggio(kl::CLng(id), kl::CInt(anno), kl::CByte(quadrimestre));
         if (letti->allievi.contains(periodo)) letti->doppi.insert(periodo);
-        letti->allievi.insert(periodo, rs->field(3));
+        letti->allievi.insert(periodo, allievi);
+    };
+    if (speseLette_) {
+        // The same rows as the query below gives, in their reading's order.
+        for (const RigaInAppoggio& spesa : std::as_const(*speseLette_))
+            if (const kl::Variant id = spesa[u"IdAttivita"]; !id.isNull())
+                periodoLetto(id, spesa[u"AnnoSolare"], spesa[u"Quadrimestre"], spesa[u"Allievi_Maschi"]);
+    } else {
+        for (auto rs = snapshotAperto(g_dbKL5500,
+                                      QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi FROM "
+                                                     "Qry_Spese_Sostenute_CARICAEST WHERE IdAttivita IS NOT NULL"));
+             !rs->eof(); rs->moveNext())
+            periodoLetto(rs->field(0), rs->field(1), rs->field(2), rs->field(3));
     }
     for (const PeriodoInAppoggio& periodo : std::as_const(letti->doppi)) letti->allievi.remove(periodo);
     letti->concorrono = centriConValoreAtteso(QStringLiteral("S"));
@@ -105,8 +114,14 @@ const LettureRicordate::InAppoggio& LettureRicordate::inAppoggio() {
     return *inAppoggio_;
 }
 
-const QList<RigaInAppoggio>* LettureRicordate::valoriLetti() const {
-    return inAppoggio_ ? &inAppoggio_->righe : nullptr;
+void LettureRicordate::speseLette(const QList<RigaInAppoggio>& spese) {
+    if (!inAppoggio_) speseLette_ = spese;
+}
+
+std::optional<QList<RigaInAppoggio>> LettureRicordate::prendiValoriLetti() {
+    if (!inAppoggio_ || valoriPresi_) return std::nullopt;
+    valoriPresi_ = true;
+    return std::move(inAppoggio_->righe);
 }
 
 namespace {

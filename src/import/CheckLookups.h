@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 // While one lives, the lookups of the tables the checks never write (the
@@ -49,12 +50,20 @@ public:
     struct InAppoggio;
     const InAppoggio& inAppoggio();
     // The staged activity values (ValoriInAppoggio) as that first ask read
-    // them, every column as it was then; none before it.
-    const QList<RigaInAppoggio>* valoriLetti() const;
+    // them, every column as it was then, handed over to the one pass that
+    // takes them: none before that ask, nor once taken.
+    std::optional<QList<RigaInAppoggio>> prendiValoriLetti();
+    // The staged expense rows as the checks read them (SpeseInAppoggio, every
+    // row once), before that first ask: it takes the attending trainees of
+    // each period from them rather than reading them again (the checks
+    // write no column of theirs but the code and the amounts).
+    void speseLette(const QList<RigaInAppoggio>& spese);
 
 private:
     LettureRicordate* precedenti_;
     std::shared_ptr<InAppoggio> inAppoggio_;
+    std::optional<QList<RigaInAppoggio>> speseLette_;
+    bool valoriPresi_ = false;
 };
 
 // The questions the checks of staged rows ask KL5500.mdb (g_dbKL5500) about

@@ -10,15 +10,27 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+#include <vector>
+
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <bit>
+#include <cstring>
 
 #include <utility>
 
 namespace {
 
 QString chiave(QStringView colonna) { return colonna.toString().toLower(); }
+
+// Two values of one kind written alike (the same text, the same number, or
+// both Null): whatever is derived from the one is derived from the other.
+bool scrittoUguale(const kl::Variant& a, const kl::Variant& b) {
+    if (a.type() != b.type()) return false;
+    if (a.isString()) return a.stringValue() == b.stringValue();
+    return a.isNull() || (a.isNumber() && a.numberValue() == b.numberValue());
+}
 
 QString selezioneSpese(const QString& condizione, const QString& ordine) {
     // Rows of one type and merge progressive keep the file's key order.
@@ -79,7 +91,7 @@ bool RigaInAppoggio::accorpato() const {
     return testo(u"TipoAttivita") == u"C" && !principale.isNull() && kl::CLng(principale) != IdAttivita();
 }
 
-QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
+QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql, qsizetype colonneInPiu) {
     QList<RigaInAppoggio> righe;
     auto rs = snapshotAperto(g_dbKL5500, sql);
     // The columns by their keys, once for every row: a query of two tables
@@ -102,20 +114,181 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
         riga.colonne_ = condivisi;
-        riga.valori_.reserve(colonne.size());
+        riga.valori_.reserve(colonne.size() + colonneInPiu);
         for (const int i : colonne) riga.valori_.append(rs->field(i));
         righe.append(std::move(riga));
     }
     return righe;
 }
 
+void RigaInAppoggio::aggiungiColonne(QList<RigaInAppoggio>& righe, const QStringList& nomi,
+                                     const std::vector<QList<kl::Variant>>& valori) {
+    if (righe.isEmpty()) return;
+    auto condivise = std::make_shared<Colonne>();
+    condivise->nomi = righe.front().colonne_->nomi;
+    QList<qsizetype> nuove;
+    for (qsizetype i = 0; i < nomi.size(); ++i) {
+        if (cerca(condivise->nomi, nomi[i]) >= 0) continue;
+        condivise->nomi.append(nomi[i]);
+        nuove.append(i);
+    }
+    const std::shared_ptr<const Colonne> condivisi = std::move(condivise);
+    for (qsizetype r = 0; r < righe.size(); ++r) {
+        RigaInAppoggio& riga = righe[r];
+        riga.colonne_ = condivisi;
+        for (const qsizetype i : nuove) riga.valori_.append(valori[size_t(r)][i]);
+    }
+}
+
+namespace {
+
+// The activity of Corsi each row's key names (its first four columns),
+// found as the stored queries' join finds it, without running the join
+// again for every row: the texts compared by their equality keys, the
+// numbers as numbers, a Null matching nothing. Nothing when a key holds a
+// value of another kind, or two activities share one key (the join then
+// gives the row twice): the stored query answers then.
+std::optional<std::vector<QList<kl::Variant>>> attivitaDelleRighe(const QList<RigaInAppoggio>& righe,
+                                                                  const QStringList& colonne) {
+    const auto chiave = [](const kl::Variant& progr, const kl::Variant& anno, const kl::Variant& accorp,
+                           const kl::Variant& gestione, QString& chiave) {
+        if (progr.isNull() || anno.isNull() || accorp.isNull() || gestione.isNull()) return true;
+        if (!progr.isString() || !anno.isString() || !gestione.isString()) return false;
+        switch (accorp.type()) {
+        case kl::Variant::Type::Byte:
+        case kl::Variant::Type::Integer:
+        case kl::Variant::Type::Long:
+        case kl::Variant::Type::Double: break;
+        default: return false;
+        }
+        const double numero = accorp.numberValue();
+        const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
+        chiave = kl::jet::textEqualityKey(progr.stringValue()) + u'\x1f' +
+                 kl::jet::textEqualityKey(anno.stringValue()) + u'\x1f' +
+                 kl::jet::textEqualityKey(gestione.stringValue()) + u'\x1f';
+        chiave += QStringView(bits.data(), qsizetype(bits.size()));
+        return true;
+    };
+    QString sql = QStringLiteral("SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest");
+    for (const QString& colonna : colonne) sql += QStringLiteral(", ") + colonna;
+    QHash<QString, QList<kl::Variant>> attivita;
+    for (auto rs = snapshotAperto(g_dbKL5500, sql + QStringLiteral(" FROM Corsi")); !rs->eof(); rs->moveNext()) {
+        QString k;
+        if (!chiave(rs->field(0), rs->field(1), rs->field(2), rs->field(3), k)) return std::nullopt;
+        if (k.isNull()) continue;
+        if (attivita.contains(k)) return std::nullopt;
+        QList<kl::Variant> valori;
+        for (int i = 0; i < colonne.size(); ++i) valori.append(rs->field(4 + i));
+        attivita.insert(k, valori);
+    }
+    QList<kl::Variant> nessuna;
+    for (int i = 0; i < colonne.size(); ++i) nessuna.append(kl::Variant::null());
+    std::vector<QList<kl::Variant>> trovate;
+    trovate.reserve(size_t(righe.size()));
+    // The rows of one period and activity follow one another: a key written
+    // as the row before's (the same kinds, texts and numbers) finds the same.
+    std::array<kl::Variant, 4> prima;
+    for (const RigaInAppoggio& riga : righe) {
+        const std::array<kl::Variant, 4> valori{riga[u"ProgrAttivita"], riga[u"AnnoInizio"], riga[u"ProgrAccorp"],
+                                                riga[u"AnnGest"]};
+        if (!trovate.empty() && std::equal(valori.cbegin(), valori.cend(), prima.cbegin(), scrittoUguale)) {
+            trovate.push_back(trovate.back());
+            continue;
+        }
+        QString k;
+        if (!chiave(valori[0], valori[1], valori[2], valori[3], k)) return std::nullopt;
+        const auto trovata = k.isNull() ? attivita.cend() : attivita.constFind(k);
+        trovate.push_back(trovata == attivita.cend() ? nessuna : *trovata);
+        prima = valori;
+    }
+    return trovate;
+}
+
+}  // namespace
+
+namespace {
+
+// The staged expense rows as SpeseInAppoggio's two selections give them,
+// from one reading of the table in the order of the staging key's columns,
+// each with its activity: the rows whose activity is no handicap
+// intervention then put in the order of their TipoAttivita, descending
+// (Null last), those of one type keeping their order. Nothing when two rows
+// come with the same values in the columns that order them (the order the
+// selections give them is then their own) or their activity cannot be
+// found that way.
+std::optional<QList<RigaInAppoggio>> speseConLeAttivita() {
+    const QStringList colonne{QStringLiteral("IdAttivita"),        QStringLiteral("CodDiret"),
+                              QStringLiteral("NumPratica"),        QStringLiteral("TipoAttivita"),
+                              QStringLiteral("IdCorsoPrincipale"), QStringLiteral("IdCorsoPadre")};
+    QList<RigaInAppoggio> righe = RigaInAppoggio::
+        leggi(QStringLiteral("SELECT * FROM Spese_Sostenute_CARICAEST ORDER BY ProgrAccorp, ProgrAttivita, AnnoInizio, "
+                             "AnnGest, AnnoSolare, Quadrimestre"),
+              colonne.size());
+    QSet<QString> chiavi;
+    for (const RigaInAppoggio& riga : std::as_const(righe)) {
+        for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"})
+            if (!riga[colonna].isString()) return std::nullopt;
+        for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
+            if (!riga[colonna].isNumber()) return std::nullopt;
+        const QString chiave = ChiaveDelPeriodo(riga);
+        if (chiavi.contains(chiave)) return std::nullopt;
+        chiavi.insert(chiave);
+    }
+    const auto attivita = attivitaDelleRighe(righe, colonne);
+    if (!attivita) return std::nullopt;
+    RigaInAppoggio::aggiungiColonne(righe, colonne, *attivita);
+    // The rows by their TipoAttivita as the comparison of texts finds them
+    // equal (Null apart), in the reading's order; the types then in their
+    // order, descending.
+    const QString intervento = kl::jet::textEqualityKey(QStringLiteral("I"));
+    QList<RigaInAppoggio> interventi;
+    QList<RigaInAppoggio> senzaTipo;
+    QHash<QString, QList<RigaInAppoggio>> perTipo;
+    QList<QString> tipi;
+    for (RigaInAppoggio& riga : righe) {
+        const kl::Variant tipo = riga[u"TipoAttivita"];
+        if (tipo.isNull()) {
+            senzaTipo.append(std::move(riga));
+            continue;
+        }
+        if (!tipo.isString()) return std::nullopt;
+        const QString chiave = kl::jet::textEqualityKey(tipo.stringValue());
+        if (chiave == intervento) {
+            interventi.append(std::move(riga));
+            continue;
+        }
+        QList<RigaInAppoggio>& stesse = perTipo[chiave];
+        if (stesse.isEmpty()) tipi.append(tipo.stringValue());
+        stesse.append(std::move(riga));
+    }
+    std::sort(tipi.begin(), tipi.end(),
+              [](const QString& a, const QString& b) { return kl::jet::compareText(a, b) > 0; });
+    QList<RigaInAppoggio> lette;
+    lette.reserve(righe.size());
+    for (const QString& tipo : std::as_const(tipi)) lette += perTipo.value(kl::jet::textEqualityKey(tipo));
+    return lette + senzaTipo + interventi;
+}
+
+}  // namespace
+
 QList<RigaInAppoggio> SpeseInAppoggio() {
+    if (auto righe = speseConLeAttivita()) return std::move(*righe);
     return RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita <> 'I' OR TipoAttivita IS NULL"),
                                                 QStringLiteral("TipoAttivita DESC, "))) +
            RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita = 'I'"), QString()));
 }
 
 QList<RigaInAppoggio> ValoriInAppoggio() {
+    // The stored query is the table's rows in its order, each with the
+    // columns of its activity.
+    const QStringList colonne{QStringLiteral("IdAttivita"), QStringLiteral("TipoAttivita"),
+                              QStringLiteral("IdCorsoPrincipale")};
+    QList<RigaInAppoggio> righe =
+        RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Val_Att_e_Ore_CARICAEST"), colonne.size());
+    if (const auto attivita = attivitaDelleRighe(righe, colonne)) {
+        RigaInAppoggio::aggiungiColonne(righe, colonne, *attivita);
+        return righe;
+    }
     return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
 }
 
@@ -136,27 +309,43 @@ kl::Parameters ValoriChiave(const RigaInAppoggio& riga) {
 
 namespace {
 
-// A number by its bits, four characters of its own: two numbers the
-// comparison finds equal give the same text (0 and -0 alike).
-void aggiungiNumero(QString& chiave, const kl::Variant& valore) {
-    const double numero = kl::CDbl(valore);
-    const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero == 0 ? 0.0 : numero);
-    chiave += QStringView(bits.data(), qsizetype(bits.size()));
+// The key of the row: its three texts by their equality keys, each ended by
+// a unit separator, then its numbers by their bits, four characters each,
+// so that two numbers the comparison finds equal give the same text (0 and
+// -0 alike). Written once into storage of its size.
+QString chiaveDellaRiga(const RigaInAppoggio& riga, bool periodo) {
+    const std::array<QString, 3> testi{kl::jet::textEqualityKey(riga.testo(u"ProgrAttivita")),
+                                       kl::jet::textEqualityKey(riga.testo(u"AnnoInizio")),
+                                       kl::jet::textEqualityKey(riga.testo(u"AnnGest"))};
+    std::array<double, 3> numeri{kl::CDbl(riga[u"ProgrAccorp"]), 0, 0};
+    const size_t quanti = periodo ? 3 : 1;
+    if (periodo) {
+        numeri[1] = kl::CDbl(riga[u"AnnoSolare"]);
+        numeri[2] = kl::CDbl(riga[u"Quadrimestre"]);
+    }
+    qsizetype lunghezza = qsizetype(testi.size() + 4 * quanti);
+    for (const QString& testo : testi) lunghezza += testo.size();
+    QString chiave(lunghezza, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(chiave.data());
+    for (const QString& testo : testi) {
+        std::memcpy(d, testo.constData(), size_t(testo.size()) * sizeof(char16_t));
+        d += testo.size();
+        *d++ = u'\x1f';
+    }
+    for (size_t i = 0; i < quanti; ++i) {
+        const double numero = numeri[i] == 0 ? 0.0 : numeri[i];
+        std::memcpy(d, &numero, sizeof numero);
+        d += 4;
+    }
+    static_assert(kCaratteriDelPeriodo == 2 * 4);
+    return chiave;
 }
 
 }  // namespace
 
-QString ChiaveDelPeriodo(const RigaInAppoggio& riga) {
-    QString chiave;
-    chiave.reserve(40);
-    for (const char16_t* colonna : {u"ProgrAttivita", u"AnnoInizio", u"AnnGest"}) {
-        chiave += kl::jet::textEqualityKey(riga.testo(colonna));
-        chiave += u'\x1f';
-    }
-    for (const char16_t* colonna : {u"ProgrAccorp", u"AnnoSolare", u"Quadrimestre"})
-        aggiungiNumero(chiave, riga[colonna]);
-    return chiave;
-}
+QString ChiaveDellAttivita(const RigaInAppoggio& riga) { return chiaveDellaRiga(riga, false); }
+
+QString ChiaveDelPeriodo(const RigaInAppoggio& riga) { return chiaveDellaRiga(riga, true); }
 
 QString CondizioneChiaveValore() {
     return CondizioneChiave() + QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]");
@@ -183,9 +372,13 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
 
 QString ImpostaCodice(qint16 codice) { return QStringLiteral(" SET CodiceErrore = ") + QString::number(codice); }
 
-void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
-    kl::Parameters valori = ValoriChiave(riga);
-    QString parametri = kParametriChiave;
+namespace {
+
+// The code and amounts written to the staged expense rows the condition
+// finds (its parameters `parametri`, their values `valori`); the number of
+// rows written.
+int registraCodice(QString parametri, const QString& condizione, kl::Parameters valori, qint16 codice,
+                   std::optional<double> euro) {
     QString imposta = ImpostaCodice(codice);
     if (euro) {
         parametri += QStringLiteral(", [pEuro] Double, [pImporto] Double");
@@ -193,14 +386,33 @@ void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optiona
         valori.append({QStringLiteral("pEuro"), kl::Variant(*euro)});
         valori.append({QStringLiteral("pImporto"), kl::Variant(*euro * kLirePerEuro)});
     }
-    databaseAperto(g_dbKL5500)
-        .execute(parametri + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta +
-                     QStringLiteral(" WHERE ") + CondizioneChiave(),
-                 kl::FailOnError, valori);
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    db.execute(parametri + QStringLiteral("; UPDATE Spese_Sostenute_CARICAEST") + imposta + QStringLiteral(" WHERE ") +
+                   condizione,
+               kl::FailOnError, valori);
+    return db.recordsAffected();
 }
 
-QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese) {
-    QList<RigaInAppoggio> valori = letti ? *letti : ValoriInAppoggio();
+}  // namespace
+
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
+    registraCodice(kParametriChiave, CondizioneChiave(), ValoriChiave(riga), codice, euro);
+}
+
+int RegistraCodiceSpeseNonControllate(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro) {
+    kl::Parameters valori = ValoriChiave(riga);
+    valori.resize(4);
+    return registraCodice(QStringLiteral("PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), "
+                                         "[pProgrAccorp] Double, [pAnnGest] Text(255)"),
+                          QStringLiteral("ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND "
+                                         "ProgrAccorp = [pProgrAccorp] AND AnnGest = [pAnnGest] AND CodiceErrore IS "
+                                         "NULL"),
+                          std::move(valori), codice, euro);
+}
+
+QList<RigaInAppoggio> ValoriDopoLeSpese(std::optional<QList<RigaInAppoggio>> letti,
+                                        const QList<RigaInAppoggio>& spese) {
+    QList<RigaInAppoggio> valori = letti ? std::move(*letti) : ValoriInAppoggio();
     if (spese.isEmpty()) return valori;
     // A row whose code was not written (its checks stopped) gives none.
     QHash<QString, kl::Variant> codici;
@@ -208,9 +420,22 @@ QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, cons
         const kl::Variant codice = spesa[u"CodiceErrore"];
         if (!codice.isNull()) codici.insert(ChiaveDelPeriodo(spesa), codice);
     }
-    for (RigaInAppoggio& valore : valori)
-        if (const auto codice = codici.constFind(ChiaveDelPeriodo(valore)); codice != codici.cend())
+    // The values of one period follow one another: a value whose key is
+    // written as the one before's (the same kinds, texts and numbers) has
+    // the same key.
+    std::array<kl::Variant, 6> prima;
+    QString chiave;
+    for (RigaInAppoggio& valore : valori) {
+        const std::array<kl::Variant, 6> chiavi{valore[u"ProgrAttivita"], valore[u"AnnoInizio"],
+                                                valore[u"ProgrAccorp"],   valore[u"AnnGest"],
+                                                valore[u"AnnoSolare"],    valore[u"Quadrimestre"]};
+        if (chiave.isNull() || !std::equal(chiavi.cbegin(), chiavi.cend(), prima.cbegin(), scrittoUguale)) {
+            chiave = ChiaveDelPeriodo(valore);
+            prima = chiavi;
+        }
+        if (const auto codice = codici.constFind(chiave); codice != codici.cend())
             valore.imposta(u"CodiceErrore", *codice);
+    }
     return valori;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The staged rows of an import as the checks and the transfer read them:
 // through Qry_Spese_Sostenute_CARICAEST and Qry_Val_Att_e_Ore_CARICAEST, each
@@ -34,8 +35,14 @@ public:
     // IdCorsoPrincipale other than its own.
     bool accorpato() const;
 
-    // Every row of a query on KL5500.mdb.
-    static QList<RigaInAppoggio> leggi(const QString& sql);
+    // Every row of a query on KL5500.mdb; room is kept in each row for
+    // `colonneInPiu` columns added later (aggiungiColonne).
+    static QList<RigaInAppoggio> leggi(const QString& sql, qsizetype colonneInPiu = 0);
+    // Adds to each row the columns `nomi` (those of a name the rows have
+    // not, after theirs) with the values `valori` gives it, one per name,
+    // as a query naming them after the rows' own columns would give them.
+    static void aggiungiColonne(QList<RigaInAppoggio>& righe, const QStringList& nomi,
+                                const std::vector<QList<kl::Variant>>& valori);
 
 private:
     // The column's place in the row, -1 when it has none.
@@ -84,6 +91,11 @@ kl::Parameters ValoriChiaveValore(const RigaInAppoggio& riga);
 // texts letter case aside, its numbers as numbers): two rows of one key
 // give the same text.
 QString ChiaveDelPeriodo(const RigaInAppoggio& riga);
+// The same of the row's activity as the file names it (the first four key
+// columns): ChiaveDelPeriodo without its last kCaratteriDelPeriodo
+// characters.
+QString ChiaveDellAttivita(const RigaInAppoggio& riga);
+inline constexpr qsizetype kCaratteriDelPeriodo = 8;
 // " SET CodiceErrore = " and the code, written as a literal for the same
 // reason: the statements that write it bind the key.
 QString ImpostaCodice(qint16 codice);
@@ -102,12 +114,17 @@ kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga);
 // activity values of its activity and period take the code in their own
 // pass (ValoriDopoLeSpese), which writes every value it reads.
 void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice, std::optional<double> euro = std::nullopt);
+// The same to every staged expense row of the row's activity as the file
+// names it (its first four key columns) whose code is still Null, in one
+// statement; the number of rows written.
+int RegistraCodiceSpeseNonControllate(const RigaInAppoggio& riga, qint16 codice,
+                                      std::optional<double> euro = std::nullopt);
 
 // The staged activity values as a reading after the expense rows' pass
-// gives them: `letti` (the staged values as read, or read now when null),
+// gives them: `letti` (the staged values as read, or read now without),
 // each value of a period with a checked expense row (`spese`, as that pass
 // left them) with that row's code.
-QList<RigaInAppoggio> ValoriDopoLeSpese(const QList<RigaInAppoggio>* letti, const QList<RigaInAppoggio>& spese);
+QList<RigaInAppoggio> ValoriDopoLeSpese(std::optional<QList<RigaInAppoggio>> letti, const QList<RigaInAppoggio>& spese);
 
 // The row text of a log entry: the columns' values in their ordinary text
 // form, each enclosed in "#" and separated by "," (Null gives an empty

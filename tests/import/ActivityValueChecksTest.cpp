@@ -143,6 +143,19 @@ TEST_F(ActivityValueChecksTest, AValueReadTwiceIsLeftWithTheCodeOfItsLastCheck) 
               QStringList({"2.1=0 S", "2.2=0 S", "4.1=0 S", "5.1=0 S"}));
 }
 
+TEST_F(ActivityValueChecksTest, AKeyWrittenInOtherLettersNamesTheSameActivity) {
+    // The course's progressive holds a letter; the file writes it in
+    // capitals, the database in small letters.
+    sql("UPDATE Corsi SET ProgrAttivita = 'a1' WHERE IdAttivita = 1001");
+    corso();
+    sql("UPDATE Spese_Sostenute_CARICAEST SET ProgrAttivita = 'A1'");
+    sql("UPDATE Val_Att_e_Ore_CARICAEST SET ProgrAttivita = 'A1'");
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(codice(fixture::kCorso), "0");
+    EXPECT_EQ(valori(), QStringList({"2.1=0", "2.2=0", "4.1=0", "5.1=0"}));
+    EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore WHERE IdAttivita = 1001 AND AnnoSolare = 2009"), 4);
+}
+
 // The intervention 1003 as a project of directive 5, management year
 // `annGest`, with an expected value beyond the approved one.
 class ProjectOfDirective5Test : public ImportFixture {

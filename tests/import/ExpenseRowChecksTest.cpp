@@ -203,6 +203,26 @@ TEST_F(ExpenseRowQuestionsTest, ADeclaredPeriodIsOverwrittenOnlyOnTheAnswerOfIts
     EXPECT_EQ(codice(fixture::kCorsoAccorpato, 2008, 99), "17");
 }
 
+TEST_F(ExpenseRowQuestionsTest, TheRowsAreAskedByTheirActivityTypeDescendingThenByTheirKey) {
+    // A project (progressive 2), an activity of type M (merge progressive
+    // 1) and a course (progressive 1, merge progressive 0), every period
+    // declared already.
+    sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = 1003");
+    sql("UPDATE Corsi SET TipoAttivita = 'M' WHERE IdAttivita = 1002");
+    for (const int id : {1001, 1002, 1003}) {
+        sql(QString("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Allievi_Maschi, "
+                    "Allievi_Femmine) VALUES (%1, 2009, 2, 1000, 10, 0)")
+                .arg(id));
+        stagePeriodo({.id = id});
+    }
+    stagePeriodo({.id = fixture::kCorso, .quadrimestre = 1});
+    risposte = {"SI", "SI", "SI"};
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(domande, QStringList({"(attività: 2-2009-0-2009, quadrimestre: 2-2009)",
+                                    "(attività: 1-2009-1-2009, quadrimestre: 2-2009)",
+                                    "(attività: 1-2009-0-2009, quadrimestre: 2-2009)"}));
+}
+
 TEST_F(ExpenseRowQuestionsTest, AmountsAreReplacedOnlyForRowsThatPassTheTraineeChecks) {
     // The course is rejected after the replacement (its postal code), the
     // intervention before it (its course is rejected).
@@ -228,6 +248,33 @@ TEST_F(ExpenseRowQuestionsTest, AProjectRowNeedsNoOfficeAndMayHaveNoTrainees) {
     EXPECT_EQ(codice(fixture::kIntervento), "0");
     EXPECT_EQ(value("SELECT Euro FROM Spese_Sostenute_CARICAEST").numberValue(), 0)
         << "a project's own paid shares: none";
+}
+
+class ExpenseRowWritesTest : public ImportFixture {
+protected:
+    ExpenseRowWritesTest() { build(); }
+};
+
+TEST_F(ExpenseRowWritesTest, ARowReadingTheCodesOfItsOwnActivitySeesOnlyTheRowsBeforeIt) {
+    // An intervention integrated in itself: its two early periods are
+    // rejected before the parent's row is read; the third reads its own
+    // row, which is not checked yet, while the other periods of its
+    // activity have their codes.
+    sql("UPDATE Corsi SET IdCorsoPadre = 1003 WHERE IdAttivita = 1003");
+    for (const auto& [anno, quadrimestre] : {std::pair{1999, 3}, {2000, 2}, {2009, 2}})
+        stagePeriodo({.id = fixture::kIntervento, .anno = anno, .quadrimestre = quadrimestre});
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(codice(fixture::kIntervento, 1999, 3), "2");
+    EXPECT_EQ(codice(fixture::kIntervento, 2000, 2), "2");
+    EXPECT_EQ(codice(fixture::kIntervento, 2009, 2), "19");
+}
+
+TEST_F(ExpenseRowWritesTest, ARowCodedBeforeTheChecksTakesTheCodeOfItsChecks) {
+    for (const int quadrimestre : {1, 2, 3}) stagePeriodo({.id = fixture::kCorso, .quadrimestre = quadrimestre});
+    sql("UPDATE Spese_Sostenute_CARICAEST SET CodiceErrore = 5 WHERE Quadrimestre = 1");
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(rows("SELECT Quadrimestre, CodiceErrore, Euro FROM Spese_Sostenute_CARICAEST ORDER BY Quadrimestre"),
+              QStringList({"1|0|3000", "2|0|3000", "3|0|3000"}));
 }
 
 }  // namespace
