@@ -22,7 +22,8 @@ struct KeptCatalogue {
 // inode (a file put in its place is another one), size, modification and
 // change times, and its SQLite header (the change counter that every commit
 // moves, the page count, the schema cookie). Empty when the file cannot be
-// read, which matches nothing.
+// read or is in WAL mode (its commits may leave the file's own bytes as they
+// were), which matches nothing.
 QByteArray fileIdentity(const QString& path);
 
 }  // namespace kl::db
