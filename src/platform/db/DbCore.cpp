@@ -154,7 +154,9 @@ void DbCore::configure() {
 
 void DbCore::close() {
     if (!db_) return;
-    const bool keep = catalogueIsTheFiles();
+    // The header as the connection leaves it, the file's times once it is
+    // closed.
+    const QByteArray header = catalogueIsTheFiles() ? fileHeader(db_) : QByteArray();
     schemaChanged();
     dataVersion_.reset();
     versionKnown_ = false;
@@ -166,10 +168,8 @@ void DbCore::close() {
     attachedLocks_.clear();
     transactionDepth_ = 0;
     kept_.reset();
-    if (keep) {
-        QByteArray file = fileIdentity(path_);
-        if (!file.isEmpty()) kept_ = KeptCatalogue{catalog_, std::move(file)};
-    }
+    if (QByteArray file = fileIdentity(path_, header); !file.isEmpty())
+        kept_ = KeptCatalogue{catalog_, std::move(file)};
     lock_.release();
 }
 
@@ -178,7 +178,7 @@ void DbCore::readCatalogue(const KeptCatalogue* kept) {
     // made while the catalogue is read, keeps the catalogue from being left
     // to a reopening.
     versionAtRead_ = versionNow();
-    if (kept && kept->file == fileIdentity(path_)) {
+    if (kept && kept->file == fileIdentity(path_, fileHeader(db_))) {
         catalog_ = kept->catalog;
     } else {
         catalog_ = store().load();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct sqlite3;
+
 namespace kl::db {
 
 // The catalogue that a connection closing leaves to the next opening of the
@@ -15,15 +17,21 @@ namespace kl::db {
 // file still has the identity it had when the connection closed.
 struct KeptCatalogue {
     Catalog catalog;
-    QByteArray file;  // fileIdentity() right after the close
+    QByteArray file;  // fileIdentity() at the close
 };
+
+// The SQLite header of the file the connection has open (the change
+// counter that every commit moves, the page count, the schema cookie), read
+// through the connection's own handle of the file: a handle of our own,
+// closed again, would let go of the locks that this process's connections
+// hold on the file. Empty when it cannot be read or the file is in WAL mode
+// (its commits may leave the file's own bytes as they were).
+QByteArray fileHeader(sqlite3* db);
 
 // What tells one state of a database file from any other: its device and
 // inode (a file put in its place is another one), size, modification and
-// change times, and its SQLite header (the change counter that every commit
-// moves, the page count, the schema cookie). Empty when the file cannot be
-// read or is in WAL mode (its commits may leave the file's own bytes as they
-// were), which matches nothing.
-QByteArray fileIdentity(const QString& path);
+// change times, with its `header`. Empty, matching nothing, when the header
+// is empty or the file cannot be reached.
+QByteArray fileIdentity(const QString& path, const QByteArray& header);
 
 }  // namespace kl::db
