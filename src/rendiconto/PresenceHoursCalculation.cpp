@@ -41,13 +41,38 @@ struct GruppoOre {
     }
     // Whether a difference of the computation leaves 16 bits (error 6, as
     // the 16-bit arithmetic raises it).
-    QString fuoriIntervallo() const {
-        const auto fuori = [](const QString& e) { return QStringLiteral("(%1) < -32768 OR (%1) > 32767").arg(e); };
-        return fuori(QStringLiteral("%1 - Nz(OreRiduzione, 0)").arg(oreCorso)) + QStringLiteral(" OR ") +
-               fuori(QStringLiteral("Nz(OreAssenzaAnnue, 0) - Nz(OreCredForm, 0)")) + QStringLiteral(" OR ") +
-               fuori(differenza());
+    bool fuoriIntervallo(double riduzione, double assenza, double crediti) const {
+        const auto fuori = [](double d) { return d < -32768 || d > 32767; };
+        return fuori(oreCorso - riduzione) || fuori(assenza - crediti) ||
+               fuori((oreCorso - riduzione) - (assenza - crediti));
     }
 };
+
+// Raises error 6 when an enrolment not withdrawn of a group's activities
+// gives a difference past 16 bits. Their hours are read in one statement for
+// every group: the activities of the groups are distinct.
+void verificaIntervallo(const QMap<int, GruppoOre>& gruppi) {
+    if (gruppi.isEmpty()) return;
+    QHash<qint32, const GruppoOre*> gruppoDi;
+    QStringList attivita;
+    for (const GruppoOre& gruppo : gruppi) {
+        for (const QString& id : gruppo.attivita) gruppoDi.insert(id.toInt(), &gruppo);
+        attivita << gruppo.attivita;
+    }
+    const auto ore =
+        g_dbKL5500
+            ->openRecordset(QStringLiteral(
+                                "SELECT IdAttivita, OreRiduzione, OreAssenzaAnnue, OreCredForm FROM AllieviIscrizioni "
+                                "WHERE Ritirato = False AND IdAttivita IN (") +
+                                attivita.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                            kl::RecordsetType::ForwardOnly);
+    const auto nz = [](const kl::Variant& v) { return v.isNull() ? 0.0 : kl::CDbl(v); };
+    for (; !ore->eof(); ore->moveNext()) {
+        if (gruppoDi.value(kl::CLng(ore->field(0)))
+                ->fuoriIntervallo(nz(ore->field(1)), nz(ore->field(2)), nz(ore->field(3))))
+            kl::raiseError(kl::err::Overflow);
+    }
+}
 
 }  // namespace
 
@@ -84,13 +109,7 @@ QString CalcolaOrePresenzaPratica(bool senzaElenco) {
     }
     // A difference past 16 bits stops the computation before anything is
     // written.
-    for (const GruppoOre& gruppo : gruppi) {
-        const auto fuori = g_dbKL5500->openRecordset(QStringLiteral("SELECT Count(*) FROM AllieviIscrizioni WHERE ") +
-                                                         gruppo.iscrizioni() + QStringLiteral(" AND (") +
-                                                         gruppo.fuoriIntervallo() + QLatin1Char(')'),
-                                                     kl::RecordsetType::Snapshot);
-        if (kl::CLng(fuori->field(0)) > 0) kl::raiseError(kl::err::Overflow);
-    }
+    verificaIntervallo(gruppi);
     // The enrolments that change, by activity in the dossier's order and by
     // tax code within it.
     QString elenco;

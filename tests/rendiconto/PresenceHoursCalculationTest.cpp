@@ -93,8 +93,29 @@ TEST_F(PresenceHoursCalculationTest, AValuePastSixteenBitsRaisesOverflow) {
     sql("UPDATE Corsi SET RendOre = 40000 WHERE IdAttivita = 1001");
     EXPECT_EQ(kl::test::errorNumberOf([] { CalcolaOrePresenzaPratica(true); }), 6);
     sql("UPDATE Corsi SET RendOre = 100 WHERE IdAttivita = 1001");
-    ore(1001, kRossi, "-32768", "0", "0", "Null");
-    EXPECT_EQ(kl::test::errorNumberOf([] { CalcolaOrePresenzaPratica(true); }), 6);
+    // Each difference counts, of an enrolment not withdrawn of any ended
+    // activity (1003 takes its principal's hours).
+    const struct {
+        int id;
+        Person persona;
+        const char *riduzione, *assenza, *crediti;
+        int errore;
+        bool avviso;  // the computation ran and changed hours
+    } casi[] = {
+        {1001, kRossi, "-32768", "0", "0", 6, false},      // 100 - R
+        {1001, kRossi, "0", "32767", "-1", 6, false},      // A - C
+        {1003, kRosa, "-32000", "-1000", "0", 6, false},   // (100 - R) - (A - C)
+        {1001, kVerde, "-32768", "32767", "-1", 0, true},  // withdrawn
+        {1002, kRossi, "-32768", "0", "0", 0, false},      // not ended
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.riduzione);
+        ore(caso.id, caso.persona, caso.riduzione, caso.assenza, caso.crediti, "Null");
+        if (caso.avviso) dialogs.expectMessage(kAvviso);
+        EXPECT_EQ(kl::test::errorNumberOf([] { CalcolaOrePresenzaPratica(true); }), caso.errore);
+        dialogs.verify();
+        ore(caso.id, caso.persona, "0", "0", "0", "Null");
+    }
 }
 
 }  // namespace

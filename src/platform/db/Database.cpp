@@ -42,7 +42,8 @@ bool Database::isOpen() const { return core_ && core_->isOpen(); }
 
 void Database::reopen() {
     close();
-    core_ = db::DbCore::open(path_, options_);
+    // The file's catalogue is read again only when the file changed since.
+    core_ = db::DbCore::open(path_, options_, core_ ? core_->keptCatalogue() : nullptr);
 }
 
 void Database::detach(const QString& filePath) { core()->detach(filePath); }

@@ -49,7 +49,7 @@ QString canonicalPath(const QString& path) {
 
 double nowSerial() { return Variant::serialFromDateTime(QDateTime::currentDateTime()); }
 
-std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& options) {
+std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& options, const KeptCatalogue* kept) {
     // The password never reaches an error's detail or the log.
     registerSecret(options.password);
     const QFileInfo fi(path);
@@ -68,8 +68,8 @@ std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& opt
         if (!passwordMatches(store.info(kPasswordKey).stringValue(), options.password)) {
             raiseDbError(dberr::InvalidPassword);
         }
-        core->catalog_ = store.load();
         core->dataVersion_ = std::make_unique<SqlStatement>(core->db_, QStringLiteral("PRAGMA data_version"));
+        core->readCatalogue(kept);
     } catch (...) {
         core->close();
         throw;
@@ -154,6 +154,9 @@ void DbCore::configure() {
 
 void DbCore::close() {
     if (!db_) return;
+    // The header as the connection leaves it, the file's times once it is
+    // closed.
+    const QByteArray header = catalogueIsTheFiles() ? fileHeader(db_) : QByteArray();
     schemaChanged();
     dataVersion_.reset();
     versionKnown_ = false;
@@ -164,7 +167,39 @@ void DbCore::close() {
     attachedByPath_.clear();
     attachedLocks_.clear();
     transactionDepth_ = 0;
+    kept_.reset();
+    if (QByteArray file = fileIdentity(path_, header); !file.isEmpty())
+        kept_ = KeptCatalogue{catalog_, std::move(file)};
     lock_.release();
+}
+
+void DbCore::readCatalogue(const KeptCatalogue* kept) {
+    // The version first: a commit of another connection after it, even one
+    // made while the catalogue is read, keeps the catalogue from being left
+    // to a reopening.
+    versionAtRead_ = versionNow();
+    if (kept && kept->file == fileIdentity(path_, fileHeader(db_))) {
+        catalog_ = kept->catalog;
+    } else {
+        catalog_ = store().load();
+    }
+    catalogueAsRead_ = true;
+}
+
+bool DbCore::catalogueIsTheFiles() {
+    if (!catalogueAsRead_ || transactionDepth_ != 0 || !sqlite3_get_autocommit(db_)) return false;
+    try {
+        return versionNow() == versionAtRead_;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+quint64 DbCore::versionNow() {
+    dataVersion_->reset();
+    const quint64 version = dataVersion_->step() ? quint64(dataVersion_->int64(0)) : 0;
+    dataVersion_->reset();
+    return version;
 }
 
 void DbCore::raiseClosed() { raiseDbError(dberr::ObjectInvalid); }
@@ -172,7 +207,7 @@ void DbCore::raiseClosed() { raiseDbError(dberr::ObjectInvalid); }
 CatalogStore DbCore::store(const QString& schema) const { return CatalogStore(handle(), schema); }
 
 void DbCore::reloadCatalog() {
-    catalog_ = store().load();
+    readCatalogue();
     ++ownChanges_;
     schemaChanged();
 }
@@ -243,9 +278,7 @@ quint64 DbCore::askDataVersion() {
     handle();
     const quint64 epoch = FileLock::openingsEpoch();
     if (versionKnown_ && heldAlone_ && epoch == versionEpoch_) return knownVersion_;
-    dataVersion_->reset();
-    knownVersion_ = dataVersion_->step() ? quint64(dataVersion_->int64(0)) : 0;
-    dataVersion_->reset();
+    knownVersion_ = versionNow();
     versionEpoch_ = epoch;
     heldAlone_ = lock_.heldAlone();
     versionKnown_ = true;

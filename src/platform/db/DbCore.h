@@ -3,6 +3,7 @@
 #include "platform/db/CatalogModel.h"
 #include "platform/db/CatalogStore.h"
 #include "platform/db/FileLock.h"
+#include "platform/db/KeptCatalogue.h"
 #include "platform/db/OpenOptions.h"
 #include "platform/db/RowChangeLog.h"
 #include "platform/db/ViewManager.h"
@@ -29,7 +30,10 @@ class TranslationCache;
 // holds it; after close() each of them reports 3420.
 class DbCore {
 public:
-    static std::shared_ptr<DbCore> open(const QString& path, const OpenOptions& options);
+    // With `kept`, the catalogue a closed connection to the same file left
+    // is taken over when the file has stayed as that connection left it.
+    static std::shared_ptr<DbCore> open(const QString& path, const OpenOptions& options,
+                                        const KeptCatalogue* kept = nullptr);
     // Creates the file with an empty catalogue and opens it.
     static std::shared_ptr<DbCore> create(const QString& path, const QString& password);
     ~DbCore();
@@ -38,6 +42,8 @@ public:
 
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // What the last close left for a reopening (KeptCatalogue), if anything.
+    const KeptCatalogue* keptCatalogue() const { return kept_ ? &*kept_ : nullptr; }
     // The connection; throws 3420 once closed.
     sqlite3* handle() const {
         if (!db_) [[unlikely]]
@@ -83,6 +89,7 @@ public:
     // views that changed itself (viewChanged).
     void noteChange() {
         ++ownChanges_;
+        catalogueAsRead_ = false;
         catalogueChanged();
     }
     // Anything else that changes what statements see (a rollback, an
@@ -151,12 +158,22 @@ private:
     void catalogueChanged();
     void openConnection(bool readOnly);
     void configure();
+    // The catalogue as the file holds it now (read, or taken over from
+    // `kept` when the file is still the one it was kept from).
+    void readCatalogue(const KeptCatalogue* kept = nullptr);
+    // Whether the catalogue in memory is the file's as committed, with no
+    // other connection's commit since it was read.
+    bool catalogueIsTheFiles();
+    quint64 versionNow();
 
     sqlite3* db_ = nullptr;
     QString path_;
     OpenOptions options_;
     FileLock lock_;
     Catalog catalog_;
+    bool catalogueAsRead_ = false;
+    quint64 versionAtRead_ = 0;
+    std::optional<KeptCatalogue> kept_;
     int transactionDepth_ = 0;
     quint64 ownChanges_ = 0;
     std::unique_ptr<SqlStatement> dataVersion_;

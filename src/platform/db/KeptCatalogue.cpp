@@ -1,0 +1,45 @@
+#include "platform/db/KeptCatalogue.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+
+namespace kl::db {
+
+namespace {
+
+// SQLite's file header: the change counter, page count, freelist, schema
+// cookie and the rest of what the library keeps about the file.
+constexpr int kHeaderBytes = 100;
+// The header's write and read versions, 2 in WAL mode.
+constexpr int kWriteVersion = 18;
+constexpr char kWal = 2;
+
+void append(QByteArray& out, qint64 value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
+
+}  // namespace
+
+QByteArray fileHeader(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return {};
+    char header[kHeaderBytes];
+    if (file->pMethods->xRead(file, header, kHeaderBytes, 0) != SQLITE_OK) return {};
+    // A file in WAL mode takes commits in its -wal file and may keep its own
+    // bytes: it has no identity here.
+    if (header[kWriteVersion] == kWal || header[kWriteVersion + 1] == kWal) return {};
+    return QByteArray(header, kHeaderBytes);
+}
+
+QByteArray fileIdentity(const QString& path, const QByteArray& header) {
+    struct stat st {};
+    if (header.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    QByteArray identity;
+    for (const qint64 v : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                           qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+        append(identity, v);
+    return identity + header;
+}
+
+}  // namespace kl::db
