@@ -112,8 +112,9 @@ void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGi
     if (!campo(giust(u"DataQuietanza")).isEmpty())
         rs.setField("DataQuietanza", DataScaricata(campo(giust(u"DataQuietanza"))));
     const auto importo = [&](int n, const char* euro, const char* lire) {
-        rs.setField(QLatin1String(euro), EuroScaricato(campo(n)));
-        rs.setField(QLatin1String(lire), LireDaEuroScaricato(campo(n)));
+        const ImportoLireEuro valore = ImportoEuroScaricato(campo(n));
+        rs.setField(QLatin1String(euro), valore.euro);
+        rs.setField(QLatin1String(lire), valore.lire);
     };
     importo(giust(u"ImponibileTotEuro"), "ImponibileTotEuro", "ImponibileTot");
     importo(giust(u"IVATotEuro"), "IVATotEuro", "IVATot");
@@ -356,9 +357,10 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, Q
         rs.setField("CodVoceSpesa", valore(c.voce));
         rs.setField("CodSottoVoceSpesa", valore(c.sottoVoce));
         rs.setField("PercAttribuzione", 0.0);
-        rs.setField("QuotaParte", LireDaEuroScaricato(valore(c.quota)));
-        rs.setField("QuotaParteEuro", EuroScaricato(valore(c.quota)));
-        rs.setField("RiconosciutoQuotaParte", EuroScaricato(valore(c.quota)));
+        const ImportoLireEuro quota = ImportoEuroScaricato(valore(c.quota));
+        rs.setField("QuotaParte", quota.lire);
+        rs.setField("QuotaParteEuro", quota.euro);
+        rs.setField("RiconosciutoQuotaParte", quota.euro);
         rs.setField("TXconR1", false);
         rs.setField("AnnualitaCif", annualitaScritta(anno));
         rs.setField("ConsuntivoStampato", QStringLiteral("N"));
