@@ -99,9 +99,37 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
     return r;
 }
 
+// Whether the field of the receipt being edited already holds exactly what
+// it would be given (the same type and value, a text letter for letter).
+bool giaScritto(const kl::Recordset& rs, const char* nome, const kl::Variant& valore) {
+    if (rs.editMode() != kl::EditMode::InProgress) return false;
+    const int i = rs.fieldIndex(QLatin1String(nome));
+    if (i < 0) return false;
+    try {
+        const kl::Variant nuovo = kl::db::convertForField(valore, rs.fieldType(i));
+        const kl::Variant attuale = rs.field(i);
+        if (nuovo.type() != attuale.type()) return false;
+        switch (nuovo.type()) {
+        case kl::Variant::Type::String:
+            return nuovo.stringValue() == attuale.stringValue() && nuovo.stringValue().size() <= rs.fieldSize(i);
+        case kl::Variant::Type::Long: return nuovo.integerValue() == attuale.integerValue();
+        default: return false;
+        }
+    } catch (const kl::AppError&) {
+        return false;  // the field's own assignment gives the error
+    }
+}
+
+// The columns of the receipts' unique key are written only when they
+// change: one written again with its own value makes the engine move the
+// row's index entry for nothing.
+void scriviChiave(kl::Recordset& rs, const char* nome, const kl::Variant& valore) {
+    if (!giaScritto(rs, nome, valore)) rs.setField(nome, valore);
+}
+
 void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGiustificativi& opzioni) {
-    rs.setField("GrupOpe", campo(giust(u"GrupOpe")));
-    rs.setField("Operatore", campo(giust(u"Operatore")));
+    scriviChiave(rs, "GrupOpe", campo(giust(u"GrupOpe")));
+    scriviChiave(rs, "Operatore", campo(giust(u"Operatore")));
     rs.setField("ProgrGiustificativo_UT", campo(giust(u"ProgrGiustificativo_UT")));
     rs.setField("TipoGiustif", campo(giust(u"TipoGiustif")));
     rs.setField("NumFattura", campo(giust(u"NumFattura")));
@@ -132,7 +160,7 @@ void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGi
     rs.setField("Operatore_UT", kl::Variant::fromLong(99));
     rs.setField("ImportoParzialeEuro", 0.0);
     rs.setField("ImportoParziale", 0.0);
-    rs.setField("AnnualitaCIF", QStringLiteral("9999"));
+    scriviChiave(rs, "AnnualitaCIF", QStringLiteral("9999"));
 }
 
 // The receipts loader's state for one file: the receipts of the table by
