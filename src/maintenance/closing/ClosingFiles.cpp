@@ -35,7 +35,11 @@ const QString& CampoScarico(int n) { return g_CampiRecord.at(static_cast<size_t>
 
 double EuroScaricato(const QString& testo) { return ValoreImportoScaricato(testo); }
 
-double LireDaEuroScaricato(const QString& testo) { return ConvertiImportoScaricato(testo, QStringLiteral("*E")).lire; }
+double LireDaEuroScaricato(const QString& testo) { return ImportoEuroScaricato(testo).lire; }
+
+ImportoLireEuro ImportoEuroScaricato(const QString& testo) {
+    return ConvertiImportoScaricato(testo, QStringLiteral("*E"));
+}
 
 kl::Variant NumeroComeLetto(const QString& testo) {
     if (testo.trimmed().isEmpty()) return testo;

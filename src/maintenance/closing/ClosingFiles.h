@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LireEuro.h"
 #include "platform/base/Variant.h"
 
 #include <QDate>
@@ -39,6 +40,8 @@ double EuroScaricato(const QString& testo);
 // The same amount in lire: euro x 1936.27 rounded to a whole lira, a half
 // to the even neighbour.
 double LireDaEuroScaricato(const QString& testo);
+// Both at once, the text read once: for a loader that writes both columns.
+ImportoLireEuro ImportoEuroScaricato(const QString& testo);
 
 // A number of the files handed to a numeric column "as read": its point
 // read as the decimal separator, never through the program's Italian

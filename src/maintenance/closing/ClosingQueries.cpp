@@ -5,8 +5,16 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
+#include <array>
+#include <bit>
+
 double SommaRicevute(const QString& sql) {
     auto rs = snapshotAperto(g_dbVX7310, sql);
     const kl::Variant v = rs->eof() ? kl::Variant::null() : rs->field(0);
     return v.isNull() || v.isEmpty() ? 0.0 : kl::CDbl(v);
+}
+
+QString ChiaveNumero(double numero) {
+    const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero);
+    return QString(reinterpret_cast<const QChar*>(bits.data()), qsizetype(bits.size()));
 }

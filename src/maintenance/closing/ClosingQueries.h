@@ -9,3 +9,7 @@
 // The first value of a sum (or maximum) over the receipts database
 // (g_dbVX7310) as a number; 0 when it is Null (no rows).
 double SommaRicevute(const QString& sql);
+
+// A number as a key of a hash: equal keys for the same double (its bits),
+// as its shortest exact text would be, without writing that text.
+QString ChiaveNumero(double numero);

@@ -59,10 +59,10 @@ bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, con
                                         CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Maschi")));
                         spese->setField("Allievi_Femmine",
                                         CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Femmine")));
-                        spese->setField("Euro",
-                                        EuroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"Euro"))));
-                        spese->setField("Importo",
-                                        LireDaEuroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"Euro"))));
+                        const ImportoLireEuro importo =
+                            ImportoEuroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"Euro")));
+                        spese->setField("Euro", importo.euro);
+                        spese->setField("Importo", importo.lire);
                         spese->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
                         spese->setField("Quadrimestre", 99);
                     });

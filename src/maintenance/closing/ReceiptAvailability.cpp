@@ -101,8 +101,7 @@ public:
 
 private:
     static QString chiaveNota(const QString& codFisc, double data, const QString& numero) {
-        return kl::db::textKey(codFisc) + QChar(0) + QString::number(data, 'g', 17) + QChar(0) +
-               kl::db::textKey(numero);
+        return kl::db::textKey(codFisc) + QChar(0) + ChiaveNumero(data) + QChar(0) + kl::db::textKey(numero);
     }
 
     QHash<QString, Somma> noteCredito_;
@@ -113,25 +112,29 @@ void ricalcola() {
     kl::Database& db = databaseAperto(g_dbVX7310);
     kl::Transaction transazione(db);
     const SommeRicevute somme;
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM ElencoGiustif WHERE GrupOpe_UT = 'X' AND "
-                                              "Operatore_UT = 99 AND TipoGiustif <> 4"),
+    // Only the columns the pass reads and writes, each found once: the rows
+    // are edited as rows of the table all the same.
+    auto rs = db.openRecordset(QStringLiteral("SELECT ImportoTotaleEuro, Riferimento_CodFisc, Data, NumFattura, "
+                                              "ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale FROM "
+                                              "ElencoGiustif WHERE GrupOpe_UT = 'X' AND Operatore_UT = 99 AND "
+                                              "TipoGiustif <> 4"),
                                kl::RecordsetType::Dynaset);
+    enum Colonna { Totale, CodFisc, Data, NumFattura, Progr, ParzialeEuro, Parziale };
     while (!rs->eof()) {
-        const kl::Variant totaleCampo = rs->field("ImportoTotaleEuro");
+        const kl::Variant totaleCampo = rs->field(Totale);
         if (totaleCampo.isNull())
             kl::raiseError(kl::err::InvalidUseOfNull, QStringLiteral("RicalcolaDisponibilitaX99"));
         const double totale = kl::CDbl(totaleCampo);
         // An empty reference is an empty text: no credit note refers to it.
-        const auto testo = [&](const char* campo) { return CampoInStringa(rs->field(campo), QStringLiteral("str")); };
+        const auto testo = [&](Colonna campo) { return CampoInStringa(rs->field(campo), QStringLiteral("str")); };
+        const kl::Variant data = rs->field(Data);
         const double noteCredito =
-            somme.noteCredito(testo("Riferimento_CodFisc"),
-                              rs->field("Data").isNull() ? QDate() : rs->field("Data").toDateTime().date(),
-                              testo("NumFattura"));
-        const double addebitato = somme.addebitato(testo("ProgrGiustificativo"));
+            somme.noteCredito(testo(CodFisc), data.isNull() ? QDate() : data.toDateTime().date(), testo(NumFattura));
+        const double addebitato = somme.addebitato(testo(Progr));
         const double disponibile = totale - addebitato - noteCredito;
         SalvaRiga(*rs, ModoRiga::Modifica, [&] {
-            rs->setField("ImportoParzialeEuro", disponibile);
-            rs->setField("ImportoParziale", kl::roundHalfEven(disponibile * kLirePerEuro, 0));
+            rs->setField(ParzialeEuro, disponibile);
+            rs->setField(Parziale, kl::roundHalfEven(disponibile * kLirePerEuro, 0));
         });
         rs->moveNext();
     }

@@ -35,6 +35,28 @@ int campoQuote(std::span<const char16_t* const> tracciato, std::u16string_view c
     return kl::layout::campoIn(tracciato, colonna);
 }
 
+// The fields of a shares file's columns, found in its layout once for the
+// file rather than at every value read.
+struct CampiQuote {
+    explicit CampiQuote(std::span<const char16_t* const> tracciato)
+        : progr(campoQuote(tracciato, u"ProgrGiustificativo")),
+          annualita(campoQuote(tracciato, u"AnnualitaCif")),
+          grupOpe(campoQuote(tracciato, u"GrupOpe")),
+          operatore(campoQuote(tracciato, u"Operatore")),
+          attivita(campoQuote(tracciato, u"IDAttivita")),
+          voce(campoQuote(tracciato, u"CodVoceSpesa")),
+          sottoVoce(campoQuote(tracciato, u"CodSottoVoceSpesa")),
+          quota(campoQuote(tracciato, u"QuotaParteEuro")) {}
+    int progr;
+    int annualita;
+    int grupOpe;
+    int operatore;
+    int attivita;
+    int voce;
+    int sottoVoce;
+    int quota;
+};
+
 // Folds a text as the engine compares texts (letter case ignored); Null
 // stays apart from every text.
 QString chiaveTesto(const kl::Variant& v) {
@@ -77,9 +99,37 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
     return r;
 }
 
+// Whether the field of the receipt being edited already holds exactly what
+// it would be given (the same type and value, a text letter for letter).
+bool giaScritto(const kl::Recordset& rs, const char* nome, const kl::Variant& valore) {
+    if (rs.editMode() != kl::EditMode::InProgress) return false;
+    const int i = rs.fieldIndex(QLatin1String(nome));
+    if (i < 0) return false;
+    try {
+        const kl::Variant nuovo = kl::db::convertForField(valore, rs.fieldType(i));
+        const kl::Variant attuale = rs.field(i);
+        if (nuovo.type() != attuale.type()) return false;
+        switch (nuovo.type()) {
+        case kl::Variant::Type::String:
+            return nuovo.stringValue() == attuale.stringValue() && nuovo.stringValue().size() <= rs.fieldSize(i);
+        case kl::Variant::Type::Long: return nuovo.integerValue() == attuale.integerValue();
+        default: return false;
+        }
+    } catch (const kl::AppError&) {
+        return false;  // the field's own assignment gives the error
+    }
+}
+
+// The columns of the receipts' unique key are written only when they
+// change: one written again with its own value makes the engine move the
+// row's index entry for nothing.
+void scriviChiave(kl::Recordset& rs, const char* nome, const kl::Variant& valore) {
+    if (!giaScritto(rs, nome, valore)) rs.setField(nome, valore);
+}
+
 void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGiustificativi& opzioni) {
-    rs.setField("GrupOpe", campo(giust(u"GrupOpe")));
-    rs.setField("Operatore", campo(giust(u"Operatore")));
+    scriviChiave(rs, "GrupOpe", campo(giust(u"GrupOpe")));
+    scriviChiave(rs, "Operatore", campo(giust(u"Operatore")));
     rs.setField("ProgrGiustificativo_UT", campo(giust(u"ProgrGiustificativo_UT")));
     rs.setField("TipoGiustif", campo(giust(u"TipoGiustif")));
     rs.setField("NumFattura", campo(giust(u"NumFattura")));
@@ -90,8 +140,9 @@ void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGi
     if (!campo(giust(u"DataQuietanza")).isEmpty())
         rs.setField("DataQuietanza", DataScaricata(campo(giust(u"DataQuietanza"))));
     const auto importo = [&](int n, const char* euro, const char* lire) {
-        rs.setField(QLatin1String(euro), EuroScaricato(campo(n)));
-        rs.setField(QLatin1String(lire), LireDaEuroScaricato(campo(n)));
+        const ImportoLireEuro valore = ImportoEuroScaricato(campo(n));
+        rs.setField(QLatin1String(euro), valore.euro);
+        rs.setField(QLatin1String(lire), valore.lire);
     };
     importo(giust(u"ImponibileTotEuro"), "ImponibileTotEuro", "ImponibileTot");
     importo(giust(u"IVATotEuro"), "IVATotEuro", "IVATot");
@@ -109,7 +160,7 @@ void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGi
     rs.setField("Operatore_UT", kl::Variant::fromLong(99));
     rs.setField("ImportoParzialeEuro", 0.0);
     rs.setField("ImportoParziale", 0.0);
-    rs.setField("AnnualitaCIF", QStringLiteral("9999"));
+    scriviChiave(rs, "AnnualitaCIF", QStringLiteral("9999"));
 }
 
 // The receipts loader's state for one file: the receipts of the table by
@@ -148,10 +199,16 @@ public:
 private:
     // The keys a receipt's values give it: one per search that could find it.
     static QString testoChiave(const kl::Variant& v) { return kl::db::textKey(kl::CStr(v)); }
-    static QString chiaveData(double seriale) { return QString::number(seriale, 'g', 17); }
+    static QString chiaveData(double seriale) { return ChiaveNumero(seriale); }
     static QString unisci(std::initializer_list<QString> parti) {
+        qsizetype lunghezza = 0;
+        for (const QString& p : parti) lunghezza += p.size() + 1;
         QString chiave;
-        for (const QString& p : parti) chiave += p + QChar(0);
+        chiave.reserve(lunghezza);
+        for (const QString& p : parti) {
+            chiave += p;
+            chiave += QChar(0);
+        }
         return chiave;
     }
     QStringList chiaviRiga(const kl::Recordset& rs) const {
@@ -297,43 +354,41 @@ bool esisteCollettivo(const QString& anno) {
 // One quote share; False when it was skipped. `collettivi` holds the years
 // whose collective receipt is known to be there (the load removes none).
 bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, QSet<QString>& collettivi,
-                      const Campo& campo, const OpzioniQuoteParte& opzioni) {
-    // Field of a column of the file.
-    const auto valore = [&](std::u16string_view colonna) -> const QString& {
-        return campo(campoQuote(opzioni.tracciato, colonna));
-    };
+                      const Campo& campo, const CampiQuote& c, const OpzioniQuoteParte& opzioni) {
+    const auto valore = [&](int n) -> const QString& { return campo(n); };
     QString numero;
     QString anno;
-    if (valore(u"ProgrGiustificativo") == QLatin1String("000000")) {
-        numero = valore(u"ProgrGiustificativo");
+    if (valore(c.progr) == QLatin1String("000000")) {
+        numero = valore(c.progr);
         // The annuality as the share is stored with it, so that the
         // collective receipt looked for, or created, is the share's.
-        anno = annualitaScritta(valore(u"AnnualitaCif"));
+        anno = annualitaScritta(valore(c.annualita));
         if (!collettivi.contains(anno)) {
             if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
             collettivi.insert(anno);
         }
     } else {
-        const GiustificativoMarcato marcato = marcati.di(valore(u"ProgrGiustificativo"));
+        const GiustificativoMarcato marcato = marcati.di(valore(c.progr));
         if (marcato.numero.isEmpty()) {
             if (opzioni.ricevutaMancanteFallisce)
-                ricevutaNonCaricata(valore(u"ProgrGiustificativo"), QStringLiteral("quota parte"), opzioni.procedura);
+                ricevutaNonCaricata(valore(c.progr), QStringLiteral("quota parte"), opzioni.procedura);
             return false;
         }
         numero = marcato.numero;
         anno = marcato.annualita;
     }
     SalvaRiga(rs, ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", valore(u"GrupOpe"));
-        rs.setField("Operatore", valore(u"Operatore"));
+        rs.setField("GrupOpe", valore(c.grupOpe));
+        rs.setField("Operatore", valore(c.operatore));
         rs.setField("ProgrGiustificativo", numero);
-        rs.setField("IDAttivita", valore(u"IDAttivita"));
-        rs.setField("CodVoceSpesa", valore(u"CodVoceSpesa"));
-        rs.setField("CodSottoVoceSpesa", valore(u"CodSottoVoceSpesa"));
+        rs.setField("IDAttivita", valore(c.attivita));
+        rs.setField("CodVoceSpesa", valore(c.voce));
+        rs.setField("CodSottoVoceSpesa", valore(c.sottoVoce));
         rs.setField("PercAttribuzione", 0.0);
-        rs.setField("QuotaParte", LireDaEuroScaricato(valore(u"QuotaParteEuro")));
-        rs.setField("QuotaParteEuro", EuroScaricato(valore(u"QuotaParteEuro")));
-        rs.setField("RiconosciutoQuotaParte", EuroScaricato(valore(u"QuotaParteEuro")));
+        const ImportoLireEuro quota = ImportoEuroScaricato(valore(c.quota));
+        rs.setField("QuotaParte", quota.lire);
+        rs.setField("QuotaParteEuro", quota.euro);
+        rs.setField("RiconosciutoQuotaParte", quota.euro);
         rs.setField("TXconR1", false);
         rs.setField("AnnualitaCif", annualitaScritta(anno));
         rs.setField("ConsuntivoStampato", QStringLiteral("N"));
@@ -364,28 +419,24 @@ ricarica_scarico::RigheChiave quoteCifPerChiave() {
 }
 
 void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, const GiustificativiMarcati& marcati,
-                    const Campo& campo, const OpzioniCif& opzioni) {
-    // Field of a column of the file.
-    const auto valore = [&](std::u16string_view colonna) -> const QString& {
-        return campo(campoQuote(opzioni.tracciato, colonna));
-    };
-    const GiustificativoMarcato marcato = marcati.di(valore(u"ProgrGiustificativo"));
+                    const Campo& campo, const CampiQuote& c, const OpzioniCif& opzioni) {
+    const auto valore = [&](int n) -> const QString& { return campo(n); };
+    const GiustificativoMarcato marcato = marcati.di(valore(c.progr));
     if (marcato.numero.isEmpty())
-        ricevutaNonCaricata(valore(u"ProgrGiustificativo"), QStringLiteral("quota parte CIF"), opzioni.procedura);
-    const QString anno =
-        valore(u"AnnualitaCif") == QLatin1String("0") ? QStringLiteral("0000") : valore(u"AnnualitaCif");
-    const qint32 sottoVoce = InteroScaricato(valore(u"CodSottoVoceSpesa"));
+        ricevutaNonCaricata(valore(c.progr), QStringLiteral("quota parte CIF"), opzioni.procedura);
+    const QString anno = valore(c.annualita) == QLatin1String("0") ? QStringLiteral("0000") : valore(c.annualita);
+    const qint32 sottoVoce = InteroScaricato(valore(c.sottoVoce));
     const ricarica_scarico::Chiave chiave =
-        ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, valore(u"CodVoceSpesa")});
+        ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, valore(c.voce)});
     const std::optional<kl::Bookmark> trovata = quote.trova(rs, chiave);
     if (trovata) rs.setBookmark(*trovata);
     const double attuale = trovata ? kl::CDbl(rs.field("QuotaParteEuro")) : 0.0;
-    const double quota = EuroScaricato(valore(u"QuotaParteEuro"));
+    const double quota = EuroScaricato(valore(c.quota));
     SalvaRiga(rs, trovata ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", valore(u"GrupOpe"));
-        rs.setField("Operatore", valore(u"Operatore"));
+        rs.setField("GrupOpe", valore(c.grupOpe));
+        rs.setField("Operatore", valore(c.operatore));
         rs.setField("ProgrGiustificativo", marcato.numero);
-        rs.setField("CodVoceSpesa", valore(u"CodVoceSpesa"));
+        rs.setField("CodVoceSpesa", valore(c.voce));
         rs.setField("CodSottoVoceSpesa", sottoVoce);
         if (quota > attuale) rs.setField("QuotaParteEuro", quota);
         // A new share of nothing or less is a share of 0, not a Null amount.
@@ -440,18 +491,18 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                        QSet<QString> collettivi;
                                        const QSet<qint32> altre =
                                            opzioni.rifiutaAttivita ? attivitaAltrePratiche() : QSet<qint32>();
+                                       const CampiQuote campi(opzioni.tracciato);
                                        bool rifiutato = false;
                                        qint64 aggiunte = 0;
                                        canale.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
                                                if (rifiutato) return;
-                                               const qint32 attivita = InteroScaricato(
-                                                   canale.campo(campoQuote(opzioni.tracciato, u"IDAttivita")));
+                                               const qint32 attivita = InteroScaricato(canale.campo(campi.attivita));
                                                if (altre.contains(attivita)) {
                                                    opzioni.rifiutaAttivita(attivita);
                                                    rifiutato = true;
                                                } else if (caricaQuotaParte(*rs, marcati, collettivi, canale.campo,
-                                                                           opzioni)) {
+                                                                           campi, opzioni)) {
                                                    ++aggiunte;
                                                }
                                            });
@@ -476,8 +527,11 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
                                        const GiustificativiMarcati marcati;
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
                                        ricarica_scarico::RigheChiave quote = quoteCifPerChiave();
+                                       const CampiQuote campi(opzioni.tracciato);
                                        const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
-                                           ripeti([&] { caricaQuotaCif(*rs, quote, marcati, canale.campo, opzioni); });
+                                           ripeti([&] {
+                                               caricaQuotaCif(*rs, quote, marcati, canale.campo, campi, opzioni);
+                                           });
                                        });
                                        return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;
                                    });

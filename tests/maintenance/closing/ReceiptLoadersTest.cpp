@@ -123,6 +123,27 @@ TEST_F(ReceiptLoadersTest, AnEmptyFieldMatchesAZeroLengthTextOfTheOperatorsRecei
     }
 }
 
+// A matched receipt takes the record's group letter for letter and the CIF
+// year of downloaded receipts, whichever of its key columns already hold
+// them: the search ignores letter case, the stored row does not.
+TEST_F(ReceiptLoadersTest, AMatchedReceiptTakesTheRecordsKeyColumnsAsWritten) {
+    emptyReceipts();
+    g_dbVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, Data, "
+        "Riferimento_CodFisc, AnnualitaCif) VALUES ('a', 417, '000007', 1, 'F1', #03/15/2009#, 'RSSMRA', '2009')",
+        kl::FailOnError);
+    g_dbVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, Data, "
+        "Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 417, '000008', 1, 'F2', #03/16/2009#, 'RSSMRA', '9999')",
+        kl::FailOnError);
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
+                                            ricevuta("C101", "1", "F2", "16/03/2009", "RSSMRA", "20.00")});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, ProgrGiustificativo_UT, AnnualitaCif, "
+                          "ImportoTotaleEuro FROM ElencoGiustif ORDER BY ProgrGiustificativo"),
+              QStringList({"A|417|000007|C100|9999|10", "A|417|000008|C101|9999|20"}));
+}
+
 // A record is matched as its search compares: letter case aside, the date
 // only at midnight, among its operator's receipts; when the search finds
 // several, the first in its order decides, and one that already carries a
