@@ -69,14 +69,20 @@ std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int 
 
 void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
                    int codSpesaM, double totSpesa, bool failOnError) {
-    const QStringList valori{QString::number(idAttivita), QString::number(codGruppo), QString::number(codSpesa),
-                             QString::number(codGruppoM), QString::number(codSpesaM), importoSql(totSpesa)};
-    databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("INSERT INTO ") + tabella +
-                     QStringLiteral(" (IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
-                                    "VALUES (") +
-                     valori.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                 failOnError ? kl::FailOnError : 0);
+    // Written into one text as it grows: a recomputation writes a row per
+    // item of every activity of the dossier.
+    QString sql;
+    sql.reserve(160);
+    sql += QLatin1String("INSERT INTO ");
+    sql += tabella;
+    sql += QLatin1String(" (IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (");
+    for (const int numero : {int(idAttivita), codGruppo, codSpesa, codGruppoM, codSpesaM}) {
+        sql += QString::number(numero);
+        sql += QLatin1String(", ");
+    }
+    sql += importoSql(totSpesa);
+    sql += u')';
+    databaseAperto(g_dbKL5500).execute(sql, failOnError ? kl::FailOnError : 0);
 }
 
 void macrovociMancanti(qint32 idAttivita, const QString& titolo) {

@@ -1,7 +1,14 @@
 #include "calc/StoredAmounts.h"
 
+#include "core/TextProcedures.h"
+#include "platform/base/VbFormat.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -36,6 +43,53 @@ TEST(StoredAmountsTest, SqlTextKeepsFifteenDigitsWithAPointWhateverTheLocale) {
     EXPECT_EQ(importoSql(1000.005), "1000.005");
     EXPECT_EQ(importoSql(-42), "-42");
     QLocale::setDefault(prima);
+}
+
+TEST(StoredAmountsTest, TheCentTextIsTheFormatsTextWithAPoint) {
+    // The text the program's Format gives, its comma made a point.
+    const auto formato = [](double euro) {
+        return VirgolaInPunto(kl::Format(kl::Variant(euro), QStringLiteral("########0.00")));
+    };
+    const double casi[] = {0.0,
+                           -0.0,
+                           0.005,
+                           -0.005,
+                           0.004999,
+                           -0.004999,
+                           0.015,
+                           1.005,
+                           -1.005,
+                           2.675,
+                           999.995,
+                           -999.995,
+                           0.125,
+                           -0.125,
+                           1e-9,
+                           -1e-9,
+                           0.1 + 0.2,
+                           336477.41,
+                           150575.25,
+                           1505.7525,
+                           12345678.905,
+                           -12345678.905,
+                           999999999.999,
+                           1e15 + 0.5,
+                           123456789012345678.0,
+                           -4.5e20,
+                           std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity()};
+    for (const double euro : casi) EXPECT_EQ(centesimiSql(euro), formato(euro)) << euro;
+    // Amounts of every size, with halves of a cent among them.
+    std::mt19937_64 caso(162);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> scala(-4, 12);
+    for (int i = 0; i < 20000; ++i) {
+        double euro = mantissa(caso) * std::pow(10.0, scala(caso));
+        if (i % 3 == 0) euro = std::round(euro * 1000.0) / 1000.0;  // a third digit: 5 half the time it matters
+        ASSERT_EQ(centesimiSql(euro), formato(euro)) << euro;
+        ASSERT_EQ(centesimiSql(kl::Variant(euro)), formato(euro)) << euro;
+    }
+    EXPECT_EQ(centesimiSql(kl::Variant::null()), QString());
 }
 
 }  // namespace
