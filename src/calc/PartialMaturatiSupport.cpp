@@ -67,22 +67,18 @@ std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int 
     return std::pair<int, int>(kl::CByte(trovata->first), kl::CByte(trovata->second));
 }
 
-void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
-                   int codSpesaM, double totSpesa, bool failOnError) {
-    // Written into one text as it grows: a recomputation writes a row per
-    // item of every activity of the dossier.
-    QString sql;
-    sql.reserve(160);
-    sql += QLatin1String("INSERT INTO ");
-    sql += tabella;
-    sql += QLatin1String(" (IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (");
-    for (const int numero : {int(idAttivita), codGruppo, codSpesa, codGruppoM, codSpesaM}) {
-        sql += QString::number(numero);
-        sql += QLatin1String(", ");
-    }
-    sql += importoSql(totSpesa);
-    sql += u')';
-    databaseAperto(g_dbKL5500).execute(sql, failOnError ? kl::FailOnError : 0);
+RigheParziali::RigheParziali(const QString& tabella, bool failOnError)
+    : righe_(databaseAperto(g_dbKL5500), tabella,
+             {QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"),
+              QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M"), QStringLiteral("Tot_Spesa")},
+             failOnError ? kl::FailOnError : 0) {}
+
+void RigheParziali::inserisci(qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM, int codSpesaM,
+                              double totSpesa) {
+    const QString numeri[] = {QString::number(idAttivita), QString::number(codGruppo), QString::number(codSpesa),
+                              QString::number(codGruppoM), QString::number(codSpesaM), importoSql(totSpesa)};
+    const QStringView valori[] = {numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], numeri[5]};
+    righe_.insert(valori);
 }
 
 void macrovociMancanti(qint32 idAttivita, const QString& titolo) {
