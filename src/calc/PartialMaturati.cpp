@@ -43,6 +43,10 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
             if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
             return false;
         }
+        if (dellaPratica && tabella == QLatin1String("TblMaturatiParziali")) {
+            letture->righeParziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+            return true;
+        }
         if (!righe) righe.emplace(tabella);
         righe->inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
         return true;

@@ -73,11 +73,40 @@ RigheParziali::RigheParziali(const QString& tabella, bool failOnError)
               QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M"), QStringLiteral("Tot_Spesa")},
              failOnError ? kl::FailOnError : 0) {}
 
+namespace {
+
+// A whole number's digits written at `out`; their count.
+qsizetype cifre(char16_t* out, qint64 numero) {
+    char16_t inverse[20];
+    qsizetype n = 0;
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? quint64(0) - quint64(numero) : quint64(numero);
+    do {
+        inverse[n++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    qsizetype k = 0;
+    if (negativo) out[k++] = u'-';
+    while (n > 0) out[k++] = inverse[--n];
+    return k;
+}
+
+}  // namespace
+
 void RigheParziali::inserisci(qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM, int codSpesaM,
                               double totSpesa) {
-    const QString numeri[] = {QString::number(idAttivita), QString::number(codGruppo), QString::number(codSpesa),
-                              QString::number(codGruppoM), QString::number(codSpesaM), importoSql(totSpesa)};
-    const QStringView valori[] = {numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], numeri[5]};
+    // The codes written as QString::number writes them, without a text each.
+    char16_t testi[5 * 21];
+    QStringView valori[6];
+    char16_t* p = testi;
+    const qint64 numeri[] = {idAttivita, codGruppo, codSpesa, codGruppoM, codSpesaM};
+    for (int k = 0; k < 5; ++k) {
+        const qsizetype n = cifre(p, numeri[k]);
+        valori[k] = QStringView(p, n);
+        p += n;
+    }
+    const QString importo = importoSql(totSpesa);
+    valori[5] = importo;
     righe_.insert(valori);
 }
 
