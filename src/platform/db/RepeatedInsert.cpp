@@ -114,9 +114,13 @@ void RepeatedInsert::prepare(std::span<const QStringView> literals) {
 }
 
 bool RepeatedInsert::bind(std::span<const QStringView> literals) {
-    if (literals.size() != size_t(columns_.size()) || db::StatementFailure::armed()) return false;
-    if (!core_) core_ = db_.core();
-    if (!core_->isOpen()) return false;
+    if (literals.size() != size_t(columns_.size()) || db::StatementFailure::armed() || !db_.isOpen()) return false;
+    // A reopening gives the database another connection.
+    if (db_.core() != core_) {
+        giveBack();
+        core_ = db_.core();
+        prepared_ = false;
+    }
     if (!prepared_ || core_->schemaGeneration() != generation_ || core_->handle() != handle_ ||
         core_->dataVersion() != version_)
         prepare(literals);

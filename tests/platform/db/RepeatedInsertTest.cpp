@@ -115,7 +115,8 @@ TEST_F(RepeatedInsertTest, AnAmountIsStoredAsItsTextInTheStatementStoresIt) {
 
 // A value that breaks a field rule or the key, or needs converting, meets
 // the refusal (the same error number) or the skip of its text, and the rows
-// after it are bound again; a change of the table between rows is followed.
+// after it are bound again; a change of the table between rows, and a
+// reopening of the database, are followed.
 TEST_F(RepeatedInsertTest, ARowBreakingARuleFailsOrIsSkippedAsItsText) {
     db->execute(
         QStringLiteral("CREATE TABLE K (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, Codice BYTE NOT NULL, "
@@ -164,6 +165,14 @@ TEST_F(RepeatedInsertTest, ARowBreakingARuleFailsOrIsSkippedAsItsText) {
         more.insert({u"9", u"1", u"1.5"});
         EXPECT_EQ(more.recordsAffected(), 1);
         EXPECT_TRUE(more.lastRowBound());
+        // The database closed and opened again: the rows go on, on the new
+        // connection.
+        db->reopen();
+        more.insert({u"10", u"1", u"2.5"});
+        EXPECT_EQ(more.recordsAffected(), 1);
+        EXPECT_TRUE(more.lastRowBound());
+        EXPECT_EQ(rowTexts(*db, QStringLiteral("SELECT Importo FROM K WHERE Id = 10")),
+                  QStringList{QStringLiteral("Double(2.5)")});
     }
 }
 
