@@ -14,8 +14,9 @@ std::unique_ptr<kl::Recordset> righeDellaPratica(const QString& sql, const QStri
                        {{QStringLiteral("pNumPratica"), kl::Variant(numPratica)}});
 }
 
+// The row's activity and item: its first three columns.
 std::pair<qint64, std::pair<qint64, qint64>> chiaveRiga(const kl::Recordset& rs) {
-    return {kl::CLng(rs.field(u"IdAttivita")), {kl::CLng(rs.field(u"Cod_Gruppo")), kl::CLng(rs.field(u"Cod_Spesa"))}};
+    return {kl::CLng(rs.field(0)), {kl::CLng(rs.field(1)), kl::CLng(rs.field(2))}};
 }
 
 }  // namespace
@@ -43,12 +44,11 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
                                   "[pNumPratica]) AND Q.Quadrimestre = 99 ORDER BY Q.IdAttivita, Q.AnnoSolare, "
                                   "Q.Cod_Gruppo, Q.Cod_Spesa"),
                               numPratica);
+        // The columns by their place in the select, read once per row.
         for (; !rs->eof(); rs->moveNext()) {
             const Chiave chiave = chiaveRiga(*rs);
-            voci_[qint32(chiave.first)].append(
-                {rs->field(u"Cod_Gruppo"), rs->field(u"Cod_Spesa"), rs->field(u"TipoAttivita")});
-            if (!dichiarate_.contains(chiave))
-                dichiarate_.insert(chiave, {rs->field(u"Val_Att"), rs->field(u"Ore"), rs->field(u"Cod_Conteggio")});
+            voci_[qint32(chiave.first)].append({rs->field(1), rs->field(2), rs->field(6)});
+            if (!dichiarate_.contains(chiave)) dichiarate_.insert(chiave, {rs->field(3), rs->field(4), rs->field(5)});
         }
         rs->close();
     }
@@ -61,8 +61,7 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
             numPratica);
         for (; !rs->eof(); rs->moveNext()) {
             const Chiave chiave = chiaveRiga(*rs);
-            if (!approvate_.contains(chiave))
-                approvate_.insert(chiave, {rs->field(u"Euro"), rs->field(u"TotEuro"), rs->field(u"Ore_Spesa")});
+            if (!approvate_.contains(chiave)) approvate_.insert(chiave, {rs->field(3), rs->field(4), rs->field(5)});
         }
         rs->close();
     }
@@ -77,6 +76,11 @@ const QList<LettureChiusura::Voce>& LettureChiusura::voci(qint32 idAttivita) con
 const LettureChiusura::Dichiarata* LettureChiusura::dichiarata(qint32 idAttivita, int codGruppo, int codSpesa) const {
     const auto trovata = dichiarate_.constFind({idAttivita, {codGruppo, codSpesa}});
     return trovata == dichiarate_.constEnd() ? nullptr : &*trovata;
+}
+
+partial_maturati_detail::RigheParziali& LettureChiusura::righeParziali() const {
+    if (!righe_) righe_.emplace(QStringLiteral("TblMaturatiParziali"));
+    return *righe_;
 }
 
 const LettureChiusura::Approvata* LettureChiusura::approvata(qint32 idAttivita, int codGruppo, int codSpesa) const {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <utility>
 
 // The rows the closing maturato of a dossier's activities reads, read once
@@ -59,6 +60,9 @@ public:
     // The macro-item mapping (CdC_Ms) of the working context, read at its
     // first question and kept for every activity.
     partial_maturati_detail::MappaMacrovoci& mappa() const { return mappa_; }
+    // The writer of the activities' rows of TblMaturatiParziali, made at
+    // the first row written and kept for every activity.
+    partial_maturati_detail::RigheParziali& righeParziali() const;
 
 private:
     // The activity, and the item's group and number.
@@ -68,4 +72,5 @@ private:
     QHash<Chiave, Dichiarata> dichiarate_;
     QHash<Chiave, Approvata> approvate_;
     mutable partial_maturati_detail::MappaMacrovoci mappa_{QStringLiteral("CdC_Ms")};
+    mutable std::optional<partial_maturati_detail::RigheParziali> righe_;
 };

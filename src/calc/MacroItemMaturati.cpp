@@ -12,9 +12,11 @@
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
+#include <optional>
+
 namespace macro_item_detail {
 
-void ricostruisci(kl::Database& db, qint32 idAttivita) {
+void ricostruisci(kl::Database& db, qint32 idAttivita, RigheMacrovoci* righe) {
     const QString id = QString::number(idAttivita);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita = ") + id);
@@ -24,12 +26,13 @@ void ricostruisci(kl::Database& db, qint32 idAttivita) {
                            "SommaDiTot_Spesa FROM TblMaturatiParziali WHERE IdAttivita = [pIdAttivita] GROUP BY "
                            "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
                        calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+    std::optional<RigheMacrovoci> proprie;
     for (; !gruppi->eof(); gruppi->moveNext()) {
-        db.execute(
-            QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (") + id +
-            QStringLiteral(", ") + QString::number(kl::CLng(gruppi->field(u"Cod_Gruppo_M"))) + QStringLiteral(", ") +
-            QString::number(kl::CLng(gruppi->field(u"Cod_Spesa_M"))) + QStringLiteral(", ") +
-            centesimiSql(kl::CDbl(gruppi->field(u"SommaDiTot_Spesa"))) + QLatin1Char(')'));
+        const qint32 codGruppoM = kl::CLng(gruppi->field(u"Cod_Gruppo_M"));
+        const qint32 codSpesaM = kl::CLng(gruppi->field(u"Cod_Spesa_M"));
+        const QString totale = centesimiSql(kl::CDbl(gruppi->field(u"SommaDiTot_Spesa")));
+        if (!righe) righe = &proprie.emplace();
+        righe->inserisci(idAttivita, codGruppoM, codSpesaM, totale);
     }
     gruppi->close();
     if (AttivitaConFontiPrivate(idAttivita)) {
@@ -43,13 +46,24 @@ void ricostruisci(kl::Database& db, qint32 idAttivita) {
 
 }  // namespace macro_item_detail
 
-bool CaricaMacrovoci580(qint32 IdAttivita) {
+RigheMacrovoci::RigheMacrovoci()
+    : righe_(databaseAperto(g_dbKL5500), QStringLiteral("TblMaturati"),
+             {QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M"),
+              QStringLiteral("Tot_Spesa")}) {}
+
+void RigheMacrovoci::inserisci(qint32 idAttivita, qint32 codGruppoM, qint32 codSpesaM, const QString& totSpesa) {
+    const QString numeri[] = {QString::number(idAttivita), QString::number(codGruppoM), QString::number(codSpesaM)};
+    righe_.insert({numeri[0], numeri[1], numeri[2], totSpesa});
+}
+
+bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe) {
     kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     ripeti.onError([](const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in CaricaMacrovoci580 ") + e.description(), kl::vbCritical,
                    QStringLiteral("ERRORE"));
     });
-    return ripeti.run([IdAttivita] { macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita); });
+    return ripeti.run(
+        [IdAttivita, righe] { macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita, righe); });
 }
 
 void AzzeraFontiPrivateGruppo10() {

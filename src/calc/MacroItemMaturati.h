@@ -1,6 +1,23 @@
 #pragma once
 
+#include "platform/db/RepeatedInsert.h"
+
 #include <QtGlobal>
+
+// The rows of TblMaturati that a rebuild of many activities writes, each
+// stored or skipped as its INSERT with the values written into the text,
+// through one prepared statement (kl::RepeatedInsert). On the open main
+// database.
+class RigheMacrovoci {
+public:
+    RigheMacrovoci();
+    // The activity's row of a macro-item, the amount as its text
+    // (centesimiSql).
+    void inserisci(qint32 idAttivita, qint32 codGruppoM, qint32 codSpesaM, const QString& totSpesa);
+
+private:
+    kl::RepeatedInsert righe_;
+};
 
 // Rebuilds TblMaturati for one activity from what TblMaturatiParziali holds
 // for it (the caller loads it first): the activity's rows are deleted, then
@@ -16,7 +33,9 @@
 // "ERRORE") and rolls the rebuild back, so the tables stay as they were; in
 // the "DEBUG" run mode the user may retry it, a bounded number of times.
 // True when the rebuild was made, false after such a failure.
-bool CaricaMacrovoci580(qint32 IdAttivita);
+// With `righe` the rows are written through it (a caller rebuilding many
+// activities keeps one for all of them).
+bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe = nullptr);
 
 // True when the activity has an approved item (any stage) in a group whose
 // Concorre_Fonti is "S"; false under directive 4 of 2013 without reading.

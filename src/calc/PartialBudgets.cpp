@@ -34,6 +34,7 @@ bool caricaPreventivi(const Preventivo& p) {
                            "AND A.IdAttivita = ") +
             QString::number(g_IdAttivita) +
             QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
+        std::optional<RigheParziali> righe;
         for (; !rs->eof(); rs->moveNext()) {
             const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
             const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
@@ -44,8 +45,9 @@ bool caricaPreventivi(const Preventivo& p) {
                 rs->close();
                 return false;
             }
-            inserisciRiga(p.tabella, g_IdAttivita, codGruppo, codSpesa, mappa->first, 0,
-                          kl::CDbl(rs->field(u"TotEuro")));
+            const double totEuro = kl::CDbl(rs->field(u"TotEuro"));
+            if (!righe) righe.emplace(p.tabella);
+            righe->inserisci(g_IdAttivita, codGruppo, codSpesa, mappa->first, 0, totEuro);
         }
         rs->close();
         return true;

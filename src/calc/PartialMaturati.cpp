@@ -30,6 +30,8 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
             calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
     MappaMacrovoci propria(QStringLiteral("CdC_Ms"));
     MappaMacrovoci& mappe = dellaPratica ? letture->mappa() : propria;
+    // Made at the first row written, on the database open then.
+    std::optional<RigheParziali> righe;
     // One item written; false when its mapping is missing.
     const auto scrivi = [&](const kl::Variant& gruppo, const kl::Variant& spesa, const kl::Variant& tipo) {
         if (salta()) return true;
@@ -41,7 +43,12 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
             if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
             return false;
         }
-        inserisciRiga(tabella, idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+        if (dellaPratica && tabella == QLatin1String("TblMaturatiParziali")) {
+            letture->righeParziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+            return true;
+        }
+        if (!righe) righe.emplace(tabella);
+        righe->inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
         return true;
     };
     if (dellaPratica) {
@@ -97,10 +104,11 @@ bool CaricaMaturatiParziali_P82() {
             QString::number(g_IdAttivita) +
             QStringLiteral(" GROUP BY C.IdCorsoPrincipale, G.Cod_Gruppo, M.Cod_Gruppo_M, M.Cod_Spesa_M, G.Cod_Spesa "
                            "ORDER BY G.Cod_Gruppo, G.Cod_Spesa, M.Cod_Gruppo_M, M.Cod_Spesa_M"));
+        RigheParziali righe(QStringLiteral("TblMaturatiParziali"), true);
         for (; !rs->eof(); rs->moveNext())
-            inserisciRiga(QStringLiteral("TblMaturatiParziali"), g_IdAttivita, kl::CByte(rs->field(u"Cod_Gruppo")),
-                          kl::CByte(rs->field(u"Cod_Spesa")), kl::CByte(rs->field(u"Cod_Gruppo_M")),
-                          kl::CByte(rs->field(u"Cod_Spesa_M")), kl::CDbl(rs->field(u"SommaMacrovoceEdizioni")), true);
+            righe.inserisci(g_IdAttivita, kl::CByte(rs->field(u"Cod_Gruppo")), kl::CByte(rs->field(u"Cod_Spesa")),
+                            kl::CByte(rs->field(u"Cod_Gruppo_M")), kl::CByte(rs->field(u"Cod_Spesa_M")),
+                            kl::CDbl(rs->field(u"SommaMacrovoceEdizioni")));
         rs->close();
         transazione.commit();
         return true;

@@ -67,22 +67,47 @@ std::optional<std::pair<int, int>> MappaMacrovoci::macrovoce(int codGruppo, int 
     return std::pair<int, int>(kl::CByte(trovata->first), kl::CByte(trovata->second));
 }
 
-void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
-                   int codSpesaM, double totSpesa, bool failOnError) {
-    // Written into one text as it grows: a recomputation writes a row per
-    // item of every activity of the dossier.
-    QString sql;
-    sql.reserve(160);
-    sql += QLatin1String("INSERT INTO ");
-    sql += tabella;
-    sql += QLatin1String(" (IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (");
-    for (const int numero : {int(idAttivita), codGruppo, codSpesa, codGruppoM, codSpesaM}) {
-        sql += QString::number(numero);
-        sql += QLatin1String(", ");
+RigheParziali::RigheParziali(const QString& tabella, bool failOnError)
+    : righe_(databaseAperto(g_dbKL5500), tabella,
+             {QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"),
+              QStringLiteral("Cod_Gruppo_M"), QStringLiteral("Cod_Spesa_M"), QStringLiteral("Tot_Spesa")},
+             failOnError ? kl::FailOnError : 0) {}
+
+namespace {
+
+// A whole number's digits written at `out`; their count.
+qsizetype cifre(char16_t* out, qint64 numero) {
+    char16_t inverse[20];
+    qsizetype n = 0;
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? quint64(0) - quint64(numero) : quint64(numero);
+    do {
+        inverse[n++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    qsizetype k = 0;
+    if (negativo) out[k++] = u'-';
+    while (n > 0) out[k++] = inverse[--n];
+    return k;
+}
+
+}  // namespace
+
+void RigheParziali::inserisci(qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM, int codSpesaM,
+                              double totSpesa) {
+    // The codes written as QString::number writes them, without a text each.
+    char16_t testi[5 * 21];
+    QStringView valori[6];
+    char16_t* p = testi;
+    const qint64 numeri[] = {idAttivita, codGruppo, codSpesa, codGruppoM, codSpesaM};
+    for (int k = 0; k < 5; ++k) {
+        const qsizetype n = cifre(p, numeri[k]);
+        valori[k] = QStringView(p, n);
+        p += n;
     }
-    sql += importoSql(totSpesa);
-    sql += u')';
-    databaseAperto(g_dbKL5500).execute(sql, failOnError ? kl::FailOnError : 0);
+    const QString importo = importoSql(totSpesa);
+    valori[5] = importo;
+    righe_.insert(valori);
 }
 
 void macrovociMancanti(qint32 idAttivita, const QString& titolo) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/AppError.h"
 #include "platform/base/Variant.h"
+#include "platform/db/RepeatedInsert.h"
 
 #include <QHash>
 #include <QString>
@@ -42,10 +43,21 @@ private:
     QHash<std::pair<qint64, qint64>, std::pair<kl::Variant, kl::Variant>> prime_;
 };
 
-// Appends one row to `tabella` (the six columns of TblMaturatiParziali);
-// with `failOnError` false a row the database refuses is skipped silently.
-void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
-                   int codSpesaM, double totSpesa, bool failOnError = false);
+// Rows appended one after another to `tabella` (the six columns of
+// TblMaturatiParziali), each stored, skipped or refused as its INSERT with
+// the values written into the text (the amount with all its significant
+// digits, importoSql), through one prepared statement (kl::RepeatedInsert):
+// a recomputation writes a row per item of every activity of the dossier.
+// With `failOnError` false a row the database refuses is skipped silently.
+// On the open main database.
+class RigheParziali {
+public:
+    explicit RigheParziali(const QString& tabella, bool failOnError = false);
+    void inserisci(qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM, int codSpesaM, double totSpesa);
+
+private:
+    kl::RepeatedInsert righe_;
+};
 
 // The missing-mapping message (three lines, critical icon) with its title.
 void macrovociMancanti(qint32 idAttivita, const QString& titolo);

@@ -169,6 +169,8 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         } catch (const kl::AppError&) {
             letture.reset();
         }
+        // The activities' macro-item rows through one statement.
+        RigheMacrovoci macrovoci;
         try {
             for (const qint32 id : attivita) {
                 // The scratch table is emptied before each activity, as the
@@ -177,7 +179,7 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
                 // among them) would otherwise be added into its sums.
                 db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
                 CaricaMaturatiParziali580(id, MappaMancante::Silenziosa, letture ? &*letture : nullptr);
-                CaricaMacrovoci580(id);
+                CaricaMacrovoci580(id, &macrovoci);
             }
         } catch (...) {
             // What ends the run half way (the program ending) keeps what the

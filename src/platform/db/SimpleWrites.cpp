@@ -32,7 +32,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // reading with a refusal.
 class Reader {
 public:
-    explicit Reader(const QString& sql) : p_(sql.constData()), end_(sql.constData() + sql.size()) {}
+    explicit Reader(QStringView sql) : p_(sql.data()), end_(sql.data() + sql.size()) {}
 
     void skipSpaces() {
         while (p_ < end_ && p_->unicode() <= u' ' && (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n'))
@@ -136,6 +136,8 @@ public:
         out.value = QStringView(start, p_ - start);
         return true;
     }
+
+    bool exhausted() const { return p_ == end_; }
 
     // Nothing left but an optional ';'.
     bool atEnd() {
@@ -336,6 +338,13 @@ std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
     return w;
 }
 
+std::optional<SimpleWrite::Literal> SimpleWrite::literalOf(QStringView written) {
+    Reader r(written);
+    Literal value;
+    if (!r.literal(value) || !r.exhausted()) return std::nullopt;
+    return value;
+}
+
 BareName bareNameUse(const QString& name) {
     if (isReserved(name)) return BareName::Refused;
     static const char* const kConstants[] = {"true", "false", "yes", "no", "off"};
@@ -416,6 +425,8 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
     FieldRules& rules = core.fieldRules();
 
     ResolvedWrite resolved;
+    resolved.table = info;
+    resolved.positions = positions;
     resolved.plain = rules.literalsStand(*info, write, std::span<const int>(positions.data(), positions.size()));
     jet::Translation& t = resolved.translation;
 

@@ -14,6 +14,7 @@
 namespace kl::db {
 
 class DbCore;
+struct TableInfo;
 
 // The commonest writes of a program, written with literal values only:
 //   INSERT INTO T (A, B, ...) VALUES (literal, literal, ...)
@@ -54,6 +55,9 @@ struct SimpleWrite {
 
     // The statement's parts; none when it is not of the forms above.
     static std::optional<SimpleWrite> parse(const QString& jetSql);
+    // A text that is one literal of the forms above, read as parse reads
+    // it (the literal points into `written`); none otherwise.
+    static std::optional<Literal> literalOf(QStringView written);
 };
 
 // Where a name may stand without brackets, as the translator reads it: not
@@ -68,6 +72,10 @@ struct ResolvedWrite {
     // Its SQL, kind and target; its parts (jet::WriteParts) only when it
     // does not run as translated, for the rule calls.
     jet::Translation translation;
+    // The table written and the field each column names (its position in
+    // the table), valid while the catalogue stands.
+    const TableInfo* table = nullptr;
+    QVarLengthArray<int, 16> positions;
     // The values break no rule and need no conversion, and an INSERT leaves
     // out only fields whose defaults do neither.
     bool plain = false;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/db/StatementPool.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+#include <span>
+
+namespace kl {
+
+class Database;
+
+namespace db {
+class DbCore;
+struct TableInfo;
+}  // namespace db
+
+// Rows appended one by one to a table through the same columns, each
+// stored, skipped or refused (with the same error) exactly as
+//   db.execute("INSERT INTO <table> (<columns>) VALUES (<literal>, ...)", options)
+// does with the row's values written into the text, without a text to
+// write, read and translate for each row. A row whose values are numbers
+// (or Null) that break no field rule and need no conversion, as the layer
+// checks the literals of a simple write, is bound to one statement prepared
+// for all the rows: the statement's own translation with its values as
+// parameters. A number with a decimal point or an exponent is bound as its
+// text, only into a field of type Double, so that SQLite reads it into the
+// column's number as it reads the same literal in a statement: the stored
+// value is the literal's to the last bit. Every other row (one that needs
+// the rule calls, a text value, a whole number past 32 bits, a row SQLite
+// refuses, any row while a test injects a statement failure) runs as the
+// text itself through Database::execute.
+//
+//   kl::RepeatedInsert rows(db, "TblMaturatiParziali", {"IdAttivita", "Tot_Spesa"});
+//   rows.insert({u"12", u"1234.5678"});
+class RepeatedInsert {
+public:
+    RepeatedInsert(Database& db, QString table, QStringList columns, int options = 0);
+    ~RepeatedInsert();
+    RepeatedInsert(const RepeatedInsert&) = delete;
+    RepeatedInsert& operator=(const RepeatedInsert&) = delete;
+
+    // One row: each column's value as its literal in the statement's text
+    // ("12", "-3", "1234.5678", "1e+20", "Null"). Errors are those of
+    // Database::execute on that text.
+    void insert(std::span<const QStringView> literals);
+    void insert(std::initializer_list<QStringView> literals) {
+        insert(std::span<const QStringView>(literals.begin(), literals.size()));
+    }
+    // The rows the last insert wrote (0 or 1).
+    int recordsAffected() const { return affected_; }
+    // Whether the last row was bound to the prepared statement rather than
+    // run as its text.
+    bool lastRowBound() const { return lastBound_; }
+
+private:
+    QString text(std::span<const QStringView> literals) const;
+    void asText(std::span<const QStringView> literals);
+    // Makes the statement for the catalogue as it stands, from a row's
+    // statement; leaves none when the rows cannot be bound.
+    void prepare(std::span<const QStringView> literals);
+    // Binds the row to the statement; false when it runs as its text.
+    bool bind(std::span<const QStringView> literals);
+    void giveBack() noexcept;
+
+    Database& db_;
+    std::shared_ptr<db::DbCore> core_;
+    QString table_;
+    QStringList columns_;
+    int options_ = 0;
+    // What the statement was made for: the catalogue's generation, the
+    // file's version and the connection.
+    bool prepared_ = false;
+    quint64 generation_ = 0;
+    quint64 version_ = 0;
+    const void* handle_ = nullptr;
+    const db::TableInfo* info_ = nullptr;
+    QList<int> positions_;
+    db::PooledStatement statement_;
+    int affected_ = 0;
+    bool lastBound_ = false;
+};
+
+}  // namespace kl
