@@ -14,7 +14,10 @@
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 
+#include <QSet>
+
 #include <cmath>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -86,18 +89,96 @@ struct ScritturaPeriodo {
                    QLatin1Char(')');
     }
 
-    // True when the row was there.
-    bool scrivi(kl::Database& db, const kl::Parameters& valori) const {
-        db.execute(aggiorna, kl::FailOnError, valori);
-        if (db.recordsAffected() > 0) return true;
+    // True when the row was there. A period the table surely does not hold
+    // (`forsePresente` false) is added straight away.
+    bool scrivi(kl::Database& db, const kl::Parameters& valori, bool forsePresente = true) const {
+        if (forsePresente) {
+            db.execute(aggiorna, kl::FailOnError, valori);
+            if (db.recordsAffected() > 0) return true;
+        }
         db.execute(aggiungi, kl::FailOnError, valori);
         return false;
     }
 };
 
+// The periods (activity, year, four-month period) of which a table holds a
+// row, read once for the activities of the rows the transfer writes and
+// kept up to date with the rows it adds: a period the table does not hold
+// is added without an UPDATE that would find nothing. The import's
+// transaction holds the file from the staging on, so that no other
+// connection adds a row meanwhile. Every period counts as held (its UPDATE
+// runs) when the table cannot be read so, or holds a key that is no number
+// (the stored columns are whole numbers, compared with the bound ones as
+// numbers; a Null matches nothing).
+class PeriodiPresenti {
+public:
+    PeriodiPresenti(QString tabella, const QList<RigaInAppoggio>& righe)
+        : tabella_(std::move(tabella)), righe_(righe) {}
+
+    // `periodo` as ValoriPeriodo gives it.
+    bool forse(const kl::Parameters& periodo) {
+        if (!letti_) leggi();
+        return !periodi_ || periodi_->count(chiave(periodo)) > 0;
+    }
+    void aggiunto(const kl::Parameters& periodo) {
+        if (periodi_) periodi_->insert(chiave(periodo));
+    }
+
+private:
+    // Compared as numbers: 0 and -0 are one key.
+    using Periodo = std::tuple<double, double, double>;
+
+    static Periodo chiave(const kl::Parameters& periodo) {
+        return {periodo[0].second.numberValue(), periodo[1].second.numberValue(), periodo[2].second.numberValue()};
+    }
+
+    void leggi() {
+        letti_ = true;
+        QSet<qint32> viste;
+        QStringList attivita;
+        try {
+            for (const RigaInAppoggio& riga : righe_) {
+                if (codice(riga) != 0) continue;
+                const qint32 id = riga.IdAttivita();
+                if (viste.contains(id)) continue;
+                viste.insert(id);
+                attivita << QString::number(id);
+            }
+            std::set<Periodo> periodi;
+            if (!attivita.isEmpty()) {
+                for (auto rs =
+                         snapshotAperto(g_dbKL5500,
+                                        QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre FROM ") + tabella_ +
+                                            QStringLiteral(" WHERE IdAttivita IN (") + attivita.join(u',') + u')');
+                     !rs->eof(); rs->moveNext()) {
+                    const kl::Variant id = rs->field(0), anno = rs->field(1), quadrimestre = rs->field(2);
+                    if (id.isNull() || anno.isNull() || quadrimestre.isNull()) continue;
+                    if (!id.isNumber() || !anno.isNumber() || !quadrimestre.isNumber()) return;
+                    periodi.insert({id.numberValue(), anno.numberValue(), quadrimestre.numberValue()});
+                }
+            }
+            periodi_ = std::move(periodi);
+        } catch (const kl::AppError&) {
+            // The table's own error comes with the first write, as before.
+        }
+    }
+
+    QString tabella_;
+    const QList<RigaInAppoggio>& righe_;
+    bool letti_ = false;
+    std::optional<std::set<Periodo>> periodi_;
+};
+
+// The tables of a period's expense row, with the periods each holds.
+struct PeriodiDelleSpese {
+    PeriodiPresenti spese;
+    PeriodiPresenti sedi;
+};
+
 // `periodo` takes the row's period values (ValoriPeriodo), for the row's
 // other writes.
-void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva, kl::Parameters& periodo) {
+void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva, kl::Parameters& periodo,
+                 PeriodiPresenti& presenti) {
     const QString tipo = riga.testo(u"TipoAttivita");
     kl::Variant importo = riga[u"Importo"];
     kl::Variant euro = riga[u"Euro"];
@@ -118,14 +199,16 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva, k
     static const ScritturaPeriodo scrittura(kParametriSpesa, QStringLiteral("Spese_Sostenute"),
                                             {QStringLiteral("Importo"), QStringLiteral("Euro"),
                                              QStringLiteral("Allievi_Maschi"), QStringLiteral("Allievi_Femmine")});
-    esisteva = scrittura.scrivi(db, valori);
+    esisteva = scrittura.scrivi(db, valori, presenti.forse(periodo));
+    if (!esisteva) presenti.aggiunto(periodo);
     // The period's values are those of the file from now on.
     static const QString cancellaValori =
         kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + CondizionePeriodo();
     if (esisteva) db.execute(cancellaValori, kl::FailOnError, periodo);
 }
 
-void scriviSede(const RigaInAppoggio& riga, kl::Database& db, const kl::Parameters& periodo) {
+void scriviSede(const RigaInAppoggio& riga, kl::Database& db, const kl::Parameters& periodo,
+                PeriodiPresenti& presenti) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
     kl::Parameters valori = periodo;
@@ -143,7 +226,7 @@ void scriviSede(const RigaInAppoggio& riga, kl::Database& db, const kl::Paramete
         valori << qMakePair(parametri[i], kl::Variant(valore));
     }
     static const ScritturaPeriodo scrittura(kParametriSede, QStringLiteral("Spese_Sostenute_SEDEGIUST"), kSede);
-    scrittura.scrivi(db, valori);
+    if (!scrittura.scrivi(db, valori, presenti.forse(periodo))) presenti.aggiunto(periodo);
 }
 
 // The print records one transfer has deleted, by the values that select
@@ -191,13 +274,13 @@ QString sedeTroppoLunga(kl::Database& db, const RigaInAppoggio& riga) {
 }
 
 // The accepted expense row, whole or not at all.
-void trasferisciSpesaIntera(const RigaInAppoggio& riga, StampatiCancellati& cancellati) {
+void trasferisciSpesaIntera(const RigaInAppoggio& riga, StampatiCancellati& cancellati, PeriodiDelleSpese& periodi) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     bool esisteva = false;
     kl::Parameters periodo;
-    scriviSpesa(riga, db, esisteva, periodo);
-    scriviSede(riga, db, periodo);
+    scriviSpesa(riga, db, esisteva, periodo, periodi.spese);
+    scriviSede(riga, db, periodo, periodi.sedi);
     auto stampati = cancellaStampati(riga, db, cancellati);
     // A closing declaration changes what section 1 of the final report was
     // confirmed on: it must be confirmed again.
@@ -211,9 +294,9 @@ void trasferisciSpesaIntera(const RigaInAppoggio& riga, StampatiCancellati& canc
 
 // The same; a value too long for its field is told with the row's activity
 // and period.
-void trasferisciSpesa(const RigaInAppoggio& riga, StampatiCancellati& cancellati) {
+void trasferisciSpesa(const RigaInAppoggio& riga, StampatiCancellati& cancellati, PeriodiDelleSpese& periodi) {
     try {
-        trasferisciSpesaIntera(riga, cancellati);
+        trasferisciSpesaIntera(riga, cancellati, periodi);
     } catch (const kl::AppError& e) {
         if (e.number() != kl::dberr::FieldTooSmall) throw;
         const QString campo = sedeTroppoLunga(databaseAperto(g_dbKL5500), riga);
@@ -281,10 +364,12 @@ void avanza(ControlloInCorso& controllo) {
 
 bool TrasferisciSpese(ControlloInCorso& controllo) {
     StampatiCancellati cancellati;
+    PeriodiDelleSpese periodi{{QStringLiteral("Spese_Sostenute"), controllo.speseControllate},
+                              {QStringLiteral("Spese_Sostenute_SEDEGIUST"), controllo.speseControllate}};
     for (const RigaInAppoggio& riga : std::as_const(controllo.speseControllate)) {
         const std::optional<qint16> c = codice(riga);
         if (c == 0) {
-            controllo.riga([&] { trasferisciSpesa(riga, cancellati); });
+            controllo.riga([&] { trasferisciSpesa(riga, cancellati, periodi); });
             if (riga.Quadrimestre() == 99) controllo.imp.DatiChiusuraImportati = true;
             avanza(controllo);
         } else {

@@ -82,9 +82,23 @@ QString RigaInAppoggio::testo(QStringView colonna) const {
     return valore.isNull() ? QString() : kl::CStr(valore);
 }
 
-qint32 RigaInAppoggio::IdAttivita() const { return kl::CLng((*this)[u"IdAttivita"]); }
-qint16 RigaInAppoggio::AnnoSolare() const { return kl::CInt((*this)[u"AnnoSolare"]); }
-quint8 RigaInAppoggio::Quadrimestre() const { return kl::CByte((*this)[u"Quadrimestre"]); }
+std::shared_ptr<const RigaInAppoggio::Colonne> RigaInAppoggio::colonneDi(QStringList nomi) {
+    auto colonne = std::make_shared<Colonne>();
+    colonne->nomi = std::move(nomi);
+    colonne->periodo = {cerca(colonne->nomi, u"IdAttivita"), cerca(colonne->nomi, u"AnnoSolare"),
+                        cerca(colonne->nomi, u"Quadrimestre")};
+    return colonne;
+}
+
+qint32 RigaInAppoggio::IdAttivita() const {
+    return kl::CLng(colonne_ ? valoreIn(colonne_->periodo[0]) : kl::Variant::null());
+}
+qint16 RigaInAppoggio::AnnoSolare() const {
+    return kl::CInt(colonne_ ? valoreIn(colonne_->periodo[1]) : kl::Variant::null());
+}
+quint8 RigaInAppoggio::Quadrimestre() const {
+    return kl::CByte(colonne_ ? valoreIn(colonne_->periodo[2]) : kl::Variant::null());
+}
 
 bool RigaInAppoggio::accorpato() const {
     const kl::Variant principale = (*this)[u"IdCorsoPrincipale"];
@@ -98,8 +112,7 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql, qsizetype colonn
     // names a column both give "Table.Column", and the checks read the
     // activity's columns by their own name (the first of a name counts).
     QList<int> colonne;
-    auto condivise = std::make_shared<Colonne>();
-    QStringList& nomi = condivise->nomi;
+    QStringList nomi;
     QSet<QString> chiavi;
     for (int i = 0; i < rs->fieldCount(); ++i) {
         QString nome = rs->fieldName(i);
@@ -110,7 +123,7 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql, qsizetype colonn
         colonne.append(i);
         nomi.append(nome);
     }
-    const std::shared_ptr<const Colonne> condivisi = std::move(condivise);
+    const std::shared_ptr<const Colonne> condivisi = colonneDi(std::move(nomi));
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
         riga.colonne_ = condivisi;
@@ -124,15 +137,14 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql, qsizetype colonn
 void RigaInAppoggio::aggiungiColonne(QList<RigaInAppoggio>& righe, const QStringList& nomi,
                                      const std::vector<QList<kl::Variant>>& valori) {
     if (righe.isEmpty()) return;
-    auto condivise = std::make_shared<Colonne>();
-    condivise->nomi = righe.front().colonne_->nomi;
+    QStringList tutti = righe.front().colonne_->nomi;
     QList<qsizetype> nuove;
     for (qsizetype i = 0; i < nomi.size(); ++i) {
-        if (cerca(condivise->nomi, nomi[i]) >= 0) continue;
-        condivise->nomi.append(nomi[i]);
+        if (cerca(tutti, nomi[i]) >= 0) continue;
+        tutti.append(nomi[i]);
         nuove.append(i);
     }
-    const std::shared_ptr<const Colonne> condivisi = std::move(condivise);
+    const std::shared_ptr<const Colonne> condivisi = colonneDi(std::move(tutti));
     for (qsizetype r = 0; r < righe.size(); ++r) {
         RigaInAppoggio& riga = righe[r];
         riga.colonne_ = condivisi;

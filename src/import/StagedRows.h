@@ -56,7 +56,14 @@ private:
     struct Colonne {
         QStringList nomi;
         mutable std::array<std::pair<const QChar*, qsizetype>, 64> trovate{};
+        // The places of IdAttivita, AnnoSolare and Quadrimestre, which every
+        // check and write asks of every row (-1 for a column the rows have
+        // not).
+        std::array<qsizetype, 3> periodo{-1, -1, -1};
     };
+    // The columns of that name list, the period's places found.
+    static std::shared_ptr<const Colonne> colonneDi(QStringList nomi);
+    kl::Variant valoreIn(qsizetype posizione) const { return posizione < 0 ? kl::Variant::null() : valori_[posizione]; }
     std::shared_ptr<const Colonne> colonne_;
     QList<kl::Variant> valori_;
 };

@@ -93,6 +93,48 @@ TEST_F(RowTransferTest, AnOverwrittenPeriodKeepsOnlyTheFileValuesAndItsOtherColu
     EXPECT_EQ(value("SELECT ContribPrivatoEuro FROM Spese_Sostenute").numberValue(), 77);
 }
 
+// The period's row of each table is written over where that table holds
+// one and added where it does not, whatever the other table holds, and
+// whatever the rows transferred before it added.
+TEST_F(RowTransferTest, EachTableOfThePeriodIsWrittenOverWhereItHoldsTheRow) {
+    const QString sede = QStringLiteral(
+        "INSERT INTO Spese_Sostenute_SEDEGIUST (IdAttivita, AnnoSolare, Quadrimestre, CodComSedeGiust, "
+        "CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust) VALUES (1001, 2009, 3, '001272', '10000', "
+        "'Via Roma 1', '02', '1')");
+    const QString spesa = QStringLiteral(
+        "INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro, Allievi_Maschi, "
+        "Allievi_Femmine) VALUES (1001, 2009, 3, 1, 1, 8, 5)");
+    const QString ufficioDelFile = QStringLiteral("001272|10100|Via Po 12|011|5550123");
+    struct Caso {
+        const char* nome;
+        QStringList prima;  // the rows the later period has before the import
+    };
+    const Caso casi[] = {
+        {"the declared data without an office", {spesa}},
+        {"an office without declared data", {sede}},
+        {"both", {spesa, sede}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kl::Transaction prova(*g_dbKL5500);
+        for (const QString& riga : c.prima) sql(riga);
+        // The period transferred first, which neither table holds, then the
+        // one they hold.
+        stagePeriodo({.id = fixture::kCorso});
+        stagePeriodo({.id = fixture::kCorso, .quadrimestre = 3});
+        risposte = {"SI"};
+        ASSERT_TRUE(controlla());
+        EXPECT_EQ(codice(fixture::kCorso, 2009, 3), "0");
+        for (const int quadrimestre : {2, 3}) {
+            EXPECT_EQ(dichiarato(fixture::kCorso, 2009, quadrimestre).value(0).section(u'|', 2), "10|0");
+            EXPECT_EQ(dichiarato(fixture::kCorso, 2009, quadrimestre).value(1), ufficioDelFile);
+        }
+        EXPECT_EQ(value("SELECT Count(*) FROM Spese_Sostenute").numberValue(), 2);
+        EXPECT_EQ(value("SELECT Count(*) FROM Spese_Sostenute_SEDEGIUST").numberValue(), 2);
+        prova.rollback();
+    }
+}
+
 TEST_F(RowTransferTest, WhatEachKindOfRowDeclares) {
     struct Caso {
         const char* struttura;

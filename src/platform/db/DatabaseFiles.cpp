@@ -13,7 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -103,17 +103,19 @@ void copyBytes(const QString& source, const QString& destination) {
         ::close(in);
         raiseDbError(dberr::CannotOpenFile, destination);
     }
-    std::vector<char> buffer(1 << 20);
+    // Left as it is allocated: every byte written is one read first.
+    constexpr size_t kBuffer = 1 << 20;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBuffer);
     bool copied = true;
     for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        const ssize_t got = ::read(in, buffer.get(), kBuffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             copied = got == 0;
             break;
         }
         for (ssize_t put = 0; put < got && copied;) {
-            const ssize_t n = ::write(out, buffer.data() + put, size_t(got - put));
+            const ssize_t n = ::write(out, buffer.get() + put, size_t(got - put));
             if (n < 0 && errno == EINTR) continue;
             copied = n > 0;
             put += n;

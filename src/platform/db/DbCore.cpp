@@ -9,6 +9,7 @@
 #include "platform/db/QueryWords.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/db/TranslationCache.h"
 #include "platform/jetsql/JetSql.h"
 
@@ -69,6 +70,10 @@ std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& opt
             raiseDbError(dberr::InvalidPassword);
         }
         core->dataVersion_ = std::make_unique<SqlStatement>(core->db_, QStringLiteral("PRAGMA data_version"));
+        // Without a handle's own, what the last connection to close on the
+        // file left.
+        std::optional<KeptCatalogue> left;
+        if (!kept && (left = catalogueLeftFor(core->path_))) kept = &*left;
         core->readCatalogue(kept);
     } catch (...) {
         core->close();
@@ -162,14 +167,19 @@ void DbCore::close() {
     versionKnown_ = false;
     changes_.detach();
     deferredViews_.clear();
+    transactionStatements_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     attachedByPath_.clear();
     attachedLocks_.clear();
     transactionDepth_ = 0;
     kept_.reset();
-    if (QByteArray file = fileIdentity(path_, header); !file.isEmpty())
+    if (QByteArray file = fileIdentity(path_, header); !file.isEmpty()) {
         kept_ = KeptCatalogue{catalog_, std::move(file)};
+        leaveCatalogue(path_, *kept_);
+    } else {
+        forgetCatalogue(path_);
+    }
     lock_.release();
 }
 
@@ -233,9 +243,28 @@ void DbCore::changePassword(const QString& oldPassword, const QString& newPasswo
     s.setInfo(kPasswordKey, Variant(hashPassword(newPassword)));
 }
 
+void DbCore::runTransactionStatement(bool opening, int level) {
+    if (size_t(level) >= transactionStatements_.size()) transactionStatements_.resize(size_t(level) + 1);
+    KeptStatement& kept =
+        opening ? transactionStatements_[size_t(level)].open : transactionStatements_[size_t(level)].end;
+    if (!kept.statement) {
+        kept.sql = level == 0
+                       ? (opening ? QStringLiteral("BEGIN") : QStringLiteral("COMMIT"))
+                       : (opening ? QStringLiteral("SAVEPOINT kl_trans_%1") : QStringLiteral("RELEASE kl_trans_%1"))
+                             .arg(level);
+        // Preparing checks the text against an injected failure once.
+        kept.statement = std::make_unique<SqlStatement>(handle(), kept.sql);
+    } else {
+        StatementFailure::check(kept.sql);
+    }
+    kept.statement->reset();
+    kept.statement->run();
+    kept.statement->reset();
+}
+
 void DbCore::beginTrans() {
-    execSql(handle(), transactionDepth_ == 0 ? QStringLiteral("BEGIN")
-                                             : QStringLiteral("SAVEPOINT kl_trans_%1").arg(transactionDepth_));
+    handle();
+    runTransactionStatement(true, transactionDepth_);
     ++transactionDepth_;
 }
 
@@ -244,7 +273,8 @@ void DbCore::commitTrans() {
     const int level = transactionDepth_ - 1;
     if (level == 0) refreshDeferredViews();
     try {
-        execSql(handle(), level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kl_trans_%1").arg(level));
+        handle();
+        runTransactionStatement(false, level);
     } catch (const AppError&) {
         // A commit that failed (the file busy) leaves the transaction open,
         // to be rolled back, unless SQLite has already ended it.

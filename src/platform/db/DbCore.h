@@ -31,7 +31,9 @@ class TranslationCache;
 class DbCore {
 public:
     // With `kept`, the catalogue a closed connection to the same file left
-    // is taken over when the file has stayed as that connection left it.
+    // is taken over when the file has stayed as that connection left it;
+    // without, what the last connection to close on the file left
+    // (leaveCatalogue), on the same condition.
     static std::shared_ptr<DbCore> open(const QString& path, const OpenOptions& options,
                                         const KeptCatalogue* kept = nullptr);
     // Creates the file with an empty catalogue and opens it.
@@ -165,6 +167,11 @@ private:
     // other connection's commit since it was read.
     bool catalogueIsTheFiles();
     quint64 versionNow();
+    // Runs the statement that opens (`opening`) or ends the transaction of
+    // depth `level` (0: BEGIN and COMMIT, else a savepoint's), prepared once
+    // per connection: a job that gives each row a transaction of its own
+    // runs them once per row.
+    void runTransactionStatement(bool opening, int level);
 
     sqlite3* db_ = nullptr;
     QString path_;
@@ -175,6 +182,14 @@ private:
     quint64 versionAtRead_ = 0;
     std::optional<KeptCatalogue> kept_;
     int transactionDepth_ = 0;
+    struct KeptStatement {
+        QString sql;
+        std::unique_ptr<SqlStatement> statement;
+    };
+    struct TransactionStatements {
+        KeptStatement open, end;
+    };
+    std::vector<TransactionStatements> transactionStatements_;
     quint64 ownChanges_ = 0;
     std::unique_ptr<SqlStatement> dataVersion_;
     quint64 knownVersion_ = 0;

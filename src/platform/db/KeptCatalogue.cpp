@@ -1,9 +1,15 @@
 #include "platform/db/KeptCatalogue.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kl::db {
 
@@ -16,9 +22,50 @@ constexpr int kHeaderBytes = 100;
 constexpr int kWriteVersion = 18;
 constexpr char kWal = 2;
 
+// A few files: a catalogue's lists are shared with the handles that take it,
+// not copied.
+constexpr size_t kFilesKept = 4;
+
+struct LeftCatalogues {
+    QMutex mutex;
+    std::vector<std::pair<QString, KeptCatalogue>> files;  // the last closed first
+};
+
+LeftCatalogues& left() {
+    static LeftCatalogues catalogues;
+    return catalogues;
+}
+
+void eraseFile(std::vector<std::pair<QString, KeptCatalogue>>& files, const QString& path) {
+    files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& f) { return f.first == path; }),
+                files.end());
+}
+
 void append(QByteArray& out, qint64 value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
 
 }  // namespace
+
+void leaveCatalogue(const QString& path, const KeptCatalogue& kept) {
+    LeftCatalogues& l = left();
+    const QMutexLocker lock(&l.mutex);
+    eraseFile(l.files, path);
+    l.files.insert(l.files.begin(), {path, kept});
+    if (l.files.size() > kFilesKept) l.files.pop_back();
+}
+
+void forgetCatalogue(const QString& path) {
+    LeftCatalogues& l = left();
+    const QMutexLocker lock(&l.mutex);
+    eraseFile(l.files, path);
+}
+
+std::optional<KeptCatalogue> catalogueLeftFor(const QString& path) {
+    LeftCatalogues& l = left();
+    const QMutexLocker lock(&l.mutex);
+    for (const auto& [file, kept] : l.files)
+        if (file == path) return kept;
+    return std::nullopt;
+}
 
 QByteArray fileHeader(sqlite3* db) {
     sqlite3_file* file = nullptr;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 struct sqlite3;
 
 namespace kl::db {
@@ -19,6 +21,16 @@ struct KeptCatalogue {
     Catalog catalog;
     QByteArray file;  // fileIdentity() at the close
 };
+
+// The catalogue the last connection to close on the file at `path` (an
+// absolute path) left, for an opening of the same file by another handle: a
+// file opened and closed again for each job reads its catalogue once while
+// nobody changes it. Kept for a few files, the last closed first.
+void leaveCatalogue(const QString& path, const KeptCatalogue& kept);
+// A closing connection that leaves nothing: what an earlier one left of
+// the file is let go.
+void forgetCatalogue(const QString& path);
+std::optional<KeptCatalogue> catalogueLeftFor(const QString& path);
 
 // The SQLite header of the file the connection has open (the change
 // counter that every commit moves, the page count, the schema cookie), read

@@ -95,7 +95,25 @@ jet::Translation SqlRunner::translate(const QString& jetSql, StatementKey* selec
     }
 }
 
-void SqlRunner::bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values) {
+bool SqlRunner::distinctNames(const QStringList& names) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (sameName(names[i], names[j])) return false;
+    return true;
+}
+
+void SqlRunner::bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values,
+                               bool declaredDistinct) {
+    // Each value at its declared name's place, the names distinct: no value
+    // before a name's own has that name, so that its own is the first.
+    if (declaredDistinct && values.size() >= declared.size()) {
+        qsizetype i = 0;
+        while (i < declared.size() && sameName(values[i].first, declared[i])) ++i;
+        if (i == declared.size()) {
+            for (i = 0; i < declared.size(); ++i) st.bind(int(i) + 1, values[i].second);
+            return;
+        }
+    }
     int missing = 0;
     for (int i = 0; i < declared.size(); ++i) {
         bool found = false;
@@ -250,7 +268,8 @@ int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, co
         if (!plain && !shape.prepared.valid()) shape.prepared = SqlStatement(core_.handle(), shape.sql);
         SqlStatement& st = plain ? shape.plainPrepared : shape.prepared;
         st.reset();
-        bindParameters(st, shape.declared, parameters);
+        if (shape.declaredDistinct < 0) shape.declaredDistinct = distinctNames(shape.declared) ? 1 : 0;
+        bindParameters(st, shape.declared, parameters, shape.declaredDistinct == 1);
         bindLiterals(st, shape, plain ? shape.plainUsed : shape.used, literals, jetSql);
         st.run();
         st.reset();

@@ -38,8 +38,15 @@ public:
     // Prepares a select and binds its parameters; 3219 for another statement.
     SqlStatement prepareSelect(const jet::Translation& t, const Parameters& parameters);
 
-    // Binds the declared parameters; 3061 when some have no value.
-    static void bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values);
+    // Binds the declared parameters; 3061 when some have no value. Each
+    // takes the first value of its name (letter case aside). With
+    // `declaredDistinct` (no two declared names alike), values given in the
+    // declared order under their names, as programs mostly give them, bind
+    // by their places.
+    static void bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values,
+                               bool declaredDistinct = false);
+    // Whether no two of the names are alike, letter case aside.
+    static bool distinctNames(const QStringList& names);
 
     // The detail lines that name a statement as written and its translation.
     static QString writtenLine(const QString& jetSql) { return QStringLiteral("SQL: ") + jetSql; }

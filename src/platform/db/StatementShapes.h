@@ -62,11 +62,12 @@ struct StatementShape {
 // The SQLite statement of a shape, with the literals as parameters
 // ?(first + i) for literal i.
 struct ShapeTemplate {
-    QString sql;           // with the parameters
-    QString translation;   // the translation, with the parameters (for error details)
-    QStringList declared;  // the statement's own PARAMETERS, ?1 ...
-    int first = 1;         // the parameter of literal 0
-    QList<bool> used;      // per literal: whether the SQL holds it
+    QString sql;                // with the parameters
+    QString translation;        // the translation, with the parameters (for error details)
+    QStringList declared;       // the statement's own PARAMETERS, ?1 ...
+    int declaredDistinct = -1;  // whether no two of them are alike; -1 not known yet
+    int first = 1;              // the parameter of literal 0
+    QList<bool> used;           // per literal: whether the SQL holds it
     SqlStatement prepared;
     // Of a simple INSERT (SimpleWrites.h): its translation without the rule
     // calls, with the same parameters, run instead of `sql` by a statement

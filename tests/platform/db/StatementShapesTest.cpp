@@ -302,6 +302,46 @@ TEST_F(StatementShapesTest, AnInsertOfAKeptShapeMeetsTheRulesAsItWouldAlone) {
                            "Long(15)|String(\"Corso\")|Integer(5)|Double(15.125)"}));
 }
 
+// Each parameter of a statement run again and again takes the first value
+// of its name, letter case aside, wherever the values name it.
+TEST_F(StatementShapesTest, EachParameterTakesTheFirstValueOfItsName) {
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (1, 'P1', 'a')", kl::FailOnError);
+    const QString update = QStringLiteral(
+        "PARAMETERS [pId] Long, [pOre] Short, [pDen] Text(255); UPDATE Corsi SET Ore = [pOre], DenCorso = [pDen] "
+        "WHERE IdAttivita = [pId]");
+    const auto v = [](const char* name, const kl::Variant& value) { return qMakePair(QString(name), value); };
+    struct Case {
+        kl::Parameters values;
+        const char* written;  // Ore|DenCorso of activity 1
+    };
+    const Case cases[] = {
+        {{v("pId", kl::Variant(1.0)), v("pOre", kl::Variant(10.0)), v("pDen", kl::Variant("x"))}, "10|x"},
+        {{v("pDen", kl::Variant("y")), v("pId", kl::Variant(1.0)), v("pOre", kl::Variant(11.0))}, "11|y"},
+        {{v("PID", kl::Variant(1.0)), v("POre", kl::Variant(12.0)), v("pden", kl::Variant("z"))}, "12|z"},
+        {{v("pId", kl::Variant(1.0)), v("pOre", kl::Variant(13.0)), v("pOre", kl::Variant(99.0)),
+          v("pDen", kl::Variant("w"))},
+         "13|w"},
+        {{v("pId", kl::Variant(1.0)), v("pId", kl::Variant(2.0)), v("pOre", kl::Variant(14.0)),
+          v("pDen", kl::Variant("v"))},
+         "14|v"},
+        {{v("pId", kl::Variant(1.0)), v("pOre", kl::Variant(15.0)), v("pDen", kl::Variant("u")),
+          v("pAltro", kl::Variant(0.0))},
+         "15|u"},
+    };
+    // Twice over, so that every case runs on the kept statement too.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << c.written);
+            db->execute(update, kl::FailOnError, c.values);
+            EXPECT_EQ(db->recordsAffected(), 1);
+            EXPECT_EQ(db->openRecordset("SELECT Ore & '|' & DenCorso FROM Corsi WHERE IdAttivita = 1")
+                          ->field(0)
+                          .stringValue(),
+                      c.written);
+        }
+    }
+}
+
 // A statement whose values are all bound is kept prepared from its second
 // run: each run writes its own values, breaks the rules as it would alone,
 // and follows the rules of the table as they are when it runs.

@@ -1,4 +1,8 @@
 #include "DbTestSupport.h"
+#include "platform/db/StatementFailure.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace kltest;
 
@@ -34,6 +38,56 @@ TEST_F(DbTest, TransactionsNest) {
     EXPECT_EQ(rs->field(0).integerValue(), 1);
     EXPECT_EQ(errorOf([&] { db->commitTrans(); }), 3034);
     EXPECT_EQ(errorOf([&] { db->rollback(); }), 3034);
+}
+
+// Row after row in a transaction of its own, inside an outer one, as the
+// loaders write: each row's transaction ends as asked whatever the rows
+// before it did and after the handle was reopened, and a failure of the
+// statement that ends one (here injected at the third row's) leaves it open
+// to be rolled back, as at the first.
+TEST_F(DbTest, TransactionsRunRowAfterRowEndAsAsked) {
+    auto db = createDb();
+    makeCorsi(*db);
+    const auto riga = [&](int id, bool tieni) {
+        db->beginTrans();
+        db->execute(QString("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (%1, 'P')").arg(id), kl::FailOnError);
+        if (tieni)
+            db->commitTrans();
+        else
+            db->rollback();
+    };
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        if (giro == 1) db->reopen();
+        const int primo = giro * 10;
+        db->beginTrans();
+        for (int i = 1; i <= 5; ++i) riga(primo + i, i % 2 == 1);
+        db->commitTrans();
+        {
+            kl::db::StatementFailure failure("RELEASE kl_trans_1", /*skip=*/2);
+            db->beginTrans();
+            riga(primo + 6, true);
+            riga(primo + 7, true);
+            db->beginTrans();
+            db->execute(QString("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (%1, 'P')").arg(primo + 8),
+                        kl::FailOnError);
+            EXPECT_NE(errorOf([&] { db->commitTrans(); }), 0) << "the third row's end fails";
+            db->rollback();
+            db->commitTrans();
+        }
+    }
+    EXPECT_EQ(rowTexts(*db, "SELECT IdAttivita FROM Corsi ORDER BY IdAttivita"),
+              QStringList({"Long(1)", "Long(3)", "Long(5)", "Long(6)", "Long(7)", "Long(11)", "Long(13)", "Long(15)",
+                           "Long(16)", "Long(17)"}));
+    EXPECT_EQ(errorOf([&] { db->commitTrans(); }), 3034);
+#ifdef __linux__
+    // Closed, the handle keeps nothing of the file open (a copy or a restore
+    // of it follows).
+    db->close();
+    const QString file = QFileInfo(path("test.mdb")).canonicalFilePath();
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        EXPECT_NE(fd.symLinkTarget(), file);
+#endif
 }
 
 TEST_F(DbTest, CommonStatementErrorsCarryTheEngineNumbers) {
