@@ -9,6 +9,7 @@
 #include "maintenance/closing/CollectiveCifReceipt.h"
 #include "maintenance/RowsByKey.h"
 #include "maintenance/closing/RecordWriting.h"
+#include "maintenance/closing/ReceiptTableColumns.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -18,13 +19,13 @@
 #include <QHash>
 #include <QSet>
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace {
 
+using namespace colonne_scarico;
 using Campo = std::function<const QString&(int n)>;
 
 // The field of a column of the receipts' layout.
@@ -100,100 +101,6 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
             QStringLiteral("] WHERE GrupOpe = [pGrupOpe] AND Operatore = [pOperatore]") + condizione;
     return r;
 }
-
-// The receipts table's columns the loader reads and writes, found once in
-// the recordset of the table rather than by name at every value. A column
-// the table lacks is reached by its name, so that it fails as it always
-// did, at the first value read or written.
-enum Colonna {
-    cGrupOpe,
-    cOperatore,
-    cProgr,
-    cProgrUT,
-    cTipo,
-    cNumFattura,
-    cDescrizione,
-    cData,
-    cRiferimento,
-    cRifCodFisc,
-    cDataQuietanza,
-    cImponibileEuro,
-    cImponibile,
-    cIvaEuro,
-    cIva,
-    cAltriEuro,
-    cAltri,
-    cTotaleEuro,
-    cTotale,
-    cCodPag,
-    cAltroPag,
-    cNumFatturaAcc,
-    cDataFatturaAcc,
-    cCodFiscAcc,
-    cCosto,
-    cGrupOpeUT,
-    cOperatoreUT,
-    cParzialeEuro,
-    cParziale,
-    cAnnualita,
-    cColonne
-};
-constexpr std::array<const char*, cColonne> kNomiColonne{"GrupOpe",
-                                                         "Operatore",
-                                                         "ProgrGiustificativo",
-                                                         "ProgrGiustificativo_UT",
-                                                         "TipoGiustif",
-                                                         "NumFattura",
-                                                         "Descrizione",
-                                                         "Data",
-                                                         "Riferimento",
-                                                         "Riferimento_CodFisc",
-                                                         "DataQuietanza",
-                                                         "ImponibileTotEuro",
-                                                         "ImponibileTot",
-                                                         "IVATotEuro",
-                                                         "IVATot",
-                                                         "AltriOneriEuro",
-                                                         "AltriOneri",
-                                                         "ImportoTotaleEuro",
-                                                         "ImportoTotale",
-                                                         "CodPag",
-                                                         "AltroPag",
-                                                         "NumFatturaAcc",
-                                                         "DataFatturaAcc",
-                                                         "CodFiscFatturaAcc",
-                                                         "CostoIndirettoFunzionamento",
-                                                         "GrupOpe_UT",
-                                                         "Operatore_UT",
-                                                         "ImportoParzialeEuro",
-                                                         "ImportoParziale",
-                                                         "AnnualitaCIF"};
-
-// The columns of a loader's table, by their place in `nomi`.
-template <size_t N>
-class ColonneTrovate {
-public:
-    ColonneTrovate(const kl::Recordset& rs, const std::array<const char*, N>& nomi) : nomi_(nomi) {
-        for (size_t c = 0; c < N; ++c) indici_[c] = rs.fieldIndex(QLatin1String(nomi_[c]));
-    }
-    int indice(int c) const { return indici_[size_t(c)]; }
-    kl::Variant leggi(const kl::Recordset& rs, int c) const {
-        const int i = indice(c);
-        return i >= 0 ? rs.field(i) : rs.field(QLatin1String(nomi_[size_t(c)]));
-    }
-    void scrivi(kl::Recordset& rs, int c, const kl::Variant& valore) const {
-        const int i = indice(c);
-        if (i >= 0)
-            rs.setField(i, valore);
-        else
-            rs.setField(QLatin1String(nomi_[size_t(c)]), valore);
-    }
-
-private:
-    const std::array<const char*, N>& nomi_;
-    std::array<int, N> indici_{};
-};
-using ColonneGiustificativi = ColonneTrovate<cColonne>;
 
 // Whether the field of the receipt being edited already holds exactly what
 // it would be given (the same type and value, a text letter for letter).
@@ -452,39 +359,6 @@ bool esisteCollettivo(const QString& anno) {
 
 // One quote share; False when it was skipped. `collettivi` holds the years
 // whose collective receipt is known to be there (the load removes none).
-enum ColonnaQuota {
-    qGrupOpe,
-    qOperatore,
-    qProgr,
-    qAttivita,
-    qVoce,
-    qSottoVoce,
-    qPerc,
-    qQuotaParte,
-    qQuotaEuro,
-    qRiconosciuto,
-    qTx,
-    qAnnualita,
-    qConsuntivo,
-    qRevisore,
-    qColonne
-};
-constexpr std::array<const char*, qColonne> kNomiQuota{"GrupOpe",
-                                                       "Operatore",
-                                                       "ProgrGiustificativo",
-                                                       "IDAttivita",
-                                                       "CodVoceSpesa",
-                                                       "CodSottoVoceSpesa",
-                                                       "PercAttribuzione",
-                                                       "QuotaParte",
-                                                       "QuotaParteEuro",
-                                                       "RiconosciutoQuotaParte",
-                                                       "TXconR1",
-                                                       "AnnualitaCif",
-                                                       "ConsuntivoStampato",
-                                                       "RevisoreRichiesto"};
-using ColonneQuota = ColonneTrovate<qColonne>;
-
 bool caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
                       QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
                       const OpzioniQuoteParte& opzioni) {
@@ -551,12 +425,6 @@ ricarica_scarico::RigheChiave quoteCifPerChiave() {
                                          QStringLiteral("CodVoceSpesa")},
                                         {}});
 }
-
-enum ColonnaCif { sGrupOpe, sOperatore, sProgr, sVoce, sSottoVoce, sQuotaEuro, sAnnualita, sColonne };
-constexpr std::array<const char*, sColonne> kNomiCif{"GrupOpe",      "Operatore",         "ProgrGiustificativo",
-                                                     "CodVoceSpesa", "CodSottoVoceSpesa", "QuotaParteEuro",
-                                                     "AnnualitaCif"};
-using ColonneCif = ColonneTrovate<sColonne>;
 
 void caricaQuotaCif(kl::Recordset& rs, const ColonneCif& colonne, ricarica_scarico::RigheChiave& quote,
                     const GiustificativiMarcati& marcati, const Campo& campo, const CampiQuote& c,
