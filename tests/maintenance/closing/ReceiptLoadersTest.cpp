@@ -222,6 +222,69 @@ TEST_F(ReceiptLoadersTest, AFailedOrEmptyReceiptsFileLeavesTheTableAsItWas) {
     EXPECT_FALSE(CaricaGiustDPS("PROVVI_MANCANTE.txt", "ElencoGiustif"));
 }
 
+// Each field of the three files lands in its own column, a receipt added
+// and one matched alike: every amount different, so that no two columns
+// can trade their values unseen.
+TEST_F(ReceiptLoadersTest, EachFieldLandsInItsOwnColumn) {
+    emptyReceipts();
+    g_dbVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, Data, "
+        "Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 417, '000001', 1, 'F1', #03/15/2009#, 'RSSMRA', '2009')",
+        kl::FailOnError);
+    const auto record = [](const QString& centrale, const QString& fattura) {
+        return recordScarico({{2, "A"},
+                              {3, "417"},
+                              {4, centrale},
+                              {5, "1"},
+                              {6, fattura},
+                              {7, "Docenza"},
+                              {8, "15/03/2009"},
+                              {9, "Fornitore"},
+                              {10, "RSSMRA"},
+                              {11, "20/04/2009"},
+                              {12, "1.00"},
+                              {13, "2.00"},
+                              {14, "3.00"},
+                              {15, "10.00"},
+                              {17, "02"},
+                              {18, "Assegno"},
+                              {28, "S"}});
+    };
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {record("C1", "F1"), record("C2", "F2")});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    // 1936.27 x 2 = 3872.54, x 3 = 5808.81, x 10 = 19362.7.
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, ProgrGiustificativo_UT, TipoGiustif, "
+                          "NumFattura, Descrizione, Data, Riferimento, Riferimento_CodFisc, DataQuietanza, "
+                          "ImponibileTotEuro, ImponibileTot, IVATotEuro, IVATot, AltriOneriEuro, AltriOneri, "
+                          "ImportoTotaleEuro, ImportoTotale, CodPag, AltroPag, CostoIndirettoFunzionamento, "
+                          "GrupOpe_UT, Operatore_UT, ImportoParzialeEuro, ImportoParziale, AnnualitaCif FROM "
+                          "ElencoGiustif ORDER BY ProgrGiustificativo"),
+              QStringList({"A|417|000001|C1|1|F1|Docenza|15/03/2009|Fornitore|RSSMRA|20/04/2009|1|1936|2|3873|3|"
+                           "5809|10|19363|02|Assegno|S|X|99|0|0|9999",
+                           "A|417|000002|C2|1|F2|Docenza|15/03/2009|Fornitore|RSSMRA|20/04/2009|1|1936|2|3873|3|"
+                           "5809|10|19363|02|Assegno|S|X|99|0|0|9999"}));
+
+    writeFile("PROVVI_QUOTE_PARTE.txt", {recordScarico({{2, "B"},
+                                                        {3, "418"},
+                                                        {4, "C2"},
+                                                        {5, QString::number(kCorso)},
+                                                        {12, "C"},
+                                                        {13, "4"},
+                                                        {14, "5.00"}})});
+    ASSERT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi"));
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, IDAttivita, CodVoceSpesa, "
+                          "CodSottoVoceSpesa, PercAttribuzione, QuotaParte, QuotaParteEuro, RiconosciutoQuotaParte, "
+                          "TXconR1, AnnualitaCif, ConsuntivoStampato, RevisoreRichiesto FROM GiustifCorsi"),
+              QStringList({"B|418|000002|1001|C|4|0|9681|5|5|False|9999|N|N"}));
+
+    writeFile("PROVVI_QUOTE_PARTE_CIF.txt",
+              {recordScarico({{2, "D"}, {3, "419"}, {4, "C1"}, {5, "f"}, {6, "33"}, {7, "6.00"}, {14, "2010"}})});
+    ASSERT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede"));
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, CodSottoVoceSpesa, "
+                          "QuotaParteEuro, AnnualitaCif FROM GiustifSede"),
+              QStringList({"D|419|000001|f|33|6|2010"}));
+}
+
 TEST_F(ReceiptLoadersTest, QuoteSharesFollowTheMarkedReceiptsAndTheCollectiveOne) {
     emptyReceipts();
     writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00")});
