@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <charconv>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -201,38 +202,51 @@ public:
     }
 
 private:
+    // A key: its parts one after the other, each closed by a QChar(0),
+    // built in one string.
+    class Chiave {
+    public:
+        Chiave() { testo_.reserve(64); }
+        Chiave& parte(QStringView p) {
+            testo_ += p;
+            testo_ += QChar(0);
+            return *this;
+        }
+        // The number as QString::number writes it.
+        Chiave& numero(qint32 n) {
+            char cifre[12];
+            const char* const fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+            testo_ += QLatin1StringView(cifre, fine - cifre);
+            testo_ += QChar(0);
+            return *this;
+        }
+        Chiave& data(double seriale) { return parte(ChiaveNumero(seriale)); }
+        const QString& testo() const { return testo_; }
+
+    private:
+        QString testo_;
+    };
     // The keys a receipt's values give it: one per search that could find it.
     static QString testoChiave(const kl::Variant& v) { return kl::db::textKey(kl::CStr(v)); }
-    static QString chiaveData(double seriale) { return ChiaveNumero(seriale); }
-    static QString unisci(std::initializer_list<QString> parti) {
-        qsizetype lunghezza = 0;
-        for (const QString& p : parti) lunghezza += p.size() + 1;
-        QString chiave;
-        chiave.reserve(lunghezza);
-        for (const QString& p : parti) {
-            chiave += p;
-            chiave += QChar(0);
-        }
-        return chiave;
-    }
     QStringList chiaviRiga(const kl::Recordset& rs) const {
         const ColonneGiustificativi& k = *colonne_;
         const kl::Variant grupOpe = k.leggi(rs, cGrupOpe);
         const kl::Variant operatore = k.leggi(rs, cOperatore);
         const kl::Variant tipo = k.leggi(rs, cTipo);
         if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return {};
-        const QString chi = testoChiave(grupOpe) + QChar(0) + QString::number(kl::CLng(operatore));
+        Chiave chi;
+        chi.parte(testoChiave(grupOpe)).numero(kl::CLng(operatore));
         const qint32 t = kl::CLng(tipo);
         QStringList chiavi;
-        if (t == 0) chiavi << unisci({chi, QStringLiteral("0")});
+        if (t == 0) chiavi << Chiave(chi).parte(u"0").testo();
         const kl::Variant data = k.leggi(rs, cData);
         if (data.isNull()) return chiavi;
         const auto per = [&](Colonna a, Colonna b) {
             const kl::Variant va = k.leggi(rs, a);
             const kl::Variant vb = k.leggi(rs, b);
             if (va.isNull() || vb.isNull()) return;
-            chiavi << unisci(
-                {chi, QString::number(t), testoChiave(va), chiaveData(data.dateSerial()), testoChiave(vb)});
+            chiavi
+                << Chiave(chi).numero(t).parte(testoChiave(va)).data(data.dateSerial()).parte(testoChiave(vb)).testo();
         };
         if (t == 1)
             per(cNumFattura, cRifCodFisc);
@@ -242,14 +256,16 @@ private:
     }
     // The key of the search a record makes (see ricercaGiustificativo).
     QString chiaveRecord(qint32 tipo) const {
-        const QString chi = kl::db::textKey(campo_(giust(u"GrupOpe"))) + QChar(0) +
-                            QString::number(InteroScaricato(campo_(giust(u"Operatore"))));
-        if (tipo == 3) return unisci({chi, QStringLiteral("0")});
-        const QString data = chiaveData(kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial());
+        Chiave chiave;
+        chiave.parte(kl::db::textKey(campo_(giust(u"GrupOpe")))).numero(InteroScaricato(campo_(giust(u"Operatore"))));
+        if (tipo == 3) return chiave.parte(u"0").testo();
+        const double data = kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial();
         const bool fattura = tipo == 1;
-        return unisci({chi, QString::number(tipo),
-                       kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))), data,
-                       kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento")))});
+        return chiave.numero(tipo)
+            .parte(kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))))
+            .data(data)
+            .parte(kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento"))))
+            .testo();
     }
     bool senzaNumeroCentrale(const kl::Recordset& rs) const {
         const kl::Variant centrale = colonne_->leggi(rs, cProgrUT);
@@ -284,8 +300,12 @@ private:
     // A receipt's unique key (operator, number, CIF year), as the database
     // compares it.
     static QString chiavePrimaria(const kl::Recordset& rs) {
-        return unisci({testoChiave(rs.field("GrupOpe")), kl::CStr(rs.field("Operatore")),
-                       testoChiave(rs.field("ProgrGiustificativo")), testoChiave(rs.field("AnnualitaCIF"))});
+        return Chiave()
+            .parte(testoChiave(rs.field("GrupOpe")))
+            .parte(kl::CStr(rs.field("Operatore")))
+            .parte(testoChiave(rs.field("ProgrGiustificativo")))
+            .parte(testoChiave(rs.field("AnnualitaCIF")))
+            .testo();
     }
     void aggiungi() {
         const QString numero = prossimo_;
