@@ -193,6 +193,59 @@ TEST_F(ReceiptLoadersTest, ASearchFindingSeveralReceiptsTakesTheFirstInItsOrder)
                            "A|000011|C4|40", "A|000012|C6|60", "B|000001|<null>|<null>"}));
 }
 
+// A record finds the stored receipt only when every value its search
+// compares is the receipt's: a receipt of type 0 answers both a type-3
+// record and a type-0 record of its description, date and reference; any
+// one value different (the operator, whose digits could run into the type's,
+// the type, the date, the description and reference swapped) adds a receipt.
+TEST_F(ReceiptLoadersTest, ARecordFindsTheReceiptOnlyByEveryValueItsSearchCompares) {
+    struct Caso {
+        const char* nome;
+        const char* operatore;
+        const char* tipo;
+        const char* descrizione;
+        const char* data;
+        const char* riferimento;
+        bool trovata;
+    };
+    const Caso casi[] = {
+        {"type 3, the type-0 receipt", "417", "3", "Altro", "1/1/2010", "Altri", true},
+        {"type 0, all values", "417", "0", "Affitto", "15/03/2009", "Locatore", true},
+        {"type 0, letter case aside", "417", "0", "AFFITTO", "15/3/2009", "locatore", true},
+        {"another operator", "41", "0", "Affitto", "15/03/2009", "Locatore", false},
+        {"another operator, type 3", "4170", "3", "Affitto", "15/03/2009", "Locatore", false},
+        {"another type", "417", "2", "Affitto", "15/03/2009", "Locatore", false},
+        {"another date", "417", "0", "Affitto", "16/03/2009", "Locatore", false},
+        {"description and reference swapped", "417", "0", "Locatore", "15/03/2009", "Affitto", false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        emptyReceipts();
+        g_dbVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, "
+            "Descrizione, Data, Riferimento, AnnualitaCif) VALUES ('A', 417, '000007', 0, 'F1', 'Affitto', "
+            "#03/15/2009#, 'Locatore', '9999')",
+            kl::FailOnError);
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", {recordScarico({{2, "A"},
+                                                               {3, caso.operatore},
+                                                               {4, "C1"},
+                                                               {5, caso.tipo},
+                                                               {6, "F1"},
+                                                               {7, caso.descrizione},
+                                                               {8, caso.data},
+                                                               {9, caso.riferimento},
+                                                               {12, "10"},
+                                                               {13, "0"},
+                                                               {14, "0"},
+                                                               {15, "10"},
+                                                               {28, "N"}})});
+        ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+        EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ProgrGiustificativo_UT FROM ElencoGiustif ORDER BY "
+                              "ProgrGiustificativo"),
+                  caso.trovata ? QStringList{"000007|C1"} : QStringList({"000007|<null>", "000008|C1"}));
+    }
+}
+
 TEST_F(ReceiptLoadersTest, ANumberAfterTheEmptyTableAndAfterNine) {
     emptyReceipts();
     EXPECT_EQ(ViduvProgrGiustificativo(), "000001");
