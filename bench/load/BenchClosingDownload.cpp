@@ -214,7 +214,8 @@ struct DownloadFolder {
         CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif")) &&
         CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi")) &&
         CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede")) &&
-        AggiornaCostoIndirettoFunzionamento() && RicalcolaDisponibilitaX99() && RimuoviRiferimentoX99(g_NumPratica);
+        AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass) &&
+        RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass) && RimuoviRiferimentoX99(g_NumPratica);
     if (!receipts) return false;
     AllineaGiustificativiCIF();
     ChiudiDbVX7310();

@@ -4,10 +4,53 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 
+#include <charconv>
+#include <optional>
+
+namespace {
+
+// The value of an amount written "digits.digits", with a leading minus or
+// not and nothing else (no blank, comma or second point), read without the
+// Italian reading: that reading turns the point into the decimal comma and
+// gives the decimal text's nearest double, which is what `from_chars` gives
+// for the same characters. Any other text is left to it (none).
+std::optional<double> valoreConPunto(const QString& testo) {
+    constexpr qsizetype kMassimo = 40;
+    const qsizetype n = testo.size();
+    if (n < 3 || n > kMassimo) return std::nullopt;
+    char ascii[kMassimo];
+    qsizetype i = 0;
+    if (testo[0] == u'-') {
+        ascii[0] = '-';
+        i = 1;
+    }
+    const qsizetype inizio = i;
+    qsizetype punto = -1;
+    for (; i < n; ++i) {
+        const char16_t c = testo[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ascii[i] = char(c);
+        } else if (c == u'.' && punto < 0 && i > inizio) {
+            ascii[i] = '.';
+            punto = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (punto < 0 || punto == n - 1) return std::nullopt;
+    double valore = 0.0;
+    const auto [fine, errore] = std::from_chars(ascii, ascii + n, valore);
+    if (errore != std::errc() || fine != ascii + n) return std::nullopt;
+    return valore;
+}
+
+}  // namespace
+
 bool ValutaInLire(const QString& valuta) { return valuta.isEmpty() || valuta == QLatin1String("*L"); }
 
 double ValoreImportoScaricato(const QString& testo) {
     if (const std::optional<double> cifre = valoreDiCifre(testo)) return *cifre;
+    if (const std::optional<double> decimale = valoreConPunto(testo)) return *decimale;
     if (testo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggSpese"));
     // The program reads numbers in its Italian form: a comma is the decimal
     // separator, points group digits.

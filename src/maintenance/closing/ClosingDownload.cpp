@@ -183,7 +183,8 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
                           return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
                                               QStringLiteral("GiustifSede"), &attesa);
                       },
-                      [] { return AggiornaCostoIndirettoFunzionamento(); }, [] { return RicalcolaDisponibilitaX99(); },
+                      [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
+                      [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
                       [] { return RimuoviRiferimentoX99(g_NumPratica); }}))
         return;
     passo([] { AllineaGiustificativiCIF(); });

@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -82,6 +83,9 @@ public:
         }
     }
 
+    // Whether no credit note refers to any invoice: then every invoice's sum
+    // is 0 and its reference need not be read.
+    bool senzaNoteCredito() const { return noteCredito_.isEmpty(); }
     // Sum(ImportoTotaleEuro) of the credit notes of the invoice, 0 for none.
     double noteCredito(const QString& codFisc, const QDate& data, const QString& numFattura) const {
         if (!data.isValid()) return 0.0;
@@ -92,8 +96,10 @@ public:
     }
     // Sum(QuotaParteEuro) charged to the receipt, a Currency as the query
     // gives it; 0 for none.
-    double addebitato(const QString& progr) const {
-        const auto s = addebitato_.constFind(kl::db::textKey(progr));
+    double addebitato(const QString& progr) const { return addebitatoChiave(progr, kl::db::textKey(progr)); }
+    // The same for a number already keyed (textKey).
+    double addebitatoChiave(const QString& progr, const QString& chiave) const {
+        const auto s = addebitato_.constFind(chiave);
         if (s == addebitato_.cend() || !s->conta) return 0.0;
         if (!s->esatta) return SommaRicevute(sqlAddebitato(progr));
         return kl::Variant::fromCurrency(s->totale).numberValue();
@@ -108,18 +114,71 @@ private:
     QHash<QString, Somma> addebitato_;
 };
 
-void ricalcola() {
+// Whether the flag "S" and the cleared mark "Z"/0 can be written into a
+// receipt without any field rule or key to meet: each column of a kind and
+// size that takes its value, none in an index. Then writing them in the
+// availability pass can fail only as the file fails, as their own
+// statements would.
+bool scrittureFinaliSenzaRegole(kl::Database& db) {
+    try {
+        const auto tabella = db.tableDefs()[QStringLiteral("ElencoGiustif")];
+        auto campi = tabella->fields();
+        const auto testo = [&](const char* nome) {
+            const auto f = campi[nome];
+            return f->type() == kl::dbType::Text && f->size() >= 1;
+        };
+        const int tipoOperatore = campi["Operatore_UT"]->type();
+        if (!testo("CostoIndirettoFunzionamento") || !testo("GrupOpe_UT") ||
+            (tipoOperatore != kl::dbType::Byte && tipoOperatore != kl::dbType::Integer &&
+             tipoOperatore != kl::dbType::Long))
+            return false;
+        auto indici = tabella->indexes();
+        for (int i = 0; i < indici.count(); ++i) {
+            auto colonne = indici.item(i)->fields();
+            for (int k = 0; k < colonne.count(); ++k) {
+                const QString nome = colonne.item(k)->name();
+                for (const char* scritta : {"CostoIndirettoFunzionamento", "GrupOpe_UT", "Operatore_UT"})
+                    if (nome.compare(QLatin1String(scritta), Qt::CaseInsensitive) == 0) return false;
+            }
+        }
+        return true;
+    } catch (const kl::AppError&) {
+        return false;
+    }
+}
+
+bool nellaRicalcolo(kl::Database& db, FineRicevute fine) {
+    return fine == FineRicevute::InTheAvailabilityPass && scrittureFinaliSenzaRegole(db);
+}
+
+// The receipt numbers that have a CIF share, as the engine compares them
+// (a Null number has none).
+QSet<QString> ricevuteConQuoteCif() {
+    QSet<QString> numeri;
+    auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo FROM GiustifSede"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const kl::Variant progr = rs->field(0);
+        if (!progr.isNull()) numeri.insert(kl::db::textKey(kl::CStr(progr)));
+    }
+    return numeri;
+}
+
+void ricalcola(FineRicevute fine) {
     kl::Database& db = databaseAperto(g_dbVX7310);
     kl::Transaction transazione(db);
     const SommeRicevute somme;
+    const bool finali = nellaRicalcolo(db, fine);
+    const QSet<QString> conQuoteCif = finali ? ricevuteConQuoteCif() : QSet<QString>();
     // Only the columns the pass reads and writes, each found once: the rows
     // are edited as rows of the table all the same.
     auto rs = db.openRecordset(QStringLiteral("SELECT ImportoTotaleEuro, Riferimento_CodFisc, Data, NumFattura, "
-                                              "ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale FROM "
-                                              "ElencoGiustif WHERE GrupOpe_UT = 'X' AND Operatore_UT = 99 AND "
-                                              "TipoGiustif <> 4"),
+                                              "ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale") +
+                                   (finali ? QStringLiteral(", CostoIndirettoFunzionamento, GrupOpe_UT, Operatore_UT")
+                                           : QString()) +
+                                   QStringLiteral(" FROM ElencoGiustif WHERE GrupOpe_UT = 'X' AND Operatore_UT = 99 "
+                                                  "AND TipoGiustif <> 4"),
                                kl::RecordsetType::Dynaset);
-    enum Colonna { Totale, CodFisc, Data, NumFattura, Progr, ParzialeEuro, Parziale };
+    enum Colonna { Totale, CodFisc, Data, NumFattura, Progr, ParzialeEuro, Parziale, Flag, GrupOpeUT, OperatoreUT };
     while (!rs->eof()) {
         const kl::Variant totaleCampo = rs->field(Totale);
         if (totaleCampo.isNull())
@@ -127,14 +186,26 @@ void ricalcola() {
         const double totale = kl::CDbl(totaleCampo);
         // An empty reference is an empty text: no credit note refers to it.
         const auto testo = [&](Colonna campo) { return CampoInStringa(rs->field(campo), QStringLiteral("str")); };
-        const kl::Variant data = rs->field(Data);
-        const double noteCredito =
-            somme.noteCredito(testo(CodFisc), data.isNull() ? QDate() : data.toDateTime().date(), testo(NumFattura));
-        const double addebitato = somme.addebitato(testo(Progr));
+        double noteCredito = 0.0;
+        if (!somme.senzaNoteCredito()) {
+            const kl::Variant data = rs->field(Data);
+            noteCredito = somme.noteCredito(testo(CodFisc), data.isNull() ? QDate() : data.toDateTime().date(),
+                                            testo(NumFattura));
+        }
+        const kl::Variant numero = rs->field(Progr);
+        const QString progr = CampoInStringa(numero, QStringLiteral("str"));
+        const QString chiaveProgr = kl::db::textKey(progr);
+        const double addebitato = somme.addebitatoChiave(progr, chiaveProgr);
         const double disponibile = totale - addebitato - noteCredito;
+        const bool flag = finali && !numero.isNull() && conQuoteCif.contains(chiaveProgr);
         SalvaRiga(*rs, ModoRiga::Modifica, [&] {
+            if (flag) rs->setField(Flag, QStringLiteral("S"));
             rs->setField(ParzialeEuro, disponibile);
             rs->setField(Parziale, kl::roundHalfEven(disponibile * kLirePerEuro, 0));
+            if (finali) {
+                rs->setField(GrupOpeUT, QStringLiteral("Z"));
+                rs->setField(OperatoreUT, kl::Variant::fromLong(0));
+            }
         });
         rs->moveNext();
     }
@@ -145,22 +216,30 @@ void ricalcola() {
 }  // namespace
 
 // serves: ImpostaCostoIndirettoFunzionamento
-bool AggiornaCostoIndirettoFunzionamento() {
+bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine) {
     try {
-        databaseAperto(g_dbVX7310)
-            .execute(QStringLiteral("UPDATE ElencoGiustif SET CostoIndirettoFunzionamento = 'S' WHERE "
-                                    "ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifSede)"),
-                     kl::FailOnError);
+        kl::Database& db = databaseAperto(g_dbVX7310);
+        // The rows the availability pass selects are left to it: exactly
+        // those whose three conditions all hold (none Null).
+        // (Tested first, so that the rows left need no look-up.)
+        const QString lasciate = nellaRicalcolo(db, fine)
+                                     ? QStringLiteral(
+                                           "(GrupOpe_UT Is Null OR Operatore_UT Is Null OR TipoGiustif Is Null OR "
+                                           "GrupOpe_UT <> 'X' OR Operatore_UT <> 99 OR TipoGiustif = 4) AND ")
+                                     : QString();
+        db.execute(QStringLiteral("UPDATE ElencoGiustif SET CostoIndirettoFunzionamento = 'S' WHERE ") + lasciate +
+                       QStringLiteral("ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifSede)"),
+                   kl::FailOnError);
         return true;
     } catch (const kl::AppError&) {
         return false;
     }
 }
 
-bool RicalcolaDisponibilitaX99() {
+bool RicalcolaDisponibilitaX99(FineRicevute fine) {
     kl::DebugRetry riprova(QStringLiteral("Resume"));
     riprova.onError([](const kl::AppError& errore) { kl::MsgBox(errore.numberAndDescription()); });
-    return riprova.run(ricalcola);
+    return riprova.run([fine] { ricalcola(fine); });
 }
 
 bool RimuoviRiferimentoX99(const QString& NumPratica) {

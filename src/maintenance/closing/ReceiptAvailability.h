@@ -5,10 +5,23 @@
 // The finishing steps of the receipts database (g_dbVX7310, open) after a
 // closing declaration's receipts and shares were reloaded.
 
+// How the finishing steps of a download share their writes. `Separate`:
+// each step writes every row it changes. `InTheAvailabilityPass`: the
+// receipts the availability pass rewrites anyway (marked "X"/99, not a
+// credit note) take their indirect-cost flag and lose their mark in that
+// same write, so each is written once instead of three times; the flag's
+// and the mark's statements change only the other rows. A driver passes it
+// to the flag and to the availability pass, then runs the mark removal as
+// always: the rows left are the same. It is taken only when those two
+// writes can fail on nothing but the database file itself (the flag and
+// mark columns of the expected kinds and sizes, in no index); otherwise the
+// steps run separately, each meeting its own failures.
+enum class FineRicevute { Separate, InTheAvailabilityPass };
+
 // CostoIndirettoFunzionamento "S" on every receipt of the whole database
 // that has a CIF share (GiustifSede). True when the statement ran; an error
 // gives False silently.
-bool AggiornaCostoIndirettoFunzionamento();
+bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separate);
 
 // For every receipt marked "X"/99 that is not a credit note (type 4; an
 // empty type is not taken either): the amount still available = its total
@@ -17,7 +30,7 @@ bool AggiornaCostoIndirettoFunzionamento();
 // to a whole lira, a half to even. One transaction: an error undoes every
 // row, shows "number - description" (no title; when the command line is
 // "DEBUG" "Resume" offers the whole recalculation again) and gives False.
-bool RicalcolaDisponibilitaX99();
+bool RicalcolaDisponibilitaX99(FineRicevute fine = FineRicevute::Separate);
 
 // Every mark "X"/99 becomes "Z"/0 (the dossier is not used to restrict it).
 // One statement; an error shows "Errore in RimuoviRiferimentoX99" (no

@@ -9,6 +9,7 @@
 #include "maintenance/closing/CollectiveCifReceipt.h"
 #include "maintenance/RowsByKey.h"
 #include "maintenance/closing/RecordWriting.h"
+#include "maintenance/closing/ReceiptTableColumns.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -18,11 +19,14 @@
 #include <QHash>
 #include <QSet>
 
+#include <charconv>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace {
 
+using namespace colonne_scarico;
 using Campo = std::function<const QString&(int n)>;
 
 // The field of a column of the receipts' layout.
@@ -101,9 +105,8 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
 
 // Whether the field of the receipt being edited already holds exactly what
 // it would be given (the same type and value, a text letter for letter).
-bool giaScritto(const kl::Recordset& rs, const char* nome, const kl::Variant& valore) {
+bool giaScritto(const kl::Recordset& rs, int i, const kl::Variant& valore) {
     if (rs.editMode() != kl::EditMode::InProgress) return false;
-    const int i = rs.fieldIndex(QLatin1String(nome));
     if (i < 0) return false;
     try {
         const kl::Variant nuovo = kl::db::convertForField(valore, rs.fieldType(i));
@@ -123,44 +126,45 @@ bool giaScritto(const kl::Recordset& rs, const char* nome, const kl::Variant& va
 // The columns of the receipts' unique key are written only when they
 // change: one written again with its own value makes the engine move the
 // row's index entry for nothing.
-void scriviChiave(kl::Recordset& rs, const char* nome, const kl::Variant& valore) {
-    if (!giaScritto(rs, nome, valore)) rs.setField(nome, valore);
+void scriviChiave(kl::Recordset& rs, const ColonneGiustificativi& k, Colonna c, const kl::Variant& valore) {
+    if (!giaScritto(rs, k.indice(c), valore)) k.scrivi(rs, c, valore);
 }
 
-void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGiustificativi& opzioni) {
-    scriviChiave(rs, "GrupOpe", campo(giust(u"GrupOpe")));
-    scriviChiave(rs, "Operatore", campo(giust(u"Operatore")));
-    rs.setField("ProgrGiustificativo_UT", campo(giust(u"ProgrGiustificativo_UT")));
-    rs.setField("TipoGiustif", campo(giust(u"TipoGiustif")));
-    rs.setField("NumFattura", campo(giust(u"NumFattura")));
-    rs.setField("Descrizione", campo(giust(u"Descrizione")));
-    rs.setField("Data", DataScaricata(campo(giust(u"Data"))));
-    rs.setField("Riferimento", campo(giust(u"Riferimento")));
-    rs.setField("Riferimento_CodFisc", campo(giust(u"Riferimento_CodFisc")));
+void scriviGiustificativo(kl::Recordset& rs, const ColonneGiustificativi& k, const Campo& campo,
+                          const OpzioniGiustificativi& opzioni) {
+    scriviChiave(rs, k, cGrupOpe, campo(giust(u"GrupOpe")));
+    scriviChiave(rs, k, cOperatore, campo(giust(u"Operatore")));
+    k.scrivi(rs, cProgrUT, campo(giust(u"ProgrGiustificativo_UT")));
+    k.scrivi(rs, cTipo, campo(giust(u"TipoGiustif")));
+    k.scrivi(rs, cNumFattura, campo(giust(u"NumFattura")));
+    k.scrivi(rs, cDescrizione, campo(giust(u"Descrizione")));
+    k.scrivi(rs, cData, DataScaricata(campo(giust(u"Data"))));
+    k.scrivi(rs, cRiferimento, campo(giust(u"Riferimento")));
+    k.scrivi(rs, cRifCodFisc, campo(giust(u"Riferimento_CodFisc")));
     if (!campo(giust(u"DataQuietanza")).isEmpty())
-        rs.setField("DataQuietanza", DataScaricata(campo(giust(u"DataQuietanza"))));
-    const auto importo = [&](int n, const char* euro, const char* lire) {
+        k.scrivi(rs, cDataQuietanza, DataScaricata(campo(giust(u"DataQuietanza"))));
+    const auto importo = [&](int n, Colonna euro, Colonna lire) {
         const ImportoLireEuro valore = ImportoEuroScaricato(campo(n));
-        rs.setField(QLatin1String(euro), valore.euro);
-        rs.setField(QLatin1String(lire), valore.lire);
+        k.scrivi(rs, euro, valore.euro);
+        k.scrivi(rs, lire, valore.lire);
     };
-    importo(giust(u"ImponibileTotEuro"), "ImponibileTotEuro", "ImponibileTot");
-    importo(giust(u"IVATotEuro"), "IVATotEuro", "IVATot");
-    importo(giust(u"AltriOneriEuro"), "AltriOneriEuro", "AltriOneri");
-    importo(giust(u"ImportoTotaleEuro"), "ImportoTotaleEuro", "ImportoTotale");
-    rs.setField("CodPag", campo(giust(u"CodPag")));
-    rs.setField("AltroPag", campo(giust(u"AltroPag")));
+    importo(giust(u"ImponibileTotEuro"), cImponibileEuro, cImponibile);
+    importo(giust(u"IVATotEuro"), cIvaEuro, cIva);
+    importo(giust(u"AltriOneriEuro"), cAltriEuro, cAltri);
+    importo(giust(u"ImportoTotaleEuro"), cTotaleEuro, cTotale);
+    k.scrivi(rs, cCodPag, campo(giust(u"CodPag")));
+    k.scrivi(rs, cAltroPag, campo(giust(u"AltroPag")));
     if (opzioni.riferimentoNotaCredito && !campo(giust(u"NumFatturaAcc")).isEmpty()) {
-        rs.setField("NumFatturaAcc", campo(giust(u"NumFatturaAcc")));
-        rs.setField("DataFatturaAcc", DataScaricata(campo(giust(u"DataFatturaAcc"))));
-        rs.setField("CodFiscFatturaAcc", campo(giust(u"CodFiscFatturaAcc")));
+        k.scrivi(rs, cNumFatturaAcc, campo(giust(u"NumFatturaAcc")));
+        k.scrivi(rs, cDataFatturaAcc, DataScaricata(campo(giust(u"DataFatturaAcc"))));
+        k.scrivi(rs, cCodFiscAcc, campo(giust(u"CodFiscFatturaAcc")));
     }
-    rs.setField("CostoIndirettoFunzionamento", campo(giust(u"CostoIndirettoFunzionamento")));
-    rs.setField("GrupOpe_UT", QStringLiteral("X"));
-    rs.setField("Operatore_UT", kl::Variant::fromLong(99));
-    rs.setField("ImportoParzialeEuro", 0.0);
-    rs.setField("ImportoParziale", 0.0);
-    scriviChiave(rs, "AnnualitaCIF", QStringLiteral("9999"));
+    k.scrivi(rs, cCosto, campo(giust(u"CostoIndirettoFunzionamento")));
+    k.scrivi(rs, cGrupOpeUT, QStringLiteral("X"));
+    k.scrivi(rs, cOperatoreUT, kl::Variant::fromLong(99));
+    k.scrivi(rs, cParzialeEuro, 0.0);
+    k.scrivi(rs, cParziale, 0.0);
+    scriviChiave(rs, k, cAnnualita, QStringLiteral("9999"));
 }
 
 // The receipts loader's state for one file: the receipts of the table by
@@ -179,6 +183,7 @@ public:
         : db_(db), tabella_(nomeTabella), campo_(campo), opzioni_(opzioni) {
         prossimo_ = ViduvProgrGiustificativo();
         tutte_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+        colonne_.emplace(*tutte_, kNomiColonne);
         for (; !tutte_->eof(); tutte_->moveNext()) registra(tutte_->bookmark(), chiaviRiga(*tutte_));
     }
 
@@ -197,57 +202,73 @@ public:
     }
 
 private:
+    // A key: its parts one after the other, each closed by a QChar(0),
+    // built in one string.
+    class Chiave {
+    public:
+        Chiave() { testo_.reserve(64); }
+        Chiave& parte(QStringView p) {
+            testo_ += p;
+            testo_ += QChar(0);
+            return *this;
+        }
+        // The number as QString::number writes it.
+        Chiave& numero(qint32 n) {
+            char cifre[12];
+            const char* const fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+            testo_ += QLatin1StringView(cifre, fine - cifre);
+            testo_ += QChar(0);
+            return *this;
+        }
+        Chiave& data(double seriale) { return parte(ChiaveNumero(seriale)); }
+        const QString& testo() const { return testo_; }
+
+    private:
+        QString testo_;
+    };
     // The keys a receipt's values give it: one per search that could find it.
     static QString testoChiave(const kl::Variant& v) { return kl::db::textKey(kl::CStr(v)); }
-    static QString chiaveData(double seriale) { return ChiaveNumero(seriale); }
-    static QString unisci(std::initializer_list<QString> parti) {
-        qsizetype lunghezza = 0;
-        for (const QString& p : parti) lunghezza += p.size() + 1;
-        QString chiave;
-        chiave.reserve(lunghezza);
-        for (const QString& p : parti) {
-            chiave += p;
-            chiave += QChar(0);
-        }
-        return chiave;
-    }
     QStringList chiaviRiga(const kl::Recordset& rs) const {
-        const kl::Variant grupOpe = rs.field("GrupOpe");
-        const kl::Variant operatore = rs.field("Operatore");
-        const kl::Variant tipo = rs.field("TipoGiustif");
+        const ColonneGiustificativi& k = *colonne_;
+        const kl::Variant grupOpe = k.leggi(rs, cGrupOpe);
+        const kl::Variant operatore = k.leggi(rs, cOperatore);
+        const kl::Variant tipo = k.leggi(rs, cTipo);
         if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return {};
-        const QString chi = testoChiave(grupOpe) + QChar(0) + QString::number(kl::CLng(operatore));
+        Chiave chi;
+        chi.parte(testoChiave(grupOpe)).numero(kl::CLng(operatore));
         const qint32 t = kl::CLng(tipo);
         QStringList chiavi;
-        if (t == 0) chiavi << unisci({chi, QStringLiteral("0")});
-        const kl::Variant data = rs.field("Data");
+        if (t == 0) chiavi << Chiave(chi).parte(u"0").testo();
+        const kl::Variant data = k.leggi(rs, cData);
         if (data.isNull()) return chiavi;
-        const auto per = [&](const char* a, const char* b) {
-            const kl::Variant va = rs.field(QLatin1String(a));
-            const kl::Variant vb = rs.field(QLatin1String(b));
+        const auto per = [&](Colonna a, Colonna b) {
+            const kl::Variant va = k.leggi(rs, a);
+            const kl::Variant vb = k.leggi(rs, b);
             if (va.isNull() || vb.isNull()) return;
-            chiavi << unisci(
-                {chi, QString::number(t), testoChiave(va), chiaveData(data.dateSerial()), testoChiave(vb)});
+            chiavi
+                << Chiave(chi).numero(t).parte(testoChiave(va)).data(data.dateSerial()).parte(testoChiave(vb)).testo();
         };
         if (t == 1)
-            per("NumFattura", "Riferimento_CodFisc");
+            per(cNumFattura, cRifCodFisc);
         else
-            per("Descrizione", "Riferimento");
+            per(cDescrizione, cRiferimento);
         return chiavi;
     }
     // The key of the search a record makes (see ricercaGiustificativo).
     QString chiaveRecord(qint32 tipo) const {
-        const QString chi = kl::db::textKey(campo_(giust(u"GrupOpe"))) + QChar(0) +
-                            QString::number(InteroScaricato(campo_(giust(u"Operatore"))));
-        if (tipo == 3) return unisci({chi, QStringLiteral("0")});
-        const QString data = chiaveData(kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial());
+        Chiave chiave;
+        chiave.parte(kl::db::textKey(campo_(giust(u"GrupOpe")))).numero(InteroScaricato(campo_(giust(u"Operatore"))));
+        if (tipo == 3) return chiave.parte(u"0").testo();
+        const double data = kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial();
         const bool fattura = tipo == 1;
-        return unisci({chi, QString::number(tipo),
-                       kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))), data,
-                       kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento")))});
+        return chiave.numero(tipo)
+            .parte(kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))))
+            .data(data)
+            .parte(kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento"))))
+            .testo();
     }
     bool senzaNumeroCentrale(const kl::Recordset& rs) const {
-        const kl::Variant centrale = rs.field("ProgrGiustificativo_UT");
+        const kl::Variant centrale = colonne_->leggi(rs, cProgrUT);
         return opzioni_.ancheConNumeroCentrale || centrale.isNull() || kl::CStr(centrale).isEmpty();
     }
     void registra(kl::Bookmark riga, const QStringList& chiavi) {
@@ -279,8 +300,12 @@ private:
     // A receipt's unique key (operator, number, CIF year), as the database
     // compares it.
     static QString chiavePrimaria(const kl::Recordset& rs) {
-        return unisci({testoChiave(rs.field("GrupOpe")), kl::CStr(rs.field("Operatore")),
-                       testoChiave(rs.field("ProgrGiustificativo")), testoChiave(rs.field("AnnualitaCIF"))});
+        return Chiave()
+            .parte(testoChiave(rs.field("GrupOpe")))
+            .parte(kl::CStr(rs.field("Operatore")))
+            .parte(testoChiave(rs.field("ProgrGiustificativo")))
+            .parte(testoChiave(rs.field("AnnualitaCIF")))
+            .testo();
     }
     void aggiungi() {
         const QString numero = prossimo_;
@@ -290,8 +315,8 @@ private:
     void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString()) {
         QStringList chiavi;
         SalvaRiga(rs, modo, [&] {
-            if (modo == ModoRiga::Nuova) rs.setField("ProgrGiustificativo", numero);
-            scriviGiustificativo(rs, campo_, opzioni_);
+            if (modo == ModoRiga::Nuova) colonne_->scrivi(rs, cProgr, numero);
+            scriviGiustificativo(rs, *colonne_, campo_, opzioni_);
             chiavi = chiaviRiga(rs);
         });
         registra(modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark(), chiavi);
@@ -306,6 +331,7 @@ private:
     QHash<kl::Bookmark, QStringList> chiaviDi_;
     QString prossimo_;
     std::unique_ptr<kl::Recordset> tutte_;
+    std::optional<ColonneGiustificativi> colonne_;
 };
 
 // The receipts marked by this download ("X"/99), by central number (letter
@@ -353,8 +379,9 @@ bool esisteCollettivo(const QString& anno) {
 
 // One quote share; False when it was skipped. `collettivi` holds the years
 // whose collective receipt is known to be there (the load removes none).
-bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, QSet<QString>& collettivi,
-                      const Campo& campo, const CampiQuote& c, const OpzioniQuoteParte& opzioni) {
+bool caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
+                      QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
+                      const OpzioniQuoteParte& opzioni) {
     const auto valore = [&](int n) -> const QString& { return campo(n); };
     QString numero;
     QString anno;
@@ -377,22 +404,23 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, Q
         numero = marcato.numero;
         anno = marcato.annualita;
     }
+    const ColonneQuota& k = colonne;
     SalvaRiga(rs, ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", valore(c.grupOpe));
-        rs.setField("Operatore", valore(c.operatore));
-        rs.setField("ProgrGiustificativo", numero);
-        rs.setField("IDAttivita", valore(c.attivita));
-        rs.setField("CodVoceSpesa", valore(c.voce));
-        rs.setField("CodSottoVoceSpesa", valore(c.sottoVoce));
-        rs.setField("PercAttribuzione", 0.0);
+        k.scrivi(rs, qGrupOpe, valore(c.grupOpe));
+        k.scrivi(rs, qOperatore, valore(c.operatore));
+        k.scrivi(rs, qProgr, numero);
+        k.scrivi(rs, qAttivita, valore(c.attivita));
+        k.scrivi(rs, qVoce, valore(c.voce));
+        k.scrivi(rs, qSottoVoce, valore(c.sottoVoce));
+        k.scrivi(rs, qPerc, 0.0);
         const ImportoLireEuro quota = ImportoEuroScaricato(valore(c.quota));
-        rs.setField("QuotaParte", quota.lire);
-        rs.setField("QuotaParteEuro", quota.euro);
-        rs.setField("RiconosciutoQuotaParte", quota.euro);
-        rs.setField("TXconR1", false);
-        rs.setField("AnnualitaCif", annualitaScritta(anno));
-        rs.setField("ConsuntivoStampato", QStringLiteral("N"));
-        rs.setField("RevisoreRichiesto", QStringLiteral("N"));
+        k.scrivi(rs, qQuotaParte, quota.lire);
+        k.scrivi(rs, qQuotaEuro, quota.euro);
+        k.scrivi(rs, qRiconosciuto, quota.euro);
+        k.scrivi(rs, qTx, false);
+        k.scrivi(rs, qAnnualita, annualitaScritta(anno));
+        k.scrivi(rs, qConsuntivo, QStringLiteral("N"));
+        k.scrivi(rs, qRevisore, QStringLiteral("N"));
     });
     return true;
 }
@@ -418,8 +446,9 @@ ricarica_scarico::RigheChiave quoteCifPerChiave() {
                                         {}});
 }
 
-void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, const GiustificativiMarcati& marcati,
-                    const Campo& campo, const CampiQuote& c, const OpzioniCif& opzioni) {
+void caricaQuotaCif(kl::Recordset& rs, const ColonneCif& colonne, ricarica_scarico::RigheChiave& quote,
+                    const GiustificativiMarcati& marcati, const Campo& campo, const CampiQuote& c,
+                    const OpzioniCif& opzioni) {
     const auto valore = [&](int n) -> const QString& { return campo(n); };
     const GiustificativoMarcato marcato = marcati.di(valore(c.progr));
     if (marcato.numero.isEmpty())
@@ -430,18 +459,19 @@ void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, con
         ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, valore(c.voce)});
     const std::optional<kl::Bookmark> trovata = quote.trova(rs, chiave);
     if (trovata) rs.setBookmark(*trovata);
-    const double attuale = trovata ? kl::CDbl(rs.field("QuotaParteEuro")) : 0.0;
+    const ColonneCif& k = colonne;
+    const double attuale = trovata ? kl::CDbl(k.leggi(rs, sQuotaEuro)) : 0.0;
     const double quota = EuroScaricato(valore(c.quota));
     SalvaRiga(rs, trovata ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", valore(c.grupOpe));
-        rs.setField("Operatore", valore(c.operatore));
-        rs.setField("ProgrGiustificativo", marcato.numero);
-        rs.setField("CodVoceSpesa", valore(c.voce));
-        rs.setField("CodSottoVoceSpesa", sottoVoce);
-        if (quota > attuale) rs.setField("QuotaParteEuro", quota);
+        k.scrivi(rs, sGrupOpe, valore(c.grupOpe));
+        k.scrivi(rs, sOperatore, valore(c.operatore));
+        k.scrivi(rs, sProgr, marcato.numero);
+        k.scrivi(rs, sVoce, valore(c.voce));
+        k.scrivi(rs, sSottoVoce, sottoVoce);
+        if (quota > attuale) k.scrivi(rs, sQuotaEuro, quota);
         // A new share of nothing or less is a share of 0, not a Null amount.
-        if (rs.field("QuotaParteEuro").isNull()) rs.setField("QuotaParteEuro", 0.0);
-        rs.setField("AnnualitaCif", anno);
+        if (k.leggi(rs, sQuotaEuro).isNull()) k.scrivi(rs, sQuotaEuro, 0.0);
+        k.scrivi(rs, sAnnualita, anno);
     });
     if (!trovata) quote.aggiunta(chiave, rs.lastModified());
 }
@@ -487,6 +517,7 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
     return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
                                    [&](RipetiRecord& ripeti) {
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                       const ColonneQuota colonne(*rs, kNomiQuota);
                                        const GiustificativiMarcati marcati;
                                        QSet<QString> collettivi;
                                        const QSet<qint32> altre =
@@ -501,8 +532,8 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                                if (altre.contains(attivita)) {
                                                    opzioni.rifiutaAttivita(attivita);
                                                    rifiutato = true;
-                                               } else if (caricaQuotaParte(*rs, marcati, collettivi, canale.campo,
-                                                                           campi, opzioni)) {
+                                               } else if (caricaQuotaParte(*rs, colonne, marcati, collettivi,
+                                                                           canale.campo, campi, opzioni)) {
                                                    ++aggiunte;
                                                }
                                            });
@@ -526,11 +557,13 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
                                    [&](RipetiRecord& ripeti) {
                                        const GiustificativiMarcati marcati;
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                       const ColonneCif colonne(*rs, kNomiCif);
                                        ricarica_scarico::RigheChiave quote = quoteCifPerChiave();
                                        const CampiQuote campi(opzioni.tracciato);
                                        const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
-                                               caricaQuotaCif(*rs, quote, marcati, canale.campo, campi, opzioni);
+                                               caricaQuotaCif(*rs, colonne, quote, marcati, canale.campo, campi,
+                                                              opzioni);
                                            });
                                        });
                                        return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;

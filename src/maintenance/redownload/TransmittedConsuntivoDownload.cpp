@@ -158,9 +158,9 @@ void Scarico::ricevute() {
                       OpzioniCifR140()))
         fallisce(kPassoCaricamento);
     avanza(barra);
-    if (!AggiornaCostoIndirettoFunzionamento()) fallisce(kPassoRicevute);
+    if (!AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass)) fallisce(kPassoRicevute);
     avanza(barra);
-    if (!RicalcolaDisponibilitaX99()) fallisce(kPassoRicevute);
+    if (!RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass)) fallisce(kPassoRicevute);
     avanza(barra);
     if (!RimuoviRiferimentoX99(g_NumPratica)) fallisce(kPassoRicevute);
     avanza(barra);

@@ -132,6 +132,72 @@ TEST_F(ReceiptAvailabilityTest, IndirectCostFlagOnEveryReceiptWithACifShare) {
               QStringList({"000001|N", "000002|S"}));
 }
 
+// The download's finishing steps with the flag and the mark written in the
+// availability pass leave every receipt as the three separate steps do: the
+// receipts the pass skips (a credit note, no type, a mark of another case or
+// a Null in it, another dossier's) take the flag from its own statement and
+// lose the mark in its own, the receipt numbers matched as the database
+// compares them.
+TEST_F(ReceiptAvailabilityTest, TheFinishingStepsLeaveTheSameReceiptsWhereverTheyWrite) {
+    const auto run = [&](FineRicevute fine) {
+        for (const char* tabella : {"GiustifCorsi", "GiustifSede", "ElencoGiustif"})
+            g_dbVX7310->execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError);
+        receipt("000001", "1", 1000);
+        seatShare("000001", 5, "2009");
+        share("000001", 600);
+        receipt("000002", "4", 100, "X", "'RSS', #03/15/2009#, 'F000001'");
+        seatShare("000002", 5, "2009");
+        receipt("000003", "Null", 30);
+        seatShare("000003", 5, "2009");
+        receipt("000004", "1", 40);
+        receipt("000005", "1", 50, "Z");
+        seatShare("000005", 5, "2009");
+        receipt("000006", "1", 60);
+        seatShare("000006", 5, "2009");
+        receipt("000007", "1", 70);
+        seatShare("000007", 5, "2009");
+        receipt("00000A", "1", 80);
+        seatShare("00000a", 5, "2009");
+        g_dbVX7310->execute("UPDATE ElencoGiustif SET GrupOpe_UT = 'x' WHERE ProgrGiustificativo = '000006'",
+                            kl::FailOnError);
+        g_dbVX7310->execute("UPDATE ElencoGiustif SET Operatore_UT = Null WHERE ProgrGiustificativo = '000007'",
+                            kl::FailOnError);
+        receipt("000008", "1", 90);  // a flag in another letter case
+        seatShare("000008", 5, "2009");
+        g_dbVX7310
+            ->execute("UPDATE ElencoGiustif SET CostoIndirettoFunzionamento = 's' WHERE ProgrGiustificativo = '000008'",
+                      kl::FailOnError);
+        EXPECT_TRUE(AggiornaCostoIndirettoFunzionamento(fine));
+        EXPECT_TRUE(RicalcolaDisponibilitaX99(fine));
+        EXPECT_TRUE(RimuoviRiferimentoX99("non usato"));
+        return receiptRows("SELECT * FROM ElencoGiustif ORDER BY ProgrGiustificativo");
+    };
+    const QStringList separate = run(FineRicevute::Separate);
+    ASSERT_EQ(separate.size(), 9);
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, CostoIndirettoFunzionamento, GrupOpe_UT, Operatore_UT, "
+                          "ImportoParzialeEuro FROM ElencoGiustif ORDER BY ProgrGiustificativo"),
+              QStringList({"000001|S|Z|0|300", "000002|S|Z|0|7", "000003|S|Z|0|7", "000004|N|Z|0|40", "000005|S|Z|0|7",
+                           "000006|S|Z|0|60", "000007|S|X|<null>|7", "000008|S|Z|0|90", "00000A|S|Z|0|80"}));
+    EXPECT_EQ(run(FineRicevute::InTheAvailabilityPass), separate);
+}
+
+// Where the flag or the mark could break a rule (here a unique index that
+// the cleared mark would repeat), the steps write separately, so that the
+// failure is the mark removal's own, as it always was.
+TEST_F(ReceiptAvailabilityTest, AMarkThatCannotBeClearedFailsInTheMarkRemoval) {
+    receipt("000001", "1", 1000);
+    receipt("000002", "1", 10, "Z");
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET NumFattura = 'F1'", kl::FailOnError);
+    g_dbVX7310->execute("CREATE UNIQUE INDEX MarcaFattura ON ElencoGiustif (GrupOpe_UT, Operatore_UT, NumFattura)",
+                        kl::FailOnError);
+    ASSERT_TRUE(AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass));
+    ASSERT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass));
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ImportoParzialeEuro, GrupOpe_UT FROM ElencoGiustif ORDER BY 1"),
+              QStringList({"000001|1000|X", "000002|7|Z"}));
+    dialogs.expectMessage("Errore in RimuoviRiferimentoX99");
+    EXPECT_FALSE(RimuoviRiferimentoX99("non usato"));
+}
+
 TEST_F(ReceiptAvailabilityTest, CollectiveReceiptFollowsTheSharesOfItsYear) {
     receipt("000001", "1", 100, "Z", QString(), "2009");
     g_dbVX7310->execute("UPDATE ElencoGiustif SET DataQuietanza = #05/20/2009#", kl::FailOnError);

@@ -193,6 +193,59 @@ TEST_F(ReceiptLoadersTest, ASearchFindingSeveralReceiptsTakesTheFirstInItsOrder)
                            "A|000011|C4|40", "A|000012|C6|60", "B|000001|<null>|<null>"}));
 }
 
+// A record finds the stored receipt only when every value its search
+// compares is the receipt's: a receipt of type 0 answers both a type-3
+// record and a type-0 record of its description, date and reference; any
+// one value different (the operator, whose digits could run into the type's,
+// the type, the date, the description and reference swapped) adds a receipt.
+TEST_F(ReceiptLoadersTest, ARecordFindsTheReceiptOnlyByEveryValueItsSearchCompares) {
+    struct Caso {
+        const char* nome;
+        const char* operatore;
+        const char* tipo;
+        const char* descrizione;
+        const char* data;
+        const char* riferimento;
+        bool trovata;
+    };
+    const Caso casi[] = {
+        {"type 3, the type-0 receipt", "417", "3", "Altro", "1/1/2010", "Altri", true},
+        {"type 0, all values", "417", "0", "Affitto", "15/03/2009", "Locatore", true},
+        {"type 0, letter case aside", "417", "0", "AFFITTO", "15/3/2009", "locatore", true},
+        {"another operator", "41", "0", "Affitto", "15/03/2009", "Locatore", false},
+        {"another operator, type 3", "4170", "3", "Affitto", "15/03/2009", "Locatore", false},
+        {"another type", "417", "2", "Affitto", "15/03/2009", "Locatore", false},
+        {"another date", "417", "0", "Affitto", "16/03/2009", "Locatore", false},
+        {"description and reference swapped", "417", "0", "Locatore", "15/03/2009", "Affitto", false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        emptyReceipts();
+        g_dbVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, "
+            "Descrizione, Data, Riferimento, AnnualitaCif) VALUES ('A', 417, '000007', 0, 'F1', 'Affitto', "
+            "#03/15/2009#, 'Locatore', '9999')",
+            kl::FailOnError);
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", {recordScarico({{2, "A"},
+                                                               {3, caso.operatore},
+                                                               {4, "C1"},
+                                                               {5, caso.tipo},
+                                                               {6, "F1"},
+                                                               {7, caso.descrizione},
+                                                               {8, caso.data},
+                                                               {9, caso.riferimento},
+                                                               {12, "10"},
+                                                               {13, "0"},
+                                                               {14, "0"},
+                                                               {15, "10"},
+                                                               {28, "N"}})});
+        ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+        EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ProgrGiustificativo_UT FROM ElencoGiustif ORDER BY "
+                              "ProgrGiustificativo"),
+                  caso.trovata ? QStringList{"000007|C1"} : QStringList({"000007|<null>", "000008|C1"}));
+    }
+}
+
 TEST_F(ReceiptLoadersTest, ANumberAfterTheEmptyTableAndAfterNine) {
     emptyReceipts();
     EXPECT_EQ(ViduvProgrGiustificativo(), "000001");
@@ -220,6 +273,69 @@ TEST_F(ReceiptLoadersTest, AFailedOrEmptyReceiptsFileLeavesTheTableAsItWas) {
         EXPECT_EQ(receiptRows("SELECT * FROM ElencoGiustif ORDER BY ProgrGiustificativo"), prima) << caso.nome;
     }
     EXPECT_FALSE(CaricaGiustDPS("PROVVI_MANCANTE.txt", "ElencoGiustif"));
+}
+
+// Each field of the three files lands in its own column, a receipt added
+// and one matched alike: every amount different, so that no two columns
+// can trade their values unseen.
+TEST_F(ReceiptLoadersTest, EachFieldLandsInItsOwnColumn) {
+    emptyReceipts();
+    g_dbVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, Data, "
+        "Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 417, '000001', 1, 'F1', #03/15/2009#, 'RSSMRA', '2009')",
+        kl::FailOnError);
+    const auto record = [](const QString& centrale, const QString& fattura) {
+        return recordScarico({{2, "A"},
+                              {3, "417"},
+                              {4, centrale},
+                              {5, "1"},
+                              {6, fattura},
+                              {7, "Docenza"},
+                              {8, "15/03/2009"},
+                              {9, "Fornitore"},
+                              {10, "RSSMRA"},
+                              {11, "20/04/2009"},
+                              {12, "1.00"},
+                              {13, "2.00"},
+                              {14, "3.00"},
+                              {15, "10.00"},
+                              {17, "02"},
+                              {18, "Assegno"},
+                              {28, "S"}});
+    };
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {record("C1", "F1"), record("C2", "F2")});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    // 1936.27 x 2 = 3872.54, x 3 = 5808.81, x 10 = 19362.7.
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, ProgrGiustificativo_UT, TipoGiustif, "
+                          "NumFattura, Descrizione, Data, Riferimento, Riferimento_CodFisc, DataQuietanza, "
+                          "ImponibileTotEuro, ImponibileTot, IVATotEuro, IVATot, AltriOneriEuro, AltriOneri, "
+                          "ImportoTotaleEuro, ImportoTotale, CodPag, AltroPag, CostoIndirettoFunzionamento, "
+                          "GrupOpe_UT, Operatore_UT, ImportoParzialeEuro, ImportoParziale, AnnualitaCif FROM "
+                          "ElencoGiustif ORDER BY ProgrGiustificativo"),
+              QStringList({"A|417|000001|C1|1|F1|Docenza|15/03/2009|Fornitore|RSSMRA|20/04/2009|1|1936|2|3873|3|"
+                           "5809|10|19363|02|Assegno|S|X|99|0|0|9999",
+                           "A|417|000002|C2|1|F2|Docenza|15/03/2009|Fornitore|RSSMRA|20/04/2009|1|1936|2|3873|3|"
+                           "5809|10|19363|02|Assegno|S|X|99|0|0|9999"}));
+
+    writeFile("PROVVI_QUOTE_PARTE.txt", {recordScarico({{2, "B"},
+                                                        {3, "418"},
+                                                        {4, "C2"},
+                                                        {5, QString::number(kCorso)},
+                                                        {12, "C"},
+                                                        {13, "4"},
+                                                        {14, "5.00"}})});
+    ASSERT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi"));
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, IDAttivita, CodVoceSpesa, "
+                          "CodSottoVoceSpesa, PercAttribuzione, QuotaParte, QuotaParteEuro, RiconosciutoQuotaParte, "
+                          "TXconR1, AnnualitaCif, ConsuntivoStampato, RevisoreRichiesto FROM GiustifCorsi"),
+              QStringList({"B|418|000002|1001|C|4|0|9681|5|5|False|9999|N|N"}));
+
+    writeFile("PROVVI_QUOTE_PARTE_CIF.txt",
+              {recordScarico({{2, "D"}, {3, "419"}, {4, "C1"}, {5, "f"}, {6, "33"}, {7, "6.00"}, {14, "2010"}})});
+    ASSERT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede"));
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, CodSottoVoceSpesa, "
+                          "QuotaParteEuro, AnnualitaCif FROM GiustifSede"),
+              QStringList({"D|419|000001|f|33|6|2010"}));
 }
 
 TEST_F(ReceiptLoadersTest, QuoteSharesFollowTheMarkedReceiptsAndTheCollectiveOne) {
