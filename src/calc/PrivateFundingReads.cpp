@@ -56,12 +56,17 @@ void FontiPrivatePratica::leggi() {
         }
         rs->close();
     }
+    // The approved rows of a private group asked as a set of groups rather
+    // than joined: the same rows (a group listed twice in the cost centres
+    // would only repeat a row, which changes neither the first row nor
+    // whether there is one), without a look-up of the cost centre per row.
     {
         const auto rs = snapshotDellaPratica(
-            QStringLiteral("SELECT A.IdAttivita, A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER "
-                           "JOIN Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' "
-                           "AND A.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = [pNumPratica]) ORDER "
-                           "BY A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"),
+            QStringLiteral(
+                "SELECT A.IdAttivita, A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A WHERE A.Cod_Gruppo "
+                "IN (SELECT Cod_Gruppo FROM Centri_di_Costo WHERE Concorre_Fonti = 'S') AND A.IdAttivita "
+                "IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = [pNumPratica]) ORDER BY A.IdAttivita, "
+                "A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"),
             numPratica_);
         for (; !rs->eof(); rs->moveNext()) {
             const qint32 id = kl::CLng(rs->field(0));
