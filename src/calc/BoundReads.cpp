@@ -17,4 +17,9 @@ std::unique_ptr<kl::Recordset> snapshotLegato(const QString& sql, const kl::Para
     return databaseAperto(g_dbKL5500).openRecordset(sql, kl::RecordsetType::Snapshot, 0, valori);
 }
 
+std::unique_ptr<kl::Recordset> snapshotDellaPratica(const QString& sql, const QString& numPratica) {
+    return snapshotLegato(QStringLiteral("PARAMETERS [pNumPratica] Text(255); ") + sql,
+                          {{QStringLiteral("pNumPratica"), kl::Variant(numPratica)}});
+}
+
 }  // namespace calc_bound_reads

@@ -23,4 +23,8 @@ kl::Parameters numeriLong(std::initializer_list<std::pair<const char*, qint64>> 
 // A snapshot of the local database (g_dbKL5500) of `sql` with `valori`.
 std::unique_ptr<kl::Recordset> snapshotLegato(const QString& sql, const kl::Parameters& valori);
 
+// A snapshot of `sql`, which compares with [pNumPratica], given the dossier
+// (a text); the declaration of the value is put before it.
+std::unique_ptr<kl::Recordset> snapshotDellaPratica(const QString& sql, const QString& numPratica);
+
 }  // namespace calc_bound_reads

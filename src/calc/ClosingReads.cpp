@@ -1,5 +1,6 @@
 #include "calc/ClosingReads.h"
 
+#include "calc/BoundReads.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-std::unique_ptr<kl::Recordset> righeDellaPratica(const QString& sql, const QString& numPratica) {
-    return databaseAperto(g_dbKL5500)
-        .openRecordset(QStringLiteral("PARAMETERS [pNumPratica] Text(255); ") + sql, kl::RecordsetType::Snapshot, 0,
-                       {{QStringLiteral("pNumPratica"), kl::Variant(numPratica)}});
-}
+using calc_bound_reads::snapshotDellaPratica;
 
 // The row's activity and item: its first three columns.
 std::pair<qint64, std::pair<qint64, qint64>> chiaveRiga(const kl::Recordset& rs) {
@@ -24,9 +21,9 @@ std::pair<qint64, std::pair<qint64, qint64>> chiaveRiga(const kl::Recordset& rs)
 LettureChiusura::LettureChiusura(const QString& numPratica) {
     {
         const auto rs =
-            righeDellaPratica(QStringLiteral(
-                                  "SELECT IdAttivita, DurataAnnOre FROM Corsi WHERE NumPratica = [pNumPratica]"),
-                              numPratica);
+            snapshotDellaPratica(QStringLiteral(
+                                     "SELECT IdAttivita, DurataAnnOre FROM Corsi WHERE NumPratica = [pNumPratica]"),
+                                 numPratica);
         for (; !rs->eof(); rs->moveNext())
             durate_.insert(kl::CLng(rs->field(u"IdAttivita")), rs->field(u"DurataAnnOre"));
         rs->close();
@@ -36,14 +33,13 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
     {
         // In each activity the order of its own read of the items, which is
         // also the year order in which an item's first declared row comes.
-        const auto rs =
-            righeDellaPratica(QStringLiteral(
-                                  "SELECT Q.IdAttivita, Q.Cod_Gruppo, Q.Cod_Spesa, Q.Val_Att, Q.Ore, Q.Cod_Conteggio, "
-                                  "C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = "
-                                  "C.IdAttivita WHERE Q.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = "
-                                  "[pNumPratica]) AND Q.Quadrimestre = 99 ORDER BY Q.IdAttivita, Q.AnnoSolare, "
-                                  "Q.Cod_Gruppo, Q.Cod_Spesa"),
-                              numPratica);
+        const auto rs = snapshotDellaPratica(
+            QStringLiteral("SELECT Q.IdAttivita, Q.Cod_Gruppo, Q.Cod_Spesa, Q.Val_Att, Q.Ore, Q.Cod_Conteggio, "
+                           "C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = "
+                           "C.IdAttivita WHERE Q.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = "
+                           "[pNumPratica]) AND Q.Quadrimestre = 99 ORDER BY Q.IdAttivita, Q.AnnoSolare, "
+                           "Q.Cod_Gruppo, Q.Cod_Spesa"),
+            numPratica);
         // The columns by their place in the select, read once per row.
         for (; !rs->eof(); rs->moveNext()) {
             const Chiave chiave = chiaveRiga(*rs);
@@ -53,7 +49,7 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
         rs->close();
     }
     {
-        const auto rs = righeDellaPratica(
+        const auto rs = snapshotDellaPratica(
             QStringLiteral("SELECT A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, A.Euro, A.TotEuro, A.Ore_Spesa FROM "
                            "Corsi_Spese_Approvate AS A WHERE A.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE "
                            "NumPratica = [pNumPratica]) ORDER BY A.IdAttivita, A.Cod_Gruppo, A.Cod_Spesa, "

@@ -2,6 +2,7 @@
 
 #include "calc/BoundReads.h"
 #include "calc/PrivateContribution.h"
+#include "calc/PrivateFundingReads.h"
 #include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -16,7 +17,7 @@
 
 namespace macro_item_detail {
 
-void ricostruisci(kl::Database& db, qint32 idAttivita, RigheMacrovoci* righe) {
+void ricostruisci(kl::Database& db, qint32 idAttivita, RigheMacrovoci* righe, FontiPrivatePratica* fonti) {
     const QString id = QString::number(idAttivita);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita = ") + id);
@@ -35,10 +36,10 @@ void ricostruisci(kl::Database& db, qint32 idAttivita, RigheMacrovoci* righe) {
         righe->inserisci(idAttivita, codGruppoM, codSpesaM, totale);
     }
     gruppi->close();
-    if (AttivitaConFontiPrivate(idAttivita)) {
+    if (AttivitaConFontiPrivate(idAttivita, fonti)) {
         db.execute(QStringLiteral("UPDATE Spese_Sostenute SET ContribPrivatoEuro = ") +
-                       importoSql(CalcolaContrPrivato580(idAttivita)) + QStringLiteral(" WHERE IdAttivita = ") + id +
-                       QStringLiteral(" AND Quadrimestre = 99"),
+                       importoSql(CalcolaContrPrivato580(idAttivita, fonti)) + QStringLiteral(" WHERE IdAttivita = ") +
+                       id + QStringLiteral(" AND Quadrimestre = 99"),
                    kl::FailOnError);
     }
     transazione.commit();
@@ -56,14 +57,15 @@ void RigheMacrovoci::inserisci(qint32 idAttivita, qint32 codGruppoM, qint32 codS
     righe_.insert({numeri[0], numeri[1], numeri[2], totSpesa});
 }
 
-bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe) {
+bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe, FontiPrivatePratica* fonti) {
     kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     ripeti.onError([](const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in CaricaMacrovoci580 ") + e.description(), kl::vbCritical,
                    QStringLiteral("ERRORE"));
     });
-    return ripeti.run(
-        [IdAttivita, righe] { macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita, righe); });
+    return ripeti.run([IdAttivita, righe, fonti] {
+        macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita, righe, fonti);
+    });
 }
 
 void AzzeraFontiPrivateGruppo10() {
@@ -72,12 +74,13 @@ void AzzeraFontiPrivateGruppo10() {
                  kl::FailOnError);
 }
 
-bool AttivitaConFontiPrivate(qint32 IdAttivita) {
+bool AttivitaConFontiPrivate(qint32 IdAttivita, FontiPrivatePratica* fonti) {
     // Cost group 10 no longer carries a private contribution: every question
     // about it first writes so into the shared cost-centre table, whatever
     // the answer and even when the reading below fails.
     AzzeraFontiPrivateGruppo10();
     if (g_CodDiret == 4 && g_AnnGest.trimmed().toInt() == 2013) return false;
+    if (fonti && fonti->pronte(IdAttivita)) return fonti->finanziamento(IdAttivita) != nullptr;
     const auto rs = calc_bound_reads::snapshotLegato(
         QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT A.Cod_Gruppo FROM Corsi_Spese_Approvate AS A INNER "
                        "JOIN Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+class FontiPrivatePratica;
+
 // The rows of TblMaturati that a rebuild of many activities writes, each
 // stored or skipped as its INSERT with the values written into the text,
 // through one prepared statement (kl::RepeatedInsert). On the open main
@@ -34,14 +36,17 @@ private:
 // the "DEBUG" run mode the user may retry it, a bounded number of times.
 // True when the rebuild was made, false after such a failure.
 // With `righe` the rows are written through it (a caller rebuilding many
-// activities keeps one for all of them).
-bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe = nullptr);
+// activities keeps one for all of them). With `fonti` (made for the
+// activity's dossier and kept for all its activities) the private-funding
+// questions are answered from the dossier's rows it reads once.
+bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe = nullptr, FontiPrivatePratica* fonti = nullptr);
 
 // True when the activity has an approved item (any stage) in a group whose
 // Concorre_Fonti is "S"; false under directive 4 of 2013 without reading.
 // It first resets group 10 to a public group (AzzeraFontiPrivateGruppo10),
-// whatever the answer. Errors reach the caller.
-bool AttivitaConFontiPrivate(qint32 IdAttivita);
+// whatever the answer. Errors reach the caller. With `fonti` the answer
+// comes from the dossier's rows, read after the reset.
+bool AttivitaConFontiPrivate(qint32 IdAttivita, FontiPrivatePratica* fonti = nullptr);
 
 // Sets Centri_di_Costo.Concorre_Fonti to "N" for spending group 10. The
 // table has no directive key: the change holds for every dossier. Errors

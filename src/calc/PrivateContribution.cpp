@@ -1,6 +1,7 @@
 #include "calc/PrivateContribution.h"
 
 #include "calc/BoundReads.h"
+#include "calc/PrivateFundingReads.h"
 #include "calc/PublicMaturato.h"
 #include "calc/StoredAmounts.h"
 #include "core/FieldProcedures.h"
@@ -56,21 +57,35 @@ std::unique_ptr<kl::Recordset> rigaFinanziamento(qint32 idAttivita) {
 }
 
 // The closing calculators; `pubblicoChiusura` gives the public maturato.
-double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32)) {
+// With `fonti` ready for the activity its rows stand for the reads below.
+double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32), FontiPrivatePratica* fonti) {
+    const bool lette = fonti && fonti->pronte(idAttivita);
     // Several private rows can be declared or approved: the first by key counts.
-    const auto dichiarati =
-        perAttivita(QStringLiteral("SELECT V.Val_Att FROM Val_Att_e_Ore_Provvi AS V INNER JOIN Centri_di_Costo AS CC "
-                                   "ON V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND V.IdAttivita = "
-                                   "[pIdAttivita] ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"),
-                    idAttivita);
-    const qint16 valore = dichiarati->eof() ? 0 : valoreDichiarato(dichiarati->field(u"Val_Att"));
-    dichiarati->close();
-    const int codice = codiceConteggio(idAttivita);
+    qint16 valore = 0;
+    if (lette) {
+        if (const auto dichiarato = fonti->dichiarato(idAttivita)) valore = valoreDichiarato(*dichiarato);
+    } else {
+        const auto dichiarati =
+            perAttivita(QStringLiteral(
+                            "SELECT V.Val_Att FROM Val_Att_e_Ore_Provvi AS V INNER JOIN Centri_di_Costo AS CC ON "
+                            "V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND V.IdAttivita = "
+                            "[pIdAttivita] ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"),
+                        idAttivita);
+        valore = dichiarati->eof() ? 0 : valoreDichiarato(dichiarati->field(u"Val_Att"));
+        dichiarati->close();
+    }
+    const int codice = lette ? kl::CByte(fonti->codiceConteggio(idAttivita)) : codiceConteggio(idAttivita);
     if (codice != 14 && codice != 15 && codice != 99) return 0;
     if (codice == 14 && valore == 0) return 0;
-    const auto approvato = rigaFinanziamento(idAttivita);
-    if (codice == 14) return regola14(valore, approvato->field(u"Allievi_Valore"), approvato->field(u"TotEuro"));
-    const double totEuro = kl::CDbl(approvato->field(u"TotEuro"));
+    // Without an approved private row the activity's own read is made, and
+    // fails as it always has.
+    const FontiPrivatePratica::Finanziamento approvato = [&] {
+        if (const auto* letto = lette ? fonti->finanziamento(idAttivita) : nullptr) return *letto;
+        const auto rs = rigaFinanziamento(idAttivita);
+        return FontiPrivatePratica::Finanziamento{rs->field(u"Allievi_Valore"), rs->field(u"TotEuro")};
+    }();
+    if (codice == 14) return regola14(valore, approvato.allieviValore, approvato.totEuro);
+    const double totEuro = kl::CDbl(approvato.totEuro);
     if (codice == 99) return totEuro;
     return regola15(pubblicoChiusura(idAttivita), TotaleApprovatoPubblico(idAttivita), totEuro);
 }
@@ -144,12 +159,12 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
 }
 
 double CalcolaContrPrivato(qint32 IdAttivita) {
-    return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura);
+    return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura, nullptr);
 }
 
-double CalcolaContrPrivato580(qint32 IdAttivita) {
+double CalcolaContrPrivato580(qint32 IdAttivita, FontiPrivatePratica* fonti) {
     try {
-        return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura580);
+        return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura580, fonti);
     } catch (const kl::AppError& e) {
         kl::MsgBox(e.numberAndDescription());
         return 0;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class FontiPrivatePratica;
+
 // The private contribution of an activity: the accrued share of its approved
 // amounts in private groups (Centri_di_Costo.Concorre_Fonti "S"), by the
 // activity's private counting code Corsi.ConteggioContrPrivato:
@@ -41,8 +43,10 @@ double CalcolaContrPrivato(qint32 IdAttivita);
 
 // The same with the public maturato rounded to two decimals
 // (CalcolaMaturatoPubblicoChiusura580); traps every error, shows
-// "number - description" and gives 0.
-double CalcolaContrPrivato580(qint32 IdAttivita);
+// "number - description" and gives 0. With `fonti` (a rebuild of the
+// dossier's activities, after the activity's group-10 reset) the rows it
+// holds stand for the activity's reads.
+double CalcolaContrPrivato580(qint32 IdAttivita, FontiPrivatePratica* fonti = nullptr);
 
 // The private contribution of a re-determined public maturato (the older
 // section-1 window's rideterminato), summed over the activity's approved

@@ -3,6 +3,7 @@
 #include "calc/ClosingReads.h"
 #include "calc/MacroItemMaturati.h"
 #include "calc/PartialMaturati.h"
+#include "calc/PrivateFundingReads.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
@@ -169,8 +170,11 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         } catch (const kl::AppError&) {
             letture.reset();
         }
-        // The activities' macro-item rows through one statement.
+        // The activities' macro-item rows through one statement, their
+        // private-funding rows read once (after the first activity's
+        // group-10 reset).
         RigheMacrovoci macrovoci;
+        FontiPrivatePratica fonti(NumPratica);
         try {
             for (const qint32 id : attivita) {
                 // The scratch table is emptied before each activity, as the
@@ -179,7 +183,7 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
                 // among them) would otherwise be added into its sums.
                 db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
                 CaricaMaturatiParziali580(id, MappaMancante::Silenziosa, letture ? &*letture : nullptr);
-                CaricaMacrovoci580(id, &macrovoci);
+                CaricaMacrovoci580(id, &macrovoci, &fonti);
             }
         } catch (...) {
             // What ends the run half way (the program ending) keeps what the

@@ -107,6 +107,42 @@ TEST_F(MaturatoRecalculationTest, APrincipalCourseAddsItsMergedCoursesTotalsToIt
     dialogs.verify();
 }
 
+TEST_F(MaturatoRecalculationTest, EachActivitysPrivateContributionComesFromItsOwnRowsAfterGroupTenIsReset) {
+    // Group 17 is the private one, and group 10 still says so too until
+    // the first question about an activity resets it. The course (code 99)
+    // has a group-10 row before its two stages of item 17-1 (the lowest
+    // stage counts: 20); the merged course has only a group-10 row (no
+    // private funding: its closing row keeps 777); the intervention (code
+    // 14) declares item 17-1 in two years (the first counts: 3 / 6 x 100).
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+    sql("DELETE * FROM Centri_di_Costo WHERE Cod_Gruppo = 10");
+    sql("INSERT INTO Centri_di_Costo (Cod_Gruppo, Descrizione, Concorre_Fonti) VALUES (10, 'Altri', 'S')");
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo IN (10, 17)");
+    sql("DELETE * FROM Val_Att_e_Ore_Provvi");
+    sql("UPDATE Corsi SET ConteggioContrPrivato = 14 WHERE IdAttivita = 1003");
+    for (const char* approvata : {"1001, 10, 1, 18, 1, 7", "1001, 17, 1, 18, 1, 30", "1001, 17, 1, 17, 1, 20",
+                                  "1002, 10, 1, 18, 1, 5", "1003, 17, 1, 18, 6, 100"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, Allievi_Valore, TotEuro) VALUES (%1)")
+                .arg(QLatin1String(approvata)));
+    for (const char* dichiarata : {"2011, 99, 9", "2010, 99, 3"})
+        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
+                           "Cod_Spesa, Val_Att) VALUES (1003, %1)")
+                .arg(QString::fromLatin1(dichiarata).replace(QLatin1String(", 99, "), QLatin1String(", 99, 17, 1, "))));
+    sql("DELETE * FROM Spese_Sostenute WHERE Quadrimestre = 99");
+    for (const int id : {kCorso, kCorsoAccorpato, kIntervento})
+        sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, ContribPrivatoEuro) "
+                           "VALUES (%1, 2010, 99, 777)")
+                .arg(id));
+    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(rows("SELECT IdAttivita, ContribPrivatoEuro FROM Spese_Sostenute WHERE Quadrimestre = 99 ORDER BY "
+                   "IdAttivita"),
+              (QStringList{"1001|20", "1002|777", "1003|50"}));
+    EXPECT_EQ(rows("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = 10"), QStringList{"N"});
+    dialogs.verify();
+}
+
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
     g_StrutturaProgetto = QStringLiteral("X");
     expectStrutturaNonGestita(dialogs);
