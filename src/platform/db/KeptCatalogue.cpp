@@ -31,9 +31,11 @@ struct LeftCatalogues {
     std::vector<std::pair<QString, KeptCatalogue>> files;  // the last closed first
 };
 
+// Never destroyed: a database held by a global closes after the statics
+// of this file would be gone, and its close still reaches this list.
 LeftCatalogues& left() {
-    static LeftCatalogues catalogues;
-    return catalogues;
+    static LeftCatalogues* const catalogues = new LeftCatalogues;
+    return *catalogues;
 }
 
 void eraseFile(std::vector<std::pair<QString, KeptCatalogue>>& files, const QString& path) {
