@@ -6,6 +6,7 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/FieldRules.h"
 #include "platform/db/SimpleWrites.h"
+#include "platform/db/SqlRunner.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TranslationCache.h"
 
@@ -106,7 +107,7 @@ void RepeatedInsert::prepare(std::span<const QStringView> literals) {
     QString bound = translation.left(translation.size() - values.size()) + parameters;
     // Without FailOnError a row that breaks a rule is skipped, as the text
     // would skip it.
-    if ((options_ & FailOnError) == 0) bound = QStringLiteral("INSERT OR IGNORE") + bound.mid(6);
+    if ((options_ & FailOnError) == 0) bound = db::skippingRows(bound);
     statement_ = core_->translations().layerStatements().take(core_->handle(), db::StatementKey(bound));
     info_ = resolved->table;
     positions_.reserve(resolved->positions.size());

@@ -18,10 +18,6 @@
 
 namespace kl::db {
 
-namespace {
-
-// Without FailOnError the engine skips the rows that break a rule and goes
-// on with the others.
 QString skippingRows(const QString& sql) {
     static const QRegularExpression lead(QStringLiteral("^\\s*(INSERT|UPDATE)\\b(?!\\s+OR\\b)"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -29,6 +25,8 @@ QString skippingRows(const QString& sql) {
     if (!m.hasMatch()) return sql;
     return sql.left(m.capturedEnd(1)) + QStringLiteral(" OR IGNORE") + sql.mid(m.capturedEnd(1));
 }
+
+namespace {
 
 // The field a result column of a make-table query becomes: the source
 // column's own definition when it comes from a table, else its declared

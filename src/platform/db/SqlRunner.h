@@ -14,6 +14,10 @@ namespace kl::db {
 
 class DbCore;
 
+// The SQLite text of a write run without FailOnError: the engine skips the
+// rows that break a rule and goes on with the others.
+QString skippingRows(const QString& sql);
+
 // Values of named parameters (a PARAMETERS declaration, or a stored query's
 // parameters), matched ignoring letter case.
 using Parameters = QList<QPair<QString, Variant>>;
