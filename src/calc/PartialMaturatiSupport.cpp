@@ -9,6 +9,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace partial_maturati_detail {
 
 namespace {
@@ -75,20 +78,13 @@ RigheParziali::RigheParziali(const QString& tabella, bool failOnError)
 
 namespace {
 
-// A whole number's digits written at `out`; their count.
+// A whole number's digits written at `out` (room for 20); their count.
 qsizetype cifre(char16_t* out, qint64 numero) {
-    char16_t inverse[20];
-    qsizetype n = 0;
-    const bool negativo = numero < 0;
-    quint64 resto = negativo ? quint64(0) - quint64(numero) : quint64(numero);
-    do {
-        inverse[n++] = char16_t(u'0' + resto % 10);
-        resto /= 10;
-    } while (resto != 0);
-    qsizetype k = 0;
-    if (negativo) out[k++] = u'-';
-    while (n > 0) out[k++] = inverse[--n];
-    return k;
+    char testo[20];
+    const char* const inizio = testo;
+    const char* const fine = std::to_chars(testo, testo + sizeof testo, numero).ptr;
+    std::copy(inizio, fine, out);
+    return fine - inizio;
 }
 
 }  // namespace

@@ -126,10 +126,10 @@ TEST_F(MaturatoRecalculationTest, EachActivitysPrivateContributionComesFromItsOw
         sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
                            "StatoAvanzamentoSpesa, Allievi_Valore, TotEuro) VALUES (%1)")
                 .arg(QLatin1String(approvata)));
-    for (const char* dichiarata : {"2011, 99, 9", "2010, 99, 3"})
+    for (const char* dichiarata : {"2011, 99, 17, 1, 9", "2010, 99, 17, 1, 3"})
         sql(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
                            "Cod_Spesa, Val_Att) VALUES (1003, %1)")
-                .arg(QString::fromLatin1(dichiarata).replace(QLatin1String(", 99, "), QLatin1String(", 99, 17, 1, "))));
+                .arg(QLatin1String(dichiarata)));
     sql("DELETE * FROM Spese_Sostenute WHERE Quadrimestre = 99");
     for (const int id : {kCorso, kCorsoAccorpato, kIntervento})
         sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, ContribPrivatoEuro) "
