@@ -3,6 +3,7 @@
 #include "core/windows/HelpViewerDisplay.h"
 #include "declaration/windows/DeclarationWindows.h"
 #include "menu/windows/MenuWindows.h"
+#include "platform/base/AppError.h"
 #include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/print/CurrentPrinter.h"
@@ -61,7 +62,11 @@ int main(int argc, char** argv) {
     // destruction.
     ChiudiBasiDatiProgramma();
     // Closing the last window ends the program without EndProgram: what was
-    // printed to a PDF file is written all the same.
-    kl::endPrintRunToFile();
+    // printed to a PDF file is written all the same (a file that cannot be
+    // written has nobody left to be told).
+    try {
+        kl::endPrintRunToFile();
+    } catch (const kl::AppError&) {
+    }
     return exitCode;
 }

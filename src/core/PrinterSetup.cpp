@@ -22,7 +22,9 @@ QString nomeFile(const QString& nomeStampa) {
     return nome.isEmpty() ? QString() : nome + QStringLiteral(".pdf");
 }
 
-kl::PrinterRequest richiesta(const QString& nomeStampa) {
+}  // namespace
+
+kl::PrinterRequest RichiestaStampante(const QString& nomeStampa) {
     kl::PrinterRequest r{.documentName = nomeStampa.trimmed(), .pdfFile = QString()};
     const QString nome = nomeFile(nomeStampa);
     if (nome.isEmpty()) return r;
@@ -34,10 +36,8 @@ kl::PrinterRequest richiesta(const QString& nomeStampa) {
     return r;
 }
 
-}  // namespace
-
 bool ImpostaStampante(const QString& nomeStampa) {
-    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter(richiesta(nomeStampa));
+    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter(RichiestaStampante(nomeStampa));
     if (scelta.cancelled()) return false;
     std::shared_ptr<kl::PrintDevice> dispositivo;
     if (!scelta.pdfFile.isEmpty())
@@ -76,4 +76,9 @@ bool EseguiStampa(const CorsaDiStampa& corsa, const std::function<void()>& stamp
     }
     if (scritto && corsa.avvisaFine) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, corsa.titolo);
     return true;
+}
+
+kl::Answer MessaggioDiStampa(const QString& testo, int stile, const QString& titolo) {
+    kl::writePrintRunSoFar();
+    return kl::MsgBox(testo, stile, titolo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Dialogs.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,6 +14,11 @@
 // file when it prints into one, in the program folder when the system has
 // no printer, chosen already there.
 bool ImpostaStampante(const QString& nomeStampa = QString());
+
+// What the print dialog of a print named nomeStampa is asked with: the name
+// of the document, and the file it proposes to print into (as
+// ImpostaStampante says; none when the program prints to a system printer).
+kl::PrinterRequest RichiestaStampante(const QString& nomeStampa);
 
 // Before a print run. When the program's printer is the system's and the
 // system has none, the printer set-up opens; cancelled: "Nessuna stampante
@@ -38,5 +45,15 @@ struct CorsaDiStampa {
 // PDF file when the program's printer prints into one; the file is written
 // when the print ends, before the closing message of the options, and
 // also when the print fails (the jobs it ended). The print's errors reach
-// the caller. True when the print ran.
+// the caller; so does a file that cannot be written (the printer error 482
+// with the file's name and the reason), with no closing message: a print
+// whose file is not there has not been made. True when the print ran.
 bool EseguiStampa(const CorsaDiStampa& corsa, const std::function<void()>& stampa);
+
+// A box that a print shows before it ends: the closing message of one of
+// its reports, a question on what to print next. When the program prints
+// into a PDF file, the file is written first with what the run has printed
+// so far (the run goes on, and adds its later pages to it), so that the
+// user who reads the box finds the file there and whole; a file that
+// cannot be written raises 482 instead of the box.
+kl::Answer MessaggioDiStampa(const QString& testo, int stile, const QString& titolo);

@@ -5,6 +5,7 @@
 #include "core/PrinterSetup.h"
 
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
@@ -121,6 +122,56 @@ TEST_F(PrinterSetupTest, APrintsJobsAreOneFileWholeBeforeItsClosingMessage) {
     EXPECT_FALSE(stampato);
     EXPECT_EQ(pagine(pdf), 2);
     dialogs.verify();
+}
+
+// A box shown while the print goes on (a report's closing message, the
+// question on a copy) finds the file written with what the run printed so
+// far; the run adds its later pages, and its end writes them all.
+TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnFindsTheFileWritten) {
+    const QString pdf = file("r1.pdf");
+    kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
+    QList<int> pagineAiMessaggi;
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] {
+        pagineAiMessaggi << pagine(pdf);
+    });
+    dialogs.expectMessage("Stampare una COPIA?").answer(kl::Answer::Yes).andDo([&] {
+        pagineAiMessaggi << pagine(pdf);
+    });
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa").andDo([&] { pagineAiMessaggi << pagine(pdf); });
+    EXPECT_TRUE(EseguiStampa({.titolo = "Stampa", .nomeStampa = "r1", .avvisaFine = true}, [] {
+        pagina("modello");
+        pagina("quote parte");
+        MessaggioDiStampa("Stampa effettuata.", kl::vbInformation, "Stampa Quote Parte");
+        if (MessaggioDiStampa("Stampare una COPIA?", kl::vbYesNo, "Stampa") == kl::Answer::Yes) pagina("copia");
+    }));
+    EXPECT_EQ(pagineAiMessaggi, (QList<int>{2, 2, 3}));
+    dialogs.verify();
+}
+
+// A print whose file cannot be written, at its end or at a box on the way,
+// has not been made: the printer error 482 with the file's name and the
+// reason reaches the caller, and no closing message says it was done.
+TEST_F(PrinterSetupTest, APrintWhoseFileCannotBeWrittenIsThePrintersErrorAndNotDone) {
+    const QString pdf = file("maturati.pdf");
+    kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
+    for (const bool aUnMessaggio : {false, true}) {
+        SCOPED_TRACE(aUnMessaggio);
+        QString errore;
+        try {
+            EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "maturati", .avvisaFine = true}, [&] {
+                pagina("uno");
+                // Something takes the file's place while the print runs.
+                QDir(dir.path()).mkdir("maturati.pdf");
+                if (aUnMessaggio) MessaggioDiStampa("Stampa effettuata.", kl::vbInformation, "Stampa Quote Parte");
+            });
+        } catch (const kl::AppError& e) {
+            errore = e.numberAndDescription();
+        }
+        EXPECT_EQ(errore, "482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                              ": al suo posto c'è una cartella");
+        EXPECT_TRUE(dialogs.shown().empty()) << "neither box";
+        QDir(dir.path()).rmdir("maturati.pdf");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/print/CurrentPrinter.h"
 
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/print/SystemPrintDevice.h"
 
@@ -19,7 +20,14 @@ std::unique_ptr<Printer>& current() {
 // added with the first one, in that order.
 void discardOnProgramEnd() {
     static const int discard = addBeforeEndHook(&discardOpenPrintJob);
-    static const int toFile = addBeforeEndHook([] { endPrintRunToFile(); });
+    static const int toFile = addBeforeEndHook([] {
+        try {
+            endPrintRunToFile();
+        } catch (const AppError&) {
+            // The program is ending: nobody is left to read why the file
+            // could not be written.
+        }
+    });
     (void)discard;
     (void)toFile;
 }
@@ -53,6 +61,11 @@ void discardOpenPrintJob() {
 bool endPrintRunToFile() {
     auto& p = current();
     return p && p->device().endRun();
+}
+
+bool writePrintRunSoFar() {
+    auto& p = current();
+    return p && p->device().writeSoFar();
 }
 
 ScopedPrinter::ScopedPrinter(std::shared_ptr<PrintDevice> device)

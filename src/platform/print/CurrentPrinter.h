@@ -26,10 +26,19 @@ void discardOpenPrintJob();
 
 // Ends the print run of a current printer that prints to a file: the jobs
 // ended so far are written to it (an open job is not one of them); true
-// when a file was written. The program's end calls it after discarding the
-// open job, so that what was printed to a PDF file is never lost because
-// the program ended first.
+// when a file was written during the run. A file that cannot be written
+// raises 482 with its name and the reason. The program's end calls it
+// after discarding the open job, so that what was printed to a PDF file is
+// never lost because the program ended first.
 bool endPrintRunToFile();
+
+// Writes the file of a current printer that prints to a file with the jobs
+// ended so far, while the print run goes on: the jobs ended later are added
+// to the same file. For the boxes a print shows before it ends (a report's
+// closing message, a question on what to print next), which the user reads
+// with the file at hand. True when a file was written; a file that cannot
+// be written raises 482, as at the run's end.
+bool writePrintRunSoFar();
 
 // Installs a printer for the lifetime of the object and puts the previous one
 // back afterwards (tests, and print runs that go to a PDF file).

@@ -4,6 +4,8 @@
 #include "platform/print/JobRenderer.h"
 #include "platform/print/PageLayoutGeometry.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -11,12 +13,49 @@
 namespace kl {
 
 namespace {
+
 constexpr int kPdfResolution = 1200;
+constexpr int kPrinterError = 482;
+
+// Why the file could not be created, in the user's words.
+QString openFailure(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return QStringLiteral("al suo posto c'è una cartella");
+    if (file.exists() && !file.isWritable()) return QStringLiteral("il file esistente è protetto dalla scrittura");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("la cartella %1 non esiste").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isWritable())
+        return QStringLiteral("la cartella %1 non consente la scrittura")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    return QStringLiteral("il file non può essere creato");
 }
+
+// Why the file written under its temporary name could not be put in place.
+QString commitFailure(const QString& path, QFileDevice::FileError error) {
+    if (QFileInfo(path).isDir()) return QStringLiteral("al suo posto c'è una cartella");
+    switch (error) {
+    case QFileDevice::ResourceError: return QStringLiteral("lo spazio sul disco è esaurito");
+    case QFileDevice::WriteError: return QStringLiteral("la scrittura sul disco non è riuscita (disco pieno?)");
+    case QFileDevice::RenameError:
+        return QStringLiteral("il file esistente non può essere sostituito (è in uso o protetto)");
+    default: return QStringLiteral("la scrittura del file non è riuscita");
+    }
+}
+
+}  // namespace
 
 PdfPrintDevice::PdfPrintDevice(QString path, double margin) : path_(std::move(path)), margin_(margin) {}
 
-PdfPrintDevice::~PdfPrintDevice() { finish(); }
+PdfPrintDevice::~PdfPrintDevice() {
+    try {
+        finish();
+    } catch (...) {
+        // Nothing can be told from here: the run that failed to write has
+        // told it, and a device dropped with its jobs unwritten is the
+        // program's end, where nobody reads a message.
+    }
+}
 
 QPageLayout PdfPrintDevice::layout(Orientation orientation) const {
     const double marginPoints = margin_ / 20.0;
@@ -26,36 +65,69 @@ QPageLayout PdfPrintDevice::layout(Orientation orientation) const {
 
 PageGeometry PdfPrintDevice::geometry(Orientation orientation) const { return geometryOf(layout(orientation)); }
 
-void PdfPrintDevice::printJob(const PrintJob& job) {
-    const bool continuing = writer_ != nullptr;
-    if (!continuing) {
-        pages_ = 0;
-        // Written under a temporary name and renamed into place by finish():
-        // a kill meanwhile leaves the previous file, never a cut-off PDF.
-        file_ = std::make_unique<QSaveFile>(path_);
-        if (!file_->open(QIODevice::WriteOnly)) {
-            file_.reset();
-            throw AppError(482, standardErrorDescription(482) + QStringLiteral(": impossibile scrivere %1").arg(path_));
-        }
-        writer_ = std::make_unique<QPdfWriter>(file_.get());
-        writer_->setResolution(kPdfResolution);
-        writer_->setPageLayout(layout(job.pages.front().orientation));
-        if (!painter_.begin(writer_.get())) {
-            writer_.reset();
-            file_.reset();
-            throw AppError(482, standardErrorDescription(482) + QStringLiteral(": impossibile scrivere %1").arg(path_));
-        }
+void PdfPrintDevice::fail(const QString& reason) {
+    run_.clear();
+    written_ = false;
+    pages_ = 0;
+    throw AppError(kPrinterError,
+                   standardErrorDescription(kPrinterError) +
+                       QStringLiteral(": impossibile scrivere %1: %2").arg(QDir::toNativeSeparators(path_), reason));
+}
+
+// Written under a temporary name and renamed into place by close(): a kill
+// meanwhile leaves the previous file, never a cut-off PDF. The jobs of the
+// run written before go in first.
+void PdfPrintDevice::begin(Orientation orientation) {
+    file_ = std::make_unique<QSaveFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly)) {
+        file_.reset();
+        fail(openFailure(path_));
     }
-    renderJob(painter_, *writer_, job, continuing);
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setResolution(kPdfResolution);
+    writer_->setPageLayout(layout(run_.empty() ? orientation : run_.front().pages.front().orientation));
+    if (!painter_.begin(writer_.get())) {
+        writer_.reset();
+        file_.reset();
+        fail(openFailure(path_));
+    }
+    pages_ = 0;
+    for (const PrintJob& job : run_) render(job);
+}
+
+void PdfPrintDevice::render(const PrintJob& job) {
+    renderJob(painter_, *writer_, job, pages_ > 0);
     pages_ += static_cast<int>(job.pages.size());
 }
 
-bool PdfPrintDevice::finish() {
-    if (!writer_) return false;
+void PdfPrintDevice::printJob(const PrintJob& job) {
+    if (job.pages.empty()) return;
+    if (!writer_) begin(job.pages.front().orientation);
+    render(job);
+    run_.push_back(job);
+}
+
+void PdfPrintDevice::close() {
     painter_.end();
     writer_.reset();
-    const bool written = file_->commit();
+    const bool committed = file_->commit();
+    const QFileDevice::FileError error = file_->error();
     file_.reset();
+    if (!committed) fail(commitFailure(path_, error));
+    written_ = true;
+}
+
+bool PdfPrintDevice::writeSoFar() {
+    if (!writer_) return false;
+    close();
+    return true;
+}
+
+bool PdfPrintDevice::finish() {
+    if (writer_) close();
+    const bool written = written_;
+    run_.clear();
+    written_ = false;
     return written;
 }
 

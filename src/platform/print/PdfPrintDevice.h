@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPdfWriter;
 class QSaveFile;
@@ -16,7 +17,14 @@ namespace kl {
 // Prints the jobs of one print run into one PDF file on A4 paper: each ended
 // job appends its pages; a discarded job leaves nothing. The file is written
 // by finish() (also on destruction), under a temporary name renamed into
-// place; it does not exist before the first job.
+// place; it does not exist before the first job. writeSoFar() writes it in
+// the middle of a run too: the jobs ended after it are added to the same
+// file, written again with all of them.
+//
+// A file that cannot be written (a folder that does not take it, a full
+// disk, a folder or a protected file standing where it goes) raises 482
+// "Errore della stampante: impossibile scrivere FILE: REASON"; the jobs of
+// the run are then dropped, and a later job starts the file anew.
 class PdfPrintDevice : public PrintDevice {
 public:
     // `margin` is the unprintable border of the imitated printer, in twips.
@@ -27,15 +35,20 @@ public:
     PageGeometry geometry(Orientation orientation) const override;
     void printJob(const PrintJob& job) override;
     bool writesFile() const override { return true; }
+    bool writeSoFar() override;
     bool endRun() override { return finish(); }
 
     // Closes the file; a later job starts the file anew. True when a file
-    // was written (a job was printed since the last one).
+    // was written since the last one (a job was printed since then).
     bool finish();
     int pageCount() const { return pages_; }
 
 private:
     QPageLayout layout(Orientation orientation) const;
+    void begin(Orientation orientation);
+    void render(const PrintJob& job);
+    void close();
+    [[noreturn]] void fail(const QString& reason);
 
     QString path_;
     double margin_;
@@ -43,6 +56,8 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     int pages_ = 0;
+    std::vector<PrintJob> run_;  // the jobs ended since the last finish()
+    bool written_ = false;       // the file was written since then
 };
 
 }  // namespace kl

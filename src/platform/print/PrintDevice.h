@@ -45,8 +45,15 @@ public:
     // when the print service has none.
     virtual bool available() const { return true; }
 
+    // The print run goes on, but what it holds must be readable now (a box
+    // closes one of its parts): a device that gathers the run's jobs into a
+    // file writes it with the jobs ended so far, and the later ones are
+    // added to it. True when a file was written.
+    virtual bool writeSoFar() { return false; }
+
     // The print run has ended: a device that gathers the run's jobs into a
-    // file writes it now. True when a file was written.
+    // file writes it now. True when a file was written during the run.
+    // A file that cannot be written raises the printer error 482.
     virtual bool endRun() { return false; }
 };
 

@@ -8,9 +8,12 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using kl::Orientation;
 
@@ -129,5 +132,77 @@ TEST(PdfPrintDevice, EndingTheProgramWritesTheJobsPrintedToTheFile) {
     drawPage(kl::printer(), "a metà");
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_THROW(kl::EndProgram(), kl::ProgramEnded);
+    EXPECT_EQ(pdfPageCount(path), 1);
+}
+
+// What a run holds can be written while it goes on (a box that closes one
+// of its parts): the file is whole then, and the later jobs are added to
+// it; the run's end says a file was written even with nothing after it.
+TEST(PdfPrintDevice, WhatARunHoldsIsWrittenWholeBeforeItEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in-corso.pdf");
+    kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+    kl::PrintRun run;
+    EXPECT_FALSE(kl::writePrintRunSoFar()) << "nothing printed yet";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    drawPage(kl::printer(), "originale");
+    kl::printer().endDoc();
+    EXPECT_TRUE(kl::writePrintRunSoFar());
+    EXPECT_EQ(pdfPageCount(path), 1);
+    EXPECT_TRUE(readFile(path).trimmed().endsWith("%%EOF"));
+    kl::printer().setOrientation(Orientation::Landscape);
+    drawPage(kl::printer(), "copia");
+    kl::printer().newPage();
+    drawPage(kl::printer(), "copia 2");
+    kl::printer().endDoc();
+    EXPECT_EQ(pdfPageCount(path), 1) << "the file written is left alone until the next write";
+    EXPECT_TRUE(kl::writePrintRunSoFar());
+    EXPECT_FALSE(kl::writePrintRunSoFar()) << "nothing new";
+    EXPECT_TRUE(run.end());
+    EXPECT_EQ(pdfPageCount(path), 3);
+    const QByteArray bytes = readFile(path);
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), 1);
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 842.000000 595.000000]"), 2);
+}
+
+// A file that cannot be written is the printer's error 482, naming the file
+// and the reason in Italian: at the first job when the folder does not take
+// it, at the write when a folder stands where it goes. The jobs of that
+// run are dropped: the next run writes only its own.
+TEST(PdfPrintDevice, AFileThatCannotBeWrittenIsThePrintersErrorNamingItAndWhy) {
+    QTemporaryDir dir;
+    const auto error = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const kl::AppError& e) {
+            return QString::number(e.number()) + " - " + e.description();
+        }
+        return QStringLiteral("no error");
+    };
+    const QString assente = dir.filePath("manca/stampa.pdf");
+    {
+        kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(assente));
+        drawPage(kl::printer(), "pagina");
+        EXPECT_EQ(error([] { kl::printer().endDoc(); }), "482 - Errore della stampante: impossibile scrivere " +
+                                                             assente + ": la cartella " + dir.filePath("manca") +
+                                                             " non esiste");
+    }
+    const QString path = dir.filePath("stampa.pdf");
+    kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+    for (const bool aMeta : {true, false}) {
+        SCOPED_TRACE(aMeta);
+        kl::PrintRun run;
+        drawPage(kl::printer(), "pagina");
+        kl::printer().endDoc();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("stampa.pdf"));
+        EXPECT_EQ(error([&] { aMeta ? (void)kl::writePrintRunSoFar() : (void)run.end(); }),
+                  "482 - Errore della stampante: impossibile scrivere " + path + ": al suo posto c'è una cartella");
+        EXPECT_FALSE(run.end());
+        ASSERT_TRUE(QDir(dir.path()).rmdir("stampa.pdf"));
+    }
+    kl::PrintRun run;
+    drawPage(kl::printer(), "dopo");
+    kl::printer().endDoc();
+    EXPECT_TRUE(run.end());
     EXPECT_EQ(pdfPageCount(path), 1);
 }
