@@ -83,16 +83,12 @@ QString filtroDetermina(const QString& t, const OpzioniDatiIntestazioneR1& opzio
                                                                         : QStringLiteral("ProgrAccorp = 0"));
 }
 
-// The determination as the counts compare it: a whole number written back
-// without its leading zeros (0123 is 123); any other text as it stands,
-// trimmed, as the section pages' filter compares it, so that a
-// determination such as 1234/2009 still finds its activities.
+// The determination as the counts compare it: the text of g_NumDetermina,
+// as the section pages' filters compare it, so that the front page counts
+// the activities its sections print (a determination such as 0123 or
+// 1234/2009 finds its activities as written).
 QString determinaConfrontata(const OpzioniDatiIntestazioneR1& opzioni) {
-    if (!opzioni.determinaNumerica) return opzioni.determinaSenzaSpazi ? g_NumDetermina.trimmed() : g_NumDetermina;
-    const QString testo = g_NumDetermina.trimmed();
-    bool ok = false;
-    const qint64 numero = testo.toLongLong(&ok);
-    return ok ? QString::number(numero) : testo;
+    return opzioni.determinaSenzaSpazi ? g_NumDetermina.trimmed() : g_NumDetermina;
 }
 
 void caricaConteggi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {

@@ -8,12 +8,10 @@ struct OpzioniDatiIntestazioneR1 {
     // the merged ones (ProgrAccorp > 0), otherwise the principal ones
     // (ProgrAccorp 0); false counts the principal ones under every directive.
     bool accorpateSeL2Operazioni = true;
-    // The determination: g_NumDetermina read as a whole number (0123 finds
-    // 123; a text that is no whole number, such as 1234/2009, trimmed);
-    // false compares g_NumDetermina as it stands, or without its surrounding
-    // blanks with determinaSenzaSpazi.
-    bool determinaNumerica = true;
-    bool determinaSenzaSpazi = false;
+    // The determination is compared as text, as the sections' rows compare
+    // it (0123 finds 0123, not 123): g_NumDetermina without its surrounding
+    // blanks; false compares it as it stands.
+    bool determinaSenzaSpazi = true;
     // Without the dossier's QryOperRend row, entries 17 and 26 read "non
     // specificato" and "NO" as for a row with Null columns; false leaves
     // them empty with the row's other entries.

@@ -10,7 +10,5 @@
 // sections print.
 // serves: CaricaDatiTestata
 void CaricaDatiRendiconto(StatoRendiconti& stato) {
-    CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false,
-                                     .determinaNumerica = false,
-                                     .determinaSenzaSpazi = true});
+    CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false, .determinaSenzaSpazi = true});
 }

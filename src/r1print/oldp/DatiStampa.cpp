@@ -10,7 +10,6 @@ namespace {
 OpzioniDatiIntestazioneR1 OpzioniDatiStampa() {
     OpzioniDatiIntestazioneR1 opzioni;
     opzioni.accorpateSeL2Operazioni = false;
-    opzioni.determinaNumerica = false;
     opzioni.determinaSenzaSpazi = true;
     return opzioni;
 }

@@ -3,7 +3,7 @@
 OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneP() {
     OpzioniDatiIntestazioneR1 opzioni;
     opzioni.accorpateSeL2Operazioni = false;
-    opzioni.determinaNumerica = false;
+    opzioni.determinaSenzaSpazi = false;
     return opzioni;
 }
 

@@ -24,7 +24,7 @@ QString parte(const kl::Recordset& rs, const char* campo) {
 // determination as the section pages' rows compare it (the text without its
 // surrounding blanks), so that the front page counts what the sections print.
 OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneII() {
-    return {.accorpateSeL2Operazioni = false, .determinaNumerica = false, .determinaSenzaSpazi = true};
+    return {.accorpateSeL2Operazioni = false, .determinaSenzaSpazi = true};
 }
 
 void CaricaDatiIntestazione(StatoRendicontiII& stato) {

@@ -292,8 +292,10 @@ TEST_F(FrontPage, AnOlderSettingsFileGainsTheProvincesAtTheStart) {
 }
 
 TEST_F(FrontPage, TheCountLabelsFollowTheStructure) {
-    sql("UPDATE Corsi SET NumDetermina = '7' WHERE NumPratica = '2009/1234'");
-    g_NumDetermina = QStringLiteral("7");
+    // A determination with a leading zero counts the activities that carry
+    // it, as the sections print them.
+    sql("UPDATE Corsi SET NumDetermina = '0123' WHERE NumPratica = '2009/1234'");
+    g_NumDetermina = QStringLiteral("0123");
     g_StrutturaProgetto = QStringLiteral("S");
     print();
     expectLines({{"* Progetti Previsti n°     3", 9.8, 23.1},

@@ -148,7 +148,7 @@ protected:
         addActivity(2001, "C").set("NumPratica", "2008/0001").set("StatoAvanzamento", 30);
         addActivity(2002, "I").set("NumPratica", "2008/0001").set("StatoAvanzamento", 30).set("IdCorsoPadre", 2001);
         buildR1();
-        sql("UPDATE Corsi SET NumDetermina = '123' WHERE IdAttivita < 1005");
+        sql("UPDATE Corsi SET NumDetermina = '0123' WHERE IdAttivita < 1005");
         g_NumDetermina = QStringLiteral("0123");
     }
     QStringList counts() {
@@ -175,14 +175,19 @@ TEST_F(R1ActivityCounts, AnL2DirectiveWithOperationsCountsTheMergedRows) {
     EXPECT_EQ(counts(), QStringList({"1", "2", "1"}));
 }
 
-TEST_F(R1ActivityCounts, ADeterminationThatIsNoWholeNumberIsComparedAsItsText) {
+// The determination is compared as the text the sections' rows compare,
+// without its surrounding blanks: 0123 is not 123.
+TEST_F(R1ActivityCounts, TheDeterminationIsComparedAsItsText) {
+    g_NumDetermina = QStringLiteral(" 0123 ");
+    EXPECT_EQ(counts(), QStringList({"3", "3", "2"}));
     sql("UPDATE Corsi SET NumDetermina = '1234/2009' WHERE IdAttivita < 1005");
     g_NumDetermina = QStringLiteral(" 1234/2009 ");
     EXPECT_EQ(counts(), QStringList({"3", "3", "2"}));
     EXPECT_EQ(entry(8), " 1234/2009 ");
     // A text no activity carries: only the dossier's intervention on another
     // dossier's course, which no determination restricts.
-    for (const char* numero : {"", "12.5", "abc"}) {
+    sql("UPDATE Corsi SET NumDetermina = '0123' WHERE IdAttivita < 1005");
+    for (const char* numero : {"", "12.5", "abc", "123", "0000123"}) {
         g_NumDetermina = numero;
         EXPECT_EQ(counts(), QStringList({"0", "1", "0"})) << numero;
         EXPECT_EQ(entry(8), QString(numero));

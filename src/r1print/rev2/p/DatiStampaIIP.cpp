@@ -9,10 +9,7 @@ namespace {
 // text without its surrounding blanks, and a dossier without its QryOperRend
 // row leaves every entry of the row empty, 17 and 26 included.
 OpzioniDatiIntestazioneR1 OpzioniDatiStampa() {
-    return {.accorpateSeL2Operazioni = false,
-            .determinaNumerica = false,
-            .determinaSenzaSpazi = true,
-            .predefinitiSenzaRigaOperatore = false};
+    return {.accorpateSeL2Operazioni = false, .determinaSenzaSpazi = true, .predefinitiSenzaRigaOperatore = false};
 }
 
 }  // namespace
