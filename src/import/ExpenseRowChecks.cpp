@@ -296,7 +296,14 @@ void ControllaSpeseInAppoggio(ControlloInCorso& controllo) {
             });
     } catch (const ControlliInterrotti&) {
         // What the rows before the stop wrote is kept, as each was written.
-        controllo.riga([&] { scritture.unaAllaVolta(); });
+        // The stop has been told: these writes failing too (most often as
+        // the stop did, on a table that cannot take them) show no second
+        // box, and the stop's error is the one logged. The rows they miss
+        // keep no code, which the failed import does not read.
+        try {
+            scritture.unaAllaVolta();
+        } catch (const kl::AppError&) {
+        }
         throw;
     }
     controllo.riga([&] { scritture.scrivi(); });

@@ -277,4 +277,21 @@ TEST_F(ExpenseRowWritesTest, ARowCodedBeforeTheChecksTakesTheCodeOfItsChecks) {
               QStringList({"1|0|3000", "2|0|3000", "3|0|3000"}));
 }
 
+// A staging table that cannot take the codes stops the checks at the first
+// write, told once and logged: the writes kept for the rows before, failing
+// too, add no box of their own.
+TEST_F(ExpenseRowWritesTest, AStagingTableWithoutItsCodeColumnIsToldOnce) {
+    stagePeriodo({.id = fixture::kCorso});
+    stagePeriodo({.id = fixture::kCorsoAccorpato});
+    sql("ALTER TABLE Spese_Sostenute_CARICAEST DROP COLUMN CodiceErrore");
+    dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - ")
+        .withTitle("DICHIARAZIONE DI SPESA")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(controlla());
+    dialogs.verify();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown().front().text.endsWith("\r\nImpossibile continuare l'operazione."));
+    EXPECT_TRUE(logText().endsWith(dialogs.shown().front().text + "\r\n")) << logText().toStdString();
+}
+
 }  // namespace
