@@ -377,32 +377,38 @@ bool esisteCollettivo(const QString& anno) {
                        procedura);
 }
 
-// One quote share; False when it was skipped. `collettivi` holds the years
-// whose collective receipt is known to be there (the load removes none).
-bool caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
-                      QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
-                      const OpzioniQuoteParte& opzioni) {
+enum class EsitoQuota { Aggiunta, Saltata, Rifiutata };
+
+// One quote share. `collettivi` holds the years whose collective receipt is
+// known to be there (the load removes none). `rifiutata` is asked once the
+// share's receipt is known, before anything is written for it: True refuses
+// the share (and the caller the file).
+EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
+                            QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
+                            const OpzioniQuoteParte& opzioni, const std::function<bool()>& rifiutata) {
     const auto valore = [&](int n) -> const QString& { return campo(n); };
+    const bool collettiva = valore(c.progr) == QLatin1String("000000");
     QString numero;
     QString anno;
-    if (valore(c.progr) == QLatin1String("000000")) {
+    if (collettiva) {
         numero = valore(c.progr);
         // The annuality as the share is stored with it, so that the
         // collective receipt looked for, or created, is the share's.
         anno = annualitaScritta(valore(c.annualita));
-        if (!collettivi.contains(anno)) {
-            if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
-            collettivi.insert(anno);
-        }
     } else {
         const GiustificativoMarcato marcato = marcati.di(valore(c.progr));
         if (marcato.numero.isEmpty()) {
             if (opzioni.ricevutaMancanteFallisce)
                 ricevutaNonCaricata(valore(c.progr), QStringLiteral("quota parte"), opzioni.procedura);
-            return false;
+            return EsitoQuota::Saltata;
         }
         numero = marcato.numero;
         anno = marcato.annualita;
+    }
+    if (rifiutata()) return EsitoQuota::Rifiutata;
+    if (collettiva && !collettivi.contains(anno)) {
+        if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
+        collettivi.insert(anno);
     }
     const ColonneQuota& k = colonne;
     SalvaRiga(rs, ModoRiga::Nuova, [&] {
@@ -422,7 +428,25 @@ bool caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const Gius
         k.scrivi(rs, qConsuntivo, QStringLiteral("N"));
         k.scrivi(rs, qRevisore, QStringLiteral("N"));
     });
-    return true;
+    return EsitoQuota::Aggiunta;
+}
+
+// The activity of a share, where it is read as a number: a whole number, or
+// 13 told with the file, line and field it stands in, since the number alone
+// leaves the operator nothing to look for.
+qint32 attivitaDellaQuota(const QString& testo, const QString& nomeFile, qint64 riga, int campo) {
+    try {
+        return InteroScaricato(testo);
+    } catch (const kl::AppError& e) {
+        kl::AppError conPosizione(e.number(),
+                                  e.description() + QStringLiteral(" (file %1, riga %2, campo %3 IDAttivita \"%4\")")
+                                                        .arg(nomeFile)
+                                                        .arg(riga)
+                                                        .arg(campo)
+                                                        .arg(testo),
+                                  e.source());
+        throw conPosizione;
+    }
 }
 
 // The activities that another dossier holds in the receipts database.
@@ -525,16 +549,28 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                        const CampiQuote campi(opzioni.tracciato);
                                        bool rifiutato = false;
                                        qint64 aggiunte = 0;
+                                       qint64 riga = 0;
+                                       // The activity is read as a number only
+                                       // where it may be refused, and only for
+                                       // a share that would be loaded: a share
+                                       // skipped for its receipt is never read.
+                                       const auto rifiutata = [&] {
+                                           if (!opzioni.rifiutaAttivita) return false;
+                                           const qint32 attivita = attivitaDellaQuota(canale.campo(campi.attivita),
+                                                                                      nomeFile, riga, campi.attivita);
+                                           if (!altre.contains(attivita)) return false;
+                                           opzioni.rifiutaAttivita(attivita);
+                                           return true;
+                                       };
                                        canale.perOgniRecord(nomeFile, [&] {
+                                           ++riga;
                                            ripeti([&] {
                                                if (rifiutato) return;
-                                               const qint32 attivita = InteroScaricato(canale.campo(campi.attivita));
-                                               if (altre.contains(attivita)) {
-                                                   opzioni.rifiutaAttivita(attivita);
-                                                   rifiutato = true;
-                                               } else if (caricaQuotaParte(*rs, colonne, marcati, collettivi,
-                                                                           canale.campo, campi, opzioni)) {
-                                                   ++aggiunte;
+                                               switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, canale.campo,
+                                                                        campi, opzioni, rifiutata)) {
+                                               case EsitoQuota::Aggiunta: ++aggiunte; break;
+                                               case EsitoQuota::Rifiutata: rifiutato = true; break;
+                                               case EsitoQuota::Saltata: break;
                                                }
                                            });
                                        });

@@ -67,7 +67,11 @@ struct OpzioniQuoteParte {
     // When given, a share of an activity that another dossier holds (in the
     // receipts database's own Corsi, NumPratica other than g_NumPratica or
     // none) is refused: handed to it, which tells why, and the file fails
-    // as a whole, nothing of it kept. Empty: every activity is taken.
+    // as a whole, nothing of it kept. The activity is then read as a whole
+    // number once the share's receipt is found (a share that has none is
+    // told as such); another text fails the file with 13, its line and
+    // field named. Empty: every activity is taken as read, and a skipped
+    // share's activity is never read.
     std::function<void(qint32 idAttivita)> rifiutaAttivita;
 };
 

@@ -464,4 +464,34 @@ TEST_F(ClosingDownloadTest, AFailedCifAlignmentRestoresBoth) {
     EXPECT_TRUE(g_dbKL5500->isOpen());
 }
 
+// A quote share whose receipt is not among those the download marked is
+// skipped, whatever its activity field holds: the download completes and
+// loads the shares beside it.
+class ClosingDownloadSkippedShareTest : public ClosingDownloadTest,
+                                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ClosingDownloadSkippedShareTest, TheDownloadCompletesWithTheShareThatLoads) {
+    controllo();
+    scarico("PROVVI_QUOTE_PARTE.txt",
+            {"#1#,#A#,#417#,#C999#,#" + QByteArray(GetParam()) + "#,##,##,##,##,##,##,#B#,#1#,#600.00#",
+             riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, kCorsoTesto}, {12, "B"}, {13, "2"}, {14, "600.00"}})});
+    fino_alla_conferma();
+    fino_al_successo();
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+
+    const QStringList numero =
+        ricevute("SELECT ProgrGiustificativo FROM ElencoGiustif WHERE ProgrGiustificativo_UT = 'C100'");
+    ASSERT_EQ(numero.size(), 1);
+    EXPECT_EQ(ricevute("SELECT ProgrGiustificativo, IdAttivita, CodSottoVoceSpesa, QuotaParteEuro FROM GiustifCorsi "
+                       "WHERE ProgrGiustificativo <> '000000' OR IdAttivita Is Null"),
+              QStringList({numero[0] + "\t1001\t2\t600"}));
+    EXPECT_EQ(ricevute("SELECT ImportoParzialeEuro FROM ElencoGiustif WHERE ProgrGiustificativo_UT = 'C100'"),
+              QStringList({"400"}));
+    EXPECT_EQ(rows("SELECT Quadrimestre, AnnoSolare, NumTrasm FROM Trasmessi WHERE Quadrimestre = 'C'"),
+              QStringList({"C|2010|1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ActivityTexts, ClosingDownloadSkippedShareTest, ::testing::Values("", "abc", "99999999999"));
+
 }  // namespace

@@ -33,15 +33,10 @@ QString riga(const Ricevuta& r) {
                           {22, r.accFattura}, {23, r.accData},  {24, r.accCodFisc}, {28, "N"},       {40, ""}});
 }
 
-QString quota(const QString& centrale, const QString& euro, const QString& anno = QString(), int attivita = kCorso) {
-    return recordScarico({{2, "A"},
-                          {3, "417"},
-                          {4, centrale},
-                          {5, QString::number(attivita)},
-                          {12, "B"},
-                          {13, "2"},
-                          {14, euro},
-                          {23, anno}});
+QString quota(const QString& centrale, const QString& euro, const QString& anno = QString(),
+              const QString& attivita = QString::number(kCorso)) {
+    return recordScarico(
+        {{2, "A"}, {3, "417"}, {4, centrale}, {5, attivita}, {12, "B"}, {13, "2"}, {14, euro}, {23, anno}});
 }
 
 QString quotaSede(const QString& centrale, const QString& euro, const QString& anno = "2009") {
@@ -203,7 +198,8 @@ TEST_F(R140ReceiptFilesTest, AShareOfAnotherDossiersActivityRefusesTheFile) {
     for (const int attivita : {1005, 1006}) {
         SCOPED_TRACE(attivita);
         contesto.ErroreCaricamento.clear();
-        writeFile("R140_QQPP.txt", {quota("C1", "100"), quota("C1", "5", {}, attivita), quota("C1", "7")});
+        writeFile("R140_QQPP.txt",
+                  {quota("C1", "100"), quota("C1", "5", {}, QString::number(attivita)), quota("C1", "7")});
         const QString testo = "L'attività " + QString::number(attivita) +
                               " non è presente nella base dati locale della pratica 2009/1234. Prima di effettuare "
                               "lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.";
@@ -212,6 +208,38 @@ TEST_F(R140ReceiptFilesTest, AShareOfAnotherDossiersActivityRefusesTheFile) {
         dialogs.verify();
         EXPECT_EQ(contesto.ErroreCaricamento, "CaricaQuoteParteR140 - " + testo);
         EXPECT_TRUE(receiptRows("SELECT * FROM GiustifCorsi").isEmpty());
+    }
+}
+
+// A share's activity is read as a number only once its receipt is known: a
+// share without its receipt is told as such whatever its activity holds; a
+// share whose activity is no whole number fails the file with its line and
+// field named, nothing of the file kept.
+TEST_F(R140ReceiptFilesTest, AShareTellsItsMissingReceiptOrTheLineOfItsActivity) {
+    writeFile("R140_GIUSTIF.txt", {riga({.centrale = "C1", .fattura = "F1", .totale = "1000.00"})});
+    ASSERT_TRUE(caricaGiustificativi());
+    for (const char* attivita : {"", "abc", "99999999999", "1001.0"}) {
+        SCOPED_TRACE(attivita);
+        writeFile("R140_QQPP.txt", {quota("C1", "5"), quota("C100", "5", {}, attivita)});
+        EXPECT_FALSE(caricaQuote());
+        EXPECT_EQ(contesto.ErroreCaricamento,
+                  "CaricaQuoteParteR140 - 3021 - Giustificativo C100 della quota parte non caricato");
+    }
+    const struct {
+        const char* centrale;
+        const char* attivita;
+    } casi[] = {{"C1", "1001.0"}, {"C1", "1e3"}, {"C1", "1,001"}, {"000000", "1,001"}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.attivita);
+        writeFile("R140_QQPP.txt",
+                  {quota("C1", "5"), quota("000000", "2", "2009"), quota(caso.centrale, "7", "2010", caso.attivita)});
+        EXPECT_FALSE(caricaQuote());
+        EXPECT_EQ(contesto.ErroreCaricamento,
+                  QString("CaricaQuoteParteR140 - 13 - Tipo non corrispondente (file R140_QQPP.txt, riga 3, campo 5 "
+                          "IDAttivita \"") +
+                      caso.attivita + "\")");
+        EXPECT_TRUE(receiptRows("SELECT * FROM GiustifCorsi").isEmpty());
+        EXPECT_TRUE(receiptRows("SELECT * FROM ElencoGiustif WHERE ProgrGiustificativo = '000000'").isEmpty());
     }
 }
 
