@@ -1,22 +1,16 @@
 #include "platform/db/DatabaseFiles.h"
 
+#include "platform/db/CommittedCopy.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileLock.h"
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/SqlStatement.h"
-#include "platform/db/SqliteErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kl {
 
@@ -65,95 +59,16 @@ db::FileLock lockForReplacing(const QString& target) {
     return db::FileLock(target, db::LockMode::Exclusive);
 }
 
-class RawConnection {
-public:
-    RawConnection(const QString& path, int flags) {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            raiseDbError(dberr::CannotOpenFile, path);
-        }
-    }
-    ~RawConnection() { sqlite3_close_v2(db_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    sqlite3* get() const { return db_; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 void requireFile(const QString& path) {
     if (!QFileInfo(path).isFile()) raiseDbError(dberr::FileNotFound, path);
 }
 
-void runSql(sqlite3* db, const char* sql) {
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) db::throwSqlite(db, rc);
-}
-
-// The bytes of `source` into the new file `destination` (flushed to the
-// disk by the move that puts it in place).
-void copyBytes(const QString& source, const QString& destination) {
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) raiseDbError(dberr::CannotOpenFile, source);
-    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        ::close(in);
-        raiseDbError(dberr::CannotOpenFile, destination);
-    }
-    // Left as it is allocated: every byte written is one read first.
-    constexpr size_t kBuffer = 1 << 20;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kBuffer);
-    bool copied = true;
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.get(), kBuffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            copied = got == 0;
-            break;
-        }
-        for (ssize_t put = 0; put < got && copied;) {
-            const ssize_t n = ::write(out, buffer.get() + put, size_t(got - put));
-            if (n < 0 && errno == EINTR) continue;
-            copied = n > 0;
-            put += n;
-        }
-        if (!copied) break;
-    }
-    ::close(in);
-    if (::close(out) != 0) copied = false;
-    if (!copied) raiseDbError(dberr::CannotOpenFile, destination);
-}
-
-// Reads a file's first page and its schema cookie, which starts a read
-// transaction: SQLite refuses there a file that is not a database of its
-// format and one whose header counts more pages than the file holds (a copy
-// cut short), without reading and parsing the whole schema.
-constexpr const char* kReadHeader = "PRAGMA schema_version";
-
-// Whether the file opens as a database whose header reads whole.
-bool opensWhole(const QString& path) {
-    RawConnection db(path, SQLITE_OPEN_READONLY);
-    return sqlite3_exec(db.get(), kReadHeader, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// Copies a database file byte for byte, consistent whatever other handles
-// of this process are doing: the bytes are read under a read transaction
-// of SQLite on the file, which no writer can commit past (and a writer of
-// this process whose uncommitted pages are in the file makes the copy fail
-// as busy). A file that SQLite cannot read is refused before anything is
-// copied; the copy is then checked to open whole. It is the source page
-// for page, so reading every page of it again (an integrity check) would
-// cost several times the copy and find nothing new.
-void backupInto(const QString& source, const QString& destination) {
-    RawConnection from(source, SQLITE_OPEN_READONLY);
-    runSql(from.get(), "BEGIN");
-    runSql(from.get(), kReadHeader);
-    copyBytes(source, destination);
-    runSql(from.get(), "COMMIT");
-    if (!opensWhole(destination)) raiseDbError(dberr::CorruptDatabase, source);
+// The committed state of `source` into the temporary file, checked whole
+// before it may take the destination's place: a damaged source is refused
+// (3049) and the destination stays as it was.
+void copyChecked(const QString& source, const TempFile& temp, const QString& destination) {
+    db::copyCommittedState(source, temp.path(), destination);
+    db::checkWhole(temp.path(), source);
 }
 
 }  // namespace
@@ -196,7 +111,7 @@ void copyDatabase(const QString& source, const QString& destination) {
     db::recoverInterruptedWrite(source);
     const db::FileLock destinationLock = lockForReplacing(destination);
     TempFile temp(destination);
-    backupInto(source, temp.path());
+    copyChecked(source, temp, destination);
     temp.moveOver(destination);
 }
 
@@ -206,7 +121,7 @@ void restoreDatabase(const QString& backup, const QString& target) {
     db::recoverInterruptedWrite(backup);
     const db::FileLock targetLock = lockForReplacing(target);
     TempFile temp(target);
-    backupInto(backup, temp.path());
+    copyChecked(backup, temp, target);
     temp.moveOver(target);
 }
 

@@ -24,12 +24,20 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 // it is damaged beyond that.
 void repairDatabase(const QString& path, const QString& password = QString());
 
-// A consistent copy of a database file, replacing `destination` if present.
+// A copy of a database file, replacing `destination` if present: every
+// committed transaction of `source`, whatever its journal mode (the commits
+// still in the -wal file of one in WAL mode included) and whatever handles
+// of this process hold on it (their locks stay, their uncommitted changes
+// are not copied). The copy is one file in rollback-journal mode, checked
+// whole before it replaces anything: a source that is damaged, cut short or
+// empty is refused (3049) and `destination` stays as it was. 3026 when the
+// disk has no room for the copy.
 void copyDatabase(const QString& source, const QString& destination);
 
-// Puts the copy `backup` in place of `target`: the backup is copied beside
-// the target and renamed over it, so that the previous target stays whole
-// until the new one is complete.
+// Puts the copy `backup` in place of `target`, as copyDatabase copies it:
+// the backup is copied beside the target, checked and renamed over it, so
+// that the previous target stays whole until the new one is complete, and a
+// damaged backup never replaces it.
 void restoreDatabase(const QString& backup, const QString& target);
 
 }  // namespace kl

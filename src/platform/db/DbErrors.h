@@ -78,4 +78,10 @@ QString dbErrorDescription(int number, const QString& arg = QString());
 // Throws AppError(number, dbErrorDescription(number, arg)).
 [[noreturn]] void raiseDbError(int number, const QString& arg = QString());
 
+// Throws the error of the system's failure `systemError` (an errno value) on
+// the file `path`: 3026 when the disk has no room for it (or the file may
+// grow no more), 3051 naming the file when it may not be opened or written,
+// 3043 for any other failure of the disk.
+[[noreturn]] void raiseFileError(int systemError, const QString& path);
+
 }  // namespace kl

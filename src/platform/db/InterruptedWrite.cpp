@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,10 +79,10 @@ void retireJournal(const QString& databasePath) {
 
 void syncToDisk(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) raiseDbError(dberr::CannotOpenFile, path);
-    const bool synced = ::fsync(fd) == 0;
+    if (fd < 0) raiseFileError(errno, path);
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    if (!synced) raiseDbError(dberr::CannotOpenFile, path);
+    if (synced != 0) raiseFileError(synced, path);
 }
 
 }  // namespace kl::db

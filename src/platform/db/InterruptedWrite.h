@@ -31,7 +31,8 @@ void recoverInterruptedWrite(const QString& databasePath);
 // journal cannot be removed.
 void retireJournal(const QString& databasePath);
 
-// Flushes a file's content, or a folder's entries (a rename), to the disk.
+// Flushes a file's content, or a folder's entries (a rename), to the disk;
+// a failure is told by its cause (3026 no room on the disk, 3043, 3051).
 void syncToDisk(const QString& path);
 
 }  // namespace kl::db

@@ -4,6 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <sqlite3.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace kltest;
 using kl::Database;
@@ -26,6 +32,22 @@ protected:
     }
 
     QStringList filesHere() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+
+    QByteArray bytesOf(const QString& file) const {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Rows inserted in one transaction, so that the file spans many pages.
+    void addRows(int from, int to) {
+        db->beginTrans();
+        for (int i = from; i < to; ++i)
+            db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (%1, 'P%1', '%2')")
+                            .arg(i)
+                            .arg(QString(40, QChar(u'a' + i % 26))),
+                        kl::FailOnError);
+        db->commitTrans();
+    }
 
     std::shared_ptr<Database> db;
 };
@@ -133,4 +155,180 @@ TEST_F(WholeFileTest, ACopyIsTheCommittedDatabaseWholeOrRefused) {
     ASSERT_TRUE(cut.resize(cut.size() / 2));
     EXPECT_NE(errorOf([&] { kl::restoreDatabase(path("KL5500.bak"), path("KL5500.mdb")); }), 0);
     EXPECT_EQ(rowsIn(path("KL5500.mdb")), 399);
+}
+
+namespace {
+
+// Runs SQL in a program of its own (SQLite's shell, without a busy timeout),
+// which holds none of this process's locks: its error output, empty when
+// every statement ran.
+QString sqliteShell(const QString& file, const QString& sql) {
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), file, sql});
+    if (!shell.waitForFinished(30000)) return QStringLiteral("the shell did not end");
+    const QString errors = QString::fromUtf8(shell.readAllStandardError()).trimmed();
+    return shell.exitCode() == 0 ? errors : errors + QStringLiteral(" (exit %1)").arg(shell.exitCode());
+}
+
+// The rows of `table`, read by SQLite alone (no catalogue of the layer).
+qint64 sqliteCount(const QString& file, const char* table) {
+    sqlite3* db = nullptr;
+    qint64 rows = -1;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("SELECT count(*) FROM ") + table;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            rows = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+}  // namespace
+
+// A source that is not a whole database (a page in the middle overwritten,
+// a file cut inside its last page, the first 50 bytes of a database, an
+// empty file) is neither copied nor restored: 3049, and the copy or the
+// database that was there stays as it was, with no temporary file left.
+TEST_F(WholeFileTest, ADamagedSourceIsRefusedAndTheDestinationKept) {
+    addRows(2, 1200);
+    db->close();
+    const QByteArray good = bytesOf(path("KL5500.mdb"));
+    const int pageSize = (uchar(good[16]) << 8) | uchar(good[17]);
+    ASSERT_GT(good.size() / pageSize, 20);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } damaged[] = {
+        {"page in the middle overwritten", QByteArray(good).replace(qsizetype(good.size() / pageSize / 2) * pageSize,
+                                                                    pageSize, QByteArray(pageSize, '\x5a'))},
+        {"cut inside its last page", good.left(good.size() - 100)},
+        {"a 50-byte stub", good.left(50)},
+        {"empty", QByteArray()},
+    };
+    QFile::copy(path("KL5500.mdb"), path("backup.001"));
+    const QByteArray previousCopy = bytesOf(path("backup.001"));
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        QFile source(path("damaged.mdb"));
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        source.write(d.bytes);
+        source.close();
+        const QStringList before = filesHere();
+        EXPECT_EQ(errorOf([&] { kl::copyDatabase(path("damaged.mdb"), path("backup.001")); }), 3049);
+        EXPECT_TRUE(bytesOf(path("backup.001")) == previousCopy) << "the previous copy is kept";
+        EXPECT_EQ(errorOf([&] { kl::restoreDatabase(path("damaged.mdb"), path("KL5500.mdb")); }), 3049);
+        EXPECT_TRUE(bytesOf(path("KL5500.mdb")) == good) << "the database is kept";
+        EXPECT_EQ(filesHere(), before);
+    }
+    EXPECT_EQ(rowsIn(path("KL5500.mdb")), 1199);
+}
+
+// Another program may leave a file in WAL mode, its last commits only in its
+// -wal file: the copy and the restore hold every committed row, and are
+// files of their own (no -wal or -shm beside them, before or after they are
+// read).
+TEST_F(WholeFileTest, AWalSourceIsCopiedWithTheCommitsOfItsWal) {
+    db->close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path("KL5500.mdb")).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE Ricevute (n);"
+                           "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 1001)"
+                           " INSERT INTO Ricevute SELECT n FROM c",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::exists(path("KL5500.mdb-wal")));
+    kl::copyDatabase(path("KL5500.mdb"), path("KL5500.bak"));
+    kl::restoreDatabase(path("KL5500.mdb"), path("restored.mdb"));
+    for (const char* file : {"KL5500.bak", "restored.mdb"}) {
+        SCOPED_TRACE(file);
+        const QStringList beside = {QString::fromLatin1(file) + "-wal", QString::fromLatin1(file) + "-shm"};
+        for (const QString& f : beside) EXPECT_FALSE(QFile::exists(path(f))) << f.toStdString();
+        EXPECT_EQ(sqliteCount(path(file), "Ricevute"), 1001);
+        EXPECT_EQ(rowsIn(path(file)), 1);
+        for (const QString& f : beside) EXPECT_FALSE(QFile::exists(path(f))) << f.toStdString() << " once read";
+    }
+    EXPECT_FALSE(QFile::exists(path("KL5500.bak.kl-tmp-wal")));
+    sqlite3_close(other);
+}
+
+// A copy taken while this process holds a transaction on the source leaves
+// this process's locks on it: another program cannot write under the
+// transaction, whose commit then goes through; the copy holds the committed
+// rows only.
+TEST_F(WholeFileTest, ACopyInsideATransactionKeepsOtherProgramsOut) {
+    db->beginTrans();
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (2, 'P2')", kl::FailOnError);
+    kl::copyDatabase(path("KL5500.mdb"), path("KL5500.bak"));
+    const QString other = sqliteShell(path("KL5500.mdb"),
+                                      "BEGIN IMMEDIATE; CREATE TABLE Altro (n); INSERT INTO Altro VALUES (1); COMMIT;");
+    EXPECT_TRUE(other.contains("database is locked")) << other.toStdString();
+    EXPECT_EQ(errorOf([&] { db->commitTrans(); }), 0);
+    db->close();
+    EXPECT_EQ(rowsIn(path("KL5500.mdb")), 2);
+    EXPECT_EQ(sqliteCount(path("KL5500.mdb"), "Altro"), -1) << "the other program's table is not there";
+    EXPECT_EQ(rowsIn(path("KL5500.bak")), 1);
+}
+
+namespace {
+
+// Files of this process may grow to `bytes` only, as on a disk that fills
+// up: a write past it fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = nullptr;
+};
+
+}  // namespace
+
+// A copy that the disk has no room for is told as such (3026 "Spazio su
+// disco insufficiente."), whichever way the source is read; what was there
+// stays, and no temporary file is left.
+TEST_F(WholeFileTest, ACopyIntoAFullDiskIsToldAsSuch) {
+    addRows(2, 1200);
+    db->close();
+    kl::copyDatabase(path("KL5500.mdb"), path("backup.002"));
+    const QByteArray previousCopy = bytesOf(path("backup.002"));
+    const QByteArray database = bytesOf(path("KL5500.mdb"));
+    for (const bool wal : {false, true}) {
+        SCOPED_TRACE(wal ? "WAL source" : "rollback-journal source");
+        sqlite3* other = nullptr;
+        if (wal) {
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path("KL5500.mdb")).constData(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other,
+                                   "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE Ricevute (n)",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        const QStringList before = filesHere();
+        {
+            const FileSizeLimit limit(qMax<rlim_t>(64 * 1024, rlim_t(database.size() / 4)));
+            EXPECT_EQ(errorOf([&] { kl::copyDatabase(path("KL5500.mdb"), path("backup.002")); }), 3026);
+            if (!wal) {
+                EXPECT_EQ(errorOf([&] { kl::restoreDatabase(path("backup.002"), path("KL5500.mdb")); }), 3026);
+            }
+        }
+        EXPECT_TRUE(bytesOf(path("backup.002")) == previousCopy) << "the previous copy is kept";
+        EXPECT_EQ(filesHere(), before);
+        sqlite3_close(other);
+    }
+    EXPECT_EQ(rowsIn(path("KL5500.mdb")), 1199);
 }

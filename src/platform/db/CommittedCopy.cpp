@@ -1,0 +1,207 @@
+#include "platform/db/CommittedCopy.h"
+
+#include "platform/db/DbErrors.h"
+#include "platform/db/SqliteErrors.h"
+#include "platform/jetsql/TextCompare.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kl::db {
+
+namespace {
+
+// The file header's write and read versions: 2 in WAL mode, 1 with a
+// rollback journal.
+constexpr int kFormatVersions = 18;
+constexpr char kWal = 2;
+constexpr char kRollbackJournal = 1;
+
+// Pages are read and written a buffer at a time.
+constexpr qint64 kBufferBytes = 1 << 20;
+
+class Connection {
+public:
+    Connection(const QString& path, int flags, const QString& shownAs) {
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            raiseDbError(dberr::CannotOpenFile, shownAs);
+        }
+        sqlite3_extended_result_codes(db_, 1);
+    }
+    ~Connection() { sqlite3_close_v2(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    sqlite3* get() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// SQLite's refusal to read `source`: a damaged file is 3049, as the engine
+// tells it; the others (not a database, busy, the disk) as any statement's.
+[[noreturn]] void raiseReading(sqlite3* db, int rc, const QString& source) {
+    if ((rc & 0xff) == SQLITE_CORRUPT) raiseDbError(dberr::CorruptDatabase, source);
+    throwSqlite(db, rc);
+}
+
+void run(sqlite3* db, const char* sql, const QString& source) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        raiseReading(db, sqlite3_extended_errcode(db), source);
+}
+
+// The first value of a statement's first row, as text.
+QByteArray firstValue(sqlite3* db, const char* sql, const QString& source) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    QByteArray value;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+        value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        raiseReading(db, sqlite3_extended_errcode(db), source);
+    return value;
+}
+
+// A new file written from the start; a failed write is told by its cause.
+class NewFile {
+public:
+    NewFile(const QString& path, const QString& shownAs)
+        : fd_(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+          shownAs_(shownAs) {
+        if (fd_ < 0) raiseFileError(errno, shownAs_);
+    }
+    ~NewFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    void write(const char* bytes, qint64 size) {
+        for (qint64 put = 0; put < size;) {
+            const ssize_t n = ::write(fd_, bytes + put, size_t(size - put));
+            if (n < 0 && errno == EINTR) continue;
+            // A write that stores nothing without an error has no room.
+            if (n <= 0) raiseFileError(n < 0 ? errno : ENOSPC, shownAs_);
+            put += n;
+        }
+    }
+    void close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) raiseFileError(errno, shownAs_);
+    }
+
+private:
+    int fd_;
+    QString shownAs_;
+};
+
+// The pages of a file in rollback-journal mode, read through the
+// connection's own handle of the file under its read transaction, which
+// holds SQLite's shared lock.
+void copyPages(sqlite3* from, const QString& source, const QString& destination, const QString& shownAs) {
+    const qint64 pageSize = firstValue(from, "PRAGMA page_size", source).toLongLong();
+    const qint64 pages = firstValue(from, "PRAGMA page_count", source).toLongLong();
+    // An empty file is a database without a page: nothing of ours.
+    if (pages <= 0 || pageSize <= 0) raiseDbError(dberr::CorruptDatabase, source);
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(from, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        raiseDbError(dberr::CannotOpenFile, source);
+    const qint64 total = pages * pageSize;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) raiseDbError(dberr::DiskError);
+    // SQLite counts a last page cut short as a whole one.
+    if (size < total) raiseDbError(dberr::CorruptDatabase, source);
+    const qint64 chunk = std::max(pageSize, kBufferBytes / pageSize * pageSize);
+    // Left as it is allocated: every byte written is one read first.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(chunk));
+    NewFile out(destination, shownAs);
+    for (qint64 at = 0; at < total; at += chunk) {
+        const qint64 n = std::min(chunk, total - at);
+        const int rc = file->pMethods->xRead(file, buffer.get(), int(n), at);
+        if (rc == SQLITE_IOERR_SHORT_READ) raiseDbError(dberr::CorruptDatabase, source);
+        if (rc != SQLITE_OK) raiseDbError(dberr::DiskError);
+        // A file marked for WAL mode with no -wal file beside it is read as
+        // a rollback-journal one: so is its copy.
+        if (at == 0 && buffer[kFormatVersions] == kWal) {
+            buffer[kFormatVersions] = kRollbackJournal;
+            buffer[kFormatVersions + 1] = kRollbackJournal;
+        }
+        out.write(buffer.get(), n);
+    }
+    out.close();
+}
+
+// SQLite's failure to write the copy `to`, told by its cause.
+[[noreturn]] void raiseWriting(sqlite3* to, int rc, const QString& shownAs) {
+    if ((rc & 0xff) == SQLITE_FULL) raiseDbError(dberr::DiskFull);
+    int systemError = 0;
+    sqlite3_file_control(to, "main", SQLITE_FCNTL_LAST_ERRNO, &systemError);
+    if (systemError != 0) raiseFileError(systemError, shownAs);
+    throwSqlite(to, rc);
+}
+
+// A file in WAL mode through SQLite's backup, which reads the commits still
+// in the -wal file under the read transaction open on `from`; the copy is
+// then put in rollback-journal mode, which leaves no -wal or -shm file.
+void copyThroughBackup(sqlite3* from, const QString& source, const QString& destination, const QString& shownAs) {
+    const Connection to(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, shownAs);
+    // The copy is flushed to the disk once whole, when it is put in place.
+    if (const int rc = sqlite3_exec(to.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        raiseWriting(to.get(), sqlite3_extended_errcode(to.get()), shownAs);
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from, "main");
+    if (!backup) raiseWriting(to.get(), sqlite3_extended_errcode(to.get()), shownAs);
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        const int written = sqlite3_extended_errcode(to.get());
+        if (written != SQLITE_OK) raiseWriting(to.get(), written, shownAs);
+        raiseReading(from, rc, source);
+    }
+    if (sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        raiseWriting(to.get(), sqlite3_extended_errcode(to.get()), shownAs);
+}
+
+}  // namespace
+
+void copyCommittedState(const QString& source, const QString& destination, const QString& shownAs) {
+    const Connection from(source, SQLITE_OPEN_READONLY, source);
+    // The read transaction: SQLite's shared lock on a rollback-journal file,
+    // a snapshot that no checkpoint passes on a WAL one. Reading the schema
+    // cookie reads the header, which refuses a file that is not a database
+    // or that has fewer pages than the header counts.
+    run(from.get(), "BEGIN", source);
+    run(from.get(), "PRAGMA schema_version", source);
+    if (firstValue(from.get(), "PRAGMA journal_mode", source) == "wal")
+        copyThroughBackup(from.get(), source, destination, shownAs);
+    else
+        copyPages(from.get(), source, destination, shownAs);
+    run(from.get(), "COMMIT", source);
+}
+
+void checkWhole(const QString& path, const QString& shownAs) {
+    const Connection db(path, SQLITE_OPEN_READONLY, shownAs);
+    // Text columns and their indexes are in the engine's letter-case-blind
+    // order: the schema names it.
+    jet::registerCollation(db.get());
+    sqlite3_stmt* st = nullptr;
+    bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+                 sqlite3_step(st) == SQLITE_ROW;
+    whole = whole && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    // Whatever stops the check (a page that is not one, a file that is not a
+    // database any more) is damage.
+    if (!whole) raiseDbError(dberr::CorruptDatabase, shownAs);
+}
+
+}  // namespace kl::db

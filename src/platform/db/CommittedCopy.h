@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace kl::db {
+
+// Writes into the new file `destination` every committed transaction of the
+// database `source`, read through SQLite under one read transaction of its
+// own, which no writer can commit past: a file in rollback-journal mode page
+// for page through SQLite's own handle of the file (a handle of ours,
+// closed again, would let go of every lock this process's connections hold
+// on it), a file in WAL mode through SQLite's backup, with the commits that
+// are still in its -wal file. The copy is in rollback-journal mode, one file
+// with nothing beside it. Does not flush it to the disk.
+//
+// 3049 (naming `source`) for a source that is not whole where it is read:
+// empty, shorter than its pages, damaged; 3343 for a file that is not a
+// database; 3356 while a writer holds it. A failed write is told by its
+// cause (3026 when the disk has no room, 3043 for a disk error, 3051 naming
+// `shownAs` when the file cannot be created).
+void copyCommittedState(const QString& source, const QString& destination, const QString& shownAs);
+
+// Reads every page of the database file `path` and walks its trees
+// (SQLite's quick check): 3049 naming `shownAs` when it is damaged.
+void checkWhole(const QString& path, const QString& shownAs);
+
+}  // namespace kl::db
