@@ -159,9 +159,7 @@ void DbCore::configure() {
 
 void DbCore::close() {
     if (!db_) return;
-    // The header as the connection leaves it, the file's times once it is
-    // closed.
-    const QByteArray header = catalogueIsTheFiles() ? fileHeader(db_) : QByteArray();
+    QByteArray file = identityToLeave();
     schemaChanged();
     dataVersion_.reset();
     versionKnown_ = false;
@@ -174,7 +172,7 @@ void DbCore::close() {
     attachedLocks_.clear();
     transactionDepth_ = 0;
     kept_.reset();
-    if (QByteArray file = fileIdentity(path_, header); !file.isEmpty()) {
+    if (!file.isEmpty()) {
         kept_ = KeptCatalogue{catalog_, std::move(file)};
         leaveCatalogue(path_, *kept_);
     } else {
@@ -196,13 +194,26 @@ void DbCore::readCatalogue(const KeptCatalogue* kept) {
     catalogueAsRead_ = true;
 }
 
-bool DbCore::catalogueIsTheFiles() {
-    if (!catalogueAsRead_ || transactionDepth_ != 0 || !sqlite3_get_autocommit(db_)) return false;
+QByteArray DbCore::identityToLeave() {
+    if (!catalogueAsRead_ || transactionDepth_ != 0 || !sqlite3_get_autocommit(db_)) return {};
+    // A closing handle waits for nobody: while another connection commits,
+    // it leaves nothing.
+    sqlite3_busy_timeout(db_, 0);
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return {};
+    QByteArray identity;
     try {
-        return versionNow() == versionAtRead_;
+        // The version check starts the read transaction; no other
+        // connection commits until it ends, so the header and the times
+        // read then are those of the file the check vouches for.
+        if (versionNow() == versionAtRead_) {
+            runBeforeCloseIdentity();
+            identity = fileIdentity(path_, fileHeader(db_));
+        }
     } catch (const AppError&) {
-        return false;
+        identity.clear();
     }
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    return identity;
 }
 
 quint64 DbCore::versionNow() {

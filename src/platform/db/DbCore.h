@@ -163,9 +163,12 @@ private:
     // The catalogue as the file holds it now (read, or taken over from
     // `kept` when the file is still the one it was kept from).
     void readCatalogue(const KeptCatalogue* kept = nullptr);
-    // Whether the catalogue in memory is the file's as committed, with no
-    // other connection's commit since it was read.
-    bool catalogueIsTheFiles();
+    // The file's identity (fileIdentity()) to leave the catalogue under at
+    // the close, taken with the check that the catalogue in memory is the
+    // file's as committed (no other connection's commit since it was read)
+    // in one read transaction; empty when it is not, or when the file is
+    // being written by another connection.
+    QByteArray identityToLeave();
     quint64 versionNow();
     // Runs the statement that opens (`opening`) or ends the transaction of
     // depth `level` (0: BEGIN and COMMIT, else a savepoint's), prepared once

@@ -43,6 +43,11 @@ void eraseFile(std::vector<std::pair<QString, KeptCatalogue>>& files, const QStr
                 files.end());
 }
 
+std::function<void()>& beforeCloseIdentity() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void append(QByteArray& out, qint64 value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
 
 }  // namespace
@@ -67,6 +72,12 @@ std::optional<KeptCatalogue> catalogueLeftFor(const QString& path) {
     for (const auto& [file, kept] : l.files)
         if (file == path) return kept;
     return std::nullopt;
+}
+
+void setBeforeCloseIdentity(std::function<void()> hook) { beforeCloseIdentity() = std::move(hook); }
+
+void runBeforeCloseIdentity() {
+    if (beforeCloseIdentity()) beforeCloseIdentity()();
 }
 
 QByteArray fileHeader(sqlite3* db) {

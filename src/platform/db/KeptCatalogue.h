@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -45,5 +46,12 @@ QByteArray fileHeader(sqlite3* db);
 // change times, with its `header`. Empty, matching nothing, when the header
 // is empty or the file cannot be reached.
 QByteArray fileIdentity(const QString& path, const QByteArray& header);
+
+// Test-only: `hook` runs at every close of a handle that leaves its
+// catalogue, between the check that no other connection committed since the
+// catalogue was read and the reading of the file's identity (an empty one
+// ends it). Not thread-safe.
+void setBeforeCloseIdentity(std::function<void()> hook);
+void runBeforeCloseIdentity();
 
 }  // namespace kl::db
