@@ -7,7 +7,8 @@
 // and a grid whose
 // amount columns lie beyond its visible width. The window tests run it over
 // every window as its design leaves it, the walk of commands over every
-// window it opens, as the sample's data fills it.
+// window it opens, as the sample's data fills it; the walks look at every
+// message and input box they answer as it is shown (cutText).
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,6 +30,11 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -309,6 +315,69 @@ inline QStringList blankButtons(const QWidget& window, const Shown& shown) {
             continue;
         if (button->text().trimmed().isEmpty() && button->icon().isNull())
             faults << QStringLiteral("%1 shows neither a caption nor a picture").arg(button->objectName());
+    }
+    return faults;
+}
+
+// The text of a box's label (a message box's text, an input box's prompt)
+// as the display shows it: every line the label lays it out in within the
+// label's width, the lines within its height, the label within the box and
+// the box on its screen's free area. The box is drawn first, so that the
+// label lays its text out as it paints it (a label that can be selected
+// paints a text document of its own, else the style draws it). None for a
+// text shown whole.
+inline QStringList cutText(const QLabel& label, QWidget& box) {
+    QStringList faults;
+    if (label.text().isEmpty() || !label.isVisibleTo(&box)) return faults;
+    box.grab();
+    QRect area = label.contentsRect();
+    area.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const auto cut = [&faults](const QString& line, double width, int room) {
+        // One pass: the line may hold a "%2" of its own (an address).
+        faults << QStringLiteral("the line \"%1\" needs %2 px, the text has %3")
+                      .arg(line.trimmed(), QString::number(qCeil(width)), QString::number(room));
+    };
+    double height = 0;
+    if (const auto* document = label.findChild<QTextDocument*>()) {
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                if (line.naturalTextWidth() > area.width() + 0.5)
+                    cut(block.text().mid(line.textStart(), line.textLength()), line.naturalTextWidth(), area.width());
+            }
+        }
+        height = document->size().height();
+    } else {
+        const QFontMetrics metrics(label.font());
+        const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
+        for (const QString& line : label.text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            const QRect drawn = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, line);
+            if (drawn.width() > area.width()) cut(line, drawn.width(), area.width());
+        }
+        height = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, label.text()).height();
+    }
+    if (height > area.height() + 0.5)
+        faults << QStringLiteral("the text needs %1 px of height, it has %2").arg(qCeil(height)).arg(area.height());
+    const QRect inBox(label.mapTo(&box, QPoint(0, 0)), label.size());
+    if (!box.rect().contains(inBox))
+        faults << QStringLiteral("the text (%1,%2 %3x%4) runs out of the box (%5x%6)")
+                      .arg(inBox.x())
+                      .arg(inBox.y())
+                      .arg(inBox.width())
+                      .arg(inBox.height())
+                      .arg(box.width())
+                      .arg(box.height());
+    if (const QScreen* screen = box.screen(); screen && !screen->availableGeometry().contains(box.frameGeometry())) {
+        const QRect frame = box.frameGeometry();
+        const QRect free = screen->availableGeometry();
+        faults << QStringLiteral("the box (%1,%2 %3x%4) runs off the screen (%5x%6)")
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(free.width())
+                      .arg(free.height());
     }
     return faults;
 }

@@ -93,6 +93,7 @@
 // KL_SCRIPTED_LIMIT: the seconds after which a program that no step ended
 // is stopped (60 unless given).
 
+#include "LayoutFaults.h"
 #include "Screen.h"
 #include "Walk.h"
 
@@ -147,6 +148,9 @@ public:
     }
     bool available() const override { return false; }
 };
+
+// A box whose text was cut was met.
+bool g_cutText = false;
 
 bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
@@ -672,6 +676,7 @@ private:
         if (answered_ == &box) return;  // answered: its click is on its way
         answered_ = &box;
         say(QStringLiteral("box \"%1\": %2").arg(box.windowTitle(), box.text().simplified()));
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) tellCutText(*label, box);
         QAbstractButton* choice = box.defaultButton();
         if (box.windowTitle() == QStringLiteral("Chiudere l'applicativo?")) {
             for (QAbstractButton* b : box.buttons())
@@ -686,6 +691,18 @@ private:
         if (choice) clickLater(choice);
     }
 
+    // A box whose text the display cuts is told ("layout of the box: ..."),
+    // and the program then ends with exit code 4, so that every walk that
+    // meets it fails.
+    static void tellCutText(const QLabel& label, QWidget& box) {
+        const QStringList faults = layout_faults::cutText(label, box);
+        for (const QString& fault : faults)
+            say(QStringLiteral("box \"%1\": layout of the box: %2").arg(box.windowTitle(), fault));
+        if (faults.isEmpty() || g_cutText) return;
+        g_cutText = true;
+        std::atexit([] { std::_Exit(4); });
+    }
+
     // An input box gets the walk's answer, else nothing.
     void typeAnswer(QInputDialog& input) {
         if (typed_ == &input) return;
@@ -695,6 +712,8 @@ private:
         const bool database = input.windowTitle() == QLatin1String("Scelta DB Produzione o test");
         const QString text = script_ == u"giro" ? walk_.answer() : database ? QStringLiteral("P") : QString();
         say(QStringLiteral("input \"%1\": %2").arg(input.windowTitle(), input.labelText().simplified()));
+        for (const QLabel* label : input.findChildren<QLabel*>())
+            if (label->text() == input.labelText()) tellCutText(*label, input);
         say(QStringLiteral("typed: %1").arg(text));
         input.setTextValue(text);
         QTimer::singleShot(0, &input, &QDialog::accept);

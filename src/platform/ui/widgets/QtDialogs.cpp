@@ -4,6 +4,7 @@
 #include "platform/ui/FileFilter.h"
 #include "platform/ui/widgets/ItalianFileList.h"
 #include "platform/ui/widgets/TextViewer.h"
+#include "platform/ui/widgets/WholeTextMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QStyle>
 #include <QTreeView>
 
@@ -86,30 +85,13 @@ QString QtDialogs::buttonText(Answer answer) {
     return {};
 }
 
-// The box breaks its text at spaces only: a word wider than the text's
-// room (an address, a file path) would be cut at the box's edge. The text
-// gets the room of its widest word, up to what the screen leaves beside
-// the icon and the box's margins.
-static void roomForTheWidestWord(QMessageBox& box, const QString& text) {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label) return;
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() - 120 : widest;
-    label->setMinimumWidth(std::min(widest, room));
-}
-
 std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest& request, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
+    // Sized to show its whole text (WholeTextMessageBox.h).
+    auto box = std::make_unique<WholeTextMessageBox>(parent);
     box->setWindowTitle(request.shownTitle());
     box->setText(request.text);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(qtIcon(request.icon));
-    roomForTheWidestWord(*box, request.text);
 
     const Answer preferred = defaultAnswer(request);
     // One role for every button keeps them in the original's order.

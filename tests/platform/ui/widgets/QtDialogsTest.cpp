@@ -2,6 +2,8 @@
 
 #include "platform/ui/widgets/ItalianDialogTexts.h"
 
+#include "app/scripted/LayoutFaults.h"
+
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QDir>
@@ -77,19 +79,127 @@ TEST(QtMessageBoxLook, IconTitleAndTextAreTheRequests) {
     }
 }
 
-// A line too long to break at a space (an address) is shown whole: the box
-// grows to hold it, up to the screen's width.
-TEST(QtMessageBoxLook, AnAddressTooLongToBreakIsShownWhole) {
+struct TextCase {
+    const char* what;
+    QString text;
+    int style;
+};
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+std::vector<TextCase> textCases() {
     const QString address =
-        "http://127.0.0.1:40123/dud/procedure-sw/KL5500/serKL5500_RichiestaAssistenza.jsp?operatore=A417&pratica=1234";
-    auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle("Aprire con un browser l'indirizzo:\r\n" + address,
-                                                                    vbExclamation, QString("Titolo")));
-    box->show();
-    QApplication::processEvents();
-    const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_TRUE(label);
-    EXPECT_GE(label->contentsRect().width(), QFontMetrics(label->font()).horizontalAdvance(address));
-    EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+        "http://127.0.0.1:40123/cgi-bin/fp/upload/form_allegato_bin_upload.cgi?fr=ufficio%40ente."
+        "example&su=Richiesta%20di%20assistenza%20KL5500&g=A&c=417&d=ENTE%20DI%20FORMAZIONE%20"
+        "PROFESSIONALE%20VALDORNA&cp=&so=Debian%20GNU%2FLinux%2012&ie=&mem=8000&tel=&rif=&prb="
+        "&ap=KL5500&file=%2Fhome%2Futente%2FKL5500%2FKL5500_29-12-2026_A417-000001.zip";
+    return {
+        {"a start-up notice",
+         QStringList{"La tabella realtiva ai 'Centri di Costo' non è aggiornata.",
+                     "Il codice conteggio della spesa 35.6 non è aggiornato.",
+                     "Occorre eseguire l'aggiornamento delle tabelle di decodifica.",
+                     "La funzione è accessibile dal menù principale."}
+             .join(kCrLf),
+         vbInformation},
+        {"a two-line question",
+         "Confermando l'operazione verrà eseguito lo scarico della data di sistema del Server della Regione "
+         "Valdorna." +
+             kCrLf + "Assicurarsi che la connessione ad Internet sia attiva. Proseguire?",
+         vbYesNo | vbInformation},
+        {"a question with a path",
+         "Il file /home/utente/KL5500/Stampe/Rendiconto finale/StampaR1_2009_1234_definitivo.pdf esiste già. "
+         "Sostituirlo ?",
+         vbYesNo + vbQuestion + vbDefaultButton2},
+        {"a ten-line warning",
+         QStringList{"Proseguendo in questa operazione i dati di Consuntivo",
+                     "della pratica 2009/1234 eventualmente presenti nelle basi dati locali,",
+                     "ivi comprese le quote parte presenti nella base dati di VX7310,",
+                     "dovranno essere rimossi per poter essere 'allineati'.",
+                     "(verranno create copie di backup dei file KL5500.mdb e TenutaDoc.mdb",
+                     "in modo da poterle ripristinare in caso di anomalia.",
+                     "Si fa presente che in questa fase nessun altro utente deve essere connesso alla base dati di "
+                     "VX7310.",
+                     "", "Tutti i dati scaricati sostituiranno quelli presenti.", "Proseguire?"}
+             .join(kCrLf),
+         vbYesNo},
+        {"a long paragraph",
+         "Operazione ultimata con successo." + kCrLf + kCrLf +
+             "IMPORTANTE: solo la ricezione della e-mail di conferma da parte della Regione Valdorna garantisce che "
+             "la trasmissione è avvenuta in modo completo e corretto." +
+             kCrLf +
+             "Se non si riceve, nel giro di un giorno, l'e-mail di conferma, e l'indirizzo specificato è corretto, "
+             "la Regione Valdorna potrebbe non avere ricevuto i dati." +
+             kCrLf + "In questo caso è necessario ripetere la trasmissione.",
+         vbInformation},
+        {"an error",
+         "Errore\r\n3163 - Il campo è troppo piccolo per accettare la quantità di dati che si è tentato "
+         "di aggiungere.",
+         vbCritical},
+        {"an address longer than the screen",
+         "Non è stato possibile aprire un browser con il modulo di richiesta di assistenza." + kCrLf +
+             "Aprire con un browser l'indirizzo:" + kCrLf + address + kCrLf +
+             "e allegare alla richiesta l'archivio delle basi dati:" + kCrLf +
+             "/home/utente/KL5500/KL5500_29-12-2026_A417-000001.zip",
+         vbExclamation},
+        {"a short word", "Fine.", 0},
+    };
+}
+
+// Every box shows its whole text, as wide as its lines need: no line cut
+// at the box's edge, no line lost at its top or bottom, and the box on the
+// screen; a line wider than the screen allows is broken, a word too
+// long to break at a space (an address) too. The box keeps the request's
+// text as it is (an address is copied from it into a browser).
+TEST(QtMessageBoxLook, EveryTextIsShownWhole) {
+    for (const TextCase& c : textCases()) {
+        SCOPED_TRACE(c.what);
+        auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle(c.text, c.style, QString("Titolo")));
+        box->show();
+        QApplication::processEvents();
+        const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(box->text(), c.text);
+        const QStringList faults = layout_faults::cutText(*label, *box);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+        // A box whose lines fit on the screen shows each on a line of its
+        // own, as the request breaks them.
+        const QRect free = box->screen()->availableGeometry();
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : c.text.split(kCrLf)) widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest + box->width() - label->width() <= free.width() * 5 / 8) {
+            EXPECT_GE(label->contentsRect().width(), widest) << widest;
+        }
+        EXPECT_LE(box->frameGeometry().width(), free.width());
+        box->hide();
+    }
+}
+
+// The check itself: a label too narrow or too low for its text is told,
+// whether it paints a text document of its own (selectable) or the style
+// draws its text.
+TEST(QtMessageBoxLook, ACutTextIsTold) {
+    const QString text = textCases().front().text;
+    for (const Qt::TextInteractionFlags flags : {Qt::TextSelectableByMouse, Qt::NoTextInteraction}) {
+        SCOPED_TRACE(int(flags));
+        QWidget box;
+        box.resize(700, 300);
+        QLabel label(text, &box);
+        label.setTextFormat(Qt::PlainText);
+        label.setTextInteractionFlags(flags);
+        box.show();
+        label.setGeometry(10, 10, 600, 200);
+        EXPECT_TRUE(layout_faults::cutText(label, box).isEmpty())
+            << qPrintable(layout_faults::cutText(label, box).join('\n'));
+        label.setGeometry(10, 10, 200, 200);
+        EXPECT_EQ(layout_faults::cutText(label, box).filter("La tabella realtiva").size(), 1)
+            << qPrintable(layout_faults::cutText(label, box).join('\n'));
+        label.setGeometry(10, 10, 600, 30);
+        EXPECT_EQ(layout_faults::cutText(label, box).filter("px of height").size(), 1)
+            << qPrintable(layout_faults::cutText(label, box).join('\n'));
+        label.setGeometry(10, 10, 750, 200);
+        EXPECT_EQ(layout_faults::cutText(label, box).filter("runs out of the box").size(), 1);
+    }
 }
 
 // Presses a key in the modal dialog once it is up.
