@@ -26,8 +26,8 @@ std::optional<bool> decidi(const QString& tipoAttivita, bool secondaVersione) {
     const bool strutturaS = g_StrutturaProgetto == QLatin1String("S");
     const bool l2 = secondaVersione && !strutturaS && DirettivaL2OperazioniP();
     if (tipoAttivita == QLatin1String("P") && (strutturaS || l2)) return std::nullopt;
-    if (tipoAttivita == QLatin1String("C")) return !strutturaS;
-    if (tipoAttivita == QLatin1String("P")) return true;
+    if (tipoAttivita == QLatin1String("C") || tipoAttivita == QLatin1String("P"))
+        return MaturatoContaAccorpati(tipoAttivita);
     if (tipoAttivita == QLatin1String("I") && !l2) return false;
     kl::MsgBox(QStringLiteral("ANOMALIA: tipo attività ") + tipoAttivita +
                    QStringLiteral(" non riconosciuto. Contattare il servizio di assistenza V.M.T. riportando questo "
@@ -57,6 +57,11 @@ double maturato(Calcolatore calcolatore, bool secondaVersione, qint32 idAttivita
 }  // namespace maturato_dispatch_detail
 
 using namespace maturato_dispatch_detail;
+
+bool MaturatoContaAccorpati(const QString& TipoAttivita) {
+    return g_StrutturaProgetto == QLatin1String("N") &&
+           (TipoAttivita == QLatin1String("C") || TipoAttivita == QLatin1String("P"));
+}
 
 double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
                               const QString& TipoAttivita, const LettureChiusura* letture) {

@@ -21,6 +21,13 @@ class LettureChiusura;
 // An empty calculator result (a product with an empty stored value) cannot
 // be turned into a number and fails with 94.
 
+// Whether the maturato of an activity of type TipoAttivita counts, beside
+// its own declared rows, those of the courses merged into it (ProgrAccorp
+// above 0, IdCorsoPrincipale the activity): "P" and "C" under structure
+// "N", as the table above says. A merged course's amounts are then in its
+// principal's, and a sum over the dossier that takes both counts them twice.
+bool MaturatoContaAccorpati(const QString& TipoAttivita);
+
 // On the final tables. Traps every failure, its own or the calculator's:
 // shows the error number immediately followed by its description (OK
 // button, the program's title) and returns 0; in the "DEBUG" run mode the

@@ -16,6 +16,11 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 
+#include <QSet>
+
+#include <optional>
+#include <vector>
+
 using namespace partial_maturati_detail;
 using calc_work_tables::NomeTabella;
 using calc_work_tables::ricreaDaModello;
@@ -24,6 +29,38 @@ namespace recognised_maturati_detail {
 
 const QString kTitoloMancante = QStringLiteral("Calcolo maturati sulle macrovoci di spesa a rendiconto");
 const QString kRideterminati = QStringLiteral("TblRideterminatiParziali");
+
+struct CorsoRideterminato {
+    qint32 idAttivita = 0;
+    bool principale = false;  // ProgrAccorp 0
+    bool accorpato = false;   // ProgrAccorp above 0
+    qint32 corsoPrincipale = 0;
+    QString tipoAttivita;
+};
+
+// The dossier's reported courses, read at once.
+std::vector<CorsoRideterminato> corsiRideterminati() {
+    const auto rs = snapshotLocale(
+        QStringLiteral(
+            "SELECT IdAttivita, ProgrAccorp, IdCorsoPrincipale, TipoAttivita FROM Corsi WHERE NumPratica = ") +
+        sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto +
+        QStringLiteral(" ORDER BY IdAttivita"));
+    std::vector<CorsoRideterminato> corsi;
+    for (; !rs->eof(); rs->moveNext()) {
+        CorsoRideterminato c;
+        c.idAttivita = kl::CLng(rs->field(u"IdAttivita"));
+        const kl::Variant progrAccorp = rs->field(u"ProgrAccorp");
+        c.principale = !progrAccorp.isNull() && kl::CDbl(progrAccorp) == 0;
+        c.accorpato = !progrAccorp.isNull() && kl::CDbl(progrAccorp) > 0;
+        const kl::Variant principale = rs->field(u"IdCorsoPrincipale");
+        c.corsoPrincipale = principale.isNull() ? 0 : kl::CLng(principale);
+        const kl::Variant tipo = rs->field(u"TipoAttivita");
+        c.tipoAttivita = tipo.isNull() ? QString() : kl::CStr(tipo);
+        corsi.push_back(c);
+    }
+    rs->close();
+    return corsi;
+}
 
 }  // namespace recognised_maturati_detail
 
@@ -73,20 +110,25 @@ void CaricaRideterminatiParziali() {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     ricreaDaModello(db, kRideterminati, QStringLiteral("TblMaturatiParziali"), NomeTabella::IgnoraMaiuscole);
-    const auto corsi = snapshotLocale(QStringLiteral("SELECT IdAttivita, ProgrAccorp FROM Corsi WHERE NumPratica = ") +
-                                      sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita IN ") +
-                                      g_TipoAttRendiconto + QStringLiteral(" ORDER BY IdAttivita"));
-    for (; !corsi->eof(); corsi->moveNext()) {
-        const qint32 idAttivita = kl::CLng(corsi->field(u"IdAttivita"));
-        const kl::Variant progrAccorp = corsi->field(u"ProgrAccorp");
-        const bool principale = !progrAccorp.isNull() && kl::CDbl(progrAccorp) == 0;
-        if (principale && DirettivaL2OperazioniP()) {
-            g_IdAttivita = idAttivita;
+    const std::vector<CorsoRideterminato> corsi = corsiRideterminati();
+    std::optional<bool> pianiL2;
+    const auto pianoL2 = [&](const CorsoRideterminato& c) {
+        if (!c.principale) return false;
+        if (!pianiL2) pianiL2 = DirettivaL2OperazioniP();
+        return *pianiL2;
+    };
+    // The courses whose own rows hold the amounts of the courses merged
+    // into them: those merged courses add no rows of their own.
+    QSet<qint32> conAccorpati;
+    for (const CorsoRideterminato& c : corsi)
+        if (!pianoL2(c) && MaturatoContaAccorpati(c.tipoAttivita)) conAccorpati.insert(c.idAttivita);
+    for (const CorsoRideterminato& c : corsi) {
+        if (pianoL2(c)) {
+            g_IdAttivita = c.idAttivita;
             CaricaMaturatiParziali_P82();
-        } else {
-            ScriviRecordTblRideterminatiParziali(idAttivita);
+        } else if (!(c.accorpato && c.corsoPrincipale != c.idAttivita && conAccorpati.contains(c.corsoPrincipale))) {
+            ScriviRecordTblRideterminatiParziali(c.idAttivita);
         }
     }
-    corsi->close();
     transazione.commit();
 }

@@ -38,7 +38,11 @@ bool ScriviRecordTblRideterminatiParziali(qint32 IdAttivita);
 // (DirettivaL2OperazioniP), an activity whose ProgrAccorp is 0 becomes
 // g_IdAttivita and its plan loader CaricaMaturatiParziali_P82 rebuilds
 // TblMaturatiParziali, adding nothing here; every other activity (Null
-// ProgrAccorp included) goes through ScriviRecordTblRideterminatiParziali.
+// ProgrAccorp included) goes through ScriviRecordTblRideterminatiParziali,
+// except a course merged into another of the run (ProgrAccorp above 0,
+// IdCorsoPrincipale that course) whose maturato counts its merged courses
+// (MaturatoContaAccorpati): its amounts are in its principal's rows, and the
+// dossier's totals count it once, as the maturati list does.
 // The loaders' answers are ignored: a missing mapping does not stop the
 // other activities. The whole run is one transaction; its own errors
 // (recreating the table, reading the activities) roll it back and reach the

@@ -146,6 +146,22 @@ TEST_F(ReDeterminedMaturatiTest, EveryReportedCourseAddsItsClosingMaturato) {
     EXPECT_EQ(rideterminati().size(), 5);
 }
 
+// Under structure "N" a course's closing maturato counts its merged
+// courses' items: a merged course whose principal is a reported course of
+// the dossier adds no rows of its own, so that the dossier's totals count it
+// once; one whose principal is not among them keeps its own.
+TEST_F(ReDeterminedMaturatiTest, UnderStructureNAMergedCourseCountsOnlyInItsPrincipalsRows) {
+    g_StrutturaProgetto = "N";
+    CaricaRideterminatiParziali();
+    // 30.1 (code 1): Euro 10 x (12 trainees x 200 hours + the merged
+    // course's 5 x 100).
+    EXPECT_EQ(rideterminati(), (QStringList{"3001|30|1|11|1|29000", "3001|30|4|11|1|1234,5678", "3001|30|5|11|1|3600",
+                                            "3001|30|6|12|1|300"}));
+    sql("UPDATE Corsi SET IdCorsoPrincipale = 3100 WHERE IdAttivita = 3002");
+    CaricaRideterminatiParziali();
+    EXPECT_EQ(rideterminati(), kCorso3001 + QStringList{"3002|30|1|11|1|5000"});
+}
+
 TEST_F(ReDeterminedMaturatiTest, AMissingMappingStopsOnlyItsCourse) {
     togliMappa(5);
     dialogs.expectMessage(messaggioMacrovociMancanti("3001"))

@@ -7,7 +7,20 @@
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
 
+#include "core/CentsTolerance.h"
+#include "core/ReportPrinting.h"
 #include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "platform/report/ReportControl.h"
+#include "r1print/control/MaturatiPrint.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <ostream>
 
@@ -100,6 +113,74 @@ TEST_F(ConsuntivoDeclarationData, TheRecordOfTheFixtureDossierWithTheAdministrat
                 << c << " " << v;
         EXPECT_EQ(dati.colonne[c].Totale, QString::fromUtf8(attese[c][3])) << c;
     }
+}
+
+// The print window's pointer, which the maturati list turns.
+class NessunaAttesa : public AttesaStampa {
+public:
+    void Clessidra(bool) override {}
+    void PannelloAttesa(bool) override {}
+};
+
+// The sample dossier with its final report complete, as the sample folder
+// of the auditor request holds it: the merged course 1002 keeps no
+// statement of its own, its principal 1001's closing maturato counts its
+// items (structure "N"). The closing maturato the declaration prints is the
+// dossier's figure of the maturati list, "Stampa Maturati", run first on the
+// same database: the merged course's amounts count once.
+TEST_F(ConsuntivoDeclarationData, TheClosingMaturatoIsTheMaturatiListsDossierTotal) {
+    dossier.addConfirmedClosingDeclarationsSample();
+    dossier.addConsuntivoReceiptsSample();
+    dossier.alignMacroItemsWithStatementsSample();
+    dossier.addCompleteFinalReportSample();
+    build();
+    g_StrutturaProgetto = "N";
+    g_PathApp = program.folder() + "/";
+    g_PathMdb = g_dbKL5500->name();
+    QDir().mkpath(program.folder() + "/resources/reports");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KL_REPORTS_DIR "/StampaRendMaturati.xml"),
+                            program.folder() + "/resources/reports/StampaRendMaturati.xml"));
+    struct Ripristino {
+        ~Ripristino() {
+            g_StrutturaProgetto.clear();
+            g_PathMdb.clear();
+            g_ParametriReport.clear();
+            g_StampaInCorso = false;
+        }
+    } ripristino;
+    const auto device = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter stampante(device);
+    kl::ReportControl crStampa;
+    NessunaAttesa attesa;
+    StampaMaturatiRideterminati(crStampa, attesa, OpzioniMaturatiStTrasm());
+    dialogs.verify();
+    ASSERT_TRUE(g_StampaInCorso);
+
+    // The list's general expenses (macro-items 11 and 4) of the dossier:
+    // the course with its merged course's items, 58,500.00, and the
+    // intervention, 2,400.00.
+    const auto generali =
+        g_dbKL5500->openRecordset("SELECT Sum(Tot_Spesa_Euro) FROM TblStMaturati WHERE Cod_Gruppo_M IN (11, 4)");
+    const double elenco = kl::CDbl(generali->field(0));
+    generali->close();
+    EXPECT_TRUE(entroCentesimi(elenco, 60900.00, 0)) << elenco;
+    QStringList parametri;
+    for (const ParametroReport& r : g_ParametriReport) parametri << r.Nome + "=" + r.Valore;
+    EXPECT_TRUE(parametri.contains("ImportoMV1=60.900,00 euro")) << parametri.join(", ").toStdString();
+
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const CellaImportoDichiarazione& chiusura = dati.colonne[1].voci[0];
+    EXPECT_EQ(chiusura.Etichetta, "Spese generali");
+    EXPECT_EQ(chiusura.Importo, kl::Format(elenco, "###,###,##0.00"));
+    EXPECT_TRUE(entroCentesimi(chiusura.ValoreVoce, elenco, 0)) << chiusura.ValoreVoce;
+    // It is within the approved budget of the column beside it.
+    EXPECT_EQ(dati.colonne[0].voci[0].Importo, "60.900,00");
+    // Each merged course's rows are its principal's: the table holds none
+    // of its own.
+    const auto accorpato =
+        g_dbKL5500->openRecordset("SELECT Count(*) FROM TblRideterminatiParziali WHERE IdAttivita = 1002");
+    EXPECT_EQ(kl::CLng(accorpato->field(0)), 0);
+    accorpato->close();
 }
 
 TEST_F(ConsuntivoDeclarationData, TheSeatsOwnDataWhenTheyAreAlsoTheAdministrations) {
