@@ -1,17 +1,11 @@
-#include "calc/PartialBudgets.h"
-
-#include "calc/MacroItemMaturati.h"
 #include "calc/PartialMaturati.h"
+
 #include "calc/PartialMaturatiSupport.h"
-#include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
-#include "platform/db/Database.h"
-#include "platform/db/DbConstants.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 
 using namespace partial_maturati_detail;
 
@@ -77,17 +71,4 @@ bool CaricaMaturatiParzialiAziende() {
     return caricaPreventivi({QStringLiteral("CaricaMaturatiParzialiAziende"),
                              QStringLiteral("TblMaturatiParzialiAziende"), QStringLiteral("Cdc_Ms_Azienda"),
                              kTitoloErrore, QString()});
-}
-
-void RicostruisciPreventiviMacrovoci(qint32 idAttivita) {
-    g_IdAttivita = idAttivita;
-    {
-        kl::Transaction ricarica(databaseAperto(g_dbKL5500));
-        g_dbKL5500->execute(QStringLiteral("DELETE * FROM TblMaturatiParziali WHERE IdAttivita = ") +
-                                QString::number(idAttivita),
-                            kl::FailOnError);
-        CaricaPreventiviParziali();
-        ricarica.commit();
-    }
-    CaricaMacrovoci580(idAttivita);
 }

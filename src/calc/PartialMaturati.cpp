@@ -10,6 +10,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbConstants.h"
 #include "platform/db/Transaction.h"
 
 using namespace partial_maturati_detail;
@@ -116,4 +117,18 @@ bool CaricaMaturatiParziali_P82() {
         erroreCaricamento(QStringLiteral("CaricaMaturatiParziali_P82"), kTitoloErrore, e);
         return false;
     }
+}
+
+bool RicaricaParziali(const std::function<bool()>& carica, TabellaParziali tabella) {
+    const QString nome = tabella == TabellaParziali::Attivita  ? QStringLiteral("TblMaturatiParzialiAttivita")
+                         : tabella == TabellaParziali::Aziende ? QStringLiteral("TblMaturatiParzialiAziende")
+                                                               : QStringLiteral("TblMaturatiParziali");
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    kl::Transaction ricarica(db);
+    db.execute(QStringLiteral("DELETE * FROM ") + nome + QStringLiteral(" WHERE IdAttivita = ") +
+                   QString::number(g_IdAttivita),
+               kl::FailOnError);
+    const bool fatto = carica();
+    ricarica.commit();
+    return fatto;
 }

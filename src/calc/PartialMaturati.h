@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class LettureChiusura;
 
 // Loaders of the scratch table TblMaturatiParziali: one row per spending
@@ -61,3 +63,15 @@ bool CaricaPreventiviParziali();
 // skipped and the load goes on.
 bool CaricaMaturatiParzialiAttivita();
 bool CaricaMaturatiParzialiAziende();
+
+// The tables the loaders write: TblMaturatiParziali and its two sisters.
+enum class TabellaParziali { Maturati, Attivita, Aziende };
+
+// A load for a reader that then sums the rows of g_IdAttivita: in one
+// transaction of KL5500.mdb the activity's rows of `tabella` are deleted,
+// then `carica` (a loader of that table, on g_IdAttivita) runs; its answer.
+// What earlier loads left for the activity (a print's, an earlier opening of
+// a window, a load that stopped half way) is never added in; other
+// activities' rows stay. The loader's own messages are shown as it shows
+// them; errors of the deletion reach the caller, the table unchanged.
+bool RicaricaParziali(const std::function<bool()>& carica, TabellaParziali tabella = TabellaParziali::Maturati);

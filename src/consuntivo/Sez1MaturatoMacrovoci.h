@@ -7,7 +7,8 @@
 #include <functional>
 
 // The public closing maturato of an activity by macro-item, from what
-// TblMaturatiParziali holds for it (the caller loads it first).
+// TblMaturatiParziali holds for it (the caller loads it first, afresh:
+// RicaricaParziali).
 struct MaturatoMacrovoci {
     struct Riga {
         QString descrizione;  // Descr_Breve of the macro-item

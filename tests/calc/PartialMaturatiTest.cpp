@@ -1,5 +1,4 @@
 #include "calc/MaturatoGridTable.h"
-#include "calc/PartialBudgets.h"
 #include "calc/PartialMaturati.h"
 
 #include "CalcFixture.h"
@@ -182,30 +181,38 @@ TEST_F(PartialMaturatiCurrentTest, APrincipalCourseCountedWithItsMergedCoursesUn
 
 namespace {
 
-class PartialBudgetsRebuildTest : public PartialMaturatiTest {
-protected:
-    QStringList maturati() {
-        return rows(
-            "SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati WHERE IdAttivita = 3001 ORDER BY "
-            "Cod_Gruppo_M, Cod_Spesa_M");
-    }
-};
+class PartialMaturatiReloadTest : public PartialMaturatiTest {};
 
-// The approved totals an R/1 print rebuilds for a course are the same at
-// every print: the course's earlier rows go first; other activities' rows
-// stay.
-TEST_F(PartialBudgetsRebuildTest, PrintingTwiceGivesTheSameApprovedTotals) {
+// A reader that sums one activity's rows loads them afresh: the activity's
+// rows left by an earlier load (a print's approved budget, the same load
+// run before) go first, whatever loader comes next; other activities'
+// rows stay. Into a sister table too.
+TEST_F(PartialMaturatiReloadTest, TheActivitysEarlierRowsGoFirst) {
     sql("INSERT INTO TblMaturatiParziali VALUES (4711, 1, 1, 1, 1, 9)");
-    g_IdAttivita = 77;
-    RicostruisciPreventiviMacrovoci(kCorso);
-    EXPECT_EQ(g_IdAttivita, kCorso);
-    const QStringList parzialiPrima = parziali();
-    const QStringList maturatiPrima = maturati();
-    EXPECT_EQ(maturatiPrima, (QStringList{"11|0|5000", "12|0|6000"}));
-    RicostruisciPreventiviMacrovoci(kCorso);
-    EXPECT_EQ(parziali(), parzialiPrima);
-    EXPECT_EQ(maturati(), maturatiPrima);
-    EXPECT_TRUE(parziali().contains("4711|1|1|1|1|9"));
+    ASSERT_TRUE(CaricaPreventiviParziali());
+    ASSERT_TRUE(CaricaMaturatiParziali());
+    EXPECT_TRUE(RicaricaParziali(CaricaMaturatiParziali));
+    const QStringList chiusura = parziali();
+    EXPECT_EQ(chiusura, (QStringList{"3001|30|1|11|1|24000", "3001|30|2|11|1|3600", "3001|30|4|11|1|1234,5678",
+                                     "3001|30|5|11|1|3600", "3001|30|6|12|1|300", "4711|1|1|1|1|9"}));
+    EXPECT_TRUE(RicaricaParziali(CaricaMaturatiParziali));
+    EXPECT_EQ(parziali(), chiusura);
+
+    // A load that stops on a missing mapping keeps only what it wrote.
+    togliMappa("CdC_Ms", 4);
+    dialogs.expectMessage(messaggioMacrovociMancanti("3001"))
+        .withTitle("Calcolo maturati sulle macrovoci di spesa a rendiconto")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(RicaricaParziali(CaricaMaturatiParziali));
+    dialogs.verify();
+    EXPECT_EQ(parziali(), (QStringList{"3001|30|1|11|1|24000", "3001|30|2|11|1|3600", "4711|1|1|1|1|9"}));
+
+    // The sister table's key would refuse the fresh rows behind stale ones.
+    ASSERT_TRUE(CaricaMaturatiParzialiAttivita());
+    const QStringList attivita = parziali("TblMaturatiParzialiAttivita");
+    sql("UPDATE TblMaturatiParzialiAttivita SET Tot_Spesa = 1");
+    EXPECT_TRUE(RicaricaParziali(CaricaMaturatiParzialiAttivita, TabellaParziali::Attivita));
+    EXPECT_EQ(parziali("TblMaturatiParzialiAttivita"), attivita);
 }
 
 }  // namespace

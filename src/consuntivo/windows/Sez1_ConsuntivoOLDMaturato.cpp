@@ -58,7 +58,7 @@ void Sez1_ConsuntivoOLD::CaricaDatiMaturato() {
 
     if (t == QLatin1String("CORSO PRINCIPALE") || t == QLatin1String("INTERVENTO HANDICAP") ||
         t == QLatin1String("CORSO DI PROGETTO")) {
-        if (!CaricaMaturatiParziali()) {
+        if (!RicaricaParziali(CaricaMaturatiParziali)) {
             kl::MsgBox(QStringLiteral("In questo momento non è possibile compilare in modo corretto la Sez.1 del "
                                       "rendiconto."),
                        kl::vbCritical, QStringLiteral("Rendiconto - Sez.1"));

@@ -193,7 +193,8 @@ int Sez1_Consuntivo::LeggiNumAllieviConsuntivo() const { return LeggiNumAllievi(
 
 // The closing maturato by the activity's kind; false when the partial
 // maturato could not be built (told here), the totals then left as they
-// were.
+// were. The activity's partial rows are loaded afresh: what a print or an
+// earlier load left for it would otherwise be summed in.
 bool Sez1_Consuntivo::caricaMaturatoChiusura() {
     const QString& t = g_TipologiaCorso;
     if (t == kModulo82 || t == kAccorpato) {
@@ -207,7 +208,7 @@ bool Sez1_Consuntivo::caricaMaturatoChiusura() {
         conContributo = false;
     } else if (t == QLatin1String("CORSO PRINCIPALE") || t == kHandicap || t == kCorsoDiProgetto ||
                t == QLatin1String("PROGETTO") || t == kModulo82) {
-        parziali = CaricaMaturatiParziali();
+        parziali = RicaricaParziali(CaricaMaturatiParziali);
     } else {
         return true;
     }

@@ -293,7 +293,7 @@ void Sez1_Consuntivo_P::CaricaIntestazioneAttivita() {
         ui->Frame5->setVisible(false);
         ui->Frame11->setVisible(false);
     } else if (gruppo != GruppoSez1P::Nessuno) {
-        if (!CaricaPreventiviParziali()) {
+        if (!RicaricaParziali(CaricaPreventiviParziali)) {
             kl::MsgBox(QStringLiteral("In questo momento non è possibile compilare in modo corretto la Sez.1 del "
                                       "rendiconto."),
                        kl::vbCritical, QStringLiteral("Rendiconto - Sez.1"));

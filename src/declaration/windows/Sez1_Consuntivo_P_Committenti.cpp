@@ -171,10 +171,10 @@ void Sez1_Consuntivo_P_Committenti::bloccaModifiche() {
 
 void Sez1_Consuntivo_P_Committenti::CaricaSez1ConsuntivoCommittenti() {
     const QString modo = ConsuntivoCommittentiSalvato(g_IdAttivita) ? kModifica : kInserisci;
-    CaricaMaturatiParzialiAttivita();
+    RicaricaParziali(CaricaMaturatiParzialiAttivita, TabellaParziali::Attivita);
     CaricaMacrovociAttivita();
     if (modo == kModifica) {
-        CaricaMaturatiParzialiAziende();
+        RicaricaParziali(CaricaMaturatiParzialiAziende, TabellaParziali::Aziende);
         CaricaMacrovociAziende();
         PreparaConsuntiviAttivitaProvvi(g_IdAttivita, kModifica);
         PreparaConsuntiviAziendaProvvi(kModifica);
@@ -184,7 +184,7 @@ void Sez1_Consuntivo_P_Committenti::CaricaSez1ConsuntivoCommittenti() {
         abilitaCancella(true);
     } else {
         PreparaConsuntiviAttivitaProvvi(g_IdAttivita, kInserisci);
-        CaricaMaturatiParzialiAziende();
+        RicaricaParziali(CaricaMaturatiParzialiAziende, TabellaParziali::Aziende);
         CaricaMacrovociAziende();
         PreparaConsuntiviAziendaProvvi(kInserisci);
         MostraTotalePreventivo();

@@ -353,7 +353,7 @@ void StampaModelloR1(R1PageState& stato, const ModelloR1& modello) {
             return;
     }
     stato.NumPagina = 1;
-    stato.PreventiviRicostruiti.clear();
+    stato.PreventiviCaricati.clear();
     if (modello.contoEconomicoSenzaStampa && g_SezioneDaStampare == QLatin1String("ContoEconomico")) return;
     Driver(stato, modello).esegui(passoIniziale(g_SezioneDaStampare));
 }

@@ -13,7 +13,8 @@ struct R1PageState;
 // whose Certificato is not the empty text (Null counts as certified); the
 // expected-value row asks the activity's own Certificato (Null: not
 // certified) and g_RilevaAssunzioni "S" too. Sets g_IdAttivita to the
-// course and rebuilds its approved macro-item totals. A directive structure
+// course and loads its approved budget into the work table
+// TblMaturatiParziali (CaricaPreventiviCorsoR1). A directive structure
 // other than "S" and "N" (in the page opening: unless the directive is L2
 // with operations "P") shows the structure message and ends the program.
 void StampaSez1Attivita(R1PageState& stato);

@@ -129,7 +129,7 @@ AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool 
     apriSpesaSez1(pagina);
     AperturaSpesaSez1 apertura;
     apertura.progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
-    if (paginaCorrente) RicostruisciPreventiviCorsoR1(pagina.stato, idCorso);
+    if (paginaCorrente) CaricaPreventiviCorsoR1(pagina.stato, idCorso);
     if (!apertura.progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
     if (apertura.progetto) apertura.somme = sommeProgettoSez1(idCorso, l2OperazioniP, !paginaCorrente);
     apertura.righe = apriRigheSpesaSez1(idCorso, !paginaCorrente);

@@ -49,10 +49,11 @@ void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso);
 // project listing (structure "S", or an L2 directive with operations "P"
 // when `l2OperazioniP`) the project's sums, any other structure than "N"
 // ending the program; the course's own rows; y on the line below the label.
-// The current form's page (`paginaCorrente`) first rebuilds the course's
-// approved totals (RicostruisciPreventiviCorsoR1) and prints no approved row
-// of the private contribution, as the rebuild keeps none; the other forms'
-// pages rebuild nothing and read the private contribution's approved row.
+// The current form's page (`paginaCorrente`) first loads the course's
+// approved budget into the work table (CaricaPreventiviCorsoR1) and prints
+// no approved row of the private contribution, as the budget by macro-item
+// of the groups that count in the calculation has none; the other forms'
+// pages load nothing and read the private contribution's approved row.
 struct AperturaSpesaSez1 {
     bool progetto = false;
     SommeProgettoSez1 somme;
@@ -147,10 +148,10 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
 // The spending table of a section-1 activity page, below its expected-value
 // rows: the course's declared macro-items with the approved, declared and
 // recognised amounts, the totals, the client companies' other co-financing
-// and recognised contributions. It first rebuilds the course's approved
-// macro-item totals (TblMaturatiParziali, TblMaturati and the closing
-// private contribution) and sets g_IdAttivita to the course; the approved
-// amounts printed are read from the budgets (MacrovociApprovateR1). Under a
+// and recognised contributions. It first loads the course's approved budget
+// into the work table TblMaturatiParziali and sets g_IdAttivita to the
+// course, writing nothing else; the approved amounts printed are read from
+// the budgets (MacrovociApprovateR1). Under a
 // project listing (structure "S" or an L2 directive with operations "P")
 // the approved amounts are the project's sums, and under "S" the declared
 // and recognised ones too. Leaves y one row pitch below the totals row.

@@ -2,7 +2,7 @@
 
 #include "r1print/kit/R1PageState.h"
 
-#include "calc/PartialBudgets.h"
+#include "calc/PartialMaturati.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 
@@ -16,7 +16,7 @@ QString MacrovociApprovateR1(bool conContributoPrivato) {
                               .arg(sqlTesto(g_AnnGest));
     const QString concorre = conContributoPrivato ? QStringLiteral("(CC.Concorre_Calcolo = 'S' OR M.Gruppo_M = 17)")
                                                   : QStringLiteral("CC.Concorre_Calcolo = 'S'");
-    // Each activity's sum to the cent, as the rebuild stores it.
+    // Each activity's sum to the cent, as TblMaturati stores a macro-item.
     return QStringLiteral(
                "(SELECT A.IdAttivita, M.Gruppo_M AS Cod_Gruppo_M, S.Cod_Spesa AS Cod_Spesa_M, S.Descrizione, "
                "S.Descr_Breve, CDbl(Format(Sum(A.TotEuro), '########0.00')) AS Tot_Spesa FROM ((Corsi_Spese_Approvate "
@@ -32,7 +32,7 @@ QString MacrovociApprovateR1(bool conContributoPrivato) {
                "QryMacrovoci");
 }
 
-void RicostruisciPreventiviCorsoR1(R1PageState& stato, qint32 idCorso) {
-    if (stato.PreventiviRicostruiti.insert(idCorso).second) RicostruisciPreventiviMacrovoci(idCorso);
+void CaricaPreventiviCorsoR1(R1PageState& stato, qint32 idCorso) {
     g_IdAttivita = idCorso;
+    if (stato.PreventiviCaricati.insert(idCorso).second) RicaricaParziali(CaricaPreventiviParziali);
 }

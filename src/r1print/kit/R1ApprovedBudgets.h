@@ -13,20 +13,23 @@ struct R1PageState;
 // calculation (Concorre_Calcolo "S") are summed on the macro-item group
 // that CdC_Ms of the working context's directive and year gives them (the
 // first by group when an item has several), on item 0, with the
-// description of that item in Centri_di_Costo_Spese: the figures the
-// approved budget rebuilds (RicostruisciPreventiviMacrovoci), read without
-// writing anything, so that printing leaves the stored maturato and the
-// closing declarations' private contribution as they are.
+// description of that item in Centri_di_Costo_Spese: each macro-item's sum
+// of the approved budget to the cent, read without writing anything, so
+// that printing leaves the stored maturato and the closing declarations'
+// private contribution as they are.
 // `conContributoPrivato` also gives the private contribution (macro-item
 // group 17) its approved row, which the pages print as " approvato ".
 // An item without a mapping counts nowhere.
 QString MacrovociApprovateR1(bool conContributoPrivato);
 
-// The current forms' activity page rebuilds the approved macro-item totals
-// of the course it prints (RicostruisciPreventiviMacrovoci: TblMaturatiParziali,
-// TblMaturati and, with private funding groups, the closing period's
-// ContribPrivatoEuro of that course) and leaves g_IdAttivita on it. A course
-// is rebuilt once per print run (R1PageState::PreventiviRicostruiti), so a
-// missing macro-item mapping is told once; the page then goes on. Database
-// errors reach the caller.
-void RicostruisciPreventiviCorsoR1(R1PageState& stato, qint32 idCorso);
+// The current forms' activity page sets g_IdAttivita to the course it
+// prints (and leaves it so) and loads the course's approved budget by
+// spending item into the work table TblMaturatiParziali (RicaricaParziali
+// with CaricaPreventiviParziali: the course's earlier rows go first), which
+// tells a missing macro-item mapping; once per print run
+// (R1PageState::PreventiviCaricati), so the message comes once, and the
+// page then goes on. Nothing else is written: the figures printed are read
+// from the budget (MacrovociApprovateR1), and the stored maturato
+// (TblMaturati) and the closing declarations' private contribution stay as
+// they are. Database errors reach the caller.
+void CaricaPreventiviCorsoR1(R1PageState& stato, qint32 idCorso);

@@ -71,10 +71,10 @@ struct R1PageState {
     // answer for a print run (its driver empties it at the run's start);
     // empty: each page asks again.
     std::optional<bool> GestisceCommittenti;
-    // The courses whose approved macro-item totals this print run has
-    // rebuilt (RicostruisciPreventiviCorsoR1; the driver empties it at the
-    // run's start), so that a course printed twice is rebuilt once.
-    std::set<qint32> PreventiviRicostruiti;
+    // The courses whose approved budget this print run has loaded into the
+    // work table (CaricaPreventiviCorsoR1; the driver empties it at the
+    // run's start), so that a course printed twice is loaded once.
+    std::set<qint32> PreventiviCaricati;
 
     // Starts of the four columns of the list of activities not reported.
     double PosXProgrAttivita = 0;

@@ -19,7 +19,7 @@ void StampaSez1Attivita(StatoRendicontiP& stato) {
     OpzioniSez1AttivitaP opzioni;
     opzioni.contributiApprovati = false;
     opzioni.senzaApprovato = kSenzaApprovato;
-    opzioni.preventiviDelCorsoRicostruiti = false;
+    opzioni.preventiviDelCorsoCaricati = false;
     StampaSez1Attivita(static_cast<StatoStampaR1P&>(stato), opzioni);
 }
 

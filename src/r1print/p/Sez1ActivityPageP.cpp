@@ -125,10 +125,10 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     chiudiValoreAttesoSez1(stato);
 
     // Costs by macro-item, the approved ones read from the budget. The
-    // current form's page also rebuilds the course's approved totals and
-    // leaves g_IdAttivita on the course.
+    // current form's page also loads the course's approved budget into the
+    // work table and leaves g_IdAttivita on the course.
     apriSpesaSez1(pg);
-    if (opzioni.preventiviDelCorsoRicostruiti) RicostruisciPreventiviCorsoR1(stato, idCorso);
+    if (opzioni.preventiviDelCorsoCaricati) CaricaPreventiviCorsoR1(stato, idCorso);
     const TotaliSpesaSez1P totali =
         righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro,
                         progetto ? attivitaProgettoSez1P(idCorso) : QString(), opzioni.senzaApprovato);

@@ -31,10 +31,10 @@ struct OpzioniSez1AttivitaP {
     // What the approved cell prints for a declared macro-item without an
     // approved row; none: "E.  0,00".
     std::optional<QString> senzaApprovato;
-    // The course's approved macro-item totals rebuilt before the costs, as
-    // the current form's page does (RicostruisciPreventiviCorsoR1); the
+    // The course's approved budget loaded into the work table before the
+    // costs, as the current form's page does (CaricaPreventiviCorsoR1); the
     // figures printed are the same either way.
-    bool preventiviDelCorsoRicostruiti = true;
+    bool preventiviDelCorsoCaricati = true;
 };
 
 // The section-1 page of the P form for the principal course at the current
@@ -52,12 +52,11 @@ struct OpzioniSez1AttivitaP {
 // frame.
 //
 // The approved costs are read from the budget (MacrovociApprovateR1).
-// Printing writes: with `preventiviDelCorsoRicostruiti` it sets g_IdAttivita
-// to the course (and leaves it so) and rebuilds the course's approved
-// macro-item totals (TblMaturatiParziali, TblMaturati, the closing period's
-// ContribPrivatoEuro); the expected value reads StampaVA_P. Nothing is
-// trapped: a database error,
-// a Null ProgrAccorp (94) or the end of the program (a directive structure
-// other than "S" and "N") reaches the caller with the page open.
+// Printing writes: with `preventiviDelCorsoCaricati` it sets g_IdAttivita
+// to the course (and leaves it so) and loads the course's approved budget
+// into the work table TblMaturatiParziali; the expected value reads
+// StampaVA_P. Nothing is trapped: a database error, a Null ProgrAccorp (94)
+// or the end of the program (a directive structure other than "S" and "N")
+// reaches the caller with the page open.
 // `opzioni` as the form gives them (none: the P form's page).
 void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzioni = {});

@@ -288,26 +288,32 @@ TEST_F(Sez1ActivityPage, AStructureOtherThanSAndNEndsTheProgram) {
     EXPECT_FALSE(kl::printer().jobOpen());
 }
 
-TEST_F(Sez1ActivityPage, ADraftRebuildsOnlyTheCoursesApprovedTotals) {
-    // What the page rebuilds (the course's approved totals and the closing
-    // private contribution) emptied on both sides.
-    const auto picture = [this] {
-        sql("DELETE FROM TblMaturati");
-        sql("DELETE FROM TblMaturatiParziali");
-        sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = Null WHERE IdAttivita = 1001 AND Quadrimestre = 99");
-        return kl::test::databasePicture(*g_dbKL5500).split('\n');
+// A draft writes the course's approved budget by item into the work table,
+// the same rows however often it prints, and nothing else: the stored
+// maturato and the closing private contribution stay as they were.
+TEST_F(Sez1ActivityPage, ADraftWritesOnlyTheCoursesBudgetIntoTheWorkTable) {
+    sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = 777 WHERE IdAttivita = 1001 AND Quadrimestre = 99");
+    // Every table's rows but the work table's.
+    const auto picture = [] {
+        QStringList righe;
+        for (const auto& t : g_dbKL5500->tableDefs())
+            if (t->name() != QLatin1String("TblMaturatiParziali"))
+                for (const QString& riga :
+                     kl::test::rowLines(*g_dbKL5500, QStringLiteral("SELECT * FROM [") + t->name() + u']'))
+                    righe << t->name() + u' ' + riga;
+        return righe;
     };
     const QStringList before = picture();
     stato.StampaBozza = true;
-    printCourse();
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
-                                 "SELECT Cod_Gruppo_M, Tot_Spesa FROM TblMaturati WHERE IdAttivita = 1001 "
-                                 "ORDER BY Cod_Gruppo_M"),
-              QStringList({"11\t43500", "12\t4000"}));
-    // Printed again, the same totals.
-    printCourse();
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT Sum(Tot_Spesa) FROM TblMaturatiParziali WHERE IdAttivita = 1001"),
-              QStringList({"47500"}));
+    for (int stampa = 0; stampa < 2; ++stampa) {
+        SCOPED_TRACE(stampa);
+        printCourse();
+        stato.PreventiviCaricati.clear();  // a print run of its own
+        EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
+                                     "SELECT IdAttivita, Cod_Gruppo_M, Sum(Tot_Spesa) FROM TblMaturatiParziali GROUP "
+                                     "BY IdAttivita, Cod_Gruppo_M"),
+                  QStringList({"1001\t11\t43500", "1001\t12\t4000"}));
+    }
     const QStringList after = picture();
     QStringList changed;
     for (const QString& line : after)

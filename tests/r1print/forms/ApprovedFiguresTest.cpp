@@ -287,32 +287,30 @@ struct Stampa {
 
 class APrintOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Stampa> {
 protected:
-    // The rows the form's pages write: the expected-value work table; the
-    // current forms' course page rebuilds the approved totals of the course
-    // it prints (with its closing private contribution).
+    // The work tables the form's pages fill, whole: the expected value's;
+    // the current forms' course page loads the course's approved budget by
+    // item.
     static QString scritte(Modulo m, const QString& tabella) {
         if (tabella == QLatin1String("StampaVA_P")) return QStringLiteral("1 = 1");
         const bool corrente = m == Modulo::CorrenteM || m == Modulo::CorrenteP;
-        if (!corrente) return {};
-        const QString delCorso = QStringLiteral("IdAttivita = %1").arg(fx::kCorso);
-        if (tabella == QLatin1String("TblMaturati") || tabella == QLatin1String("TblMaturatiParziali")) return delCorso;
-        if (tabella == QLatin1String("Spese_Sostenute")) return delCorso + QStringLiteral(" AND Quadrimestre = 99");
+        if (corrente && tabella == QLatin1String("TblMaturatiParziali")) return QStringLiteral("1 = 1");
         return {};
     }
 };
 
 // A whole print, draft or definitive, from a sample whose closing
 // declarations hold private contributions that no longer match the
-// computed ones (as after a later download of the approved data): every
-// table of both databases is as it was, but for the rows the form's pages
-// write: the closing private contributions stay as the declarations sent
-// them, the maturato as it was stored.
+// computed ones (as after a later download of the approved data), with the
+// maturato stored: every table of both databases is as it was, but for the
+// work tables the form's pages fill: the closing private contributions stay
+// as the declarations sent them, the maturato as it was stored.
 TEST_P(APrintOfEachForm, WritesOnlyWhatItsPagesWrite) {
     const Stampa stampa = GetParam();
     SCOPED_TRACE(std::string(nome(stampa.modulo)) + (stampa.definitiva ? ", definitive" : ", draft"));
     dossier.addCompleteFinalReportSample();
     layOut(stampa.modulo);
     sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = 777 WHERE Quadrimestre = 99");
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 11, 0, 58500)");
     const auto filtro = [m = stampa.modulo](const QString& t) { return scritte(m, t); };
     const Tabelle localePrima = tabelle(*g_dbKL5500, filtro);
     const Tabelle ricevutePrima = tabelle(*g_cnVX7310, filtro);
@@ -333,5 +331,41 @@ INSTANTIATE_TEST_SUITE_P(SixFormsDraftAndDefinitive, APrintOfEachForm,
                                            Stampa{Modulo::CorrenteP, false}, Stampa{Modulo::CorrenteP, true},
                                            Stampa{Modulo::VecchioP, false}, Stampa{Modulo::VecchioP, true},
                                            Stampa{Modulo::RevisioneP, false}, Stampa{Modulo::RevisioneP, true}));
+
+// The course's private contribution accrued by its paying trainees
+// (counting code 14: 7 of the 12 approved, 1,166.67 of 2,000.00), as its
+// sent closing declaration and the section-1 confirmation stored it: a
+// draft of the current form of each layout leaves both as they were.
+class APrivateContributionByTrainees : public ApprovedFigures, public ::testing::WithParamInterface<Modulo> {};
+
+TEST_P(APrivateContributionByTrainees, SurvivesADraft) {
+    const Modulo m = GetParam();
+    SCOPED_TRACE(nome(m));
+    layOut(m);
+    sql("UPDATE Corsi SET ConteggioContrPrivato = 14 WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 12 WHERE IdAttivita = 1001 AND Cod_Gruppo = 17");
+    sql("UPDATE Val_Att_e_Ore SET Val_Att = 7 WHERE IdAttivita = 1001 AND Quadrimestre = 99 AND Cod_Gruppo = 17");
+    sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = 1166.67 WHERE IdAttivita = 1001 AND Quadrimestre = 99");
+    for (const char* riga : {"(1001, 11, 0, 58500)", "(1001, 12, 0, 4000)", "(1001, 17, 0, 1166.67)"})
+        sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES ") +
+            QLatin1String(riga));
+    const QString chiusura =
+        QStringLiteral("SELECT ContribPrivatoEuro FROM Spese_Sostenute WHERE IdAttivita = 1001 AND Quadrimestre = 99");
+    const QString maturato =
+        QStringLiteral("SELECT Cod_Gruppo_M, Tot_Spesa FROM TblMaturati WHERE IdAttivita = 1001 ORDER BY Cod_Gruppo_M");
+    const QStringList contributo = kl::test::rowLines(*g_dbKL5500, chiusura);
+    ASSERT_EQ(contributo.size(), 1);
+    ASSERT_DOUBLE_EQ(contributo.first().toDouble(), 1166.67);
+    const QStringList macrovoci = kl::test::rowLines(*g_dbKL5500, maturato);
+    ASSERT_EQ(macrovoci.size(), 3);
+
+    print(m, QString());
+    ASSERT_FALSE(device->endedJobs().empty());
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, chiusura), contributo);
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, maturato), macrovoci);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentForms, APrivateContributionByTrainees,
+                         ::testing::Values(Modulo::CorrenteM, Modulo::CorrenteP));
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The approved macro-item totals the R/1 pages print: the figures the
-// rebuild from the budget stores, to the cent, read without writing.
+// The approved macro-item totals the R/1 pages print: the figures a load
+// of the budget by macro-item stores, to the cent, read without writing.
 
 #include "r1print/R1Fixture.h"
 
 #include "r1print/kit/R1ApprovedBudgets.h"
 
-#include "calc/PartialBudgets.h"
+#include "calc/MacroItemMaturati.h"
+#include "calc/PartialMaturati.h"
 #include "core/Globals.h"
 #include "support/fixtures/DatabaseListing.h"
 
@@ -26,7 +27,7 @@ protected:
 };
 
 // Each reported activity, its approved items with fractions of a cent: the
-// rows read are those the rebuild then stores (each sum to the cent), and
+// rows read are those a load of its budget then stores (each sum to the cent), and
 // reading them wrote nothing. With the private contribution the group 17
 // row is read too, the others the same.
 TEST_F(R1ApprovedBudgets, TheRebuildsFiguresReadWithoutWriting) {
@@ -41,7 +42,11 @@ TEST_F(R1ApprovedBudgets, TheRebuildsFiguresReadWithoutWriting) {
         EXPECT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturatiParziali").isEmpty());
         EXPECT_EQ(righe(MacrovociApprovateR1(true), attivita + QStringLiteral(" AND Cod_Gruppo_M <> 17")), lette);
 
-        RicostruisciPreventiviMacrovoci(id);
+        // The budget by item summed into TblMaturati as a load of the
+        // macro-items sums it.
+        g_IdAttivita = id;
+        ASSERT_TRUE(CaricaPreventiviParziali());
+        CaricaMacrovoci580(id);
         EXPECT_EQ(righe(QStringLiteral("QryMacrovoci"), attivita), lette);
         sql("DELETE FROM TblMaturati");
         sql("DELETE FROM TblMaturatiParziali");

@@ -13,7 +13,6 @@
 
 #include "r1print/control/R1PrintGlobals.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"

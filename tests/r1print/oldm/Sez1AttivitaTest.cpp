@@ -13,7 +13,6 @@
 #include "r1print/oldm/Sez1Intestazioni.h"
 #include "r1print/oldm/Sez1TabellaSpese.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"
@@ -281,7 +280,7 @@ TEST_F(Sez1Attivita, TheApprovedRowByGroupAndTheRecognisedRowsInStep) {
         device->clear();
         kl::Transaction annulla(*g_dbKL5500);
         sql(c.modifica);
-        rendiconti.PreventiviRicostruiti.clear();  // a print run of its own
+        rendiconti.PreventiviCaricati.clear();  // a print run of its own
         printActivity();
         EXPECT_EQ(row(kDiretti), kDiretti + c.diretti);
         EXPECT_EQ(row(kIndiretti), kIndiretti + c.indiretti);

@@ -11,7 +11,6 @@
 #include "r1print/p/Sez1ActivityPageP.h"
 #include "r1print/p/Sez1InterventionPageP.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"

@@ -8,7 +8,6 @@
 
 #include "r1print/p/Sez1ActivityPageP.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
@@ -49,7 +48,7 @@ protected:
     }
     void print() {
         loadHeading();
-        p.PreventiviRicostruiti.clear();  // each print a run of its own
+        p.PreventiviCaricati.clear();  // each print a run of its own
         p.rsStampa = g_dbKL5500->openRecordset(
             QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE Corsi.GrupOpe = %1 AND Corsi.Operatore = %2 AND "
                            "Corsi.AnnGest = %3 AND Corsi.CodDiret = %4 AND Corsi.NumPratica = %5 AND "
@@ -484,30 +483,32 @@ TEST_F(PSez1ActivityPage, TheNoteOnTheReducedParameters) {
     }
 }
 
-TEST_F(PSez1ActivityPage, PrintingLeavesTheCurrentActivityAndTheWorkTablesAsTheEngineDoes) {
+// Printing leaves the page's course current and its approved budget by item
+// in the work table, once however often it prints; the stored maturato and
+// the closing declarations' private contributions stay as they were.
+TEST_F(PSez1ActivityPage, PrintingLeavesTheCourseCurrentAndItsBudgetInTheWorkTableOnly) {
     prepare();
+    sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = 777 WHERE Quadrimestre = 99");
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 11, 0, 58500)");
     g_IdAttivita = 0;
     const auto listing = [](const QString& query) {
         return kl::test::rowLines(*g_dbKL5500, query).join(QLatin1Char('\n'));
     };
     const QString maturati = QStringLiteral("SELECT * FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M");
     const QString parziali = QStringLiteral(
-        "SELECT * FROM TblMaturatiParziali ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M");
+        "SELECT IdAttivita, Cod_Gruppo_M, Sum(Tot_Spesa) FROM TblMaturatiParziali GROUP BY IdAttivita, Cod_Gruppo_M");
     const QString chiusura = QStringLiteral(
         "SELECT IdAttivita, ContribPrivatoEuro FROM Spese_Sostenute WHERE Quadrimestre = 99 ORDER BY "
         "IdAttivita");
-    print();
-    EXPECT_EQ(g_IdAttivita, fx::kCorso);
-    const QString dopoStampa = listing(maturati) + listing(parziali) + listing(chiusura);
-    EXPECT_TRUE(listing(maturati).contains("43500")) << listing(maturati).toStdString();
-    EXPECT_TRUE(listing("SELECT * FROM StampaVA_P").isEmpty());
-    // The engine on its own leaves the same; a second print changes nothing.
-    RicostruisciPreventiviMacrovoci(fx::kCorso);
-    EXPECT_EQ(listing(maturati) + listing(parziali) + listing(chiusura), dopoStampa);
-    g_IdAttivita = 0;
-    print();
-    EXPECT_EQ(listing(maturati) + listing(parziali) + listing(chiusura), dopoStampa);
-    EXPECT_EQ(g_IdAttivita, fx::kCorso);
+    const QString stored = listing(maturati) + listing(chiusura);
+    for (int stampa = 0; stampa < 2; ++stampa) {
+        SCOPED_TRACE(stampa);
+        print();
+        EXPECT_EQ(g_IdAttivita, fx::kCorso);
+        EXPECT_EQ(listing(maturati) + listing(chiusura), stored);
+        EXPECT_EQ(listing(parziali), "1001\t11\t43500\n1001\t12\t4000");
+        EXPECT_TRUE(listing("SELECT * FROM StampaVA_P").isEmpty());
+    }
 }
 
 TEST_F(PSez1ActivityPage, ANullMergeNumberStopsThePage) {

@@ -10,7 +10,6 @@
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/TotaliDatiComplessiviII.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"

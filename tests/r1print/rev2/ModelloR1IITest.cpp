@@ -10,7 +10,6 @@
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/ModelloR1II.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"

@@ -11,7 +11,6 @@
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/Sez1AttivitaII.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
@@ -254,7 +253,7 @@ TEST_F(Sez1AttivitaII, TheApprovedRowByGroupAndTheRecognisedRowsInStep) {
         sql("UPDATE Corsi SET CodDiret = 1");
         sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) SELECT 1, "
             "AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa FROM CdC_Ms WHERE CodDiret = 60");
-        statoII.PreventiviRicostruiti.clear();  // a print run of its own
+        statoII.PreventiviCaricati.clear();  // a print run of its own
         openActivities();
         statoII.GestisceCommittenti = false;
         StampaSez1Attivita(statoII);

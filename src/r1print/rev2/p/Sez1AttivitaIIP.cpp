@@ -36,6 +36,6 @@ void StampaSez1Attivita(StatoStampaIIP& stato) {
     opzioni.etichettaValoreAtteso = QStringLiteral("V.A.");
     opzioni.contributiApprovati = false;
     opzioni.committentiDellaPratica = true;
-    opzioni.preventiviDelCorsoRicostruiti = false;
+    opzioni.preventiviDelCorsoCaricati = false;
     StampaSez1Attivita(static_cast<StatoStampaR1P&>(stato), opzioni);
 }

@@ -253,10 +253,10 @@ void Sez1_Riconosciuto_P_Committenti::ChiudiFinestraCommittenti() {
 
 void Sez1_Riconosciuto_P_Committenti::CaricaConsuntivoCommittenti() {
     const QString modo = ConsuntivoCommittentiSalvato(g_IdAttivita) ? kModifica : kInserisci;
-    CaricaMaturatiParzialiAttivita();
+    RicaricaParziali(CaricaMaturatiParzialiAttivita, TabellaParziali::Attivita);
     CaricaMacrovociAttivita();
     if (modo == kModifica) {
-        CaricaMaturatiParzialiAziende();
+        RicaricaParziali(CaricaMaturatiParzialiAziende, TabellaParziali::Aziende);
         CaricaMacrovociAziende();
         PreparaConsuntiviAttivitaProvvi(g_IdAttivita, kModifica);
         PreparaConsuntiviAziendaProvvi(kModifica);
@@ -266,7 +266,7 @@ void Sez1_Riconosciuto_P_Committenti::CaricaConsuntivoCommittenti() {
         AbilitaCancella(ui->cmdCancella, true);
     } else {
         PreparaConsuntiviAttivitaProvvi(g_IdAttivita, kInserisci);
-        CaricaMaturatiParzialiAziende();
+        RicaricaParziali(CaricaMaturatiParzialiAziende, TabellaParziali::Aziende);
         CaricaMacrovociAziende();
         PreparaConsuntiviAziendaProvvi(kInserisci);
         MostraTotaleRideterminatoAttivita();

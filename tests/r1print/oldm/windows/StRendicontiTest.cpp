@@ -11,7 +11,6 @@
 
 #include "r1print/control/R1PrintGlobals.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfPrintDevice.h"

@@ -12,7 +12,6 @@
 #include "r1print/rev2/p/DatiStampaIIP.h"
 #include "r1print/rev2/p/TotaliDatiComplessiviIIP.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/print/PdfPrintDevice.h"

@@ -10,7 +10,6 @@
 #include "r1print/rev2/p/Sez1AttivitaIIP.h"
 #include "r1print/rev2/p/Sez1InterventoIIP.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
