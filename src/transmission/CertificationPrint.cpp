@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "transmission/TransmissionGlobals.h"
 
@@ -111,10 +112,14 @@ QString FormulaCertificazione() {
 
 void StampaCertificazioneDefinitiva(kl::ReportControl& crStampa) {
     if (!stampaReport(crStampa, TipoCertificazione::Definitiva, g_DataDichiarazione)) return;
-    if (g_StampaInCorso)
-        RegistraDataStampa(g_DataDichiarazione);
-    else
+    if (!g_StampaInCorso) {
         stampaNonRiuscita();
+        return;
+    }
+    // Recorded as printed only once its file, when it prints into one, is
+    // written: a file that cannot be written raises the printer's error.
+    kl::writePrintRunSoFar();
+    RegistraDataStampa(g_DataDichiarazione);
 }
 
 void StampaCertificazioneBozza(kl::ReportControl& crStampa) {

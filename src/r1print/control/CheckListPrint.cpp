@@ -180,8 +180,10 @@ void StampaCheckListPratica(const QString& numPratica, const QString& /*periodo*
     for (const qint32 id : operazioni)
         if (StampaCheckList(id, QStringLiteral("R"), testoTipo, g_PaginaCheckList)) stampate << QString::number(id);
     // Only the check lists that went to paper (or to their file) count as
-    // printed definitively.
-    if (testoTipo == u"ORIGINALE" && !stampate.isEmpty())
+    // printed definitively: a file that cannot be written raises the
+    // printer's error before anything is recorded.
+    if (testoTipo == u"ORIGINALE" && !stampate.isEmpty()) {
+        kl::writePrintRunSoFar();
         kl5500.execute(QStringLiteral("UPDATE OperazioneCheckList SET FlagStampata = 'S', DataStampa = ") +
                            QStringLiteral("#%1#").arg(kl::clock().today().toString(QStringLiteral("MM/dd/yyyy"))) +
                            QStringLiteral(" WHERE FlagStampata <> 'S' AND IdOperazione IN (") +
@@ -189,6 +191,7 @@ void StampaCheckListPratica(const QString& numPratica, const QString& /*periodo*
                            QStringLiteral(") AND IdOperazione IN (SELECT IdOperazione FROM Corsi WHERE NumPratica = ") +
                            sqlTesto(numPratica) + QStringLiteral(")"),
                        kl::FailOnError);
+    }
 }
 
 QString LeggiDenominazioneCheckList(qint32 IdOperazione) {

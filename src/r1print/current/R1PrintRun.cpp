@@ -6,6 +6,7 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "core/Globals.h"
+#include "core/PrinterSetup.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
 
@@ -44,8 +45,9 @@ void stampa(const CorsaStampaR1& c) {
         return;
     }
     StampaReportSez5C(c.report, c.puntatore, c.sez5C);
-    if (kl::MsgBox(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
-                   QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
+    // The original is in its file when the user decides on the copy.
+    if (MessaggioDiStampa(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
+                          QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
         return;
     stato.DicituraStampa = QStringLiteral("COPIA");
     c.mostraTipoStampa();

@@ -6,6 +6,7 @@
 #include "r1print/control/PrintWait.h"
 #include "r1print/control/R1PrintGlobals.h"
 
+#include "core/PrinterSetup.h"
 #include "core/DatabaseHandles.h"
 #include "core/DebugNotices.h"
 #include "core/DirectivePredicates.h"
@@ -72,10 +73,10 @@ void stampaCoppie(kl::Recordset& elenco, const QString& report, kl::ReportContro
 
 void messaggioQuoteParte() {
     if (g_StampaInCorso)
-        kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
+        MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
     else
-        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
-                   kTitoloQuoteParte);
+        MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                          kTitoloQuoteParte);
 }
 
 // The end of a per-pair print: the normal pointer, one yield.
@@ -201,12 +202,13 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, c
     if (!g_StampaInCorso) {
         if (!opzioni.riepilogoFallitoSegnalato) return;
         kl::DoEvents();
-        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
-                   kTitoloQuoteParte);
+        MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                          kTitoloQuoteParte);
         return;
     }
     kl::DoEvents();
-    kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
+    MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation,
+                      QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
 // serves: StampaQuoteParteCIFSede, StampaCIFAnnualita

@@ -4,6 +4,7 @@
 
 #include "r1print/control/PrintWait.h"
 
+#include "core/PrinterSetup.h"
 #include "core/DatabaseHandles.h"
 #include "core/DossierKey.h"
 #include "core/Globals.h"
@@ -73,8 +74,8 @@ void StampaQuoteParteSez5C(const std::optional<qint32>& attivitaScelta, kl::Repo
     }
     finePuntatore(attesa);
     if (g_StampaInCorso)
-        kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
+        MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
     else
-        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
-                   kTitoloQuoteParte);
+        MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                          kTitoloQuoteParte);
 }

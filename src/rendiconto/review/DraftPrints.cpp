@@ -1,5 +1,6 @@
 #include "rendiconto/review/DraftPrints.h"
 
+#include "core/PrinterSetup.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
@@ -72,9 +73,10 @@ void messaggio() {
     PuntatoreNormale();
     kl::DoEvents();
     if (g_StampaInCorso)
-        kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitolo);
+        MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitolo);
     else
-        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical, kTitolo);
+        MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                          kTitolo);
 }
 
 // The end of a draft that printed nothing because its sums could not be
@@ -151,5 +153,6 @@ void StampaRiepilogoSez5C(kl::ReportControl& crStampa) {
     PuntatoreNormale();
     if (stampato && !g_StampaInCorso) return;
     kl::DoEvents();
-    kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
+    MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation,
+                      QStringLiteral("Stampa Quote Parte Riepilogo"));
 }

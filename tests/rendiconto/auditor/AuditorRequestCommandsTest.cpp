@@ -5,15 +5,21 @@
 
 #include "rendiconto/auditor/AuditorRequestCommands.h"
 
+#include "../../consuntivo/ExclusiveHolder.h"
 #include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
 #include "core/ProgramVersion.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/UnwritablePdf.h"
 #include "support/fixtures/OtherWorkstation.h"
 #include "transmission/TransmissionGlobals.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -102,6 +108,25 @@ TEST_F(AuditorRequestCommandsTest, TheDefinitivePrintRequestsSendsThenPrintsAndR
     EXPECT_TRUE(QFile::exists(program.folder() + "/2009-1234-RR-KL5500.MDB"));
     EXPECT_EQ(rev.dataRichiesta(), "04/03/2010");
     EXPECT_FALSE(QFile::exists(program.folder() + "/GiustificativiNonQuietanzati2009-1234.txt"));
+}
+
+// A definitive print whose PDF file cannot be written has not been made:
+// the printer's error with the file and why, no message of a print done,
+// nothing recorded as printed.
+TEST_F(AuditorRequestCommandsTest, ADefinitivePrintWhoseFileCannotBeWrittenIsNotRecorded) {
+    statoCentraleERichiesta();
+    rev.invioRendiconto = [] { g_ConsuntivoTrasmesso = true; };
+    const QString pdf = QDir(program.folder()).filePath("consuntivo.pdf");
+    kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    confermaStampaETrasmissione();
+    dialogs
+        .expectMessage("Errore in fase di stampa - 482 - Errore della stampante: impossibile scrivere " +
+                       QDir::toNativeSeparators(pdf) + ": al suo posto c'è una cartella")
+        .withIcon(kl::Icon::Critical);
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_NE(consuntivoStampato(), "S");
+    EXPECT_FALSE(g_ConsuntivoStampato);
 }
 
 // The send window failing or left withdraws the print: nothing printed or
@@ -271,6 +296,52 @@ TEST_F(AuditorRequestCommandsTest, TheSystemDateDecidesWhetherTheRequestMayBeSen
         EXPECT_EQ(rev.dataAbilitata, c.dataAbilitata);
         EXPECT_EQ(dataRegistrata(), c.data == "02/03/2010" ? "02/03/2010" : "");
     }
+}
+
+// The request the central archives hold, recorded by the system date in
+// both databases with the receipts database held: while another station
+// holds the file (taken while the date was being read) nothing is recorded
+// and the window stays as it was; once the file is free the command records
+// the request and locks the quote shares.
+TEST_F(AuditorRequestCommandsTest, TheSystemDateRecordsTheRequestWithTheReceiptsDatabaseHeld) {
+    g_ConsuntivoStampato = true;
+    ASSERT_EQ(revisoreRichiesto(), QStringList{"'N'"});
+    ChiudiConnessioneVX7310();
+    const QString ricevute = program.receiptsDatabasePath(), password = program.receiptsPassword();
+    std::optional<consuntivo_test::ExclusiveHolder> altro;
+    std::atomic<int> letture = 0;
+    const ScriptedReply registrata = ScriptedReply::record({"2009/1234", "02/03/2010", "04/03/2010", "A1", "39"});
+    services.respond(percorso("DATASISTEMA"), [&](const auto&, const auto&) {
+        // Only while the first read runs.
+        if (++letture == 1) altro.emplace(ricevute, password);
+        return registrata;
+    });
+    impostaPermessi(true);
+    dialogs.expectMessageContaining("Proseguire?").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("Attenzione: altri utenti sono connessi alla base dati di VX7310.")
+        .withTitle("VX7310 - Elaborazione Dati.");
+    DataSistemaRichiestaRevisore(rev);
+    dialogs.verify();
+    ASSERT_TRUE(altro.has_value()) << "the other station never took the file";
+    altro.reset();
+    EXPECT_EQ(permessi(), "T T T");
+    EXPECT_EQ(rev.data, "");
+    EXPECT_TRUE(rev.dataAbilitata);
+    EXPECT_TRUE(rev.invioAbilitato);
+    EXPECT_EQ(dataRegistrata(), "");
+    EXPECT_EQ(revisoreRichiesto(), QStringList{"'N'"});
+
+    ChiudiConnessioneVX7310();
+    dialogs.expectMessageContaining("Proseguire?").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("La richiesta del Revisore risulta già essere stata effettuata.");
+    DataSistemaRichiestaRevisore(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "T F F");
+    EXPECT_EQ(rev.data, "02/03/2010");
+    EXPECT_EQ(dataRegistrata(), "02/03/2010");
+    EXPECT_EQ(revisoreRichiesto(), QStringList{"'S'"});
+    ChiudiConnessioneVX7310();
+    kl::test::OtherWorkstation dopo(ricevute, password);
 }
 
 TEST_F(AuditorRequestCommandsTest, TheDraftAsksThenPrintsAndAFailurePrintsNothing) {

@@ -10,11 +10,13 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/UnwritablePdf.h"
 #include "transmission/TransmissionGlobals.h"
 #include "transmission/windows/StCertSp.h"
 #include "transmission/windows/frmInet.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -231,6 +233,26 @@ TEST_F(StCertSpTest, AnInvalidDateStopsBeforeTheCentralQuery) {
     c("CmdConfer")->click();
     dialogs.verify();
     EXPECT_EQ(stampati(), QStringList{"1|05/01/2010"});
+}
+
+// A definitive print whose PDF file cannot be written is the printer's
+// error, told with the file and why: no "Stampa Effettuata.", and the new
+// print date is not recorded.
+TEST_F(StCertSpTest, ADefinitivePrintWhoseFileCannotBeWrittenRecordsNoDate) {
+    const QStringList prima = stampati();
+    const QString pdf = QDir(program.folder()).filePath("dichiarazione.pdf");
+    kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    finestra();
+    rispostaPeriodo("PERIODO GIA TRASMESSO");
+    c<QLineEdit>("maskDataStampa")->setText("05/01/2010");
+    dialogs.expectMessageContaining("risulta già essere presente sugli archivi centrali.");
+    dialogs
+        .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                       ": al suo posto c'è una cartella")
+        .withIcon(kl::Icon::Critical);
+    c("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_EQ(stampati(), prima);
 }
 
 TEST_F(StCertSpTest, TheDateBoxTakesDigitsUnderItsMask) {

@@ -232,17 +232,21 @@ void Rendicon::CmdStBozza5C_Click() {
     };
     {
         TenutaEsclusivaVX7310 tenuta;
+        // The run's file that cannot be written, at its end, is told as a
+        // step's error too.
         if (tenuta.concessa())
-            EseguiStampa({.titolo = QStringLiteral("Bozza SEZ. 5C"), .nomeStampa = QStringLiteral("Bozza Sez. 5C")},
-                         [this, &passo] {
-                             if (passo([this] {
-                                     if (DirettivaAssocMacrovoci())
-                                         StampaBozzaSez5CAssoc(CRStampa5C);
-                                     else
-                                         StampaBozzaSez5C(CRStampa5C);
-                                 }))
-                                 passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
-                         });
+            passo([this, &passo] {
+                EseguiStampa({.titolo = QStringLiteral("Bozza SEZ. 5C"), .nomeStampa = QStringLiteral("Bozza Sez. 5C")},
+                             [this, &passo] {
+                                 if (passo([this] {
+                                         if (DirettivaAssocMacrovoci())
+                                             StampaBozzaSez5CAssoc(CRStampa5C);
+                                         else
+                                             StampaBozzaSez5C(CRStampa5C);
+                                     }))
+                                     passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
+                             });
+            });
     }
     // The window's records lived on the connection closed above.
     cmbCorsi_Click();

@@ -18,6 +18,7 @@
 #include "platform/ui/widgets/Forms.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
+#include "support/UnwritablePdf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,6 +193,23 @@ TEST_F(StRendicontiTest, AnErrorStopsThePrintAndThrowsTheHalfDrawnPageAway) {
     EXPECT_EQ(device->discardedJobs().size(), 1u);
     // No report and no copy after it; the window can be left.
     EXPECT_TRUE(eseguiti.isEmpty());
+    EXPECT_TRUE(esci()->isEnabled());
+}
+
+// A PDF file that cannot be written stops the definitive print where it is
+// first written, at the quote shares' closing box: the printer's error is
+// told with the file and why in its place, no copy is offered, and the
+// window can be left.
+TEST_F(StRendicontiTest, AFileThatCannotBeWrittenIsToldInPlaceOfTheClosingBox) {
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    kl::ScopedPrinter toPdf(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    dialogs
+        .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                       ": al suo posto c'è una cartella")
+        .withIcon(kl::Icon::Critical);
+    apri("Definitiva");
+    dialogs.verify();
     EXPECT_TRUE(esci()->isEnabled());
 }
 

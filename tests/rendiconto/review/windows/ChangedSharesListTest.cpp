@@ -16,6 +16,7 @@
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/UnwritablePdf.h"
 #include "rendiconto/review/windows/Rendicon.h"
 
 #include <QCoreApplication>
@@ -336,6 +337,19 @@ TEST_F(ChangedSharesListTest, APrinterFailureDiscardsTheDrawnPartAndIsTold) {
     EXPECT_EQ(scartati[0].text, "08/02/2010");
     EXPECT_FALSE(kl::printer().jobOpen());
     EXPECT_EQ(kl::printer().orientation(), kl::Orientation::Portrait);
+}
+
+// A listing whose PDF file cannot be written is the printer's error, told
+// with the file and why, and no "Stampa effettuata".
+TEST_F(ChangedSharesListTest, AListingWhoseFileCannotBeWrittenIsTheErrorNotAPrintDone) {
+    apri();
+    const QString pdf = QDir(program.folder()).filePath("quote.pdf");
+    kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    dialogs.expectMessage(kDomanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage("cmdStQQPPDifferenza_Click - 482 - Errore della stampante: impossibile scrivere " +
+                          QDir::toNativeSeparators(pdf) + ": al suo posto c'è una cartella");
+    stampa();
+    dialogs.verify();
 }
 
 // Many changed shares run onto further sheets, the heading on the first

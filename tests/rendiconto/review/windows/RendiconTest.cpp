@@ -14,6 +14,8 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/UnwritablePdf.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/review/ReviewSelection.h"
@@ -27,6 +29,8 @@
 #include "receipts/ReceiptsDatabaseCheck.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -1148,6 +1152,42 @@ TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnection
     EXPECT_FALSE(g_cnVX7310->options().exclusive);
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_EQ(progressiviGriglia(), griglia);
+}
+
+// The drafts into a PDF file: the closing box of the quote shares finds
+// the file written with them; a file that cannot be written is told as the
+// printer's error in place of that box, the summary is not printed, and
+// the window's lists are read again all the same.
+TEST_F(RendiconTest, TheDraftsFileIsWrittenBeforeTheirClosingBoxOrItsErrorIsTold) {
+    build();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    g_VociSpesaValide = "vwxyz";
+    apri();
+    const QString pdf = QDir(program.folder()).filePath("bozza.pdf");
+    {
+        kl::ScopedPrinter file(std::make_shared<kl::PdfPrintDevice>(pdf));
+        bool scritto = false;
+        dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] {
+            QFile f(pdf);
+            scritto = f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+        });
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+        c<QPushButton>("CmdStBozza5C")->click();
+        dialogs.verify();
+        EXPECT_TRUE(scritto);
+    }
+    QFile::remove(pdf);
+    const QStringList griglia = progressiviGriglia();
+    kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                          ": al suo posto c'è una cartella");
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+    g_VociSpesaValide.clear();
+    EXPECT_EQ(progressiviGriglia(), griglia);
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
 }
 
 // The user's closing of the window while the drafts print (the print gives
