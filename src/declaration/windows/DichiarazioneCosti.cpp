@@ -28,7 +28,6 @@
 #include "selection/windows/SelCorso.h"
 #include "services/ServiceProtocol.h"
 #include "services/windows/ProgressBarLink.h"
-#include "core/PrinterSetup.h"
 
 #include <QDate>
 #include <QLabel>
@@ -109,13 +108,8 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(3000); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] {
         comandi_.run([] {
-            EseguiStampa({.titolo = QStringLiteral("Stampa dettaglio attività"),
-                          .nomeStampa = QStringLiteral("Dettaglio attività approvate"),
-                          .avvisaFine = true},
-                         [] {
-                             SoloPuntatore puntatore;
-                             StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore);
-                         });
+            SoloPuntatore puntatore;
+            StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore);
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "core/ClientCompanyPredicates.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
+#include "core/PrinterSetup.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
@@ -149,6 +150,14 @@ void stampaPiede() {
     p.print(versione);
 }
 
+// The detail's print, once its question is answered: the printer chosen
+// then, its file named after it, "Stampa effettuata." when it is written.
+CorsaDiStampa corsaDettaglio() {
+    return {.titolo = QStringLiteral("Stampa dettaglio attività"),
+            .nomeStampa = QStringLiteral("Dettaglio attività approvate"),
+            .avvisaFine = true};
+}
+
 }  // namespace
 
 void StampaDatiApprovati(qint32 IdAttivita) {
@@ -191,18 +200,20 @@ void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra) {
         crlf + QStringLiteral("Procedere?");
     if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes) return;
 
-    finestra.Clessidra(true);
-    finestra.PannelloAttesa(true);
-    const auto ripristina = qScopeGuard([&finestra] {
-        finestra.Clessidra(false);
-        finestra.PannelloAttesa(false);
+    EseguiStampa(corsaDettaglio(), [&finestra] {
+        finestra.Clessidra(true);
+        finestra.PannelloAttesa(true);
+        const auto ripristina = qScopeGuard([&finestra] {
+            finestra.Clessidra(false);
+            finestra.PannelloAttesa(false);
+        });
+        std::vector<qint32> attivita;
+        {
+            const auto rs = attivitaRendicontate();
+            for (; !rs->eof(); rs->moveNext()) attivita.push_back(kl::CLng(rs->field(0)));
+        }
+        for (const qint32 id : attivita) StampaDatiApprovati(id);
     });
-    std::vector<qint32> attivita;
-    {
-        const auto rs = attivitaRendicontate();
-        for (; !rs->eof(); rs->moveNext()) attivita.push_back(kl::CLng(rs->field(0)));
-    }
-    for (const qint32 id : attivita) StampaDatiApprovati(id);
 }
 
 void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra) {
@@ -213,12 +224,16 @@ void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestr
         QStringLiteral("\r\nProcedere?");
     if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes) return;
 
-    finestra.Clessidra(true);
-    const auto ripristina = qScopeGuard([&finestra] { finestra.Clessidra(false); });
     if (g_ModoEsecuzione != QLatin1String("DEBUG")) {
-        StampaDatiApprovati(IdAttivita);
+        EseguiStampa(corsaDettaglio(), [IdAttivita, &finestra] {
+            finestra.Clessidra(true);
+            const auto ripristina = qScopeGuard([&finestra] { finestra.Clessidra(false); });
+            StampaDatiApprovati(IdAttivita);
+        });
         return;
     }
+    finestra.Clessidra(true);
+    const auto ripristina = qScopeGuard([&finestra] { finestra.Clessidra(false); });
     kl::MsgBox(QStringLiteral("Debug: la stampa avviene sul file ") + kl::programFolder() +
                    QStringLiteral("\\DebugSTdettaglioAtt18"),
                kl::vbOKOnly);

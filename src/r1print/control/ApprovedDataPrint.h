@@ -12,14 +12,18 @@
 // Prints the approved-data page of every reported activity of the current
 // dossier (Corsi of g_NumPratica with Rendicontato "S", by ProgrAttivita,
 // AnnoInizio, ProgrAccorp, AnnGest) after a confirmation that lists them;
-// without any, a message and nothing printed. The pointer and the wait panel
-// are restored also when an error ends the run; the error reaches the caller.
+// without any, a message and nothing printed. The confirmation comes
+// first; then the print runs as every print does (EseguiStampa: the
+// printer set-up when needed, one file, "Stampa effettuata."). The pointer
+// and the wait panel are restored also when an error ends the run; the
+// error reaches the caller.
 void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra);
 
 // The declaration's print of the approved data of the activity shown, after
-// its confirmation: on the printer, or in the "DEBUG" run mode as text in
-// DebugSTdettaglioAtt18.txt of the program folder. The pointer is restored
-// also when an error ends it; the error reaches the caller.
+// its confirmation: printed as every print is, or in the "DEBUG" run mode
+// as text in DebugSTdettaglioAtt18.txt of the program folder (no printer
+// asked for). The pointer is restored also when an error ends it; the
+// error reaches the caller.
 void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra);
 
 // Draws the approved-data page of the activity and ends its document: sent

@@ -73,18 +73,21 @@ bool StampaVerbaleReport(FinestraStampaVerbale& finestra) {
 namespace report_print_command {
 
 bool stampaReport(FinestraStampaVerbale& finestra) {
-    if (VerificaVerbaleSvincoloSaldo()) {
-        if (kl::MsgBox(QStringLiteral("Il Verbale di Svincolo Saldo risulta già essere stato stampato, effettuarne "
-                                      "una copia?"),
-                       kl::vbYesNo + kl::vbInformation,
-                       QStringLiteral("Stampa Verbale Svincolo Saldo")) == kl::Answer::No)
-            return false;
-    } else if (!registraEStampa(finestra)) {
+    const bool copia = VerificaVerbaleSvincoloSaldo();
+    if (copia &&
+        kl::MsgBox(QStringLiteral("Il Verbale di Svincolo Saldo risulta già essere stato stampato, "
+                                  "effettuarne una copia?"),
+                   kl::vbYesNo + kl::vbInformation, QStringLiteral("Stampa Verbale Svincolo Saldo")) == kl::Answer::No)
         return false;
-    }
-    finestra.comandiAttivi(true);
-    const bool stampato = StampaRptVerbaleSvincoloSaldo(finestra.controlloReport());
-    return chiudi(finestra, stampato);
+    // The question answered, the print runs as every print does: the
+    // printer asked for when needed, one file written before the message.
+    bool stampato = false;
+    EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Verbale di svincolo saldo")}, [&] {
+        if (!copia && !registraEStampa(finestra)) return;
+        finestra.comandiAttivi(true);
+        stampato = chiudi(finestra, StampaRptVerbaleSvincoloSaldo(finestra.controlloReport()));
+    });
+    return stampato;
 }
 
 }  // namespace report_print_command
@@ -160,10 +163,7 @@ void ComandoStampaVerbale(FinestraStampaVerbale& finestra) {
             if (const std::optional<QString> data = LeggiDataVerbale(finestra, ModoLetturaVerbale::Pdf))
                 CompilaVerbaleSvincoloSaldo(*data, dati);
     } else if (modo == QLatin1String("C")) {
-        bool stampato = false;
-        EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Verbale di svincolo saldo")},
-                     [&] { stampato = StampaVerbaleReport(finestra); });
-        if (stampato) kl::MsgBox(QStringLiteral("Stampa Verbale di Svincolo Saldo effettuata."));
+        if (StampaVerbaleReport(finestra)) kl::MsgBox(QStringLiteral("Stampa Verbale di Svincolo Saldo effettuata."));
     } else {
         PuntatoreNormale();
         // Nothing is printed: the user is told so, and why when the answer

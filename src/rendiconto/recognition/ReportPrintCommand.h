@@ -34,6 +34,7 @@ void ComandoStampaVerbale(FinestraStampaVerbale& finestra);
 // The "C" mode: a copy of the stored row when the user wants one (no
 // server call); otherwise the instalments downloaded, the print recorded
 // centrally (SCRIVIDATAVERBALE), its date read back, the row stored and
-// printed. True when a report was printed. The window's commands are given
-// back on every way out.
+// printed. The question on the copy comes before the print dialog; the
+// rest runs as one print (EseguiStampa). True when a report was printed.
+// The window's commands are given back on every way out.
 bool StampaVerbaleReport(FinestraStampaVerbale& finestra);

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 // A printed row as the test compares it: text, position (twips, to the
@@ -71,7 +73,6 @@ protected:
         build();
         g_Versione = "Ver. 6.4.9";
         g_ProvPratica = "TO";
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
         sql("UPDATE Corsi SET Rendicontato = 'S'");
         sql("UPDATE Direttiva SET Descrizione = 'Formazione continua'");
     }
@@ -281,6 +282,45 @@ TEST_F(ApprovedDataPrintTest, NoToStampareDiscardsThatActivityOnly) {
         << course(device->discardedJobs()[0]).toStdString();
     EXPECT_TRUE(course(device->endedJobs()[0]).startsWith("A - 417 - 1 - 2009 - 0 - "));
     EXPECT_TRUE(course(device->endedJobs()[1]).startsWith("A - 417 - 2 - 2009 - 0 - "));
+}
+
+// Both commands of the detail ask their own question first: declined,
+// nothing else comes up; accepted, on a machine without a printer the
+// print dialog follows, proposing the detail's file in the program folder,
+// and the print into it ends with "Stampa effettuata.".
+TEST_F(ApprovedDataPrintTest, EachCommandsQuestionComesBeforeThePrintDialog) {
+    class NessunaStampante : public kl::RecordingPrintDevice {
+    public:
+        bool available() const override { return false; }
+    };
+    open();
+    sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita <> 1001");
+    const QString pdf = QDir(program.folder()).filePath("dettaglio.pdf");
+    const struct {
+        const char* comando;
+        std::function<void()> stampa;
+    } comandi[] = {
+        {"print-and-send window", [this] { StampaDettaglioAttivitaApprovate(wait); }},
+        {"declaration", [this] { StampaDettaglioAttivitaSelezionata(1001, wait); }},
+    };
+    for (const auto& c : comandi) {
+        SCOPED_TRACE(c.comando);
+        QFile::remove(pdf);
+        kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
+        dialogs.expectMessageContaining("Procedere?").answer(kl::Answer::No);
+        c.stampa();
+        dialogs.verify();
+        const size_t prima = dialogs.shown().size();
+        dialogs.expectMessageContaining("Procedere?").withTitle("Stampa dettaglio attività").answer(kl::Answer::Yes);
+        dialogs.expectPrinter().answer(pdf);
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa dettaglio attività");
+        c.stampa();
+        dialogs.verify();
+        ASSERT_EQ(dialogs.shown().size(), prima + 3);
+        EXPECT_EQ(dialogs.shown()[prima + 1].defaultText,
+                  QDir(program.folder()).filePath("Dettaglio attività approvate.pdf"));
+        EXPECT_GT(QFile(pdf).size(), 10000);
+    }
 }
 
 TEST_F(ApprovedDataPrintTest, AnErrorRestoresThePointerAndThePanel) {

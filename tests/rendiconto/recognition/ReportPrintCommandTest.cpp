@@ -13,6 +13,7 @@
 #include "rendiconto/recognition/ReportPrintCommand.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -124,6 +125,38 @@ TEST_F(ReportPrintCommandTest, ALocalRowGivesACopyWithoutAnyRecordingCall) {
     ComandoStampaVerbale(f);
     dialogs.verify();
     EXPECT_TRUE(device->endedJobs().empty());
+}
+
+// On a machine without a printer the copy's question comes before the
+// print dialog, as every print's own question does: declined, no dialog;
+// accepted, the dialog proposes the report's file in the program folder.
+TEST_F(ReportPrintCommandTest, TheCopysQuestionComesBeforeThePrintDialog) {
+    class NessunaStampante : public kl::RecordingPrintDevice {
+    public:
+        bool available() const override { return false; }
+    };
+    kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
+    stampaQuiPrima();
+    const QString pdf = QDir(program.folder()).filePath("copia.pdf");
+    for (const bool copia : {false, true}) {
+        SCOPED_TRACE(copia);
+        confermato();
+        dialogs.expectMessageContaining(kGiaQui).answer(kl::Answer::Yes);
+        modo("C");
+        dialogs.expectMessageContaining("effettuarne una copia?").answer(copia ? kl::Answer::Yes : kl::Answer::No);
+        if (copia) {
+            dialogs.expectPrinter().answer(pdf);
+            dialogs.expectMessage(kEffettuata);
+        }
+        ComandoStampaVerbale(f);
+        dialogs.verify();
+    }
+    QStringList proposti;
+    for (const auto& r : dialogs.shown())
+        if (r.kind == ScriptedDialogs::Kind::Printer) proposti << r.defaultText;
+    EXPECT_EQ(proposti, QStringList{QDir(program.folder()).filePath("Verbale di svincolo saldo.pdf")});
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(chiamati(), (QStringList{"CTRLDATIVERBALE", "CTRLDATIVERBALE"}));
 }
 
 TEST_F(ReportPrintCommandTest, TheQuestionsAndChecksBeforeTheModeEndItAndAModeOutOfTheListIsTold) {

@@ -202,12 +202,7 @@ void StTrasm::CmdStMaturati_Click() {
                  [this] { StampaMaturatiRideterminati(CRStampaMat, *this, OpzioniMaturatiStTrasm()); });
 }
 
-void StTrasm::CmdSTdettaglioAtt18_Click() {
-    EseguiStampa({.titolo = QStringLiteral("Stampa dettaglio attività"),
-                  .nomeStampa = QStringLiteral("Dettaglio attività approvate"),
-                  .avvisaFine = true},
-                 [this] { StampaDettaglioAttivitaApprovate(*this); });
-}
+void StTrasm::CmdSTdettaglioAtt18_Click() { StampaDettaglioAttivitaApprovate(*this); }
 
 bool StTrasm::ControllaCambioCodiceOperatore() {
     return ::ControllaCambioCodiceOperatore(*this, {.rifiutoSuTreRighe = true});
