@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/IniProcedures.h"
 #include "core/MessageLines.h"
+#include "core/PrinterSetup.h"
 #include "core/ProgramFolder.h"
 #include "core/cFileINI.h"
 #include "platform/base/AppError.h"
@@ -307,7 +308,11 @@ bool CreaPDF(const QByteArray& documento) {
 }
 
 void StampaPDF(const QString& comandoStampa) {
-    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter({.documentName = kTitoloStampa});
+    // The file proposed to print into is the one every print proposes (in
+    // the program folder on a machine without a printer).
+    kl::PrinterRequest richiesta = RichiestaStampante(QStringLiteral("Verbale di svincolo saldo"));
+    richiesta.documentName = kTitoloStampa;
+    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter(richiesta);
     if (!scelta.accepted) {
         kl::MsgBox(QStringLiteral("Stampa annullata."), kl::vbInformation, kTitoloStampa);
         cancellaPdf();

@@ -12,6 +12,8 @@
 #include "core/cFileINI.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
 #include "rendiconto/recognition/ReportPdfPrint.h"
 
 #include <QDir>
@@ -179,6 +181,27 @@ TEST_F(ReportPdfPrintTest, ACancelledPrinterDialogPrintsNothingButTheInstalments
     EXPECT_FALSE(pdfRimasto());
     EXPECT_FALSE(QFile::exists(strumenti.filePath("registro.argomenti")));
     EXPECT_EQ(rows("SELECT TipoRata & ProgrRata FROM Pratica_Rata"), QStringList{"A1"});
+}
+
+// On a machine without a printer the print dialog proposes the report's
+// file in the program folder, as every print does; the PDF printed into it
+// is the one the services sent.
+TEST_F(ReportPdfPrintTest, WithoutAPrinterTheDialogProposesTheReportsFileInTheProgramFolder) {
+    class NessunaStampante : public kl::RecordingPrintDevice {
+    public:
+        bool available() const override { return false; }
+    };
+    kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
+    const QString proposto = QDir(program.folder()).filePath("Verbale di svincolo saldo.pdf");
+    dialogs.expectPrinter().answer(proposto);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa verbale di svincolo saldo");
+    EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f));
+    dialogs.verify();
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().front().defaultText, proposto);
+    QFile stampato(proposto);
+    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stampato.readAll(), kPdf + "\r\n");
 }
 
 TEST_F(ReportPdfPrintTest, AMissingCommandIsTypedUntilItIsValidOrGivenUp) {
