@@ -5,6 +5,7 @@
 #include "platform/print/TemplateLayout.h"
 #include "platform/print/TemplatePrinting.h"
 
+#include <QDir>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -18,6 +19,7 @@ constexpr int kCommandNotAvailable = 4605;
 }  // namespace
 
 struct TemplateDocument::Parts {
+    QString path;  // of the template, named by the errors
     TemplatePageSetup page;
     std::unique_ptr<QTextDocument> header;
     std::unique_ptr<QTextDocument> body;
@@ -50,6 +52,7 @@ TemplateDocument::~TemplateDocument() = default;
 TemplateDocument TemplateDocument::open(const QString& path) {
     const TemplateSource source = readTemplateSource(path);
     auto d = std::make_unique<Parts>();
+    d->path = path;
     d->page = source.page;
     d->numbering = source.numbering;
     const TemplateFrame frame = TemplateFrame::of(d->page);
@@ -82,7 +85,10 @@ bool TemplateDocument::replace(const QString& find, const QString& replacement, 
 void TemplateDocument::goToBookmark(const QString& name) {
     const auto it = d_->bookmarks.find(name);
     if (it == d_->bookmarks.end())
-        throw AppError(kNoSuchBookmark, QStringLiteral("The requested bookmark does not exist: %1").arg(name));
+        throw AppError(kNoSuchBookmark, QStringLiteral("Il modello di stampa %1 non contiene il segnalibro \"%2\": il "
+                                                       "file del modello è danneggiato o non è quello della versione "
+                                                       "installata.")
+                                            .arg(QDir::toNativeSeparators(d_->path), name));
     d_->cursor = QTextCursor(d_->body.get());
     d_->cursor.setPosition(it->second.position());
 }
@@ -95,7 +101,12 @@ void TemplateDocument::typeText(const QString& text) {
 void TemplateDocument::moveToNextCell() {
     QTextCursor& c = d_->cursor;
     QTextTable* table = c.currentTable();
-    if (!table) throw AppError(kCommandNotAvailable, QStringLiteral("This command is not available outside a table"));
+    if (!table)
+        throw AppError(kCommandNotAvailable,
+                       QStringLiteral("Il modello di stampa %1 non ha una tabella nel punto in cui vanno scritte le "
+                                      "righe: il file del modello è danneggiato o non è quello della versione "
+                                      "installata.")
+                           .arg(QDir::toNativeSeparators(d_->path)));
     const QTextTableCell cell = table->cellAt(c);
     int row = cell.row();
     int column = cell.column() + cell.columnSpan();

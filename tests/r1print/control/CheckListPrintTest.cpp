@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ProgramVersion.h"
+#include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/print/CurrentPrinter.h"
@@ -10,6 +11,7 @@
 #include "platform/print/TemplateSource.h"
 #include "platform/ui/RunMode.h"
 #include "r1print/control/CheckListPrint.h"
+#include "support/UnwritablePdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,6 +177,60 @@ TEST_F(CheckListPrintTest, PrintedOnTheProgramsPrinterOrRefused) {
     EXPECT_TRUE(device->textStrings().join(" ").contains("Registro presenze"));
     EXPECT_GT(g_PaginaCheckList, 1);
     EXPECT_TRUE(savedFiles().isEmpty()) << "printed, not saved";
+}
+
+// A definitive print whose PDF file cannot be written marks nothing as
+// printed: the printer's error reaches the caller first.
+TEST_F(CheckListPrintTest, ADefinitivePrintWhoseFileCannotBeWrittenMarksNothing) {
+    open();
+    const QString pdf = QDir(program.folder()).filePath("checklist.pdf");
+    kl::ScopedPrinter printer(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    int errore = 0;
+    try {
+        StampaCheckListPratica("2009/1234", "R", "Definitiva");
+    } catch (const kl::AppError& e) {
+        errore = e.number();
+    }
+    EXPECT_EQ(errore, 482);
+    for (const auto& [key, mark] : marks()) EXPECT_EQ(mark, "N ") << key;
+}
+
+// A template that lost its bookmark, or whose bookmark is no longer in the
+// items' table, is told in Italian, naming the template.
+TEST_F(CheckListPrintTest, ADamagedTemplateIsToldInItalian) {
+    open();
+    const QString modello = QDir(program.folder()).filePath("ModelloR1-CheckList.dat");
+    QFile originale(KL_CHECKLIST_TEMPLATE);
+    ASSERT_TRUE(originale.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(originale.readAll());
+    const QString cella = R"(<td><bookmark name="PrimaVoceLista"/></td>)";
+    ASSERT_TRUE(testo.contains(cella));
+    const QString finale = ": il file del modello è danneggiato o non è quello della versione installata.";
+    const struct {
+        QString modello;
+        QString messaggio;
+    } casi[] = {
+        {QString(testo).replace(cella, R"(<td><bookmark name="AltraVoce"/></td>)"),
+         "5941 - Il modello di stampa " + QDir::toNativeSeparators(modello) +
+             " non contiene il segnalibro \"PrimaVoceLista\"" + finale},
+        {QString(testo)
+             .replace(cella, "<td></td>")
+             .replace("<p align=\"right\">", R"(<p><bookmark name="PrimaVoceLista"/></p><p align="right">)"),
+         "4605 - Il modello di stampa " + QDir::toNativeSeparators(modello) +
+             " non ha una tabella nel punto in cui vanno scritte le righe" + finale},
+    };
+    auto device = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter printer(device);
+    for (const auto& c : casi) {
+        QFile file(modello);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.modello.toUtf8());
+        file.close();
+        dialogs.expectMessage(c.messaggio);
+        EXPECT_FALSE(StampaCheckList(501, "R", "Bozza", 1));
+        dialogs.verify();
+    }
+    EXPECT_TRUE(device->endedJobs().empty());
 }
 
 TEST_F(CheckListPrintTest, CourseKeysInTheProgramsDateOrder) {
