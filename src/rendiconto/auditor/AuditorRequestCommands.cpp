@@ -5,6 +5,7 @@
 #include "rendiconto/auditor/CentralRequestState.h"
 #include "rendiconto/auditor/ConsuntivoDeclarationPage.h"
 #include "rendiconto/auditor/ConsuntivoSend.h"
+#include "rendiconto/auditor/RequestSharesLock.h"
 
 #include "core/DirectiveYearRules.h"
 #include "core/DossierFileName.h"
@@ -52,9 +53,14 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
     }
     if (!dataRichiesta.isEmpty()) {
         const QDate data = DataDaTesto(dataRichiesta);
-        // Recorded first: a failed write leaves the window as it was, and
-        // the command can be tried again.
+        // Recorded first, in both databases with the receipts database
+        // held: while somebody else uses it, or when a write fails, the
+        // window stays as it was and the command can be tried again.
+        std::optional<PresaEsclusivaVX7310> tenuta = TieniVX7310PerRichiesta();
+        if (!tenuta) return;
         RegistraDataRichiestaRevisore(data);
+        BloccaQuoteParteRichiesta();
+        tenuta->rilascia();
         kl::MsgBox(righeMessaggio(
             {QStringLiteral("La richiesta del Revisore risulta già essere stata effettuata."),
              QStringLiteral("La data trasmessa risulta essere ") + dataRichiesta,
@@ -62,7 +68,6 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
              QStringLiteral("Nel caso in cui la data non fosse quella prevista occorre contattare direttamente il "
                             "funzionario competente.")}));
         finestra.impostaDataRichiesta(dataRichiesta);
-        ImpostaRevisoreRichiesto(g_NumPratica);
         permessiInvio(false);
         finestra.abilitaInvio(false);
         finestra.abilitaDataRichiesta(false);

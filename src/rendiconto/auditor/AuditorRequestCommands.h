@@ -9,7 +9,9 @@ class FinestraInvioConsuntivo;
 // DATASISTEMA decides whether the request may be sent (both send
 // permissions and cmdSend), shows the server's date in the request-date box
 // or, when a request is recorded centrally, records its date here and in
-// the receipts database. A refused reply, one without "#" and a malformed
+// the receipts database, the latter held from its check to the lock of the
+// quote shares (RequestSharesLock.h: while somebody else uses it, its
+// message and nothing changes). A refused reply, one without "#" and a malformed
 // record (a field 5 that is no whole number, a date that is no date, more
 // than 51 fields) each get their message and change nothing.
 void DataSistemaRichiestaRevisore(FinestraInvioConsuntivo& finestra);

@@ -3,6 +3,7 @@
 #include "rendiconto/auditor/AuditorRequestRecords.h"
 #include "rendiconto/auditor/AuditorRequestWindow.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
+#include "rendiconto/auditor/RequestSharesLock.h"
 
 #include "core/DirectiveYearRules.h"
 #include "core/Globals.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
-#include "receipts/ReceiptsLink.h"
 
 #include <limits>
 
@@ -107,9 +107,18 @@ void decidi(FinestraRichiestaRevisore& finestra, const QString& risposta) {
         return;
     }
     if (decisione.registraData) {
+        // The request is recorded in both databases with the receipts
+        // database held; while somebody else uses it nothing is recorded,
+        // and the user, told, tries again.
+        std::optional<PresaEsclusivaVX7310> tenuta = TieniVX7310PerRichiesta();
+        if (!tenuta) {
+            permessi(false, false, false);
+            return;
+        }
         finestra.impostaDataRichiesta(stato.dataRichiesta);
         RegistraDataRichiestaRevisore(dataCentrale);
-        ImpostaRevisoreRichiesto(g_NumPratica);
+        BloccaQuoteParteRichiesta();
+        tenuta->rilascia();
         if (decisione.avviso == DecisioneStatoCentrale::Avviso::GiaAcquisito)
             kl::MsgBox(QStringLiteral("L'invio della richiesta del Revisore e dei dati di consuntivo risulta essere "
                                       "già stato effettuato ed acquisito.\r\nLa data presente sugli archivi centrali "

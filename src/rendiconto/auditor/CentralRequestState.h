@@ -58,8 +58,11 @@ DecisioneStatoCentrale DecidiStatoCentrale(const StatoCentraleRichiesta& stato);
 // Reads the dossier's central record (the fixed page ESTRAIDATAREVISORE in
 // production) and sets the three permissions, the request-date box and
 // cmdSend, with the messages of every outcome; a request date recorded
-// centrally is copied into Rendiconti and the receipts database, a date
-// saved locally but unknown centrally is confirmed by the user. In the run
+// centrally is copied into Rendiconti and the receipts database, the latter
+// held from its check to the lock of the quote shares (RequestSharesLock.h:
+// while somebody else uses it, its message, nothing recorded and the three
+// permissions cleared), a date saved locally but unknown centrally is
+// confirmed by the user. In the run
 // mode "DEBUG" the reply may be edited before use. A refused reply, one
 // without "#", and any error (a field 5 that is no whole number, a field 3
 // that is no date, more than 51 fields, a database error) clear the three

@@ -4,6 +4,7 @@
 #include "rendiconto/auditor/AuditorRequestServices.h"
 #include "rendiconto/auditor/AuditorSafetyCopies.h"
 #include "rendiconto/auditor/CentralRequestState.h"
+#include "rendiconto/auditor/RequestSharesLock.h"
 
 #include "core/FinalReportState.h"
 #include "core/Globals.h"
@@ -17,13 +18,14 @@
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsHold.h"
-#include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
 #include "services/VersionCheck.h"
 #include "transmission/TransmissionGlobals.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -53,19 +55,6 @@ void ruotaCopiaVX7310(const CopiaDiSicurezza& copia) {
     }
 }
 
-// The request the central archives hold, its quote shares not locked in
-// the receipts database (ImpostaRevisoreRichiesto has told why): said
-// plainly, since the shares stay editable.
-void avvisaQuoteParteNonBloccate() {
-    kl::MsgBox(righeMessaggio({QStringLiteral("La richiesta del revisore è stata inviata, ma le quote parte della "
-                                              "pratica ") +
-                                   g_NumPratica +
-                                   QStringLiteral(" non sono state bloccate nella base dati di VX7310 e restano "
-                                                  "modificabili."),
-                               QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
-               kl::vbExclamation, QStringLiteral("Richiesta Revisore"));
-}
-
 // A step of the send command under its error trap: "number - description";
 // in the run mode "DEBUG" the step is run again (bounded). False when it
 // failed.
@@ -90,12 +79,11 @@ bool SequenzaRichiestaRevisore(FinestraInvioConsuntivo& finestra, ChiamanteRichi
                               (daStampa ? QStringLiteral(" PROCEDERE?") : QString());
         if (kl::MsgBox(testo, kl::vbYesNo, QStringLiteral("VISIBILE SOLO IN DEBUG")) != kl::Answer::Yes) return false;
     }
-    if (!VerificaAperturaDB()) return false;
     // From the check to the lock of the quote shares the receipts database
     // stays held: another station that took it in between (its own
     // download, say) would leave the request sent and the shares editable.
-    PresaEsclusivaVX7310 tenuta;
-    tenuta.prendiDalControllo();
+    std::optional<PresaEsclusivaVX7310> tenuta = TieniVX7310PerRichiesta();
+    if (!tenuta) return false;
     const CopiaDiSicurezza copiaVX = CopiaRichiestaRevisore(g_NumPratica, QStringLiteral("VX7310"));
     CopiaVX7310InAttesa(copiaVX);
 
@@ -119,8 +107,8 @@ bool SequenzaRichiestaRevisore(FinestraInvioConsuntivo& finestra, ChiamanteRichi
     if (!daStampa) finestra.abilitaDataRichiesta(false);
 
     ruotaCopiaVX7310(copiaVX);
-    if (!ImpostaRevisoreRichiesto(g_NumPratica)) avvisaQuoteParteNonBloccate();
-    tenuta.rilascia();
+    BloccaQuoteParteRichiesta();
+    tenuta->rilascia();
     PuntatoreAttesa();
     CopiaKL5500(CopiaRichiestaRevisore(g_NumPratica, QStringLiteral("KL5500")));
     PuntatoreNormale();

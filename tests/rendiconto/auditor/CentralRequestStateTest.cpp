@@ -6,9 +6,17 @@
 
 #include "rendiconto/auditor/CentralRequestState.h"
 
+#include "../../consuntivo/ExclusiveHolder.h"
 #include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
+#include "support/fixtures/OtherWorkstation.h"
 #include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
+
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -28,6 +36,15 @@ const QString kAnomalia =
     "La pratica 2009/1234 presenta una anomalia.\r\nLa richiesta del revisore non risulta trasmessa ma \r\nrisultano "
     "già essere stati acquisiti i dati di Riconosciuto.\r\nSe questa situazione non è corretta è necessario "
     "informarne il referente provinciale, non è possibile effettuare la trasmissione.";
+
+const QString kAltriUtenti =
+    "Attenzione: altri utenti sono connessi alla base dati di VX7310.\r\nDurante l'elaborazione dei dati da "
+    "trasmettere nessuna altra postazione deve essere connessa.\r\nChiudere tutti gli accessi da VX7310 e ritentare "
+    "l'operazione.";
+const QString kQuoteNonBloccate =
+    "La richiesta del revisore è stata inviata, ma le quote parte della pratica 2009/1234 non sono state bloccate "
+    "nella base dati di VX7310 e restano modificabili.\r\nContattare l'assistenza tecnica riportando questo "
+    "messaggio.";
 
 QString dateIncongruenti(const QString& salvata, const QString& server) {
     return "ATTENZIONE: é stata individuata una incongruenza nei dati:\r\nsugli archivi centrali non risulta ancora "
@@ -243,6 +260,69 @@ TEST_F(CentralRequestStateTest, ARequestRecordedCentrallyMarksTheQuoteSharesInTh
     EXPECT_EQ(permessi(), "T F T");
     EXPECT_EQ(dataRegistrata(), "10/03/2010");
     EXPECT_EQ(revisoreRichiesto(), QStringList{"'S'"});
+}
+
+// The request the central archives hold is recorded in both databases with
+// the receipts database held. Another station that took the file while the
+// central state was being read (its own download, say) keeps the request
+// from being recorded at all: the user is told to close the other accesses
+// and try again; once that station has let the file go, the request is
+// recorded and the quote shares locked, and the file is free again.
+TEST_F(CentralRequestStateTest, ARequestRecordedCentrallyIsRecordedWithTheReceiptsDatabaseHeld) {
+    ASSERT_EQ(revisoreRichiesto(), QStringList{"'N'"});
+    ChiudiConnessioneVX7310();
+    const QString ricevute = program.receiptsDatabasePath(), password = program.receiptsPassword();
+    std::optional<consuntivo_test::ExclusiveHolder> altro;
+    std::atomic<int> letture = 0;
+    services.respond(pagina(), [&](const auto&, const auto&) {
+        // Only while the first read runs.
+        if (++letture == 1) altro.emplace(ricevute, password);
+        return ScriptedReply::text(record("10/03/2010", "15/03/2010", "A1", "20"));
+    });
+    impostaPermessi(true);
+    rev.data.clear();
+    dialogs.expectMessage(kAltriUtenti).withTitle("VX7310 - Elaborazione Dati.").withIcon(kl::Icon::Information);
+    ScaricaData(rev);
+    dialogs.verify();
+    ASSERT_TRUE(altro.has_value()) << "the other station never took the file";
+    altro.reset();
+    EXPECT_EQ(permessi(), "F F F");
+    EXPECT_EQ(rev.data, "");
+    EXPECT_EQ(dataRegistrata(), "");
+    EXPECT_EQ(revisoreRichiesto(), QStringList{"'N'"});
+
+    ChiudiConnessioneVX7310();
+    ScaricaData(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "T F T");
+    EXPECT_EQ(rev.data, "10/03/2010");
+    EXPECT_EQ(dataRegistrata(), "10/03/2010");
+    EXPECT_EQ(revisoreRichiesto(), QStringList{"'S'"});
+    ChiudiConnessioneVX7310();
+    kl::test::OtherWorkstation dopo(ricevute, password);
+}
+
+// A lock of the quote shares that fails all the same: after its own error
+// the user is told plainly that the request was sent and the shares stay
+// editable; the request the central archives hold is recorded.
+TEST_F(CentralRequestStateTest, AQuoteShareLockThatFailsIsToldPlainly) {
+    {
+        auto ricevute = program.openReceipts();
+        ASSERT_EQ(sqlite3_exec(ricevute->core()->handle(),
+                               "CREATE TRIGGER rifiuta BEFORE UPDATE ON GiustifCorsi BEGIN SELECT RAISE(ABORT, "
+                               "'rifiutato'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ricevute->close();
+    }
+    services.script(pagina(), ScriptedReply::text(record("10/03/2010", "15/03/2010", "A1", "20")));
+    dialogs.expectMessageContaining("3000 - ");
+    dialogs.expectMessage(kQuoteNonBloccate).withTitle("Richiesta Revisore").withIcon(kl::Icon::Exclamation);
+    ScaricaData(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "T F T");
+    EXPECT_EQ(dataRegistrata(), "10/03/2010");
+    EXPECT_EQ(revisoreRichiesto(), QStringList{"'N'"});
 }
 
 TEST_F(CentralRequestStateTest, ATransferThatTimesOutIsToldThenRefused) {
