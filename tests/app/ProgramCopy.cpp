@@ -159,4 +159,17 @@ void closingDeclarationsSent(const ProgramCopy& copy, int codDiret) {
         local->execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table).arg(codDiret), kl::FailOnError);
 }
 
+QStringList printFileAtBoxes(const QString& out, const QString& title) {
+    const QString box = QStringLiteral("box \"%1\": ").arg(title);
+    const QString file = QStringLiteral("print file at the box: ");
+    QStringList states;
+    const QStringList lines = out.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(box)) continue;
+        const QString next = i + 1 < lines.size() ? lines[i + 1] : QString();
+        states << (next.startsWith(file) ? next.mid(file.size()).trimmed() : QStringLiteral("not told"));
+    }
+    return states;
+}
+
 }  // namespace kl::test

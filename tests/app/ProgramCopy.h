@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -69,5 +70,10 @@ private:
 // `codDiret` is the directive of the sample's dossier (61 for the samples
 // under the older rules).
 void closingDeclarationsSent(const ProgramCopy& copy, int codDiret = 60);
+
+// What the PDF file the program prints into held when each box of the
+// title came up, as a run with KL_TELL_PRINT_FILE set tells it: "16 pages,
+// whole", "missing" ...; one entry per box, in order.
+QStringList printFileAtBoxes(const QString& out, const QString& title);
 
 }  // namespace kl::test

@@ -11,11 +11,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
 using kl::test::ProgramCopy;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The walk on a copy of the sample; the PDF file is kept under the name the
 // variable `tieni` gives, when set.
@@ -23,11 +29,13 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
     ProgramCopy copy(sample);
     const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("seconda-revisione.pdf"));
     qputenv("KL_PDF_FILE", pdf.toUtf8());
+    qputenv("KL_TELL_PRINT_FILE", "1");
     // In DEBUG the final report opens on the sample without the services:
     // the closing declaration is recorded as printed and sent; each page
     // asks "Stampare?" and is answered Yes.
     const auto run = copy.start(QStringLiteral("secondarevisione"), {QStringLiteral("DEBUG")});
     qunsetenv("KL_PDF_FILE");
+    qunsetenv("KL_TELL_PRINT_FILE");
     ASSERT_TRUE(run->waitForFinished(120000));
     const QString out = QString::fromUtf8(run->readAllStandardOutput());
     EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
@@ -46,6 +54,13 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
     }
     EXPECT_FALSE(out.contains(QStringLiteral("StampaModelloR1 - "))) << out.toStdString();
     EXPECT_GT(QFile(pdf).size(), 50000);
+    // The closing box of the quote-share statements, the run's last, finds
+    // the file there and whole: every page the run printed.
+    const int pagine = QString::fromLatin1(readAll(pdf)).count(QRegularExpression("/Type\\s*/Page(?!s)"));
+    EXPECT_GT(pagine, 5);
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"),
+              QStringList{QStringLiteral("%1 pages, whole").arg(pagine)})
+        << out.toStdString();
     if (qEnvironmentVariableIsSet(tieni)) QFile::copy(pdf, qEnvironmentVariable(tieni));
 }
 

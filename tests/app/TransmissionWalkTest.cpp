@@ -160,7 +160,9 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     SampleServices services(copy.folder());
     ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
 
+    qputenv("KL_TELL_PRINT_FILE", "1");
     const auto run = copy.start(QStringLiteral("definitiva"));
+    qunsetenv("KL_TELL_PRINT_FILE");
     ASSERT_TRUE(run->waitForFinished(120000));
     const QString out = QString::fromUtf8(run->readAllStandardOutput());
     EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
@@ -186,6 +188,15 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
     EXPECT_EQ(pdfPages(pdf), 32);
+    // Each closing box finds the file there and whole with what was printed
+    // before it: the original's ten pages and four quote shares, then its
+    // summary, the whole original (with its flat-rate share) when the copy
+    // is asked for, then the copy's as the original's.
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"),
+              (QStringList{"14 pages, whole", "30 pages, whole"}));
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte Riepilogo"),
+              (QStringList{"15 pages, whole", "31 pages, whole"}));
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Mod.R1 COPIA"), QStringList{"16 pages, whole"});
 
     const QStringList answered = services.stop();
     EXPECT_FALSE(answered.contains("POST /cgi-bin/fp/upload/allegati_fp_upload")) << qPrintable(answered.join('\n'));
