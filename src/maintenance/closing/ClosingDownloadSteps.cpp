@@ -229,11 +229,13 @@ void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi
             QFile::remove(temporanea);
             if (!QFile::copy(file, temporanea))
                 throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
-                                   copia);
+                                   file);
             QFile::remove(copia);
-            if (!QFile::rename(temporanea, copia))
+            if (!QFile::rename(temporanea, copia)) {
+                QFile::remove(temporanea);
                 throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
-                                   copia);
+                                   file);
+            }
         }
         if (!QFile::remove(file))
             throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),

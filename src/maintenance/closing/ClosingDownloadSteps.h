@@ -75,5 +75,6 @@ void SpostaFileScaricoDPS99(const QString& modo);
 // deleted ("del"), or first copied into the folder `sottocartella` of the
 // program folder (created when missing) as its name + `modo` (".car",
 // ".bad"), replacing an earlier copy through a temporary name. Errors reach
-// the caller.
+// the caller, their source naming what could not be filed: the folder
+// (76), or the downloaded file (70).
 void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi, const QString& modo);

@@ -86,11 +86,16 @@ inline void blockFilingFolder(const QString& path) {
 }
 
 // What a download tells when, after a failed step had both databases put
-// back, its record files could not be filed as ".bad".
-inline const QString kFilesNotFiled = QStringLiteral(
-    "I file scaricati non sono stati archiviati con l'estensione \".bad\":\r\n76 - Impossibile trovare il "
-    "percorso\r\nLe basi dati sono state ripristinate dalle copie di backup.\r\nI file non archiviati sono "
-    "rimasti nella cartella del programma.");
+// back, its record files could not be filed as ".bad": `where` is what could
+// not be written, `error` why.
+inline QString filesNotFiled(const QString& where,
+                             const QString& error = QStringLiteral("76 - Impossibile trovare il percorso")) {
+    return QStringLiteral("I file scaricati non sono stati archiviati con l'estensione \".bad\":\r\n") + where +
+           QStringLiteral(" - ") + error +
+           QStringLiteral(
+               "\r\nLe basi dati sono state ripristinate dalle copie di backup.\r\nI file non archiviati "
+               "sono rimasti nella cartella del programma.");
+}
 
 // The bytes of a file; empty when it cannot be read.
 inline QByteArray fileBytes(const QString& path) {

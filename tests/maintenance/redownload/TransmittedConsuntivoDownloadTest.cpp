@@ -267,7 +267,7 @@ TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothF
             "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310");
         dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
         if (!archiviabili)
-            dialogs.expectMessage(kFilesNotFiled)
+            dialogs.expectMessage(filesNotFiled(program.folder() + "/scaricoR140"))
                 .withTitle("Archiviazione file scaricati")
                 .withIcon(kl::Icon::Critical);
         ScaricaConsuntivoTrasmesso(rend, stato);
