@@ -11,6 +11,7 @@
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/DatabaseBackups.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
@@ -146,9 +147,14 @@ void proponiCorrezione() {
     const QString copiaVX7310 = radice + QStringLiteral("TenutaDoc.mdb");
     const QString copiaKL5500 = radice + QStringLiteral("KL5500.mdb");
     CreaCopieBackupBasiDati(copiaVX7310, copiaKL5500);
+    // The correction commits the two databases one after the other: until
+    // it has ended, a start puts both back from these copies.
+    RegistraCorsa({CorsaDueBasiDati::CorrezioneCIF40, g_NumPratica, g_dbKL5500->name(), copiaKL5500, g_PathMdbVX7310,
+                   copiaVX7310});
     // The copy reopened the receipts database shared: the correction needs
     // it to itself until the end.
     if (!VerificaAccessoEsclusivoVX7310Avvio()) {
+        ConcludiCorsa();
         nonEseguibile();
         return;
     }
@@ -167,6 +173,7 @@ void proponiCorrezione() {
             QStringLiteral("Operazione di aggiornamento non effettuabile a causa dello stato praticolare della "
                            "spesa (più spese private o più macrovoci pubbliche."));
     }
+    ConcludiCorsa();
 }
 
 }  // namespace flat_rate_cif_detail

@@ -116,7 +116,7 @@ bool controlli(FinestraServizi& finestra, CopieScaricoChiusura& copie) {
 }
 
 // Step 9. A failed copy of the local database reopens it at once; nothing
-// has been changed yet.
+// has been changed yet. Then the run's record, before its first change.
 void copie(CopieScaricoChiusura& copie) {
     passo([&] {
         copie.CopiaVX7310 = NomeCopiaScarico(QFileInfo(g_PathMdbVX7310).absolutePath(), QStringLiteral("acqDPS99"),
@@ -133,7 +133,7 @@ void copie(CopieScaricoChiusura& copie) {
             throw;
         }
     });
-    copie.CopieEseguite = true;
+    passo([&] { CopieScaricoEseguite(copie, CorsaDueBasiDati::ScaricoDPS99); });
 }
 
 // A loading step of one database: false hands over to
@@ -226,6 +226,7 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     g_AnnoSolare = QString::number(anno);
     passo([] { ControllaMaturatoDPS99Pratica(); });
     passo([] { SpostaFileScaricoDPS99(QStringLiteral(".car")); });
+    ConcludiCorsa();
     ChiudiConnessioneVX7310();
     stato.tenuta.rilascia();
     FineScarico(finestra);

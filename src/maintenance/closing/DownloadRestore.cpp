@@ -15,6 +15,7 @@
 #include "services/ServiceProtocol.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo) {
@@ -60,12 +61,15 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
     }
 }
 
-// The downloaded files not filed as ".bad": the error, and whether the
-// databases are back all the same.
+// The downloaded files not filed as ".bad": the file or folder that could
+// not be written with the error, and whether the databases are back all
+// the same.
 void avvisoFileNonArchiviati(const kl::AppError& errore, bool ripristinate) {
     kl::logError(errore, QStringLiteral("GestisciAnomaliaCaricamento"));
+    const QString dove =
+        errore.source().isEmpty() ? QString() : QDir::toNativeSeparators(errore.source()) + QStringLiteral(" - ");
     QStringList righe{QStringLiteral("I file scaricati non sono stati archiviati con l'estensione \".bad\":"),
-                      errore.numberAndDescription()};
+                      dove + errore.numberAndDescription()};
     if (ripristinate) righe << QStringLiteral("Le basi dati sono state ripristinate dalle copie di backup.");
     righe << QStringLiteral("I file non archiviati sono rimasti nella cartella del programma.");
     kl::MsgBox(righeMessaggio(righe), kl::vbCritical, QStringLiteral("Archiviazione file scaricati"));
@@ -73,12 +77,22 @@ void avvisoFileNonArchiviati(const kl::AppError& errore, bool ripristinate) {
 
 }  // namespace
 
+void CopieScaricoEseguite(CopieScarico& copie, CorsaDueBasiDati corsa) {
+    copie.CopieEseguite = true;
+    RegistraCorsa({corsa, g_NumPratica, g_dbKL5500->name(), copie.CopiaKL5500, g_PathMdbVX7310, copie.CopiaVX7310});
+}
+
 bool RipristinaCopieScarico(CopieScarico& copie) {
     QString errori;
-    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) return true;
+    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) {
+        ConcludiCorsa();
+        return true;
+    }
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
-                               copie.CopiaKL5500}),
+                               copie.CopiaKL5500,
+                               QStringLiteral("Al prossimo avvio del programma le basi dati verranno ripristinate "
+                                              "da queste copie.")}),
                kl::vbCritical, QStringLiteral("Ripristino basi dati"));
     return false;
 }

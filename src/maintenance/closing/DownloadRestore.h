@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/ReceiptsDownloadHold.h"
 
@@ -32,6 +33,13 @@ struct CopieScarico {
 // writes it ("09.05.07": a "." is valid in a file name), ".MDB".
 QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo);
 
+// Both copies of the run `corsa` made: CopieEseguite, then the run's record
+// beside them (RegistraCorsa, naming the copies and the live files), before
+// its first change. A failure to write the record reaches the caller, who
+// restores. The run removes the record when it completes (ConcludiCorsa);
+// RipristinaCopieScarico removes it once both files are back.
+void CopieScaricoEseguite(CopieScarico& copie, CorsaDueBasiDati corsa);
+
 // Both databases put back from the copies, every handle closed first, the
 // run's hold included; then KL5500.mdb is open again and g_cnVX7310 shared.
 // The receipts database goes first, alone: it is the one another
@@ -40,8 +48,9 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
 // so that the two are never left one restored and one not. Retry tries
 // again; Cancel, or any other failure, leaves both files as they are. A
 // restore that did not succeed is said (critical icon, "Ripristino basi
-// dati"), so the user knows to put the copies back by hand. True when both
-// files are back.
+// dati"), so the user knows to put the copies back by hand, and the run's
+// record stays, so that the next start puts them back before the two
+// files are used. True when both files are back (the record gone).
 bool RipristinaCopieScarico(CopieScarico& copie);
 
 // The notice before a restore after a failed step ("Ripristino basi dati").

@@ -130,7 +130,7 @@ void Scarico::copie() {
     g_dbKL5500->close();
     copie_.CopiaKL5500 = NomeCopiaScarico(kl::programFolder(), kSigla, QStringLiteral("KL5500"));
     kl::copyDatabase(g_dbKL5500->name(), copie_.CopiaKL5500);
-    copie_.CopieEseguite = true;
+    CopieScaricoEseguite(copie_, CorsaDueBasiDati::ScaricoR140);
 }
 
 [[noreturn]] void fallisce(const QString& passo, bool bloccante = false) { throw PassoFallito{passo, bloccante}; }
@@ -229,6 +229,7 @@ void Scarico::esegui() {
     g_RevisoreRichiesto = EsisteRichiestaRevisore(g_NumPratica);
     g_ConsuntivoStampato = EsisteConsuntivoStampato(g_NumPratica);
     g_ConsuntivoTrasmesso = EsisteConsuntivoTrasmesso(g_NumPratica);
+    ConcludiCorsa();
     copie_.tenuta.rilascia();
     informa(QStringLiteral("Scarico Dati Consuntivo - Operazione completata"),
             {QStringLiteral("L' operazione di acquisizione è stata ultimata con successo.")});

@@ -20,6 +20,7 @@
 #include "services/DecodingTableInstall.h"
 #include "startup/DatabaseInitialisation.h"
 #include "startup/StartupChecks.h"
+#include "startup/UnfinishedRunRestore.h"
 #include "startup/VerificaFileIni.h"
 #include "startup/windows/ApprovedItem356Check.h"
 #include "startup/windows/Avvio.h"
@@ -167,6 +168,7 @@ bool AvviaProgramma() {
             QDir::setCurrent(kl::programFolder());
             kl::DoEvents();
         },
+        &RipristinaCorsaNonTerminata,  // before anything opens the databases
         &InizializzaProcedura,
         nullptr,  // the structure upgrade, with its own retry and message
     };

@@ -4,6 +4,7 @@
 #include "maintenance/closing/ClosingDownload.h"
 
 #include "../../services/ServiceCallFixture.h"
+#include "ClosingDownloadReplies.h"
 #include "ClosingFixture.h"
 #include "OtherWorkstationAttempt.h"
 #include "core/Globals.h"
@@ -52,39 +53,7 @@ protected:
     // The six files of a closing declaration of 2010; `sostituisci` replaces
     // the records of one of them.
     void scarico(const QByteArray& file = {}, const QList<QByteArray>& righe = {}) {
-        QList<ContainerFile> files = {
-            {"PROVVI_GIUSTIFICATIVI.txt",
-             {riga({{2, "A"},
-                    {3, "417"},
-                    {4, "C100"},
-                    {5, "1"},
-                    {6, "F9"},
-                    {7, "Docenza"},
-                    {8, "15/03/2010"},
-                    {10, "RSSMRA"},
-                    {12, "1000.00"},
-                    {13, "0"},
-                    {14, "0"},
-                    {15, "1000.00"},
-                    {28, "N"}})}},
-            {"PROVVI_QUOTE_PARTE.txt",
-             {riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, kCorsoTesto}, {12, "B"}, {13, "2"}, {14, "600.00"}}),
-              riga({{2, "A"},
-                    {3, "417"},
-                    {4, "000000"},
-                    {5, kCorsoTesto},
-                    {12, "e"},
-                    {13, "31"},
-                    {14, "40.00"},
-                    {25, "2010"}})}},
-            {"PROVVI_QUOTE_PARTE_CIF.txt",
-             {riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, "e"}, {6, "31"}, {7, "100.00"}, {14, "2010"}})}},
-            {"PROVVI_ATTIVITA.txt",
-             {riga({{2, kCorsoTesto}, {11, "3"}, {12, "4"}, {13, "1500.50"}, {19, "011"}, {20, "55"}, {23, "2010"}})}},
-            {"PROVVI_AZIENDA.txt", {riga({{2, kCorsoTesto}, {3, "2010"}, {5, "1"}, {6, "2"}, {7, "3"}, {8, "2"}})}},
-            {"PROVVI_SPESA.txt",
-             {riga({{2, kCorsoTesto}, {4, "2"}, {5, "1"}, {6, "10"}, {7, "1500.5"}, {12, "2010"}})}},
-        };
+        QList<ContainerFile> files = closingDownloadFiles();
         for (ContainerFile& f : files)
             if (f.name == file) f.records = righe;
         services.script(percorso("SCARICADPSCHIUSURA"), ScriptedReply::text("1#" + replyContainer(files)));
@@ -298,10 +267,30 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
 // is held: another workstation that tries to connect while the failure of
 // the local phase is being told is refused, so that the restore puts back
 // both files; once the run is over it may connect. The run restores once:
-// record files that cannot be filed as ".bad" afterwards are told as such.
+// record files that cannot be filed as ".bad" afterwards are told as such,
+// naming the folder or the file that could not be filed.
 TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
-    for (const bool archiviabili : {true, false}) {
-        SCOPED_TRACE(archiviabili ? "filed" : "not filed");
+    const QString cartella = program.folder() + "/scaricoDPS99";
+    struct Caso {
+        const char* nome;
+        std::function<void()> blocca;  // makes filing fail; none: it succeeds
+        QString avviso;                // what the box tells
+    };
+    const QList<Caso> casi = {
+        {"filed", {}, {}},
+        {"folder blocked", [&] { blockFilingFolder(cartella); }, filesNotFiled(cartella)},
+        // The name the last file is filed under is a folder with a file in it.
+        {"file not filed",
+         [&] {
+             QDir(cartella).removeRecursively();
+             ASSERT_TRUE(QDir().mkpath(cartella + "/PROVVI_SPESA.bad"));
+             QFile dentro(cartella + "/PROVVI_SPESA.bad/x");
+             ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
+         },
+         filesNotFiled(program.folder() + "/PROVVI_SPESA.txt", "70 - Permesso negato")},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
         controllo();
         scarico("PROVVI_SPESA.txt", {"#A#,#417#,#C1"});
         OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
@@ -310,19 +299,18 @@ TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
             .withTitle("Anomalia Caricamento dati KL5500")
             .andDo([&] {
                 altra.tryNow();
-                if (!archiviabili) blockFilingFolder(program.folder() + "/scaricoDPS99");
+                if (caso.blocca) caso.blocca();
             });
         dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
-        if (!archiviabili)
-            dialogs.expectMessage(kFilesNotFiled)
-                .withTitle("Archiviazione file scaricati")
-                .withIcon(kl::Icon::Critical);
+        if (caso.blocca)
+            dialogs.expectMessage(caso.avviso).withTitle("Archiviazione file scaricati").withIcon(kl::Icon::Critical);
         ScaricaDPSChiusura(finestra, stato);
         dialogs.verify();
         expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
                                        program.receiptsPassword());
-        EXPECT_EQ(QFile::exists(program.folder() + "/PROVVI_SPESA.txt"), !archiviabili);
-        QFile::remove(program.folder() + "/scaricoDPS99");
+        EXPECT_EQ(QFile::exists(program.folder() + "/PROVVI_SPESA.txt"), bool(caso.blocca));
+        QDir(cartella).removeRecursively();
+        QFile::remove(cartella);
     }
 }
 

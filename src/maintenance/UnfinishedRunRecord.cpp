@@ -1,0 +1,233 @@
+#include "maintenance/UnfinishedRunRecord.h"
+
+#include "core/DossierFileName.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
+#include "platform/db/InterruptedWrite.h"
+#include "platform/sys/LocalPath.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kIntestazione = QStringLiteral("KL5500 operazione in corso");
+const QString kVersione = QStringLiteral("1");
+const QString kFine = QStringLiteral("fine");
+// The keys of the record, in the order of its lines after the heading.
+const std::array<QString, 7> kChiavi{QStringLiteral("versione"),    QStringLiteral("operazione"),
+                                     QStringLiteral("pratica"),     QStringLiteral("kl5500"),
+                                     QStringLiteral("copiaKL5500"), QStringLiteral("vx7310"),
+                                     QStringLiteral("copiaVX7310")};
+constexpr qsizetype kMassimoValore = 2048;
+constexpr qsizetype kMassimoPratica = 64;
+
+constexpr std::array<CorsaDueBasiDati, 3> kCorse{CorsaDueBasiDati::ScaricoDPS99, CorsaDueBasiDati::ScaricoR140,
+                                                 CorsaDueBasiDati::CorrezioneCIF40};
+
+// A character a record's value never holds: controls (line ends
+// included), format characters, surrogates, unassigned code points.
+bool carattereAmmesso(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    default: return true;
+    }
+}
+
+bool valoreAmmesso(const QString& valore, qsizetype massimo) {
+    if (valore.isEmpty() || valore.size() > massimo) return false;
+    for (const QChar c : valore)
+        if (!carattereAmmesso(c)) return false;
+    return true;
+}
+
+bool percorsoAmmesso(const QString& percorso) {
+    return valoreAmmesso(percorso, kMassimoValore) && QDir::isAbsolutePath(percorso) &&
+           QDir::cleanPath(percorso) == percorso && !percorso.endsWith(QLatin1Char('/'));
+}
+
+QString percorsoPulito(const QString& percorso) { return QDir::cleanPath(QFileInfo(percorso).absoluteFilePath()); }
+
+// The name of a copy of the run for the dossier: `tipo` is "KL5500" or
+// "VX7310".
+QRegularExpression nomeCopia(CorsaDueBasiDati corsa, const QString& pratica, const QString& tipo) {
+    const QString dossier = QRegularExpression::escape(SostituisciBarre(pratica));
+    if (corsa == CorsaDueBasiDati::CorrezioneCIF40)
+        return QRegularExpression(
+            QStringLiteral("^CIF_40_") + dossier + QStringLiteral("[0-9]{8}_[0-9]{6}") +
+            (tipo == QLatin1String("KL5500") ? QStringLiteral("KL5500") : QStringLiteral("TenutaDoc")) +
+            QStringLiteral("\\.mdb$"));
+    // NomeCopiaScarico: dossier, mark, database, date "dd-MM-yyyy", time
+    // "hh.mm.ss", ".MDB".
+    return QRegularExpression(QLatin1Char('^') + dossier + QLatin1Char('-') + SiglaCorsa(corsa) + QLatin1Char('-') +
+                              tipo +
+                              QStringLiteral("-[0-9]{2}-[0-9]{2}-[0-9]{4}-[0-9]{2}\\.[0-9]{2}\\.[0-9]{2}\\.MDB$"));
+}
+
+// Empty when `copia` is a file (not a link) in `cartella` whose name
+// `nome` accepts.
+QString controllaCopia(const QString& copia, const QString& cartella, const QRegularExpression& nome) {
+    const QFileInfo file(copia);
+    const QString cartellaCopia = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (!nome.match(file.fileName()).hasMatch() || cartellaCopia.isEmpty() ||
+        cartellaCopia != QFileInfo(cartella).canonicalFilePath())
+        return QStringLiteral("la copia ") + copia +
+               QStringLiteral(" non ha il nome o la cartella delle copie di questa operazione");
+    if (file.isSymLink() || !file.isFile()) return QStringLiteral("la copia ") + copia + QStringLiteral(" non esiste");
+    return QString();
+}
+
+}  // namespace
+
+QString FileRegistroCorsa() { return kl::inProgramFolder(QStringLiteral("KL5500-OperazioneInCorso.txt")); }
+
+QString SiglaCorsa(CorsaDueBasiDati corsa) {
+    switch (corsa) {
+    case CorsaDueBasiDati::ScaricoDPS99: return QStringLiteral("acqDPS99");
+    case CorsaDueBasiDati::ScaricoR140: return QStringLiteral("acqR140");
+    case CorsaDueBasiDati::CorrezioneCIF40: return QStringLiteral("CIF_40");
+    }
+    return QString();
+}
+
+QString DescrizioneCorsa(CorsaDueBasiDati corsa) {
+    switch (corsa) {
+    case CorsaDueBasiDati::ScaricoDPS99: return QStringLiteral("Lo scarico dei dati della DPS di chiusura");
+    case CorsaDueBasiDati::ScaricoR140: return QStringLiteral("Lo scarico dei dati di Consuntivo");
+    case CorsaDueBasiDati::CorrezioneCIF40: return QStringLiteral("La correzione automatica del Consuntivo");
+    }
+    return QString();
+}
+
+QByteArray TestoRegistroCorsa(const RegistroCorsa& r) {
+    const std::array<QString, 7> valori{kVersione, SiglaCorsa(r.corsa), r.pratica, r.kl5500, r.copiaKL5500,
+                                        r.vx7310,  r.copiaVX7310};
+    QString testo = kIntestazione + QLatin1Char('\n');
+    for (std::size_t i = 0; i < kChiavi.size(); ++i)
+        testo += kChiavi[i] + QLatin1Char('=') + valori[i] + QLatin1Char('\n');
+    testo += kFine + QLatin1Char('\n');
+    return testo.toUtf8();
+}
+
+std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* errore) {
+    const auto rifiuta = [&](const QString& perche) -> std::optional<RegistroCorsa> {
+        if (errore) *errore = perche;
+        return std::nullopt;
+    };
+    if (testo.size() > kMassimoRegistroCorsa) return rifiuta(QStringLiteral("il file è troppo grande"));
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decodificato = utf8(testo);
+    if (utf8.hasError()) return rifiuta(QStringLiteral("il file contiene caratteri non validi"));
+    if (!decodificato.endsWith(QLatin1Char('\n'))) return rifiuta(QStringLiteral("il file è incompleto"));
+    const QStringList righe = decodificato.chopped(1).split(QLatin1Char('\n'));
+    if (righe.size() != static_cast<qsizetype>(kChiavi.size()) + 2 || righe.front() != kIntestazione ||
+        righe.back() != kFine)
+        return rifiuta(QStringLiteral("il file non è nella forma prevista"));
+
+    std::array<QString, 7> valori;
+    for (std::size_t i = 0; i < kChiavi.size(); ++i) {
+        const QString& riga = righe[static_cast<qsizetype>(i) + 1];
+        const QString prefisso = kChiavi[i] + QLatin1Char('=');
+        if (!riga.startsWith(prefisso))
+            return rifiuta(QStringLiteral("alla riga %1 manca la voce \"%2\"").arg(i + 2).arg(kChiavi[i]));
+        valori[i] = riga.mid(prefisso.size());
+        if (!valoreAmmesso(valori[i], kMassimoValore))
+            return rifiuta(QStringLiteral("la voce \"%1\" non ha un valore valido").arg(kChiavi[i]));
+    }
+    if (valori[0] != kVersione) return rifiuta(QStringLiteral("la versione del file non è prevista"));
+    RegistroCorsa r;
+    bool nota = false;
+    for (const CorsaDueBasiDati corsa : kCorse)
+        if (valori[1] == SiglaCorsa(corsa)) {
+            r.corsa = corsa;
+            nota = true;
+        }
+    if (!nota) return rifiuta(QStringLiteral("l'operazione \"%1\" non è prevista").arg(valori[1]));
+    if (valori[2].size() > kMassimoPratica) return rifiuta(QStringLiteral("il numero di pratica non è valido"));
+    r.pratica = valori[2];
+    for (const std::size_t i : {3u, 4u, 5u, 6u})
+        if (!percorsoAmmesso(valori[i]))
+            return rifiuta(QStringLiteral("la voce \"%1\" non è un percorso completo").arg(kChiavi[i]));
+    r.kl5500 = valori[3];
+    r.copiaKL5500 = valori[4];
+    r.vx7310 = valori[5];
+    r.copiaVX7310 = valori[6];
+    return r;
+}
+
+QString ControllaRegistroCorsa(const RegistroCorsa& r, const QString& cartellaProgramma, const QString& kl5500,
+                               const QString& vx7310) {
+    if (r.kl5500 != percorsoPulito(kl5500))
+        return QStringLiteral("la base dati locale indicata (") + r.kl5500 +
+               QStringLiteral(") non è quella del programma (") + percorsoPulito(kl5500) + QLatin1Char(')');
+    if (vx7310.isEmpty() || r.vx7310 != percorsoPulito(vx7310))
+        return QStringLiteral("la base dati di VX7310 indicata (") + r.vx7310 +
+               QStringLiteral(") non è quella impostata (") + (vx7310.isEmpty() ? QString() : percorsoPulito(vx7310)) +
+               QLatin1Char(')');
+    if (r.kl5500 == r.vx7310) return QStringLiteral("le due basi dati indicate sono lo stesso file");
+    QString esito =
+        controllaCopia(r.copiaKL5500, cartellaProgramma, nomeCopia(r.corsa, r.pratica, QStringLiteral("KL5500")));
+    if (!esito.isEmpty()) return esito;
+    const QString cartellaVX =
+        r.corsa == CorsaDueBasiDati::CorrezioneCIF40 ? cartellaProgramma : QFileInfo(r.vx7310).absolutePath();
+    return controllaCopia(r.copiaVX7310, cartellaVX, nomeCopia(r.corsa, r.pratica, QStringLiteral("VX7310")));
+}
+
+void RegistraCorsa(const RegistroCorsa& registro) {
+    const QString percorso = FileRegistroCorsa();
+    const auto errore = [&] {
+        throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
+                           percorso);
+    };
+    RegistroCorsa completo = registro;
+    for (QString* p : {&completo.kl5500, &completo.copiaKL5500, &completo.vx7310, &completo.copiaVX7310})
+        *p = percorsoPulito(kl::localPath(*p));
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) errore();
+    const QByteArray testo = TestoRegistroCorsa(completo);
+    // On the disk before the rename: a power cut leaves the whole record or
+    // none.
+    if (file.write(testo) != testo.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        errore();
+    }
+    if (!file.commit()) errore();
+    kl::db::syncToDisk(QFileInfo(percorso).absolutePath());
+}
+
+void ConcludiCorsa() {
+    const QString percorso = FileRegistroCorsa();
+    const QFileInfo file(percorso);
+    if (!file.exists() && !file.isSymLink()) return;
+    if (!QFile::remove(percorso)) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile eliminare il file"), percorso,
+                                   QStringLiteral("che segnala un'operazione sulle basi dati non terminata."),
+                                   QStringLiteral("Eliminarlo prima di riavviare il programma: altrimenti all'avvio "
+                                                  "le basi dati verranno ripristinate dalle copie in esso indicate.")}),
+                   kl::vbCritical, QStringLiteral("Ripristino basi dati"));
+        return;
+    }
+    try {
+        kl::db::syncToDisk(file.absolutePath());
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("ConcludiCorsa"));
+    }
+}

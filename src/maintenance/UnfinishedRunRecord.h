@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The record of a run that changes both databases (KL5500.mdb and the
+// receipts database) in more than one transaction: the two files cannot
+// share a transaction, so a crash or a power cut in the middle of such a
+// run leaves them half loaded. Each run copies both files first; the record
+// names those copies and the live files, and is on the disk before the
+// run's first change and gone once the run has ended (completed, or both
+// files put back). A start that finds it puts both files back from the
+// copies before anything opens them.
+//
+// The record is a small UTF-8 text file of the program folder, written
+// under a temporary name, flushed to the disk and renamed into place (the
+// folder is flushed too), so that it is either whole or absent.
+
+// The runs that leave a record: their mark is part of their copies' names.
+enum class CorsaDueBasiDati {
+    ScaricoDPS99,    // the closing declaration's download ("acqDPS99")
+    ScaricoR140,     // the transmitted consuntivo's re-download ("acqR140")
+    CorrezioneCIF40  // the start-up correction of the flat-rate CIF shares ("CIF_40_")
+};
+
+struct RegistroCorsa {
+    CorsaDueBasiDati corsa = CorsaDueBasiDati::ScaricoDPS99;
+    QString pratica;      // g_NumPratica, as it enters the copies' names through SostituisciBarre
+    QString kl5500;       // the live local database
+    QString copiaKL5500;  // its copy made by the run
+    QString vx7310;       // the live receipts database
+    QString copiaVX7310;  // its copy made by the run
+
+    bool operator==(const RegistroCorsa&) const = default;
+};
+
+// Where the record lives: "KL5500-OperazioneInCorso.txt" of the program
+// folder.
+QString FileRegistroCorsa();
+
+// The run's mark in the record ("acqDPS99", "acqR140", "CIF_40").
+QString SiglaCorsa(CorsaDueBasiDati corsa);
+
+// What the user is told the run was, for "... per la pratica N non è
+// terminato": "Lo scarico dei dati della DPS di chiusura", "Lo scarico dei
+// dati di Consuntivo", "La correzione automatica del Consuntivo".
+QString DescrizioneCorsa(CorsaDueBasiDati corsa);
+
+// The record's bytes.
+QByteArray TestoRegistroCorsa(const RegistroCorsa& registro);
+
+// The record read back, strictly: exactly the lines TestoRegistroCorsa
+// writes, in its order, each once, with a known run, values without
+// control characters, and absolute clean paths. What is not so gives
+// nothing and `errore` says why (in Italian, for the user).
+std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* errore);
+
+// The longest record read: anything larger is not one.
+inline constexpr qsizetype kMassimoRegistroCorsa = 16 * 1024;
+
+// Whether the record may be acted on at a start whose program folder is
+// `cartellaProgramma`, whose local database is `kl5500` and whose
+// configured receipts database is `vx7310`: the live files are exactly
+// those, and each copy is a file (not a link) named as the run names its
+// copies for that dossier (NomeCopiaScarico, or the correction's "CIF_40_"
+// names), in the folder where the run puts it (the local copy in the
+// program folder; the receipts copy beside the receipts database for the
+// downloads, in the program folder for the correction). Empty when it may;
+// otherwise why not.
+QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& cartellaProgramma, const QString& kl5500,
+                               const QString& vx7310);
+
+// Writes the record of a run that has made its copies and is about to
+// change the databases, each path as the program reaches it, absolute. Errors (70, the file or the folder cannot be
+// written) reach the caller, who has changed nothing yet.
+void RegistraCorsa(const RegistroCorsa& registro);
+
+// The run has ended with both databases consistent (completed, or put back
+// from the copies): its record goes. When it cannot be removed the user is
+// told (critical icon), since the next start would put the copies back.
+void ConcludiCorsa();

@@ -1,0 +1,191 @@
+// The record of a run that changes both databases: read back strictly, and
+// acted on only when its files are the program's and its copies are named
+// and placed as the run makes them.
+
+#include "maintenance/UnfinishedRunRecord.h"
+
+#include "core/ProgramFolder.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnfinishedRunRecordTest : public ::testing::Test {
+protected:
+    UnfinishedRunRecordTest() {
+        QDir().mkpath(programma());
+        QDir().mkpath(ricevute());
+        kl::setProgramFolder(programma());
+    }
+    ~UnfinishedRunRecordTest() override { kl::setProgramFolder(QString()); }
+
+    QString programma() const { return cartella.path() + "/programma"; }
+    QString ricevute() const { return cartella.path() + "/ricevute"; }
+    static void crea(const QString& percorso) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // The record of a closing download of dossier 12/2005, its copies made.
+    RegistroCorsa scarico() const {
+        RegistroCorsa r{CorsaDueBasiDati::ScaricoDPS99,
+                        "12/2005",
+                        programma() + "/KL5500.mdb",
+                        programma() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB",
+                        ricevute() + "/TenutaDoc.mdb",
+                        ricevute() + "/12-2005-acqDPS99-VX7310-01-03-2026-09.05.08.MDB"};
+        crea(r.copiaKL5500);
+        crea(r.copiaVX7310);
+        return r;
+    }
+    QString controlla(const RegistroCorsa& r) const {
+        return ControllaRegistroCorsa(r, programma(), programma() + "/KL5500.mdb", ricevute() + "/TenutaDoc.mdb");
+    }
+
+    TempFolder cartella;
+};
+
+TEST_F(UnfinishedRunRecordTest, WrittenToDiskAndReadBackWhole) {
+    const RegistroCorsa r = scarico();
+    RegistraCorsa(r);
+    QFile file(FileRegistroCorsa());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray testo = file.readAll();
+    EXPECT_TRUE(testo.startsWith("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=12/2005\n"));
+    QString errore;
+    const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(testo, &errore);
+    ASSERT_TRUE(letto) << errore.toStdString();
+    EXPECT_EQ(*letto, r);
+    EXPECT_EQ(controlla(*letto), QString());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(programma()).entryList({"KL5500-OperazioneInCorso*"}, QDir::Files),
+              QStringList({"KL5500-OperazioneInCorso.txt"}));
+    ConcludiCorsa();
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    ConcludiCorsa();  // nothing left to remove
+}
+
+TEST_F(UnfinishedRunRecordTest, AnythingButTheWrittenFormIsRefused) {
+    const QByteArray buono = TestoRegistroCorsa(scarico());
+    const auto sostituisci = [&](const char* da, const char* a) { return QByteArray(buono).replace(da, a); };
+    QList<QByteArray> righe = buono.split('\n');
+    std::swap(righe[4], righe[6]);
+    const QByteArray scambiate = righe.join('\n');
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        const char* errore;
+    };
+    const QList<Caso> casi = {
+        {"empty", "", "il file è incompleto"},
+        {"cut short", buono.left(buono.size() - 6), "il file è incompleto"},
+        {"no last line end", buono.chopped(1), "il file è incompleto"},
+        {"no end line", sostituisci("fine\n", ""), "il file non è nella forma prevista"},
+        {"a line more", buono + "altro=1\n", "il file non è nella forma prevista"},
+        {"CR LF", sostituisci("\n", "\r\n"), "il file non è nella forma prevista"},
+        {"another heading", sostituisci("in corso", "in corsa"), "il file non è nella forma prevista"},
+        {"lines swapped", scambiate, "alla riga 5 manca la voce \"kl5500\""},
+        {"another version", sostituisci("versione=1", "versione=2"), "la versione del file non è prevista"},
+        {"unknown run", sostituisci("acqDPS99\n", "acqXYZ\n"), "l'operazione \"acqXYZ\" non è prevista"},
+        {"empty dossier", sostituisci("pratica=12/2005", "pratica="), "la voce \"pratica\" non ha un valore valido"},
+        {"a control character", sostituisci("pratica=12/2005", "pratica=12\t2005"),
+         "la voce \"pratica\" non ha un valore valido"},
+        {"relative path", sostituisci("copiaKL5500=/", "copiaKL5500="),
+         "la voce \"copiaKL5500\" non è un percorso completo"},
+        {"path going up", sostituisci("/programma/12-2005", "/programma/../programma/12-2005"),
+         "la voce \"copiaKL5500\" non è un percorso completo"},
+        {"not UTF-8",
+         sostituisci("12/2005",
+                     "12\xff"
+                     "2005"),
+         "il file contiene caratteri non validi"},
+        {"a byte-order mark", "\xef\xbb\xbf" + buono, "il file non è nella forma prevista"},
+        {"too large", buono + QByteArray(kMassimoRegistroCorsa, 'x'), "il file è troppo grande"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QString errore;
+        EXPECT_FALSE(LeggiRegistroCorsa(caso.testo, &errore));
+        EXPECT_EQ(errore, QString::fromUtf8(caso.errore));
+    }
+}
+
+// Only the program's own files, and copies named and placed as the run
+// makes them, are acted on.
+TEST_F(UnfinishedRunRecordTest, OnlyTheRunsOwnCopiesOfTheProgramsFilesAreAccepted) {
+    const RegistroCorsa buono = scarico();
+    const QString fuori = cartella.path() + "/altrove";
+    QDir().mkpath(fuori);
+    crea(fuori + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB");
+    crea(programma() + "/12-2005-acqR140-KL5500-01-03-2026-09.05.07.MDB");
+    crea(programma() + "/99-1-acqDPS99-KL5500-01-03-2026-09.05.07.MDB");
+    crea(programma() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB.old");
+    ASSERT_TRUE(QFile::link(fuori + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB",
+                            programma() + "/12-2005-acqDPS99-KL5500-02-03-2026-09.05.07.MDB"));
+    struct Caso {
+        const char* nome;
+        std::function<void(RegistroCorsa&)> cambia;
+        QString errore;
+    };
+    const QString fuoriDalNome = " non ha il nome o la cartella delle copie di questa operazione";
+    const QList<Caso> casi = {
+        {"another local database", [&](RegistroCorsa& r) { r.kl5500 = fuori + "/KL5500.mdb"; },
+         "la base dati locale indicata (" + fuori + "/KL5500.mdb) non è quella del programma (" + programma() +
+             "/KL5500.mdb)"},
+        {"another receipts database", [&](RegistroCorsa& r) { r.vx7310 = fuori + "/TenutaDoc.mdb"; },
+         "la base dati di VX7310 indicata (" + fuori + "/TenutaDoc.mdb) non è quella impostata (" + ricevute() +
+             "/TenutaDoc.mdb)"},
+        {"a copy outside the folder",
+         [&](RegistroCorsa& r) { r.copiaKL5500 = fuori + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB"; },
+         "la copia " + fuori + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB" + fuoriDalNome},
+        {"the receipts copy in the program folder",
+         [&](RegistroCorsa& r) { r.copiaVX7310 = programma() + "/12-2005-acqDPS99-VX7310-01-03-2026-09.05.08.MDB"; },
+         "la copia " + programma() + "/12-2005-acqDPS99-VX7310-01-03-2026-09.05.08.MDB" + fuoriDalNome},
+        {"another run's copy",
+         [&](RegistroCorsa& r) { r.copiaKL5500 = programma() + "/12-2005-acqR140-KL5500-01-03-2026-09.05.07.MDB"; },
+         "la copia " + programma() + "/12-2005-acqR140-KL5500-01-03-2026-09.05.07.MDB" + fuoriDalNome},
+        {"another dossier's copy",
+         [&](RegistroCorsa& r) { r.copiaKL5500 = programma() + "/99-1-acqDPS99-KL5500-01-03-2026-09.05.07.MDB"; },
+         "la copia " + programma() + "/99-1-acqDPS99-KL5500-01-03-2026-09.05.07.MDB" + fuoriDalNome},
+        {"a longer name",
+         [&](RegistroCorsa& r) {
+             r.copiaKL5500 = programma() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB.old";
+         },
+         "la copia " + programma() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB.old" + fuoriDalNome},
+        {"the live database as its own copy", [&](RegistroCorsa& r) { r.copiaKL5500 = programma() + "/KL5500.mdb"; },
+         "la copia " + programma() + "/KL5500.mdb" + fuoriDalNome},
+        {"a link to a file elsewhere",
+         [&](RegistroCorsa& r) { r.copiaKL5500 = programma() + "/12-2005-acqDPS99-KL5500-02-03-2026-09.05.07.MDB"; },
+         "la copia " + programma() + "/12-2005-acqDPS99-KL5500-02-03-2026-09.05.07.MDB non esiste"},
+        {"a copy that is not there",
+         [&](RegistroCorsa& r) { r.copiaVX7310 = ricevute() + "/12-2005-acqDPS99-VX7310-01-03-2026-10.00.00.MDB"; },
+         "la copia " + ricevute() + "/12-2005-acqDPS99-VX7310-01-03-2026-10.00.00.MDB non esiste"},
+    };
+    EXPECT_EQ(controlla(buono), QString());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        RegistroCorsa r = buono;
+        caso.cambia(r);
+        EXPECT_EQ(controlla(r), caso.errore);
+    }
+
+    // The start-up correction keeps both copies in the program folder.
+    RegistroCorsa correzione{CorsaDueBasiDati::CorrezioneCIF40,
+                             "12/2005",
+                             programma() + "/KL5500.mdb",
+                             programma() + "/CIF_40_12-200501032026_090507KL5500.mdb",
+                             ricevute() + "/TenutaDoc.mdb",
+                             programma() + "/CIF_40_12-200501032026_090507TenutaDoc.mdb"};
+    crea(correzione.copiaKL5500);
+    crea(correzione.copiaVX7310);
+    EXPECT_EQ(controlla(correzione), QString());
+    correzione.copiaVX7310 = correzione.copiaKL5500;
+    EXPECT_EQ(controlla(correzione), "la copia " + correzione.copiaKL5500 + fuoriDalNome);
+}
+
+}  // namespace

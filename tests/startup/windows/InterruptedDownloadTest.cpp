@@ -1,0 +1,454 @@
+// A download that changes both databases, killed (SIGKILL) in a child
+// process at several points, then the start-up sequence on the same
+// folder: both databases are found as they were before the download, or as
+// the download left them when it ended, and the user is told which. A
+// record of such a run that is malformed or names files outside its places
+// is refused at the start with a clear message and changes nothing.
+//
+// The child is this test program run again on the folder
+// (DownloadInAChildProcess.Run). The kill points are the commits of the
+// live database files, counted in the child through SQLite's commit hook
+// (every connection it opens): the child dies just before the n-th commit
+// of one file. KL_KILL_RUNS=<n> adds
+// a longer run: every commit of each file, then n kills at random moments.
+
+#include "../../maintenance/closing/ClosingDownloadReplies.h"
+#include "../../services/ServiceCallFixture.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "core/SplashScreenClose.h"
+#include "maintenance/UnfinishedRunRecord.h"
+#include "maintenance/closing/ClosingDownload.h"
+#include "platform/base/Clock.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/ui/RunMode.h"
+#include "platform/ui/widgets/Forms.h"
+#include "startup/windows/StartupSequence.h"
+#include "support/ProgramEndReset.h"
+#include "support/fixtures/DatabaseListing.h"
+#include "support/fixtures/FixtureWorkingContext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+
+#include <iostream>
+
+#include <sqlite3.h>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace kl::test;
+
+// The child's kill point: just before the n-th commit of a file.
+struct PuntoUccisione {
+    const char* base;  // "KL5500" or "VX7310"
+    int numero = 0;
+};
+
+void PrintTo(const PuntoUccisione& punto, std::ostream* os) { *os << punto.base << " commit " << punto.numero; }
+
+// Set in the child only.
+QString g_fileDaUccidere;
+int g_commitDaUccidere = 0;
+int g_commitContate = 0;
+
+int primaDelCommit(void* connessione) {
+    const char* nome = sqlite3_db_filename(static_cast<sqlite3*>(connessione), "main");
+    if (nome && QFileInfo(QString::fromUtf8(nome)).canonicalFilePath() == g_fileDaUccidere &&
+        ++g_commitContate == g_commitDaUccidere)
+        ::raise(SIGKILL);
+    return 0;
+}
+
+int suOgniConnessione(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_commit_hook(db, &primaDelCommit, db);
+    return SQLITE_OK;
+}
+
+// How a child ended.
+struct FineFiglio {
+    bool ucciso = false;  // by SIGKILL
+    int codice = -1;      // exit status otherwise (0: the download ran to its end, nothing failed)
+};
+
+class InterruptedDownloadTest : public ServiceCallFixture {
+protected:
+    InterruptedDownloadTest() {
+        kl::setClock(&orologio);
+        kl::setSettingsFolder(impostazioni.path());
+        kl::setRawCommandLine(QString());
+        costruisci();
+        sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
+        QDir(program.folder()).mkpath("resources/help");
+        QFile aiuto(program.folder() + "/resources/help/index.html");
+        EXPECT_TRUE(aiuto.open(QIODevice::WriteOnly));
+        kl::setProgramFolder(program.folder());
+        precedente = QDir::currentPath();
+    }
+    ~InterruptedDownloadTest() override {
+        chiudiFinestre();
+        ImpostaChiusuraSplashScreen({});
+        ChiudiConnessioneVX7310();
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+        kl::setSettingsFolder(QString());
+        kl::setClock(nullptr);
+        QDir::setCurrent(precedente);
+    }
+
+    // Every window unloaded, as after the end of a run.
+    static void chiudiFinestre() {
+        for (int i = 0; i < 5 && kl::Forms::count() > 0; ++i) {
+            try {
+                kl::Forms::unloadAll();
+            } catch (const kl::ProgramEnded&) {
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The replies of one closing download that completes.
+    void servizi() {
+        services.rescript(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
+                          ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO GIA TRASMESSO"));
+        services.rescript(percorso("SCARICADPSCHIUSURA"),
+                          ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt",
+                                                                      {"#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"}}})));
+        services.script(percorso("SCARICADPSCHIUSURA"),
+                        ScriptedReply::text("1#" + replyContainer(closingDownloadFiles())));
+    }
+
+    // The closing download in a child process (this test program again,
+    // running DownloadInAChildProcess.Run on the folder), the program's
+    // handles closed here first: the child opens its own, as the running
+    // program holds them. Killed at `punto`, or after `ritardoMs`, or run
+    // to its end.
+    FineFiglio scaricaInUnFiglio(std::optional<PuntoUccisione> punto, int ritardoMs = -1) {
+        servizi();
+        ChiudiConnessioneVX7310();
+        if (g_dbKL5500->isOpen()) g_dbKL5500->close();
+        QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl()};
+        if (punto)
+            ambiente << "KL_FIGLIO_UCCIDI=" + QString::fromLatin1(punto->base) + ":" + QString::number(punto->numero);
+        for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
+            if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
+        const QByteArray programma = QFile::encodeName(QCoreApplication::applicationFilePath());
+        const QByteArray filtro = "--gtest_filter=DownloadInAChildProcess.Run";
+        std::vector<QByteArray> voci;
+        for (const QString& voce : ambiente) voci.push_back(voce.toLocal8Bit());
+        std::vector<char*> env;
+        for (QByteArray& voce : voci) env.push_back(voce.data());
+        env.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(programma.constData()), const_cast<char*>(filtro.constData()), nullptr};
+        posix_spawn_file_actions_t azioni;
+        posix_spawn_file_actions_init(&azioni);
+        const QByteArray registro = QFile::encodeName(diario.path() + "/figlio.log");
+        posix_spawn_file_actions_addopen(&azioni, 1, registro.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&azioni, 1, 2);
+        pid_t figlio = -1;
+        const int avvio = ::posix_spawn(&figlio, programma.constData(), &azioni, nullptr, argv, env.data());
+        posix_spawn_file_actions_destroy(&azioni);
+        EXPECT_EQ(avvio, 0);
+        if (avvio != 0) return {};
+        if (ritardoMs >= 0) {
+            ::usleep(static_cast<useconds_t>(ritardoMs) * 1000);
+            ::kill(figlio, SIGKILL);
+        }
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        const FineFiglio fine{WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL,
+                              WIFEXITED(stato) ? WEXITSTATUS(stato) : -1};
+        if (!fine.ucciso && fine.codice != 0) ADD_FAILURE() << file(diario.path() + "/figlio.log").toStdString();
+        QFile::remove(diario.path() + "/figlio.log");
+        return fine;
+    }
+
+    static QByteArray file(const QString& percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Both databases as pictures, each opened and closed again.
+    QString basiDati() const {
+        auto locale = program.openLocal();
+        auto ricevute = program.openReceipts();
+        const QString p = databasePicture(*locale) + databasePicture(*ricevute);
+        locale->close();
+        ricevute->close();
+        return p;
+    }
+
+    // A start of the program on the folder.
+    enum class Esito { MenuPrincipale, Fermato, Terminato };
+    Esito avvia() {
+        kl::test::forgetProgramEnd();
+        try {
+            return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+        } catch (const kl::ProgramEnded&) {
+            return Esito::Terminato;
+        }
+    }
+
+    // The boxes of a start on the fixture after the first one.
+    void restoDellAvvio() {
+        dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+    }
+
+    QStringList copie() const { return QDir(program.folder()).entryList({"*-acqDPS99-*"}, QDir::Files, QDir::Name); }
+
+    // The message of the start that puts both databases back from the
+    // copies the run's record names.
+    QString ripristinate() const {
+        QFile file(FileRegistroCorsa());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QString errore;
+        const std::optional<RegistroCorsa> registro = LeggiRegistroCorsa(file.readAll(), &errore);
+        EXPECT_TRUE(registro) << errore.toStdString();
+        if (!registro) return QString();
+        const QStringList nomi = copie();
+        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaKL5500).fileName()));
+        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).fileName()));
+        return "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato: le basi dati sono "
+               "state ripristinate dalle copie\r\n" +
+               registro->copiaVX7310 + "\r\n" + registro->copiaKL5500;
+    }
+
+    // After a kill that left the run's record: the start puts both
+    // databases back as they were before the download (`prima`) and says so,
+    // then goes on to the main menu.
+    void avviatoDopoLUccisione(const QString& prima) {
+        ASSERT_TRUE(QFileInfo::exists(FileRegistroCorsa()));
+        QString dopoIlRipristino;
+        dialogs.expectMessage(ripristinate())
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { dopoIlRipristino = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+    }
+
+    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+    TempFolder impostazioni;
+    TempFolder diario;  // the child's output
+    QString precedente;
+};
+
+class InterruptedDownloadAtTest : public InterruptedDownloadTest,
+                                  public ::testing::WithParamInterface<PuntoUccisione> {};
+
+TEST_P(InterruptedDownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) {
+    const QString prima = basiDati();
+    const FineFiglio fine = scaricaInUnFiglio(GetParam());
+    ASSERT_TRUE(fine.ucciso) << "the child ran past its kill point (exit " << fine.codice << ")";
+    avviatoDopoLUccisione(prima);
+}
+
+// The first change of the receipts database; the first of the local one,
+// with the receipts database reloaded and committed; the local reload half
+// way; its last steps.
+INSTANTIATE_TEST_SUITE_P(Points, InterruptedDownloadAtTest,
+                         ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1},
+                                           PuntoUccisione{"KL5500", 3}, PuntoUccisione{"KL5500", 6}),
+                         [](const auto& info) {
+                             return std::string(info.param.base) + "_commit" + std::to_string(info.param.numero);
+                         });
+
+// The download that is not killed: the start finds no record, tells
+// nothing, and both databases hold the reload.
+TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
+    const QString prima = basiDati();
+    const FineFiglio fine = scaricaInUnFiglio(std::nullopt);
+    ASSERT_FALSE(fine.ucciso);
+    ASSERT_EQ(fine.codice, 0);
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    const QString finito = basiDati();
+    EXPECT_FALSE(finito == prima);
+    restoDellAvvio();
+    // The reloaded closing item has no counting code, which the start's
+    // recalculation reports too.
+    dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT Quadrimestre, AnnoSolare, NumTrasm FROM Trasmessi WHERE Quadrimestre = 'C'"),
+              QStringList({"C|2010|1"}));
+    EXPECT_EQ(rows("SELECT IdAttivita, Ore FROM Val_Att_e_Ore WHERE Quadrimestre = 99"), QStringList({"1001|10"}));
+}
+
+// A record that is not one the program wrote, or that names files outside
+// the places of its run, is refused at the start: the user is told why,
+// nothing is changed (neither database, nor the file it names elsewhere),
+// the record stays for the assistance to see, and the start goes on.
+TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndChangesNothing) {
+    TempFolder fuori;
+    const QString altrove = fuori.path() + "/KL5500.mdb";
+    const QString copiaAltrove = fuori.path() + "/2009-1234-acqDPS99-KL5500-01-03-2026-09.05.07.MDB";
+    for (const QString& f : {altrove, copiaAltrove}) ASSERT_TRUE(QFile::copy(program.localDatabasePath(), f));
+    const QString copiaKL = program.folder() + "/2009-1234-acqDPS99-KL5500-01-03-2026-09.05.07.MDB";
+    const QString copiaVX = program.folder() + "/2009-1234-acqDPS99-VX7310-01-03-2026-09.05.07.MDB";
+    ASSERT_TRUE(QFile::copy(program.localDatabasePath(), copiaKL));
+    ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), copiaVX));
+    const RegistroCorsa buono{CorsaDueBasiDati::ScaricoDPS99, "2009/1234", program.localDatabasePath(), copiaKL,
+                              program.receiptsDatabasePath(), copiaVX};
+    const auto con = [&](const std::function<void(RegistroCorsa&)>& cambia) {
+        RegistroCorsa r = buono;
+        cambia(r);
+        return TestoRegistroCorsa(r);
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        QString perche;
+    };
+    const QList<Caso> casi = {
+        {"not a record", "DELETE FROM Corsi\n", "il file non è nella forma prevista"},
+        {"a local database elsewhere", con([&](RegistroCorsa& r) { r.kl5500 = altrove; }),
+         "la base dati locale indicata (" + altrove + ") non è quella del programma (" + program.localDatabasePath() +
+             ")"},
+        {"a copy elsewhere", con([&](RegistroCorsa& r) { r.copiaKL5500 = copiaAltrove; }),
+         "la copia " + copiaAltrove + " non ha il nome o la cartella delle copie di questa operazione"},
+    };
+    ChiudiConnessioneVX7310();
+    g_dbKL5500->close();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile registro(FileRegistroCorsa());
+        ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
+        registro.write(caso.testo);
+        registro.close();
+        const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
+                                      file(altrove), file(copiaAltrove)};
+        QList<QByteArray> alMessaggio;
+        dialogs
+            .expectMessage(
+                "All'avvio è stato trovato il file\r\n" + FileRegistroCorsa() +
+                "\r\nlasciato da un'operazione sulle basi dati non terminata, ma non è stato usato: " + caso.perche +
+                ".\r\nLe basi dati non sono state modificate.\r\nContattare l'assistenza tecnica "
+                "riportando questo messaggio.")
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Exclamation)
+            .andDo([&] {
+                alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath()), file(altrove),
+                               file(copiaAltrove)};
+            });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(alMessaggio == prima) << "nothing changed before the start went on";
+        EXPECT_EQ(file(altrove), prima[2]);
+        EXPECT_EQ(file(FileRegistroCorsa()), caso.testo);
+        chiudiFinestre();
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+        ChiudiConnessioneVX7310();
+    }
+}
+
+// The longer run, outside the usual test run: every commit of each file,
+// then kills at random moments of the run (until one lets it end: the
+// closing is then transmitted and a new download is refused).
+TEST_F(InterruptedDownloadTest, LongRunOfKills) {
+    const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
+    if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
+    for (const char* base : {"VX7310", "KL5500"}) {
+        QString prima;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(base) + " commit " + std::to_string(n));
+            prima = basiDati();
+            const FineFiglio fine = scaricaInUnFiglio(PuntoUccisione{base, n});
+            if (!fine.ucciso) {
+                // Past the file's last commit: the run ended; its changes are
+                // put back by hand for the next kills.
+                ASSERT_EQ(fine.codice, 0);
+                std::cout << base << ": " << n - 1 << " commits\n";
+                break;
+            }
+            avviatoDopoLUccisione(prima);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // The run of the loop above that ended: back to before it, through a
+        // record naming its copies (the newest pair), for the next kills.
+        const QStringList nomi = copie();
+        ASSERT_GE(nomi.size(), 2);
+        // Names of one day sort by their time.
+        const auto piuRecente = [&](const char* base) {
+            return program.folder() + "/" + nomi.filter(QString("-acqDPS99-") + base + "-").last();
+        };
+        RegistraCorsa({CorsaDueBasiDati::ScaricoDPS99, "2009/1234", program.localDatabasePath(), piuRecente("KL5500"),
+                       program.receiptsDatabasePath(), piuRecente("VX7310")});
+        avviatoDopoLUccisione(prima);
+    }
+    QRandomGenerator casuale(20261229);
+    for (int i = 0; i < casuali; ++i) {
+        const int ritardo = casuale.bounded(3000);
+        SCOPED_TRACE("kill after " + std::to_string(ritardo) + " ms");
+        const QString prima = basiDati();
+        const FineFiglio fine = scaricaInUnFiglio(std::nullopt, ritardo);
+        if (QFileInfo::exists(FileRegistroCorsa())) {
+            avviatoDopoLUccisione(prima);
+            continue;
+        }
+        const QString adesso = basiDati();
+        restoDellAvvio();
+        ASSERT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        if (adesso == prima) continue;  // killed before its first change
+        // Killed after its end, or not killed: both databases hold the reload.
+        EXPECT_TRUE(!fine.ucciso || fine.codice == -1);
+        EXPECT_EQ(rows("SELECT Quadrimestre FROM Trasmessi WHERE Quadrimestre = 'C'"), QStringList({"C"}));
+        break;
+    }
+}
+
+// The child of InterruptedDownloadTest: the closing download on the program
+// folder KL_FIGLIO_CARTELLA, with the services at KL_FIGLIO_SERVIZI, killed
+// (KL_FIGLIO_UCCIDI = "KL5500:n" or "VX7310:n") just before the n-th commit
+// of that database file. Skipped in any other run.
+TEST(DownloadInAChildProcess, Run) {
+    const QString cartella = qEnvironmentVariable("KL_FIGLIO_CARTELLA");
+    if (cartella.isEmpty()) GTEST_SKIP() << "run only by InterruptedDownloadTest, as its child process";
+    ProgramFolderBuilder program(cartella);
+    const QStringList uccidi = qEnvironmentVariable("KL_FIGLIO_UCCIDI").split(':');
+    if (uccidi.size() == 2) {
+        g_fileDaUccidere =
+            QFileInfo(uccidi[0] == "KL5500" ? program.localDatabasePath() : program.receiptsDatabasePath())
+                .canonicalFilePath();
+        g_commitDaUccidere = uccidi[1].toInt();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
+    }
+    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+    kl::setClock(&orologio);
+    kl::setProgramFolder(cartella);
+    usaServiziDiProva(program.iniPath(), qEnvironmentVariable("KL_FIGLIO_SERVIZI"));
+    g_dbKL5500 = program.openLocal();
+    g_cnVX7310 = program.openReceipts();
+    g_PathMdbVX7310 = program.receiptsDatabasePath();
+    useFixtureWorkingContext();
+    g_AnnoSolare = "2010";
+    g_StrutturaProgetto = "S";
+    ScriptedDialogs dialoghi;
+    dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
+    dialoghi.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
+    dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.");
+    FinestraDiProva finestra;
+    CopieScaricoChiusura copie;
+    ScaricaDPSChiusura(finestra, copie);
+    dialoghi.verify();
+    resetWorkingContext();
+    kl::setClock(nullptr);
+}
+
+}  // namespace
