@@ -26,6 +26,8 @@ constexpr char kRollbackJournal = 1;
 
 // Pages are read and written a buffer at a time.
 constexpr qint64 kBufferBytes = 1 << 20;
+// The most of a checked copy read through a memory map (the rest is read).
+constexpr qint64 kCheckMapBytes = qint64(1) << 30;
 
 class Connection {
 public:
@@ -48,7 +50,8 @@ private:
 };
 
 // SQLite's refusal to read `source`: a damaged file is 3049, as the engine
-// tells it; the others (not a database, busy, the disk) as any statement's.
+// tells it; the others (not a database, busy, the disk) as any statement's,
+// with the message of the connection `db` when it has one.
 [[noreturn]] void raiseReading(sqlite3* db, int rc, const QString& source) {
     if ((rc & 0xff) == SQLITE_CORRUPT) raiseDbError(dberr::CorruptDatabase, source);
     throwSqlite(db, rc);
@@ -164,9 +167,12 @@ void copyThroughBackup(sqlite3* from, const QString& source, const QString& dest
     const int rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE) {
-        const int written = sqlite3_extended_errcode(to.get());
-        if (written != SQLITE_OK) raiseWriting(to.get(), written, shownAs);
-        raiseReading(from, rc, source);
+        // The copy's file keeps the system's error of a write that failed;
+        // any other failure is the source's.
+        int systemError = 0;
+        sqlite3_file_control(to.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &systemError);
+        if ((rc & 0xff) == SQLITE_FULL || systemError != 0) raiseWriting(to.get(), rc, shownAs);
+        raiseReading(nullptr, rc, source);
     }
     if (sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
         raiseWriting(to.get(), sqlite3_extended_errcode(to.get()), shownAs);
@@ -194,6 +200,10 @@ void checkWhole(const QString& path, const QString& shownAs) {
     // Text columns and their indexes are in the engine's letter-case-blind
     // order: the schema names it.
     jet::registerCollation(db.get());
+    // The file is read once, whole, and nobody else has it: through a
+    // memory map, without a copy of every page into SQLite's cache.
+    const QByteArray map = "PRAGMA mmap_size=" + QByteArray::number(kCheckMapBytes);
+    sqlite3_exec(db.get(), map.constData(), nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
                  sqlite3_step(st) == SQLITE_ROW;
