@@ -165,7 +165,8 @@ QStringList printFileAtBoxes(const QString& out, const QString& title) {
     QStringList states;
     const QStringList lines = out.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines[i].startsWith(box)) continue;
+        // The walk's own remarks on a box's layout are no box.
+        if (!lines[i].startsWith(box) || lines[i].mid(box.size()).startsWith(QStringLiteral("layout of "))) continue;
         const QString next = i + 1 < lines.size() ? lines[i + 1] : QString();
         states << (next.startsWith(file) ? next.mid(file.size()).trimmed() : QStringLiteral("not told"));
     }
