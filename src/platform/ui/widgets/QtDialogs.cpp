@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
@@ -143,6 +144,14 @@ std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const QString& title, co
         header->resizeSection(1, std::max(header->sectionSize(1), header->sectionSizeHint(1)));
         header->resizeSection(3, list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00.00")) +
                                      2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8);
+    }
+    // The side panel at least as wide as its widest place ("Computer", the
+    // user's folder): Qt gives it a share of its own that cuts the names.
+    if (auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar")); places && places->model()) {
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest = std::max(widest, places->sizeHintForIndex(places->model()->index(row, 0)).width());
+        places->setMinimumWidth(widest + 2 * (places->spacing() + places->frameWidth()));
     }
     return dialog;
 }
