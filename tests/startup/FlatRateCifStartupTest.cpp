@@ -1,9 +1,12 @@
 #include "startup/FlatRateCifStartup.h"
+#include "startup/UnfinishedRunRestore.h"
 
 #include "StartupFixture.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
+#include "core/cFileINI.h"
 #include "maintenance/DatabaseBackups.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
@@ -12,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -259,6 +264,35 @@ TEST_F(FlatRateCifStartupTest, ForbiddenShareBeforeTheAuditorRequestEndsTheProgr
     EXPECT_EQ(consuntivi(), (QStringList{"2|100", "17|50"}));
 }
 
+// The correction commits the two databases one after the other: from its
+// copies until it has ended (done, or both put back) its record names them,
+// so that a start after a crash in between puts both back.
+class FlatRateCifRecordTest : public FlatRateCifStartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
+    const bool riesce = GetParam();
+    prepara(riesce ? 100 : 0, riesce ? 50 : 0, 10, 15);
+    rispondiSi();
+    std::optional<RegistroCorsa> registro;
+    dialogs.expectMessage(riesce ? QString("Operazione di aggiornamento effettuata.") : kErroreCorrezioneCIF)
+        .andDo([&] {
+            QFile file(FileRegistroCorsa());
+            if (file.open(QIODevice::ReadOnly)) registro = LeggiRegistroCorsa(file.readAll(), nullptr);
+        });
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    ASSERT_TRUE(registro);
+    const QStringList nomi = copie();
+    EXPECT_EQ(*registro, (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
+                                        program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
+                                        program.receiptsDatabasePath(),
+                                        program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0)}));
+    EXPECT_FALSE(QFile::exists(FileRegistroCorsa()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FlatRateCifRecordTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Done" : "PutBack"; });
+
 TEST_F(FlatRateCifStartupTest, AFailedRestoreLeavesBothFilesAndEndsTheProgram) {
     prepara(0, 0, 10, 15);
     // Another workstation takes the receipts database as soon as the
@@ -277,6 +311,27 @@ TEST_F(FlatRateCifStartupTest, AFailedRestoreLeavesBothFilesAndEndsTheProgram) {
     EXPECT_TRUE(QFile::exists(program.localDatabasePath()));
     EXPECT_TRUE(QFile::exists(program.receiptsDatabasePath()));
     EXPECT_EQ(copie().size(), 2) << "the copies are kept";
+
+    // The record stays: the next start puts both back before opening them.
+    const QStringList nomi = copie();
+    const QString copiaKL = program.folder() + "/" + nomi.filter("KL5500.mdb").value(0);
+    const QString copiaVX = program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0);
+    ASSERT_TRUE(QFile::exists(FileRegistroCorsa()));
+    if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+    ChiudiConnessioneVX7310();
+    g_cFileINI.setNomeFile(program.iniPath());
+    dialogs
+        .expectMessage(
+            "La correzione automatica del Consuntivo per la pratica 2009/1234 non è terminata: le basi "
+            "dati sono state ripristinate dalle copie\r\n" +
+            copiaVX + "\r\n" + copiaKL)
+        .withTitle("Ripristino basi dati");
+    RipristinaCorsaNonTerminata();
+    dialogs.verify();
+    EXPECT_EQ(bytesDelFileCIF(program.localDatabasePath()), bytesDelFileCIF(copiaKL));
+    EXPECT_EQ(bytesDelFileCIF(program.receiptsDatabasePath()), bytesDelFileCIF(copiaVX));
+    EXPECT_FALSE(QFile::exists(FileRegistroCorsa()));
+    g_cFileINI = cFileINI();
 }
 
 }  // namespace

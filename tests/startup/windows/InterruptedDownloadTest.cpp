@@ -13,6 +13,7 @@
 // a longer run: every commit of each file, then n kills at random moments.
 
 #include "../../maintenance/closing/ClosingDownloadReplies.h"
+#include "../../maintenance/redownload/R140DownloadReplies.h"
 #include "../../services/ServiceCallFixture.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -20,12 +21,14 @@
 #include "core/SplashScreenClose.h"
 #include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/closing/ClosingDownload.h"
+#include "maintenance/redownload/TransmittedConsuntivoDownload.h"
 #include "platform/base/Clock.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
+#include "startup/UnfinishedRunRestore.h"
 #include "startup/windows/StartupSequence.h"
 #include "support/ProgramEndReset.h"
 #include "support/fixtures/DatabaseListing.h"
@@ -33,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -83,21 +87,27 @@ struct FineFiglio {
     int codice = -1;      // exit status otherwise (0: the download ran to its end, nothing failed)
 };
 
-class InterruptedDownloadTest : public ServiceCallFixture {
+// The two downloads that change both databases.
+enum class Scarico { DPS99, R140 };
+
+// What a kill test of a download needs: the download's replies, the child
+// that runs it, the pictures of both databases and the starts.
+class DownloadKillFixture : public ServiceCallFixture {
 protected:
-    InterruptedDownloadTest() {
+    explicit DownloadKillFixture(Scarico scarico) : scarico_(scarico) {
         kl::setClock(&orologio);
         kl::setSettingsFolder(impostazioni.path());
         kl::setRawCommandLine(QString());
+        if (scarico_ == Scarico::R140) dossier.addFinalReport();
         costruisci();
-        sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
+        if (scarico_ == Scarico::DPS99) sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
         QDir(program.folder()).mkpath("resources/help");
         QFile aiuto(program.folder() + "/resources/help/index.html");
         EXPECT_TRUE(aiuto.open(QIODevice::WriteOnly));
         kl::setProgramFolder(program.folder());
         precedente = QDir::currentPath();
     }
-    ~InterruptedDownloadTest() override {
+    ~DownloadKillFixture() override {
         chiudiFinestre();
         ImpostaChiusuraSplashScreen({});
         ChiudiConnessioneVX7310();
@@ -118,10 +128,18 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The replies of one closing download that completes.
+    // The replies of one download that completes.
     void servizi() {
         services.rescript(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
                           ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        if (scarico_ == Scarico::R140) {
+            services.rescript(percorso("SCARICAR140CONSUNTIVO"),
+                              ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt",
+                                                                          {"#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"}}})));
+            services.script(percorso("SCARICAR140CONSUNTIVO"),
+                            ScriptedReply::text("1#" + replyContainer(r140DownloadFiles())));
+            return;
+        }
         services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO GIA TRASMESSO"));
         services.rescript(percorso("SCARICADPSCHIUSURA"),
                           ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt",
@@ -130,7 +148,7 @@ protected:
                         ScriptedReply::text("1#" + replyContainer(closingDownloadFiles())));
     }
 
-    // The closing download in a child process (this test program again,
+    // The download in a child process (this test program again,
     // running DownloadInAChildProcess.Run on the folder), the program's
     // handles closed here first: the child opens its own, as the running
     // program holds them. Killed at `punto`, or after `ritardoMs`, or run
@@ -139,7 +157,8 @@ protected:
         servizi();
         ChiudiConnessioneVX7310();
         if (g_dbKL5500->isOpen()) g_dbKL5500->close();
-        QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl()};
+        QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
+                             QString("KL_FIGLIO_SCARICO=") + (scarico_ == Scarico::R140 ? "R140" : "DPS99")};
         if (punto)
             ambiente << "KL_FIGLIO_UCCIDI=" + QString::fromLatin1(punto->base) + ":" + QString::number(punto->numero);
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
@@ -157,6 +176,8 @@ protected:
         const QByteArray registro = QFile::encodeName(diario.path() + "/figlio.log");
         posix_spawn_file_actions_addopen(&azioni, 1, registro.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         posix_spawn_file_actions_adddup2(&azioni, 1, 2);
+        QElapsedTimer orologioReale;
+        orologioReale.start();
         pid_t figlio = -1;
         const int avvio = ::posix_spawn(&figlio, programma.constData(), &azioni, nullptr, argv, env.data());
         posix_spawn_file_actions_destroy(&azioni);
@@ -168,6 +189,7 @@ protected:
         }
         int stato = 0;
         ::waitpid(figlio, &stato, 0);
+        if (!(WIFSIGNALED(stato))) durata = orologioReale.elapsed();
         const FineFiglio fine{WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL,
                               WIFEXITED(stato) ? WEXITSTATUS(stato) : -1};
         if (!fine.ucciso && fine.codice != 0) ADD_FAILURE() << file(diario.path() + "/figlio.log").toStdString();
@@ -206,7 +228,11 @@ protected:
         dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
     }
 
-    QStringList copie() const { return QDir(program.folder()).entryList({"*-acqDPS99-*"}, QDir::Files, QDir::Name); }
+    // The run's mark in its copies' names.
+    QString sigla() const { return scarico_ == Scarico::R140 ? "acqR140" : "acqDPS99"; }
+    QStringList copie() const {
+        return QDir(program.folder()).entryList({"*-" + sigla() + "-*"}, QDir::Files, QDir::Name);
+    }
 
     // The message of the start that puts both databases back from the
     // copies the run's record names.
@@ -220,8 +246,9 @@ protected:
         const QStringList nomi = copie();
         EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaKL5500).fileName()));
         EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).fileName()));
-        return "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato: le basi dati sono "
-               "state ripristinate dalle copie\r\n" +
+        return QString(scarico_ == Scarico::R140 ? "Lo scarico dei dati di Consuntivo"
+                                                 : "Lo scarico dei dati della DPS di chiusura") +
+               " per la pratica 2009/1234 non è terminato: le basi dati sono state ripristinate dalle copie\r\n" +
                registro->copiaVX7310 + "\r\n" + registro->copiaKL5500;
     }
 
@@ -242,34 +269,124 @@ protected:
         EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
     }
 
+    // A kill before the commit `punto` and the start after it.
+    void uccisoAlPunto(const PuntoUccisione& punto) {
+        const QString prima = basiDati();
+        const FineFiglio fine = scaricaInUnFiglio(punto);
+        ASSERT_TRUE(fine.ucciso) << "the child ran past its kill point (exit " << fine.codice << ")";
+        avviatoDopoLUccisione(prima);
+    }
+
+    // The longer run: before every commit of each file, then at
+    // `casuali` random moments of the run. A run that ends is put back
+    // through a record naming its copies, for the next kills.
+    void serieLunga(int casuali);
+
+    Scarico scarico_;
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     TempFolder impostazioni;
     TempFolder diario;  // the child's output
     QString precedente;
+    qint64 durata = 0;  // ms of the last run that ended
+};
+
+void DownloadKillFixture::serieLunga(int casuali) {
+    const auto rimettiComePrima = [&](const QString& prima) {
+        // Names of one day sort by their time: the last pair is the run's.
+        const QStringList nomi = copie();
+        ASSERT_GE(nomi.size(), 2);
+        const auto piuRecente = [&](const char* base) {
+            return program.folder() + "/" + nomi.filter("-" + sigla() + "-" + base + "-").last();
+        };
+        RegistraCorsa({scarico_ == Scarico::R140 ? CorsaDueBasiDati::ScaricoR140 : CorsaDueBasiDati::ScaricoDPS99,
+                       "2009/1234", program.localDatabasePath(), piuRecente("KL5500"), program.receiptsDatabasePath(),
+                       piuRecente("VX7310")});
+        avviatoDopoLUccisione(prima);
+    };
+    for (const char* base : {"VX7310", "KL5500"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(base) + " commit " + std::to_string(n));
+            const QString prima = basiDati();
+            const FineFiglio fine = scaricaInUnFiglio(PuntoUccisione{base, n});
+            if (fine.ucciso) {
+                avviatoDopoLUccisione(prima);
+                if (::testing::Test::HasFailure()) return;
+                continue;
+            }
+            // Past the file's last commit: the run ended.
+            ASSERT_EQ(fine.codice, 0);
+            std::cout << base << ": " << n - 1 << " commits\n";
+            rimettiComePrima(prima);
+            break;
+        }
+    }
+    QRandomGenerator casuale(20261229);
+    int ripristinate = 0, primaDelleModifiche = 0, finite = 0;
+    for (int i = 0; i < casuali; ++i) {
+        const int ritardo = casuale.bounded(static_cast<int>(std::max<qint64>(durata, 1)));
+        SCOPED_TRACE("kill after " + std::to_string(ritardo) + " ms");
+        const QString prima = basiDati();
+        const FineFiglio fine = scaricaInUnFiglio(std::nullopt, ritardo);
+        if (QFileInfo::exists(FileRegistroCorsa())) {
+            avviatoDopoLUccisione(prima);
+            ++ripristinate;
+        } else if (basiDati() != prima) {
+            // Killed after its end, or not killed: both databases hold the
+            // reload; back to before it.
+            EXPECT_TRUE(!fine.ucciso || fine.codice == -1);
+            rimettiComePrima(prima);
+            ++finite;
+        } else {
+            ++primaDelleModifiche;
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    std::cout << "random kills: " << ripristinate << " restored, " << primaDelleModifiche << " before any change, "
+              << finite << " after the end\n";
+}
+
+// The closing declaration's download.
+class InterruptedDownloadTest : public DownloadKillFixture {
+protected:
+    InterruptedDownloadTest() : DownloadKillFixture(Scarico::DPS99) {}
 };
 
 class InterruptedDownloadAtTest : public InterruptedDownloadTest,
                                   public ::testing::WithParamInterface<PuntoUccisione> {};
 
-TEST_P(InterruptedDownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) {
-    const QString prima = basiDati();
-    const FineFiglio fine = scaricaInUnFiglio(GetParam());
-    ASSERT_TRUE(fine.ucciso) << "the child ran past its kill point (exit " << fine.codice << ")";
-    avviatoDopoLUccisione(prima);
+TEST_P(InterruptedDownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) { uccisoAlPunto(GetParam()); }
+
+std::string nomePunto(const ::testing::TestParamInfo<PuntoUccisione>& info) {
+    return std::string(info.param.base) + "_commit" + std::to_string(info.param.numero);
 }
 
 // The first change of the receipts database; the first of the local one,
 // with the receipts database reloaded and committed; the local reload half
-// way; its last steps.
+// way; its last commit.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedDownloadAtTest,
                          ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1},
                                            PuntoUccisione{"KL5500", 3}, PuntoUccisione{"KL5500", 6}),
-                         [](const auto& info) {
-                             return std::string(info.param.base) + "_commit" + std::to_string(info.param.numero);
-                         });
+                         nomePunto);
 
-// The download that is not killed: the start finds no record, tells
-// nothing, and both databases hold the reload.
+// The transmitted consuntivo's re-download: each database in one
+// transaction.
+class InterruptedRedownloadTest : public DownloadKillFixture {
+protected:
+    InterruptedRedownloadTest() : DownloadKillFixture(Scarico::R140) {}
+};
+
+class InterruptedRedownloadAtTest : public InterruptedRedownloadTest,
+                                    public ::testing::WithParamInterface<PuntoUccisione> {};
+
+TEST_P(InterruptedRedownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) { uccisoAlPunto(GetParam()); }
+
+// The receipts database's commit; the local one's, with the receipts
+// database reloaded.
+INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
+                         ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1}), nomePunto);
+
+// The download that is not killed: the start's first step finds no record,
+// tells nothing and leaves both databases as the download left them.
 TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
     const QString prima = basiDati();
     const FineFiglio fine = scaricaInUnFiglio(std::nullopt);
@@ -278,12 +395,11 @@ TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
     EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
     const QString finito = basiDati();
     EXPECT_FALSE(finito == prima);
-    restoDellAvvio();
-    // The reloaded closing item has no counting code, which the start's
-    // recalculation reports too.
-    dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    RipristinaCorsaNonTerminata();
     dialogs.verify();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(basiDati() == finito);
+    g_dbKL5500->reopen();
     EXPECT_EQ(rows("SELECT Quadrimestre, AnnoSolare, NumTrasm FROM Trasmessi WHERE Quadrimestre = 'C'"),
               QStringList({"C|2010|1"}));
     EXPECT_EQ(rows("SELECT IdAttivita, Ore FROM Val_Att_e_Ore WHERE Quadrimestre = 99"), QStringList({"1001|10"}));
@@ -357,63 +473,22 @@ TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndCh
     }
 }
 
-// The longer run, outside the usual test run: every commit of each file,
-// then kills at random moments of the run (until one lets it end: the
-// closing is then transmitted and a new download is refused).
+// The longer runs, outside the usual test run (KL_KILL_RUNS=<n>): every
+// commit of each file, then n kills at random moments of the run.
 TEST_F(InterruptedDownloadTest, LongRunOfKills) {
     const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
     if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
-    for (const char* base : {"VX7310", "KL5500"}) {
-        QString prima;
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(std::string(base) + " commit " + std::to_string(n));
-            prima = basiDati();
-            const FineFiglio fine = scaricaInUnFiglio(PuntoUccisione{base, n});
-            if (!fine.ucciso) {
-                // Past the file's last commit: the run ended; its changes are
-                // put back by hand for the next kills.
-                ASSERT_EQ(fine.codice, 0);
-                std::cout << base << ": " << n - 1 << " commits\n";
-                break;
-            }
-            avviatoDopoLUccisione(prima);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        // The run of the loop above that ended: back to before it, through a
-        // record naming its copies (the newest pair), for the next kills.
-        const QStringList nomi = copie();
-        ASSERT_GE(nomi.size(), 2);
-        // Names of one day sort by their time.
-        const auto piuRecente = [&](const char* base) {
-            return program.folder() + "/" + nomi.filter(QString("-acqDPS99-") + base + "-").last();
-        };
-        RegistraCorsa({CorsaDueBasiDati::ScaricoDPS99, "2009/1234", program.localDatabasePath(), piuRecente("KL5500"),
-                       program.receiptsDatabasePath(), piuRecente("VX7310")});
-        avviatoDopoLUccisione(prima);
-    }
-    QRandomGenerator casuale(20261229);
-    for (int i = 0; i < casuali; ++i) {
-        const int ritardo = casuale.bounded(3000);
-        SCOPED_TRACE("kill after " + std::to_string(ritardo) + " ms");
-        const QString prima = basiDati();
-        const FineFiglio fine = scaricaInUnFiglio(std::nullopt, ritardo);
-        if (QFileInfo::exists(FileRegistroCorsa())) {
-            avviatoDopoLUccisione(prima);
-            continue;
-        }
-        const QString adesso = basiDati();
-        restoDellAvvio();
-        ASSERT_EQ(avvia(), Esito::MenuPrincipale);
-        dialogs.verify();
-        if (adesso == prima) continue;  // killed before its first change
-        // Killed after its end, or not killed: both databases hold the reload.
-        EXPECT_TRUE(!fine.ucciso || fine.codice == -1);
-        EXPECT_EQ(rows("SELECT Quadrimestre FROM Trasmessi WHERE Quadrimestre = 'C'"), QStringList({"C"}));
-        break;
-    }
+    serieLunga(casuali);
 }
 
-// The child of InterruptedDownloadTest: the closing download on the program
+TEST_F(InterruptedRedownloadTest, LongRunOfKills) {
+    const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
+    if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
+    serieLunga(casuali);
+}
+
+// The child of the kill tests: the download KL_FIGLIO_SCARICO ("DPS99" the
+// closing declaration's, "R140" the consuntivo's re-download) on the program
 // folder KL_FIGLIO_CARTELLA, with the services at KL_FIGLIO_SERVIZI, killed
 // (KL_FIGLIO_UCCIDI = "KL5500:n" or "VX7310:n") just before the n-th commit
 // of that database file. Skipped in any other run.
@@ -441,11 +516,19 @@ TEST(DownloadInAChildProcess, Run) {
     g_StrutturaProgetto = "S";
     ScriptedDialogs dialoghi;
     dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
-    dialoghi.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-    dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.");
-    FinestraDiProva finestra;
-    CopieScaricoChiusura copie;
-    ScaricaDPSChiusura(finestra, copie);
+    CopieScarico copie;
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
+        dialoghi.expectMessage(
+            "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
+        dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.");
+        FinestraR140 finestra;
+        ScaricaConsuntivoTrasmesso(finestra, copie);
+    } else {
+        dialoghi.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
+        dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.");
+        FinestraDiProva finestra;
+        ScaricaDPSChiusura(finestra, copie);
+    }
     dialoghi.verify();
     resetWorkingContext();
     kl::setClock(nullptr);
