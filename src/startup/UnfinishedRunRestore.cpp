@@ -86,7 +86,9 @@ void RipristinaCorsaNonTerminata() {
                                        QStringLiteral("Le copie di backup sono contenute nei seguenti file."),
                                        registro->copiaVX7310, registro->copiaKL5500,
                                        QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al "
-                                                      "prossimo avvio.")}),
+                                                      "prossimo avvio."),
+                                       QStringLiteral("Se il problema persiste contattare l'assistenza tecnica "
+                                                      "riportando questo messaggio.")}),
                        kl::vbCritical, kTitolo);
             kl::EndProgram();
         }

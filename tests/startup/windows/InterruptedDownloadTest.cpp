@@ -33,6 +33,7 @@
 #include "support/ProgramEndReset.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/FixtureWorkingContext.h"
+#include "support/fixtures/OtherWorkstation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -384,6 +385,38 @@ TEST_P(InterruptedRedownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) { ucc
 // database reloaded.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
                          ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1}), nomePunto);
+
+// A start that cannot put the receipts database back (another workstation
+// holds it) says so with the copies and ends the program before anything
+// is put back or opened; the record stays, and the next start, once the
+// file is free, puts both back.
+TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTriesAgainNextTime) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    const QByteArray registro = file(FileRegistroCorsa());
+    const QByteArray locale = file(program.localDatabasePath());
+    const QByteArray ricevute = file(program.receiptsDatabasePath());
+    {
+        OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+        dialogs
+            .expectMessageContaining(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è "
+                "terminato.\r\nIl ripristino delle basi dati dalle copie non è riuscito:\r\n" +
+                program.receiptsDatabasePath() + ": ")
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Critical);
+        EXPECT_EQ(avvia(), Esito::Terminato);
+        dialogs.verify();
+        EXPECT_TRUE(dialogs.shown().back().text.endsWith(
+            "Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio.\r\nSe il problema persiste "
+            "contattare l'assistenza tecnica riportando questo messaggio."));
+    }
+    EXPECT_EQ(file(FileRegistroCorsa()), registro);
+    EXPECT_EQ(file(program.localDatabasePath()), locale);
+    EXPECT_EQ(file(program.receiptsDatabasePath()), ricevute);
+    chiudiFinestre();
+    avviatoDopoLUccisione(prima);
+}
 
 // The download that is not killed: the start's first step finds no record,
 // tells nothing and leaves both databases as the download left them.
