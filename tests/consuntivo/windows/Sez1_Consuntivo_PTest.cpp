@@ -1,5 +1,6 @@
 #include "Sez1ConsuntivoPFixture.h"
 
+#include "calc/PartialMaturati.h"
 #include "consuntivo/windows/ConsuntivoWindows.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 #include "core/Globals.h"
@@ -90,6 +91,22 @@ TEST_F(Sez1_Consuntivo_PTest, LayoutHeaderAndApprovedBudget) {
     EXPECT_TRUE(celle.contains("L. 1.936.270")) << celle.join(", ").toStdString();
     EXPECT_FALSE(c<QTableView>("dbGridSpese_C")->isColumnHidden(9));
     EXPECT_TRUE(c<QTableView>("dbGridSpese_C")->isColumnHidden(10));
+}
+
+// The course's budget rows that a print of the current forms leaves in the
+// work table are not added in: the window shows the budget once.
+TEST_F(Sez1_Consuntivo_PTest, TheBudgetOnceWhateverAPrintLeftInTheWorkTable) {
+    costruisci();
+    apri(kCorso, kPrincipale);
+    const double preventivo = Sez1_Consuntivo_P::variabili().TotalePreventivo;
+    const QString totale = testo("lblTotSpese_PE");
+    chiudi();
+    ASSERT_GT(preventivo, 0);
+    g_IdAttivita = kCorso;
+    ASSERT_TRUE(CaricaPreventiviParziali());
+    apri(kCorso, kPrincipale);
+    EXPECT_DOUBLE_EQ(Sez1_Consuntivo_P::variabili().TotalePreventivo, preventivo);
+    EXPECT_EQ(testo("lblTotSpese_PE"), totale);
 }
 
 // The kind from the course row, and whether the activity started (or is
