@@ -1,5 +1,6 @@
 #include "Sez1ConsuntivoOLDFixture.h"
 
+#include "calc/PartialMaturati.h"
 #include "consuntivo/windows/ConsuntivoWindows.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
@@ -185,6 +186,25 @@ TEST_F(Sez1_ConsuntivoOLDTest, ConsuntivoLoadedByItsStoredState) {
     apri(kCorso);
     EXPECT_EQ(copie("Consuntivi_Provvi"), 0);
     EXPECT_EQ(c<QTableView>("dbGridSpese_C")->model(), nullptr);
+}
+
+// The course's closing rows that the maturati print leaves in the work
+// table are not added in: the window shows the closing maturato once.
+TEST_F(Sez1_ConsuntivoOLDTest, TheClosingMaturatoOnceWhateverAPrintLeftInTheWorkTable) {
+    buildSez1();
+    // Every item accrues its approved amount: 1,000.00 on item 2-1.
+    sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 99");
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 1000 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    apri(kCorso);
+    const QString maturato = testo("lblTotSpese_PE");
+    ASSERT_NE(maturato, "0") << maturato.toStdString();
+    chiudi();
+    g_IdAttivita = kCorso;
+    ASSERT_TRUE(CaricaMaturatiParziali());
+    ASSERT_FALSE(righe("SELECT * FROM TblMaturatiParziali WHERE IdAttivita = 1001").isEmpty());
+    apri(kCorso);
+    EXPECT_EQ(testo("lblTotSpese_PE"), maturato);
+    chiudi();
 }
 
 // Unticking the withdrawal brings back the stored dates, not the typed
