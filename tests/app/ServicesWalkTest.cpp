@@ -112,11 +112,12 @@ TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndTheRestartLoadsItsDownl
         "StatoAvanzamento, CausaleSoppressione, DataInizio, DataFine, FineCorso, DurataAnnOre, AllieviPrevisti "
         "FROM Corsi ORDER BY IdAttivita";
     const char* operatore = "SELECT GrupOpe, Operatore, Denominazione, CodComSL, IndirSL FROM Operatore";
-    // The approved expenses as the download carries them (the columns of
-    // the other currency and the trainee totals the load works out).
+    // The approved expenses whole: the region's data unchanged, the load
+    // leaves every column as it was, those it works out (the amounts in
+    // lire, the trainee totals, the merged courses' parameters) too.
     const char* spese =
-        "SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, Allievi_Valore, "
-        "TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate ORDER BY 1, 2, 3, 4";
+        "SELECT * FROM Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, "
+        "StatoAvanzamentoSpesa";
     const QStringList primaAttivita = righe(copy, attivita);
     const QStringList primaOperatore = righe(copy, operatore);
     const QStringList primaSpese = righe(copy, spese);
@@ -148,7 +149,7 @@ TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndTheRestartLoadsItsDownl
     EXPECT_FALSE(primaAttivita.isEmpty());
     EXPECT_EQ(righe(copy, attivita), primaAttivita);
     EXPECT_EQ(righe(copy, operatore), primaOperatore);
-    EXPECT_EQ(righe(copy, spese), primaSpese);
+    EXPECT_EQ(righe(copy, spese).join(u'\n').toStdString(), primaSpese.join(u'\n').toStdString());
 }
 
 // The final report's standard update ("Aggiornamento Pratica"): the central

@@ -62,7 +62,6 @@ TEST_F(ApprovedLookupsTest, FiguresBeyondTheirTypeOverflow) {
 
 TEST_F(ApprovedLookupsTest, ApprovedAmountsOfAnItemAndOfAMacroItem) {
     build();
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
     EXPECT_DOUBLE_EQ(LeggiTotEuroApprovato(kCorso, 2, 1), 24000);
     EXPECT_EQ(errorNumberOf([] { LeggiTotEuroApprovato(kCorso, 9, 9); }), 3021) << "no approved row";
     sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Null WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND "

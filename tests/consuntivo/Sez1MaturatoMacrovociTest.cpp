@@ -22,7 +22,6 @@ protected:
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
         sql("UPDATE Corsi SET ConteggioContrPrivato = 99");
-        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
         parziale(2, 1, 11, 100.004);
         parziale(2, 2, 11, 50.001);
         parziale(5, 1, 12, 1.125);

@@ -24,7 +24,6 @@ protected:
             sqlReceipts("DELETE FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000'");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
-        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
         sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 12 WHERE Cod_Gruppo = 17");
         for (const char* tabella : {"Consuntivi_Provvi", "Riconosciuti_Provvi"})
             for (const char* riga : {"11, 1, 1000", "12, 1, 500", "17, 1, 42"})

@@ -61,7 +61,6 @@ protected:
 TEST_F(ApprovedDataSummaryTest, WithoutClientCompanies) {
     build();
     g_Versione = "Ver. 6.4.9";
-    sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
     sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 6000.5 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND Cod_Spesa = "
         "2");
     sql("UPDATE Corsi_Spese_Approvate SET Euro = NULL WHERE IdAttivita = 1001 AND Cod_Gruppo = 5");

@@ -122,11 +122,11 @@ TEST_F(DeclarationWorkCopiesTest, AnExistingDeclarationLoadsItsSavedRowsOnly) {
 TEST_F(DeclarationWorkCopiesTest, ApprovedTotalsCountOnlyTheItemsThatCount) {
     build();
     activity(fixture::kCorso, "CORSO PRINCIPALE");
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
     sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Null WHERE Cod_Gruppo = 5");
-    // 24000 + 6000 + 13500, the empty item as 0, group 17 ("N") left out.
+    // 24000 + 6000 + 13500, the empty item as 0, group 17 ("N") left out;
+    // in lire the item without its euro total counts (4000 euro).
     EXPECT_EQ(SommaSpeseApprovate("Qry_Corsi_Spese_Approvate", "E"), 43500);
-    EXPECT_EQ(SommaSpeseApprovate("Qry_Corsi_Spese_Approvate", "L"), 47500);
+    EXPECT_EQ(SommaSpeseApprovate("Qry_Corsi_Spese_Approvate", "L"), 46470480 + 11617620 + 26139645 + 7745080);
     sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N' WHERE Cod_Gruppo IN (2, 17)");
     EXPECT_EQ(SommaApprovatoSenzaFonti(), 30000);
     activity(4242, "CORSO PRINCIPALE");

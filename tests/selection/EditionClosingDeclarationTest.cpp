@@ -15,20 +15,24 @@ const QString kDomandaCompila = QStringLiteral(
     "Confermando l'operazione verranno compilati i dati di DPS per tutte le attivita di tipo C.\r\nProcedere?");
 
 // Editions of the closing declaration: 1095 with one approved item whose
-// parameter has cents, 1096 with none, 1097 with an item that has no short
+// parameter has cents (15 trainees of its own, 18 with its merged course
+// 1099), 1096 with none, 1097 with an item that has no short
 // description, 1098 of the same dossier number under another operator.
 class EditionClosingDeclarationTest : public SelectionFixture {
 protected:
     EditionClosingDeclarationTest() {
         for (const int id : {1095, 1096, 1097}) addActivity(id, "C");
         addActivity(1098, "C").set("Operatore", 999).set("Componente", kl::Variant::null());
-        dossier.addApprovedItem(1095, 2, 1, 45.55, 120, 5466.00);
+        dossier.addApprovedItem(1095, 2, 1, 45.55, 120, 5466.00).set("Allievi_Valore", 15);
+        // 1099 merged into 1095: its 3 trainees count in 1095's total.
+        addActivity(1099, "C").set("IdCorsoPrincipale", 1095);
+        dossier.addApprovedItem(1099, 2, 1, 45.55, 10, 455.50).set("Allievi_Valore", 3);
+        dossier.setTraineeTotals(2, 1);
         dossier.addApprovedItem(1097, 2, 9, 10.00, 10, 100.00);
         dossier.addApprovedItem(1098, 2, 1, 60.00, 10, 600.00);
     }
     void buildClosing() {
         build();
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
         directiveL2();
         period("C");
         ASSERT_TRUE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
@@ -50,15 +54,15 @@ TEST_F(EditionClosingDeclarationTest, AnEditionGetsItsFiveRowsFromTheApprovedBud
     EXPECT_EQ(allRows(1095), "1/1/1/1/1");
     EXPECT_EQ(rows("SELECT AnnoSolare, Quadrimestre, Importo, Allievi_Maschi, Allievi_Femmine, Euro, "
                    "ContribPrivatoEuro FROM Spese_Sostenute WHERE IdAttivita = 1095"),
-              QStringList{"2009|99|0|15|0|0|<null>"});
+              QStringList{"2009|99|0|18|0|0|<null>"});
     EXPECT_EQ(rows("SELECT Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore FROM Val_Att_e_Ore WHERE IdAttivita = "
                    "1095"),
-              QStringList{"99|2|1|0|120"});
+              QStringList{"99|2|1|15|120"});
     EXPECT_EQ(rows("SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati WHERE IdAttivita = 1095"),
               QStringList{"11|1|5466"});
     EXPECT_EQ(rows("SELECT Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, Descr_Breve, parametroEuro, Ore, Val_Att, "
                    "Tot_Spesa, Tot_SpesaPieno FROM TabGrdMaturatoQR WHERE IdAttivita = 1095"),
-              QStringList{"99|2009|2|1|Docenti|45,55|120|15|5466|<null>"});
+              QStringList{"99|2009|2|1|Docenti|45,55|120|18|5466|<null>"});
 
     // Compiled again: the rows that exist are skipped and stay.
     sql("UPDATE Spese_Sostenute SET Importo = 7 WHERE IdAttivita = 1095");

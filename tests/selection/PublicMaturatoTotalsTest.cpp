@@ -31,7 +31,6 @@ protected:
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
         sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 2 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
     }
 
     // The activity declared in the period, with teaching of value 3 for 20 hours.

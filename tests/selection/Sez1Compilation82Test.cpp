@@ -32,7 +32,6 @@ protected:
         addActivity(4001, "P");
         buildSez1();
         sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
-        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa, Euro = Parametro_Spesa");
         for (const char* voce : {"11, 1, 2, 1", "12, 1, 2, 2", "11, 1, 4, 1"})
             sql(QStringLiteral("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, "
                                "Cod_Spesa) VALUES (82, '2009', %1)")

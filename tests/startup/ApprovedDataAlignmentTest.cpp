@@ -112,8 +112,8 @@ TEST_F(ApprovedDataAlignmentTest, InterventionsTakeTheirParentsHours) {
         AllineaSpeseApprovateCorsi();
         SCOPED_TRACE(volta);
         EXPECT_EQ(g_TipoAttivita, "I");
-        // Euro starts at its default 0 in a row written without it.
-        EXPECT_EQ(voce(1003, 2, 1), "40|4|800|0");
+        // The fixture's parameter kept: 40 euro, in lire 77451.
+        EXPECT_EQ(voce(1003, 2, 1), "77451|4|800|40");
         EXPECT_EQ(voce(1003, 2, 2, 40), "5|9|0|100");
         EXPECT_EQ(voce(1004, 2, 1), "5|0|<null>|100");
         EXPECT_EQ(voce(1005, 2, 1), "5|0|<null>|100");

@@ -360,7 +360,7 @@ VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, c
     verbale.allieviPrevisti = campoScritto(corsi->field(0));
     verbale.orePreviste = campoScritto(corsi->field(1));
     const auto spese =
-        db->openRecordset(QStringLiteral("SELECT Sum(Totale_Spesa) FROM Corsi_Spese_Approvate WHERE IdAttivita IN ") +
+        db->openRecordset(QStringLiteral("SELECT Sum(TotEuro) FROM Corsi_Spese_Approvate WHERE IdAttivita IN ") +
                           kCorsiPratica.arg(fixture::kNumPratica));
     verbale.preventivo = campoScritto(spese->field(0));
     if (verbale.preventivo.isEmpty()) verbale.preventivo = "0";

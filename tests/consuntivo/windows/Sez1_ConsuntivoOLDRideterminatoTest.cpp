@@ -177,7 +177,8 @@ TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheGridAndTotalsOfTheTab) {
     g_Valuta = QStringLiteral("LIRE");
     schede()->setCurrentIndex(2);
     schede()->setCurrentIndex(3);
-    EXPECT_EQ(righeMaturato().value(1), "2|1|Docenti|L. 60|380|1|L. 735.783");
+    // The parameter in lire: 60 euro.
+    EXPECT_EQ(righeMaturato().value(1), "2|1|Docenti|L. 116.176|380|1|L. 735.783");
     EXPECT_EQ(testo("lblTot_E_R_60"), "500,00");
 
     // A closed tab: neither the tab change nor the refresh computes.

@@ -33,7 +33,6 @@ protected:
     void buildSez1() {
         Sez1ConsuntivoOLDFixture::buildSez1();
         sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 99");
-        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
         sql("INSERT INTO Centri_di_Costo (Cod_Gruppo, Descrizione, Descr_Breve, Concorre_Calcolo, Concorre_Fonti) "
             "VALUES (10, 'Altro', 'ALTRO', 'N', 'S')");

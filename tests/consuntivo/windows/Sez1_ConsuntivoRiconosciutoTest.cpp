@@ -53,7 +53,7 @@ protected:
         g_ModoSezione = QStringLiteral("RICONOSCIUTO");
         sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '' WHERE IdAttivita = 1001");
         sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 13");
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = 1, TotEuro = Totale_Spesa");
+        sql("UPDATE Corsi_Spese_Approvate SET Euro = 1");
         // The closing declaration, whose maturato gives the macro-items.
         for (const char* voce : {"2, 1", "2, 2", "4, 1", "5, 1", "17, 1"})
             sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "

@@ -33,6 +33,8 @@ protected:
         sql("UPDATE Direttiva SET TotContrConsuntivo = 'N'");
         sql("UPDATE Corsi SET OreTeoria = 100, OrePratica = 50, OreStage = 10, FineCorso = False WHERE IdAttivita = "
             "1001");
+        // The course's other items approved at nothing.
+        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 0 WHERE IdAttivita = 1001");
         sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 1000 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND "
             "Cod_Spesa = 1");
         sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 200 WHERE IdAttivita = 1001 AND Cod_Gruppo = 5");

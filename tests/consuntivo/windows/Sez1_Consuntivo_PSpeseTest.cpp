@@ -39,6 +39,8 @@ protected:
     void costruisciSpese() {
         costruisci();
         usaServiziDiProva(program.iniPath(), services.baseUrl());
+        // The course's other items approved at nothing.
+        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 0 WHERE IdAttivita = 1001");
         sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 1000 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND "
             "Cod_Spesa = 1");
         sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 200 WHERE IdAttivita = 1001 AND Cod_Gruppo = 5");

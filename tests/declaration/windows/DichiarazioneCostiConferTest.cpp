@@ -153,7 +153,6 @@ TEST_F(DichiarazioneCostiConferTest, AConfirmationWhoseCompanySharesFailedIsNotR
     // With the company's figures the same window confirms, and the saved
     // company row carries the shares computed from what is confirmed.
     sql("UPDATE AziendeCorsi SET ContribPubblico = 1000, ContribPrivato = 0, PercMinPrivato = 0");
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa WHERE IdAttivita = 1001");
     sql("UPDATE Centri_di_Costo_Spese SET SoloCofinanziamento = 'N'");
     confirm();
     dialogs.verify();

@@ -148,7 +148,6 @@ TEST_F(DichiarazioneCostiLayoutTest, AKindOutsideTheSixLoadsNothingAndOffersOnly
 
 TEST_F(DichiarazioneCostiLayoutTest, TheHeaderAndTheClosingCaptions) {
     build();
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
     g_NumProtAtto = "004512";
     DichiarazioneCosti& w = opened(fixture::kCorso);
     (void)w;

@@ -200,7 +200,6 @@ TEST_F(DichiarazioneCostiPrivatoTest, ThePrivateContributionFollowsTheMaturatoTa
     // The course's private item 17.1 goes by code 15: its share of the
     // approved 2000 euro is the period's maturato over the approved public
     // total (47500 euro).
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa WHERE IdAttivita = 1001");
     sql("UPDATE Corsi SET ConteggioContrPrivato = 15 WHERE IdAttivita = 1001");
     opened(kl::test::fixture::kCorso);
     EXPECT_FALSE(c("txtImpPrivRideterm")->isHidden());

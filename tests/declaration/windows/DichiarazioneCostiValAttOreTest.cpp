@@ -121,7 +121,6 @@ TEST_F(DichiarazioneCostiValAttOreTest, TheFirstRowIsCurrentUntilAnotherIsChosen
 // Where the private amount is shown, each entry (even a cancelled one)
 // writes the final values and the declaration row with the new amount.
 TEST_F(DichiarazioneCostiValAttOreTest, TheEntryRecomputesThePrivateAmount) {
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa WHERE IdAttivita = 1001");
     sql("UPDATE Corsi SET ConteggioContrPrivato = 99 WHERE IdAttivita = 1001");
     opened(fixture::kCorso);
     fill();
@@ -146,7 +145,6 @@ TEST_F(DichiarazioneCostiValAttOreTest, TheEntryRecomputesThePrivateAmount) {
 // A failure while the expenses row is written keeps none of the entry's
 // saves: values and hours are never stored without it.
 TEST_F(DichiarazioneCostiValAttOreTest, AFailedExpensesRowKeepsNoneOfTheEntrysSaves) {
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa WHERE IdAttivita = 1001");
     sql("UPDATE Corsi SET ConteggioContrPrivato = 99 WHERE IdAttivita = 1001");
     opened(fixture::kCorso);
     fill();

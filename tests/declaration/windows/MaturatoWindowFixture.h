@@ -22,7 +22,6 @@ protected:
         sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 15 WHERE IdAttivita = 1001");
         // Items counted by value times the euro parameter.
         sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 4");
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa");
         ASSERT_TRUE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
         declare(kl::test::fixture::kCorsoAccorpato);
         g_Decentrato = "M";
