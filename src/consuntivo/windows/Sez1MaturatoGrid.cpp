@@ -15,6 +15,10 @@ void PreparaGrigliaMaturato(QTableWidget* griglia) {
     griglia->verticalHeader()->setVisible(false);
     griglia->setColumnWidth(0, kl::twipsToPixelsX(7470));
     griglia->setColumnWidth(1, kl::twipsToPixelsX(3465));
+    // The two widths together are wider than the grid the window gives
+    // them: the description takes what the amounts leave, so that the
+    // amounts and their heading lie within the grid unscrolled.
+    griglia->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     griglia->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     griglia->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

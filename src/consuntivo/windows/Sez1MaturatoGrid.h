@@ -8,7 +8,8 @@ class QTableWidget;
 // per macro-item, its short description and its public maturato.
 
 // Two columns and the heading row only: "" and "Maturato Pubblico", 7470
-// and 3465 twips wide, the first aligned left, the second right.
+// and 3465 twips wide, the first aligned left, the second right; the first
+// narrowed to what the second leaves of the grid's width.
 void PreparaGrigliaMaturato(QTableWidget* griglia);
 
 // Appends a row per macro-item after those the grid holds: the amount as

@@ -238,8 +238,8 @@ inline QStringList outside(const QWidget& window, const Shown& shown) {
 }
 
 // A grid's column of figures: a number in its first row ("1.234,56",
-// "12", with or without the thousands' points), or headed as a total or a
-// figure.
+// "12", with or without the thousands' points, after the currency's mark
+// "E. " or "L. " or not), or headed as a total or a figure.
 inline bool amountColumn(const QTableView& grid, int column) {
     const QAbstractItemModel* model = grid.model();
     if (!model || model->rowCount() == 0) return false;
@@ -248,7 +248,7 @@ inline bool amountColumn(const QTableView& grid, int column) {
     if (heading.match(model->headerData(column, Qt::Horizontal).toString().trimmed()).hasMatch()) return true;
     const QVariant value = model->index(0, column).data(Qt::DisplayRole);
     if (value.typeId() == QMetaType::Double) return true;
-    static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9.]*(,[0-9]+)?$"));
+    static const QRegularExpression amount(QStringLiteral("^([EL]\\. )?-?[0-9][0-9.]*(,[0-9]+)?$"));
     return amount.match(value.toString().trimmed()).hasMatch();
 }
 

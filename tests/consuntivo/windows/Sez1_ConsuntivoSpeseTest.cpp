@@ -1,17 +1,21 @@
 #include "Sez1ConsuntivoFixture.h"
 
+#include "app/scripted/LayoutFaults.h"
+
 #include "consuntivo/windows/ImputaMv.h"
 #include "core/Globals.h"
 #include "platform/base/VbFormat.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -36,6 +40,14 @@ protected:
             sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, IdCorsoPrincipale, Cod_Gruppo_M, Cod_Spesa_M, "
                                "Totale_Spesa, Totale_Spesa_Euro) VALUES (1001, 1001, %1)")
                     .arg(QLatin1String(riga)));
+    }
+    // A closing maturato of two items, each in full.
+    void maturatoDiDueVoci() {
+        sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 99");
+        for (const char* voce : {"2, 1", "5, 1"})
+            sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
+                               "Cod_Spesa, Val_Att, Ore) VALUES (1001, 0, 99, %1, 1, 1)")
+                    .arg(QLatin1String(voce)));
     }
     static QTableView* griglia() { return c<QTableView>("dbGridSpese_C"); }
     static QStringList colonneVisibili(QTableView* g) {
@@ -104,12 +116,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, GridColumnsTotalsAndTheEntryCommand) {
 // empty; the maturato grid shows them.
 TEST_F(Sez1_ConsuntivoSpeseTest, NewStatementFromTheClosingMaturato) {
     buildSez1();
-    sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 99");
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
-    for (const char* voce : {"2, 1", "5, 1"})
-        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
-                           "Val_Att, Ore) VALUES (1001, 0, 99, %1, 1, 1)")
-                .arg(QLatin1String(voce)));
+    maturatoDiDueVoci();
     Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
     QTableWidget* maturato = c<QTableWidget>("GrdMaturato");
     ASSERT_EQ(maturato->rowCount(), 2);
@@ -129,6 +136,29 @@ TEST_F(Sez1_ConsuntivoSpeseTest, NewStatementFromTheClosingMaturato) {
     c<QPushButton>("cmdCompAut")->click();
     EXPECT_EQ(testo("lblTotSpese_CE"), kl::Format(kl::Variant(w.totMaturatoPubblicoEuro()), "###,###,##0.00"));
     EXPECT_TRUE(w.datiModificati());
+}
+
+// The tab of the closing maturato as the user turns to it: the amounts and
+// their heading lie within the grid unscrolled, the heading whole.
+TEST_F(Sez1_ConsuntivoSpeseTest, TheMaturatoGridShowsItsAmountsUnderTheirHeading) {
+    buildSez1();
+    maturatoDiDueVoci();
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
+    c<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QTableWidget* maturato = c<QTableWidget>("GrdMaturato");
+    ASSERT_EQ(maturato->rowCount(), 2);
+    const layout_faults::Shown ora = [&w](const QWidget& x) { return layout_faults::shownNow(x, w); };
+    EXPECT_EQ(layout_faults::hiddenAmounts(w, ora), QStringList());
+    EXPECT_EQ(layout_faults::cutHeadings(w, ora), QStringList());
+    const QHeaderView* intestazioni = maturato->horizontalHeader();
+    EXPECT_TRUE(intestazioni->isVisible());
+    EXPECT_EQ(maturato->horizontalHeaderItem(1)->text(), "Maturato Pubblico");
+    EXPECT_GE(intestazioni->sectionViewportPosition(1), intestazioni->sectionViewportPosition(0));
+    EXPECT_LE(intestazioni->sectionViewportPosition(1) + intestazioni->sectionSize(1), maturato->viewport()->width());
+    // The amount column as wide as the window's design gives it.
+    EXPECT_EQ(intestazioni->sectionSize(1), kl::twipsToPixelsX(3465));
+    chiudi();
 }
 
 // "Inserisci/Modifica" on the selected row: the euro typed (a point becomes
@@ -287,7 +317,6 @@ namespace {
 TEST_F(Sez1_ConsuntivoSpeseTest, TheRecognisedPrivateRowFromTheWindow) {
     buildSez1();
     sql("UPDATE Corsi SET ConteggioContrPrivato = 99");
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
     g_ModoSezione = QStringLiteral("RICONOSCIUTO");
     Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
     sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
