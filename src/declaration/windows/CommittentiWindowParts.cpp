@@ -62,6 +62,7 @@ void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_pt
     dati = std::move(nuovi);
     for (int colonna = 0; colonna < dati->columnCount(); ++colonna)
         griglia->setColumnHidden(colonna, colonna != 7 && colonna != 9);
+    kl::widenToHeadings(*griglia);
     if (dati->rowCount() > 0) griglia->selectRow(0);
 }
 

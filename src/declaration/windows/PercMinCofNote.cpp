@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/widgets/GridHeadings.h"
 #include "services/ServiceGlobals.h"
 
 #include <QHeaderView>
@@ -80,6 +81,7 @@ void PercMinCofNote::impostaGriglia() {
     g->setHorizontalHeaderLabels(kIntestazioni);
     g->verticalHeader()->hide();
     for (int c = 0; c < kIntestazioni.size(); ++c) g->setColumnWidth(c, kl::twipsToPixelsX(1000));
+    kl::widenToHeadings(*g);
 }
 
 void PercMinCofNote::CmdScarica_Click() {

@@ -276,13 +276,18 @@ inline QStringList hiddenAmounts(const QWidget& window, const Shown& shown) {
 }
 
 // A grid's column heading wider than its column, which cuts it at both
-// ends ("dicato" for "Indicatore").
+// ends ("dicato" for "Indicatore"), in the font the header paints it in.
 inline QStringList cutHeadings(const QWidget& window, const Shown& shown) {
     QStringList faults;
     for (const QTableView* grid : window.findChildren<QTableView*>()) {
         if (!shown(*grid) || !grid->model() || !grid->horizontalHeader()->isVisible()) continue;
         const QHeaderView* header = grid->horizontalHeader();
-        const QFontMetrics metrics(header->font());
+        // A header that highlights its sections paints in bold the headings
+        // of the columns that hold the selection: of every column, once the
+        // user chooses a row.
+        QFont font = header->font();
+        if (header->highlightSections() && grid->selectionMode() != QAbstractItemView::NoSelection) font.setBold(true);
+        const QFontMetrics metrics(font);
         // The style's margins either side of a heading's text.
         const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int c = 0; c < grid->model()->columnCount(); ++c) {

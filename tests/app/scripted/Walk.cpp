@@ -56,6 +56,8 @@ void close(QWidget& window, int attempt) {
 // a window inside the program's frame lies inside it too. KL_WALK_SHOTS: a
 // folder where each window is kept as a picture, for a look.
 QStringList layoutFaults(QWidget& w) {
+    // Looked at as laid out for the display, once its pending layouts are done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (const QString shots = qEnvironmentVariable("KL_WALK_SHOTS"); !shots.isEmpty())
         w.window()->grab().save(QStringLiteral("%1/%2.png").arg(shots, w.objectName()));
     const layout_faults::Shown shown = [&w](const QWidget& c) { return layout_faults::shownNow(c, w); };
@@ -197,7 +199,8 @@ void Walk::start() {
                     cells << model->index(row, column).data().toString().simplified();
                 say(QStringLiteral("row %1: %2").arg(row).arg(cells.join(QStringLiteral(" | "))));
             }
-            // The grid's headings as it is filled now.
+            // The grid's headings as it is filled and laid out now.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QWidget& shown = *window;
             for (const QString& fault : layout_faults::cutHeadings(*grid->parentWidget(), [&shown](const QWidget& c) {
                      return layout_faults::shownNow(c, shown);
