@@ -92,6 +92,8 @@
 // With KL_TELL_PRINT_FILE set, every box is followed by what the PDF file
 // the program prints into holds at that moment ("print file at the box:
 // 12 pages, whole" or "... missing").
+// KL_WALK_SHOTS names a folder where the screen is kept as a picture while
+// each box is up (and each window a walk opens, Walk.h).
 // What the program asks the desktop to open is told, never opened.
 // KL_SCRIPTED_LIMIT: the seconds after which a program that no step ended
 // is stopped (60 unless given).
@@ -123,6 +125,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -678,6 +681,7 @@ private:
 
     void answer(QMessageBox& box) {
         if (answered_ == &box) return;  // answered: its click is on its way
+        if (!pictured(box)) return;
         answered_ = &box;
         say(QStringLiteral("box \"%1\": %2").arg(box.windowTitle(), box.text().simplified()));
         if (qEnvironmentVariableIsSet("KL_TELL_PRINT_FILE")) tellPrintFile();
@@ -694,6 +698,23 @@ private:
         if (!choice && !box.buttons().isEmpty()) choice = box.buttons().constFirst();
         say(QStringLiteral("answer: %1").arg(choice ? choice->text() : QStringLiteral("(none)")));
         if (choice) clickLater(choice);
+    }
+
+    // KL_WALK_SHOTS: a folder where the screen is kept as a picture while
+    // each box is up ("box-1.png", ...), for a look; the box waits a second
+    // for it before it is answered. False while it waits.
+    bool pictured(QWidget& box) {
+        const QString shots = qEnvironmentVariable("KL_WALK_SHOTS");
+        if (shots.isEmpty()) return true;
+        if (pictured_ == &box) return shotTaken_;
+        pictured_ = &box;
+        shotTaken_ = false;
+        QTimer::singleShot(1000, &box, [this, &box, shots] {
+            if (QScreen* screen = box.screen())
+                screen->grabWindow(0).save(QStringLiteral("%1/box-%2.png").arg(shots).arg(++shots_));
+            shotTaken_ = true;
+        });
+        return false;
     }
 
     // A box whose text the display cuts is told ("layout of the box: ..."),
@@ -748,6 +769,9 @@ private:
     int tries_ = 0;
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
+    QPointer<QWidget> pictured_;
+    bool shotTaken_ = false;
+    int shots_ = 0;
     QPointer<QInputDialog> typed_;
     QPointer<QWidget> loggedIn_;
     scripted::Walk walk_;
