@@ -23,6 +23,7 @@
 #include "core/DossierMacroCourses.h"
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
+#include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
@@ -59,6 +60,9 @@ public:
             if (esito == Esito::AllaFine) break;
             if (esito == Esito::SaltaASez2) p = static_cast<int>(Passo::Sez2) - 1;
         }
+        // The status line tells a print done only once its file is there:
+        // a PDF file that cannot be written raises the printer's error here.
+        kl::writePrintRunSoFar();
         ImpostaStatoStampa(s, QStringLiteral("Stampa MOD. R/1 eseguita."));
         AggiornaAvanzamento(s, 0);
     }

@@ -94,7 +94,9 @@ ModelloR1 ModelloR1Corrente();
 // shows its status line, opens its rows in rsStampa, hands them to its
 // page routine, sets the progress bar and pauses one second before the
 // next. A single section without rows shows its information message. Ends
-// with the status "Stampa MOD. R/1 eseguita." and the bar at 0, except
+// with the status "Stampa MOD. R/1 eseguita." and the bar at 0, once a
+// PDF file it prints into is written with every page (a file that cannot
+// be written raises 482 and leaves the status of the last section), except
 // where it returns at once: the "DEBUG" run mode's "only 5-C" answer,
 // "ContoEconomico", and the command line exactly "DEBUG" at section 2
 // ("Stampo solo la sezione 1."). A whole print of a dossier without a

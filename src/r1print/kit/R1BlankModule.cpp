@@ -48,10 +48,14 @@ void StampaModuloVuotoR1(R1Progress* avanzamento, const ModuloVuotoR1& modulo) {
         }
         AggiornaAvanzamento(stato, 100);
         Attendi(1, modulo.attesa);
-        ImpostaStatoStampa(stato, QStringLiteral("Stampa MOD. R/1 eseguita."));
-        AggiornaAvanzamento(stato, 0);
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.description(),
                    kl::vbCritical, QStringLiteral("Errore in fase di stampa"));
+        return;
     }
+    // Told done only once its file is there; a PDF file that cannot be
+    // written is the print run's failure, told once by the run's caller.
+    kl::writePrintRunSoFar();
+    ImpostaStatoStampa(stato, QStringLiteral("Stampa MOD. R/1 eseguita."));
+    AggiornaAvanzamento(stato, 0);
 }

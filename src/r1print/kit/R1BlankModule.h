@@ -23,5 +23,6 @@ struct ModuloVuotoR1 {
 // template, a printer failure) is shown as "Errore <number>" and, on a new
 // line, its description (title "Errore in fase di stampa", critical icon);
 // nothing stays open, and the status line and the bar keep the values they
-// had.
+// had. A PDF file that cannot be written with the module raises 482 to the
+// caller before the status says the print done.
 void StampaModuloVuotoR1(R1Progress* avanzamento, const ModuloVuotoR1& modulo = {});

@@ -213,6 +213,34 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenIsToldInPlaceOfTheClosingBox) {
     EXPECT_TRUE(esci()->isEnabled());
 }
 
+// A print whose PDF file cannot be written never reads as done: the
+// section's draft and the blank module alike end on the printer's error,
+// told once, and the status line does not say the R/1 printed.
+TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    const struct Caso {
+        const char* tipo;
+        const char* sezione;
+        bool vuoto;
+    } casi[] = {{"SEZIONI-COMPILATE", "Sez34", false}, {"MODULO-VUOTO", "", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << (c.vuoto ? " vuoto" : ""));
+        QDir(pdf).removeRecursively();
+        kl::ScopedPrinter toPdf(std::make_shared<kl::test::UnwritablePdf>(pdf));
+        dialogs
+            .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                           ": al suo posto c'è una cartella")
+            .withIcon(kl::Icon::Critical);
+        StRendiconti_M_NEW& f = apri(c.tipo, c.sezione, c.vuoto);
+        dialogs.verify();
+        EXPECT_NE(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+        EXPECT_TRUE(esci()->isEnabled());
+        f.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
     prepara();
     const QString pdf = QDir(program.folder()).filePath("R1.pdf");
