@@ -5,9 +5,13 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
 #include "support/fixtures/DatabaseListing.h"
 
 #include <QUrl>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 FinestraRevisoreProva::FinestraRevisoreProva() {
     QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
@@ -45,4 +49,14 @@ QStringList AuditorServiceFixture::revisoreRichiesto() {
     return kl::test::rowLines(*g_cnVX7310,
                               "SELECT DISTINCT RevisoreRichiesto FROM GiustifCorsi WHERE IdAttivita IN "
                               "(SELECT IdAttivita FROM Corsi WHERE NumPratica = '2009/1234')");
+}
+
+void AuditorServiceFixture::rifiutaBloccoQuote() {
+    auto ricevute = program.openReceipts();
+    ASSERT_EQ(sqlite3_exec(ricevute->core()->handle(),
+                           "CREATE TRIGGER rifiuta BEFORE UPDATE ON GiustifCorsi BEGIN SELECT RAISE(ABORT, "
+                           "'rifiutato'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ricevute->close();
 }

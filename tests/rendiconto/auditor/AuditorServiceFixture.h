@@ -65,6 +65,9 @@ protected:
     QString dataRegistrata();
     // RevisoreRichiesto of the dossier's quote shares in the receipts database.
     QStringList revisoreRichiesto();
+    // Makes the receipts database refuse every change of its quote shares,
+    // so that their lock fails whatever holds the file.
+    void rifiutaBloccoQuote();
 
     FinestraRevisoreProva rev;
 };

@@ -306,15 +306,7 @@ TEST_F(CentralRequestStateTest, ARequestRecordedCentrallyIsRecordedWithTheReceip
 // the user is told plainly that the request was sent and the shares stay
 // editable; the request the central archives hold is recorded.
 TEST_F(CentralRequestStateTest, AQuoteShareLockThatFailsIsToldPlainly) {
-    {
-        auto ricevute = program.openReceipts();
-        ASSERT_EQ(sqlite3_exec(ricevute->core()->handle(),
-                               "CREATE TRIGGER rifiuta BEFORE UPDATE ON GiustifCorsi BEGIN SELECT RAISE(ABORT, "
-                               "'rifiutato'); END",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        ricevute->close();
-    }
+    rifiutaBloccoQuote();
     services.script(pagina(), ScriptedReply::text(record("10/03/2010", "15/03/2010", "A1", "20")));
     dialogs.expectMessageContaining("3000 - ");
     dialogs.expectMessage(kQuoteNonBloccate).withTitle("Richiesta Revisore").withIcon(kl::Icon::Exclamation);

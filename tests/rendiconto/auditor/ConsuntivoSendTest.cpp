@@ -188,15 +188,7 @@ TEST_F(ConsuntivoSendTest, TheReceiptsDatabaseStaysHeldFromTheCheckToTheLock) {
 // editable; the request the central archives hold is recorded.
 TEST_F(ConsuntivoSendTest, AQuoteShareLockThatFailsIsToldPlainly) {
     richiestaAccettata();
-    {
-        auto ricevute = program.openReceipts();
-        ASSERT_EQ(sqlite3_exec(ricevute->core()->handle(),
-                               "CREATE TRIGGER rifiuta BEFORE UPDATE ON GiustifCorsi BEGIN SELECT RAISE(ABORT, "
-                               "'rifiutato'); END",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        ricevute->close();
-    }
+    rifiutaBloccoQuote();
     dialogs.expectMessageContaining("3000 - ");
     dialogs
         .expectMessage(
