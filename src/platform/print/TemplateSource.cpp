@@ -2,6 +2,7 @@
 
 #include "platform/base/AppError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -17,7 +18,12 @@ namespace {
 constexpr int kPathFileAccessError = 75;
 
 [[noreturn]] void badTemplate(const QString& path, const QString& why) {
-    throw AppError(err::InvalidProcedureCall, QStringLiteral("Invalid document template %1: %2").arg(path, why), path);
+    throw AppError(err::InvalidProcedureCall,
+                   QStringLiteral(
+                       "Il modello di stampa %1 non è valido (%2): il file del modello è danneggiato o non è "
+                       "quello della versione installata.")
+                       .arg(QDir::toNativeSeparators(path), why),
+                   path);
 }
 
 // A4 in millimetres, the sheet every template is laid out on.
@@ -37,9 +43,9 @@ double numberAttribute(const QXmlStreamAttributes& a, const char* name, double f
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        badTemplate(path, QStringLiteral("attribute %1 is not a number: %2").arg(QLatin1String(name), quoted(text)));
+        badTemplate(path, QStringLiteral("l'attributo %1 non è un numero: %2").arg(QLatin1String(name), quoted(text)));
     if (value < lowest || value > highest)
-        badTemplate(path, QStringLiteral("attribute %1 must be from %2 to %3: %4")
+        badTemplate(path, QStringLiteral("l'attributo %1 deve essere compreso tra %2 e %3: %4")
                               .arg(QLatin1String(name))
                               .arg(lowest)
                               .arg(highest)
@@ -57,10 +63,12 @@ QMarginsF marginsAttribute(const QString& text, const QSizeF& paperMm, const QSt
         v[i] = parts[i].toDouble(&ok);
         ok = ok && std::isfinite(v[i]) && v[i] >= 0;
     }
-    if (!ok) badTemplate(path, QStringLiteral("attribute margins-mm wants four numbers from 0: %1").arg(quoted(text)));
+    if (!ok)
+        badTemplate(path,
+                    QStringLiteral("l'attributo margins-mm vuole quattro numeri da 0 in su: %1").arg(quoted(text)));
     const QMarginsF margins(v[3], v[0], v[1], v[2]);  // top right bottom left
     if (margins.left() + margins.right() >= paperMm.width() || margins.top() + margins.bottom() >= paperMm.height())
-        badTemplate(path, QStringLiteral("attribute margins-mm leaves no room on the sheet: %1").arg(quoted(text)));
+        badTemplate(path, QStringLiteral("l'attributo margins-mm non lascia spazio sul foglio: %1").arg(quoted(text)));
     return margins;
 }
 
@@ -95,7 +103,7 @@ PageNumbering readNumbering(const QXmlStreamAttributes& a, const QString& path) 
     n.place = a.value(QLatin1String("place")) == u"header" ? PageNumberPlace::Header : PageNumberPlace::Footer;
     const double start = numberAttribute(a, "start", 1, 0, kLastPageNumberStart, path);
     if (start != std::trunc(start))
-        badTemplate(path, QStringLiteral("attribute start must be a whole number: %1")
+        badTemplate(path, QStringLiteral("l'attributo start deve essere un numero intero: %1")
                               .arg(quoted(a.value(QLatin1String("start")))));
     n.start = static_cast<int>(start);
     n.alignment = alignmentAttribute(a.value(QLatin1String("align")));
@@ -130,7 +138,7 @@ TemplateSource readTemplateSource(const QString& path) {
     TemplateSource source;
     QXmlStreamReader reader(xml);
     if (!reader.readNextStartElement() || reader.name() != u"template")
-        badTemplate(path, QStringLiteral("no <template> element"));
+        badTemplate(path, QStringLiteral("manca l'elemento <template>"));
     bool hasBody = false;
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
@@ -148,12 +156,12 @@ TemplateSource readTemplateSource(const QString& path) {
         } else if (name == u"footer") {
             source.footerHtml = sectionContent(reader, xml);
         } else {
-            badTemplate(path, QStringLiteral("unknown element <%1>").arg(name));
+            badTemplate(path, QStringLiteral("elemento <%1> sconosciuto").arg(name));
         }
     }
     if (reader.hasError())
-        badTemplate(path, QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
-    if (!hasBody) badTemplate(path, QStringLiteral("no <body> element"));
+        badTemplate(path, QStringLiteral("riga %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+    if (!hasBody) badTemplate(path, QStringLiteral("manca l'elemento <body>"));
     return source;
 }
 

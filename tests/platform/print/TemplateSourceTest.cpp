@@ -57,8 +57,9 @@ TEST(TemplateSource, NumberAttributesOutOfRangeAreRefused) {
             ADD_FAILURE() << "accepted";
         } catch (const kl::AppError& e) {
             EXPECT_EQ(e.number(), kl::err::InvalidProcedureCall);
-            EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
-            EXPECT_TRUE(e.description().contains(QStringLiteral("attribute %1 ").arg(QLatin1String(c.attribute))))
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("Il modello di stampa ") + path + " non è valido ("))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QStringLiteral("l'attributo %1 ").arg(QLatin1String(c.attribute))))
                 << e.description().toStdString();
         }
     }
