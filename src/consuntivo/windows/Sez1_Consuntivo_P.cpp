@@ -225,16 +225,12 @@ void Sez1_Consuntivo_P::CmdAnnul_Click() {
     unload();
 }
 
+// The same print as the declaration's, in every run mode on the printer:
+// one print run, so that a PDF file is written, or its failure told, when
+// the command ends.
 void Sez1_Consuntivo_P::CmdSTdettaglioAtt18_Click() {
-    if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese "
-                                  "approvate ad istruttoria per l'attività selezionata.\r\nProcedere?"),
-                   kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes)
-        return;
-    PuntatoreAttesa();
-    struct Ripristino {
-        ~Ripristino() { PuntatoreNormale(); }
-    } ripristino;
-    StampaDatiApprovati(g_IdAttivita);
+    SoloPuntatore puntatore;
+    StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore, false);
 }
 
 // The window does not close while the hired trainees' request runs: the

@@ -216,7 +216,7 @@ void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra) {
     });
 }
 
-void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra) {
+void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra, bool testoInDebug) {
     const QString domanda =
         QStringLiteral(
             "Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese approvate "
@@ -224,7 +224,7 @@ void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestr
         QStringLiteral("\r\nProcedere?");
     if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes) return;
 
-    if (g_ModoEsecuzione != QLatin1String("DEBUG")) {
+    if (!testoInDebug || g_ModoEsecuzione != QLatin1String("DEBUG")) {
         EseguiStampa(corsaDettaglio(), [IdAttivita, &finestra] {
             finestra.Clessidra(true);
             const auto ripristina = qScopeGuard([&finestra] { finestra.Clessidra(false); });

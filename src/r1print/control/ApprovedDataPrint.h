@@ -19,12 +19,13 @@
 // error reaches the caller.
 void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra);
 
-// The declaration's print of the approved data of the activity shown, after
-// its confirmation: printed as every print is, or in the "DEBUG" run mode
-// as text in DebugSTdettaglioAtt18.txt of the program folder (no printer
-// asked for). The pointer is restored also when an error ends it; the
-// error reaches the caller.
-void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra);
+// The print of the approved data of the activity shown, after its
+// confirmation: printed as every print is, or, for the declaration
+// (testoInDebug), in the "DEBUG" run mode as text in
+// DebugSTdettaglioAtt18.txt of the program folder (no printer asked for).
+// The pointer is restored also when an error ends it; the error reaches
+// the caller.
+void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra, bool testoInDebug = true);
 
 // Draws the approved-data page of the activity and ends its document: sent
 // at once, or in the "FUNZIONARIO" and "DEBUG" run modes only when the

@@ -10,6 +10,7 @@
 #include "platform/db/StatementFailure.h"
 #include "platform/base/VbFormat.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -18,6 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -566,10 +570,13 @@ TEST_F(Sez1_Consuntivo_PTest, ADatabaseErrorWhileLoadingClosesTheWindow) {
     EXPECT_EQ(righe("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Consuntivi"), QStringList{"2|1000"});
 }
 
-// The approved data printed after the question; No prints nothing.
+// The approved data printed after the question, as one print run: No
+// prints nothing; Yes leaves the PDF file written when the command ends,
+// then tells the print done.
 TEST_F(Sez1_Consuntivo_PTest, ApprovedDataPrint) {
     costruisci();
-    auto device = std::make_shared<kl::RecordingPrintDevice>();
+    const QString pdf = QDir(program.folder()).filePath("dettaglio.pdf");
+    auto device = std::make_shared<kl::PdfPrintDevice>(pdf);
     kl::ScopedPrinter stampante{device};
     apri(kCorso, kPrincipale);
     const QString domanda =
@@ -577,11 +584,13 @@ TEST_F(Sez1_Consuntivo_PTest, ApprovedDataPrint) {
         "ad istruttoria per l'attività selezionata.\r\nProcedere?";
     dialogs.expectMessage(domanda).withTitle("Stampa dettaglio attività").answer(kl::Answer::No);
     c<QPushButton>("CmdSTdettaglioAtt18")->click();
-    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
     dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa dettaglio attività");
     c<QPushButton>("CmdSTdettaglioAtt18")->click();
     dialogs.verify();
-    EXPECT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_EQ(device->pageCount(), 1);
+    EXPECT_GT(QFile(pdf).size(), 10000);
 }
 
 // The selector's "Conferma" opens the window on a P-layout dossier under
