@@ -60,4 +60,43 @@ TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne)
         QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_PRINT_WALK_PDF"));
 }
 
+// Section 1's approved-detail print of the P layout, as every print: the
+// question, the file chosen as the printer written when the print ends,
+// then "Stampa effettuata.".
+TEST(PrintToFileWalk, SectionOnesApprovedDetailIsWrittenBeforeItsClosingMessage) {
+    ProgramCopy copy(ProgramCopy::Sample::OlderPLayout);
+    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("Dettaglio.pdf"));
+    qputenv("KL_PDF_FILE", pdf.toUtf8());
+    qputenv("KL_TELL_PRINT_FILE", QByteArrayLiteral("1"));
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti|Sì\n"
+                                         "entra|FrmRendiconti|cmdSez1|Sez1_SelCorso|\n"
+                                         "scegli|Sez1_SelCorso|cmbCorsi|1\n"
+                                         "entra|Sez1_SelCorso|CmdConfer|Sez1_Consuntivo_P|\n"
+                                         "scegli|Sez1_Consuntivo_P|SSTab1|1\n"
+                                         "clic|Sez1_Consuntivo_P|CmdSTdettaglioAtt18|Sì\n"
+                                         "lascia|Sez1_Consuntivo_P\n"
+                                         "lascia|Sez1_SelCorso\n"
+                                         "lascia|FrmRendiconti"));
+    const auto run = copy.start(QStringLiteral("giro"), {QStringLiteral("DEBUG")});
+    qunsetenv("KL_WALK");
+    qunsetenv("KL_TELL_PRINT_FILE");
+    qunsetenv("KL_PDF_FILE");
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString said = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << said.toStdString();
+    expectSaidInOrder(said, {"walk Sez1_Consuntivo_P.CmdSTdettaglioAtt18: clicking",
+                             "box \"Stampa dettaglio attività\": Confermando l'operazione verrà effettuata la stampa",
+                             "box \"Stampa dettaglio attività\": Stampa effettuata.", "walk: done"});
+    // No file at the question; the whole file at the closing message.
+    const QStringList alBox = kl::test::printFileAtBoxes(said, QStringLiteral("Stampa dettaglio attività"));
+    ASSERT_EQ(alBox.size(), 2) << said.toStdString();
+    EXPECT_EQ(alBox.first(), QStringLiteral("missing"));
+    EXPECT_TRUE(alBox.last().endsWith(QStringLiteral("pages, whole"))) << alBox.last().toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+}
+
 }  // namespace
