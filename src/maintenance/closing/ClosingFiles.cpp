@@ -85,9 +85,15 @@ QDate DataScaricata(const QString& testo) {
     return data;
 }
 
-qint32 InteroScaricato(const QString& testo) {
+std::optional<qint32> InteroScaricatoSeIntero(const QString& testo) {
     bool ok = false;
     const qint32 valore = testo.trimmed().toInt(&ok);
-    if (!ok) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("InteroScaricato"));
+    if (!ok) return std::nullopt;
     return valore;
+}
+
+qint32 InteroScaricato(const QString& testo) {
+    const std::optional<qint32> valore = InteroScaricatoSeIntero(testo);
+    if (!valore) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("InteroScaricato"));
+    return *valore;
 }

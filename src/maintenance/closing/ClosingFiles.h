@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The files of a downloaded closing declaration ("PROVVI_..." in the program
 // folder): record lines without record type and without trailer, every line
@@ -54,6 +55,8 @@ QDate DataScaricata(const QString& testo);
 
 // A whole number of the files ("12"); 13 when it is not one.
 qint32 InteroScaricato(const QString& testo);
+// The same reading, nothing when the text is not a whole number.
+std::optional<qint32> InteroScaricatoSeIntero(const QString& testo);
 
 // How a loader of the receipts database meets its file and its caller: the
 // reader of the lines, the fields of the line in hand, where a failure's

@@ -377,63 +377,9 @@ bool esisteCollettivo(const QString& anno) {
                        procedura);
 }
 
-enum class EsitoQuota { Aggiunta, Saltata, Rifiutata };
-
-// One quote share. `collettivi` holds the years whose collective receipt is
-// known to be there (the load removes none). `rifiutata` is asked once the
-// share's receipt is known, before anything is written for it: True refuses
-// the share (and the caller the file).
-EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
-                            QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
-                            const OpzioniQuoteParte& opzioni, const std::function<bool()>& rifiutata) {
-    const auto valore = [&](int n) -> const QString& { return campo(n); };
-    const bool collettiva = valore(c.progr) == QLatin1String("000000");
-    QString numero;
-    QString anno;
-    if (collettiva) {
-        numero = valore(c.progr);
-        // The annuality as the share is stored with it, so that the
-        // collective receipt looked for, or created, is the share's.
-        anno = annualitaScritta(valore(c.annualita));
-    } else {
-        const GiustificativoMarcato marcato = marcati.di(valore(c.progr));
-        if (marcato.numero.isEmpty()) {
-            if (opzioni.ricevutaMancanteFallisce)
-                ricevutaNonCaricata(valore(c.progr), QStringLiteral("quota parte"), opzioni.procedura);
-            return EsitoQuota::Saltata;
-        }
-        numero = marcato.numero;
-        anno = marcato.annualita;
-    }
-    if (rifiutata()) return EsitoQuota::Rifiutata;
-    if (collettiva && !collettivi.contains(anno)) {
-        if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
-        collettivi.insert(anno);
-    }
-    const ColonneQuota& k = colonne;
-    SalvaRiga(rs, ModoRiga::Nuova, [&] {
-        k.scrivi(rs, qGrupOpe, valore(c.grupOpe));
-        k.scrivi(rs, qOperatore, valore(c.operatore));
-        k.scrivi(rs, qProgr, numero);
-        k.scrivi(rs, qAttivita, valore(c.attivita));
-        k.scrivi(rs, qVoce, valore(c.voce));
-        k.scrivi(rs, qSottoVoce, valore(c.sottoVoce));
-        k.scrivi(rs, qPerc, 0.0);
-        const ImportoLireEuro quota = ImportoEuroScaricato(valore(c.quota));
-        k.scrivi(rs, qQuotaParte, quota.lire);
-        k.scrivi(rs, qQuotaEuro, quota.euro);
-        k.scrivi(rs, qRiconosciuto, quota.euro);
-        k.scrivi(rs, qTx, false);
-        k.scrivi(rs, qAnnualita, annualitaScritta(anno));
-        k.scrivi(rs, qConsuntivo, QStringLiteral("N"));
-        k.scrivi(rs, qRevisore, QStringLiteral("N"));
-    });
-    return EsitoQuota::Aggiunta;
-}
-
-// The activity of a share, where it is read as a number: a whole number, or
-// 13 told with the file, line and field it stands in, since the number alone
-// leaves the operator nothing to look for.
+// The activity of a share read as a number: a whole number, or 13 told
+// with the file, line and field it stands in, since the number alone leaves
+// the operator nothing to look for.
 qint32 attivitaDellaQuota(const QString& testo, const QString& nomeFile, qint64 riga, int campo) {
     try {
         return InteroScaricato(testo);
@@ -456,6 +402,95 @@ QSet<qint32> attivitaAltrePratiche() {
                                              sqlTesto(g_NumPratica) + QStringLiteral(" OR NumPratica Is Null"));
     for (; !rs->eof(); rs->moveNext()) altre.insert(kl::CLng(rs->field(0)));
     return altre;
+}
+
+// How the shares of one file name their activity. A share is stored on the
+// activity its field reads as a whole number and on no other: a text that
+// the column would turn into some number (a point or comma of thousands,
+// an exponent) fails the file. Where another dossier's activity is refused,
+// that refusal comes first, before the share's receipt is looked for, since
+// its advice (download the dossier first) mends a missing receipt too; an
+// activity that is no whole number is told once the receipt is known.
+class AttivitaDelleQuote {
+public:
+    AttivitaDelleQuote(const OpzioniQuoteParte& opzioni, const QString& nomeFile, int campo)
+        : opzioni_(opzioni),
+          altre_(opzioni.rifiutaAttivita ? attivitaAltrePratiche() : QSet<qint32>()),
+          nomeFile_(nomeFile),
+          campo_(campo) {}
+
+    // True when the share names another dossier's activity, handed to the
+    // options' refusal, which tells why.
+    bool rifiutata(const QString& testo) const {
+        if (!opzioni_.rifiutaAttivita) return false;
+        const std::optional<qint32> attivita = InteroScaricatoSeIntero(testo);
+        if (!attivita || !altre_.contains(*attivita)) return false;
+        opzioni_.rifiutaAttivita(*attivita);
+        return true;
+    }
+    // The activity the share is stored on, read from line `riga`.
+    qint32 leggi(const QString& testo, qint64 riga) const { return attivitaDellaQuota(testo, nomeFile_, riga, campo_); }
+
+private:
+    const OpzioniQuoteParte& opzioni_;
+    QSet<qint32> altre_;
+    QString nomeFile_;
+    int campo_;
+};
+
+enum class EsitoQuota { Aggiunta, Saltata, Rifiutata };
+
+// One quote share, from line `riga` of its file. `collettivi` holds the
+// years whose collective receipt is known to be there (the load removes
+// none). Nothing is written for a share refused or skipped, nor before its
+// activity is read.
+EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
+                            QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
+                            const OpzioniQuoteParte& opzioni, const AttivitaDelleQuote& attivita, qint64 riga) {
+    const auto valore = [&](int n) -> const QString& { return campo(n); };
+    if (attivita.rifiutata(valore(c.attivita))) return EsitoQuota::Rifiutata;
+    const bool collettiva = valore(c.progr) == QLatin1String("000000");
+    QString numero;
+    QString anno;
+    if (collettiva) {
+        numero = valore(c.progr);
+        // The annuality as the share is stored with it, so that the
+        // collective receipt looked for, or created, is the share's.
+        anno = annualitaScritta(valore(c.annualita));
+    } else {
+        const GiustificativoMarcato marcato = marcati.di(valore(c.progr));
+        if (marcato.numero.isEmpty()) {
+            if (opzioni.ricevutaMancanteFallisce)
+                ricevutaNonCaricata(valore(c.progr), QStringLiteral("quota parte"), opzioni.procedura);
+            return EsitoQuota::Saltata;
+        }
+        numero = marcato.numero;
+        anno = marcato.annualita;
+    }
+    const qint32 idAttivita = attivita.leggi(valore(c.attivita), riga);
+    if (collettiva && !collettivi.contains(anno)) {
+        if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
+        collettivi.insert(anno);
+    }
+    const ColonneQuota& k = colonne;
+    SalvaRiga(rs, ModoRiga::Nuova, [&] {
+        k.scrivi(rs, qGrupOpe, valore(c.grupOpe));
+        k.scrivi(rs, qOperatore, valore(c.operatore));
+        k.scrivi(rs, qProgr, numero);
+        k.scrivi(rs, qAttivita, kl::Variant::fromLong(idAttivita));
+        k.scrivi(rs, qVoce, valore(c.voce));
+        k.scrivi(rs, qSottoVoce, valore(c.sottoVoce));
+        k.scrivi(rs, qPerc, 0.0);
+        const ImportoLireEuro quota = ImportoEuroScaricato(valore(c.quota));
+        k.scrivi(rs, qQuotaParte, quota.lire);
+        k.scrivi(rs, qQuotaEuro, quota.euro);
+        k.scrivi(rs, qRiconosciuto, quota.euro);
+        k.scrivi(rs, qTx, false);
+        k.scrivi(rs, qAnnualita, annualitaScritta(anno));
+        k.scrivi(rs, qConsuntivo, QStringLiteral("N"));
+        k.scrivi(rs, qRevisore, QStringLiteral("N"));
+    });
+    return EsitoQuota::Aggiunta;
 }
 
 // The CIF shares of the table by the values a share is merged on: its
@@ -544,30 +579,17 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                        const ColonneQuota colonne(*rs, kNomiQuota);
                                        const GiustificativiMarcati marcati;
                                        QSet<QString> collettivi;
-                                       const QSet<qint32> altre =
-                                           opzioni.rifiutaAttivita ? attivitaAltrePratiche() : QSet<qint32>();
                                        const CampiQuote campi(opzioni.tracciato);
+                                       const AttivitaDelleQuote attivita(opzioni, nomeFile, campi.attivita);
                                        bool rifiutato = false;
                                        qint64 aggiunte = 0;
                                        qint64 riga = 0;
-                                       // The activity is read as a number only
-                                       // where it may be refused, and only for
-                                       // a share that would be loaded: a share
-                                       // skipped for its receipt is never read.
-                                       const auto rifiutata = [&] {
-                                           if (!opzioni.rifiutaAttivita) return false;
-                                           const qint32 attivita = attivitaDellaQuota(canale.campo(campi.attivita),
-                                                                                      nomeFile, riga, campi.attivita);
-                                           if (!altre.contains(attivita)) return false;
-                                           opzioni.rifiutaAttivita(attivita);
-                                           return true;
-                                       };
                                        canale.perOgniRecord(nomeFile, [&] {
                                            ++riga;
                                            ripeti([&] {
                                                if (rifiutato) return;
                                                switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, canale.campo,
-                                                                        campi, opzioni, rifiutata)) {
+                                                                        campi, opzioni, attivita, riga)) {
                                                case EsitoQuota::Aggiunta: ++aggiunte; break;
                                                case EsitoQuota::Rifiutata: rifiutato = true; break;
                                                case EsitoQuota::Saltata: break;

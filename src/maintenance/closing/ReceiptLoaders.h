@@ -67,11 +67,13 @@ struct OpzioniQuoteParte {
     // When given, a share of an activity that another dossier holds (in the
     // receipts database's own Corsi, NumPratica other than g_NumPratica or
     // none) is refused: handed to it, which tells why, and the file fails
-    // as a whole, nothing of it kept. The activity is then read as a whole
-    // number once the share's receipt is found (a share that has none is
-    // told as such); another text fails the file with 13, its line and
-    // field named. Empty: every activity is taken as read, and a skipped
-    // share's activity is never read.
+    // as a whole, nothing of it kept. That refusal comes before the share's
+    // receipt is looked for. Empty: every activity is taken.
+    //
+    // Either way a share that is loaded is stored on the activity its field
+    // reads as a whole number; another text fails the file with 13, its
+    // line and field named. That is judged once the share's receipt is
+    // known: a share without one is told, or skipped, as such.
     std::function<void(qint32 idAttivita)> rifiutaAttivita;
 };
 

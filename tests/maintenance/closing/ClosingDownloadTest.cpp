@@ -225,6 +225,10 @@ TEST_F(ClosingDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies
     EXPECT_TRUE(copie().isEmpty());
 }
 
+// A file that cannot be loaded fails the download, whichever it is: a line
+// cut short, or a quote share of a marked receipt (or of the collective one)
+// whose activity is no whole number, which would otherwise be stored on an
+// activity the file does not name (1.001 as 1, 1e3 as 1000).
 TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsTheFilesAsBad) {
     struct Caso {
         QByteArray file;
@@ -232,16 +236,37 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         QString operazione;
     };
     const QByteArray cattiva = "#A#,#417#,#C1";
+    const auto quota = [](const char* ricevuta, const char* attivita) {
+        return QList<QByteArray>{riga({{2, "A"},
+                                       {3, "417"},
+                                       {4, "C100"},
+                                       {5, kCorsoTesto},
+                                       {12, "B"},
+                                       {13, "2"},
+                                       {14, "600.00"}}),
+                                 riga({{2, "A"},
+                                       {3, "417"},
+                                       {4, ricevuta},
+                                       {5, attivita},
+                                       {12, "e"},
+                                       {13, "31"},
+                                       {14, "40.00"},
+                                       {25, "2010"}})};
+    };
     const QList<Caso> casi = {
         {"PROVVI_GIUSTIFICATIVI.txt", {cattiva}, "Caricamento dati VX7310"},
         {"PROVVI_QUOTE_PARTE.txt", {cattiva}, "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1.001"), "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1,001"), "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1e3"), "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE.txt", quota("000000", "1.001"), "Caricamento dati VX7310"},
         {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310"},
         {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500"},
         {"PROVVI_AZIENDA.txt", {cattiva}, "Caricamento dati KL5500"},
         {"PROVVI_SPESA.txt", {cattiva}, "Caricamento dati KL5500"},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.file.constData());
+        SCOPED_TRACE((caso.file + " " + caso.righe.last()).constData());
         controllo();
         scarico(caso.file, caso.righe);
         const QString prima = picture();

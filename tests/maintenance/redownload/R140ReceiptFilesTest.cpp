@@ -187,7 +187,9 @@ TEST_F(R140ReceiptFilesTest, SharesFindTheirReceiptsThroughTheMark) {
 // The re-download writes nothing of another dossier: a share of an
 // activity that another dossier holds in the receipts database, or that no
 // dossier holds, refuses the whole file, told as every line of the
-// re-download outside the dossier.
+// re-download outside the dossier. The advice to download the dossier
+// first is given even when the share's receipt is missing too, since the
+// dossier's download brings it.
 TEST_F(R140ReceiptFilesTest, AShareOfAnotherDossiersActivityRefusesTheFile) {
     writeFile("R140_GIUSTIF.txt", {riga({.centrale = "C1", .fattura = "F1", .totale = "1000.00"})});
     ASSERT_TRUE(caricaGiustificativi());
@@ -195,11 +197,15 @@ TEST_F(R140ReceiptFilesTest, AShareOfAnotherDossiersActivityRefusesTheFile) {
                         kl::FailOnError);
     g_dbVX7310->execute("INSERT INTO Corsi (IdAttivita, NumPratica, TipoAttivita) VALUES (1006, Null, 1)",
                         kl::FailOnError);
-    for (const int attivita : {1005, 1006}) {
-        SCOPED_TRACE(attivita);
+    const struct {
+        const char* centrale;
+        int attivita;
+    } casi[] = {{"C1", 1005}, {"C1", 1006}, {"C999", 1005}, {"C999", 1006}};
+    for (const auto& [centrale, attivita] : casi) {
+        SCOPED_TRACE(std::string(centrale) + " " + std::to_string(attivita));
         contesto.ErroreCaricamento.clear();
         writeFile("R140_QQPP.txt",
-                  {quota("C1", "100"), quota("C1", "5", {}, QString::number(attivita)), quota("C1", "7")});
+                  {quota("C1", "100"), quota(centrale, "5", {}, QString::number(attivita)), quota("C1", "7")});
         const QString testo = "L'attività " + QString::number(attivita) +
                               " non è presente nella base dati locale della pratica 2009/1234. Prima di effettuare "
                               "lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.";
