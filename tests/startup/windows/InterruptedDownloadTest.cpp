@@ -250,7 +250,9 @@ protected:
         return QString(scarico_ == Scarico::R140 ? "Lo scarico dei dati di Consuntivo"
                                                  : "Lo scarico dei dati della DPS di chiusura") +
                " per la pratica 2009/1234 non è terminato: le basi dati sono state ripristinate dalle copie\r\n" +
-               registro->copiaVX7310 + "\r\n" + registro->copiaKL5500;
+               registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 + "\r\n" +
+               (scarico_ == Scarico::R140 ? "Per acquisire i dati di Consuntivo ripetere lo scarico."
+                                          : "Per acquisire i dati della DPS di chiusura ripetere lo scarico.");
     }
 
     // After a kill that left the run's record: the start puts both
@@ -408,8 +410,9 @@ TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTri
         EXPECT_EQ(avvia(), Esito::Terminato);
         dialogs.verify();
         EXPECT_TRUE(dialogs.shown().back().text.endsWith(
-            "Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio.\r\nSe il problema persiste "
-            "contattare l'assistenza tecnica riportando questo messaggio."));
+            "Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Se la base dati è in uso su "
+            "un'altra postazione, chiudere lì KL5500 e VX7310 prima di riavviare il programma.\r\nSe il problema "
+            "persiste contattare l'assistenza tecnica riportando questo messaggio."));
     }
     EXPECT_EQ(file(FileRegistroCorsa()), registro);
     EXPECT_EQ(file(program.localDatabasePath()), locale);
