@@ -10,7 +10,6 @@
 #include "platform/base/ProgramPath.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/db/ChangeCounter.h"
-#include "platform/db/CommittedCopy.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
@@ -19,6 +18,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -100,25 +100,35 @@ QString passwordDi(TipoBaseDati tipo) {
 
 bool haLaTabella(kl::Database& db, const QString& tabella) { return db.tableDefs().contains(tabella); }
 
-// Empty when `copia` can be put back as the database of kind `tipo`: whole,
-// opened with that database's password, with that kind's table and not the
-// other's. Otherwise why not. Nothing is written to the copy.
-QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo) {
+// Empty when `copia` can be put back as the database of kind `tipo`: the
+// layer copies it whole (the check a restore makes: nothing cut short or
+// damaged), and the copy opens with that database's password and holds that
+// kind's table and not the other's. Otherwise why not. The trial copy goes
+// into `prove`; `copia` itself is only read.
+QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString& prove) {
     const QString diTipo = tipo == TipoBaseDati::Ricevute ? QStringLiteral("della base dati di VX7310")
                                                           : QStringLiteral("della base dati locale");
     const QString altroTipo = QStringLiteral("la copia ") + copia + QStringLiteral(" non è una copia ") + diTipo;
+    const QString prova = prove + QStringLiteral("/prova.mdb");
     try {
-        kl::db::checkWhole(copia, copia);
+        kl::copyDatabase(copia, prova);
+    } catch (const kl::AppError& e) {
+        return QStringLiteral("la copia ") + copia + QStringLiteral(" non è utilizzabile (") +
+               e.numberAndDescription() + QLatin1Char(')');
+    }
+    try {
         kl::OpenOptions sola;
         sola.readOnly = true;
         sola.password = passwordDi(tipo);
-        const auto db = kl::Database::open(copia, sola);
+        const auto db = kl::Database::open(prova, sola);
         const bool ricevute = haLaTabella(*db, QStringLiteral("ElencoGiustif"));
         const bool locale = haLaTabella(*db, QStringLiteral("Spese_Sostenute"));
         db->close();
+        QFile::remove(prova);
         if (tipo == TipoBaseDati::Ricevute ? !ricevute || locale : !locale || ricevute) return altroTipo;
         return QString();
     } catch (const kl::AppError& e) {
+        QFile::remove(prova);
         if (e.number() == kl::dberr::InvalidPassword) return altroTipo;
         return QStringLiteral("la copia ") + copia + QStringLiteral(" non è utilizzabile (") +
                e.numberAndDescription() + QLatin1Char(')');
@@ -185,9 +195,12 @@ void RipristinaCorsaNonTerminata() {
 
     // Both copies are looked at before either file is replaced: a pair half
     // put back is worse than the pair as the run left it.
+    const QTemporaryDir prove(kl::inProgramFolder(QStringLiteral("KL5500-VerificaCopie-XXXXXX")));
     for (const auto& [copia, tipo] :
          {std::pair{r.copiaVX7310, TipoBaseDati::Ricevute}, std::pair{r.copiaKL5500, TipoBaseDati::Locale}}) {
-        const QString inutilizzabile = copiaUtilizzabile(copia, tipo);
+        const QString inutilizzabile = prove.isValid() ? copiaUtilizzabile(copia, tipo, prove.path())
+                                                       : QStringLiteral("la cartella ") + kl::programFolder() +
+                                                             QStringLiteral(" non consente di verificare le copie");
         if (inutilizzabile.isEmpty()) continue;
         lasciateComeSono(r,
                          {nonTerminata(r) +
