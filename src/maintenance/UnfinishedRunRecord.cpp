@@ -5,6 +5,8 @@
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/db/ChangeCounter.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/InterruptedWrite.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
@@ -23,13 +25,13 @@
 namespace {
 
 const QString kIntestazione = QStringLiteral("KL5500 operazione in corso");
-const QString kVersione = QStringLiteral("1");
+const QString kVersione = QStringLiteral("2");
 const QString kFine = QStringLiteral("fine");
 // The keys of the record, in the order of its lines after the heading.
-const std::array<QString, 7> kChiavi{QStringLiteral("versione"),    QStringLiteral("operazione"),
+const std::array<QString, 8> kChiavi{QStringLiteral("versione"),    QStringLiteral("operazione"),
                                      QStringLiteral("pratica"),     QStringLiteral("kl5500"),
                                      QStringLiteral("copiaKL5500"), QStringLiteral("vx7310"),
-                                     QStringLiteral("copiaVX7310")};
+                                     QStringLiteral("copiaVX7310"), QStringLiteral("contatoreVX7310")};
 constexpr qsizetype kMassimoValore = 2048;
 constexpr qsizetype kMassimoPratica = 64;
 
@@ -117,8 +119,10 @@ QString DescrizioneCorsa(CorsaDueBasiDati corsa) {
 }
 
 QByteArray TestoRegistroCorsa(const RegistroCorsa& r) {
-    const std::array<QString, 7> valori{kVersione, SiglaCorsa(r.corsa), r.pratica, r.kl5500, r.copiaKL5500,
-                                        r.vx7310,  r.copiaVX7310};
+    const std::array<QString, 8> valori{kVersione,     SiglaCorsa(r.corsa),
+                                        r.pratica,     r.kl5500,
+                                        r.copiaKL5500, r.vx7310,
+                                        r.copiaVX7310, QString::number(r.contatoreVX7310)};
     QString testo = kIntestazione + QLatin1Char('\n');
     for (std::size_t i = 0; i < kChiavi.size(); ++i)
         testo += kChiavi[i] + QLatin1Char('=') + valori[i] + QLatin1Char('\n');
@@ -142,7 +146,7 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
         righe.back() != kFine)
         return rifiuta(QStringLiteral("il file non è nella forma prevista"));
 
-    std::array<QString, 7> valori;
+    std::array<QString, 8> valori;
     for (std::size_t i = 0; i < kChiavi.size(); ++i) {
         const QString& riga = righe[static_cast<qsizetype>(i) + 1];
         const QString prefisso = kChiavi[i] + QLatin1Char('=');
@@ -170,6 +174,14 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     r.copiaKL5500 = valori[4];
     r.vx7310 = valori[5];
     r.copiaVX7310 = valori[6];
+    // Decimal digits as QString::number writes them: no sign, no leading
+    // zero, within 32 bits.
+    static const QRegularExpression contatore(QStringLiteral("^(0|[1-9][0-9]{0,9})$"));
+    bool numero = false;
+    const qulonglong valore = valori[7].toULongLong(&numero);
+    if (!contatore.match(valori[7]).hasMatch() || !numero || valore > 0xffffffffULL)
+        return rifiuta(QStringLiteral("la voce \"contatoreVX7310\" non è un numero valido"));
+    r.contatoreVX7310 = static_cast<quint32>(valore);
     return r;
 }
 
@@ -191,15 +203,29 @@ QString ControllaRegistroCorsa(const RegistroCorsa& r, const QString& cartellaPr
     return controllaCopia(r.copiaVX7310, cartellaVX, nomeCopia(r.corsa, r.pratica, QStringLiteral("VX7310")));
 }
 
-void RegistraCorsa(const RegistroCorsa& registro) {
+namespace {
+
+// The run in progress, as its record was last written.
+std::optional<RegistroCorsa>& corsaInCorso() {
+    static std::optional<RegistroCorsa> corsa;
+    return corsa;
+}
+
+// The receipts database's change counter, for the record.
+quint32 contatoreRicevute(const QString& vx7310) {
+    const std::optional<quint32> contatore = kl::db::committedChangeCounter(vx7310);
+    // The program's own openings leave the file in rollback-journal mode:
+    // one in WAL mode has been changed by another program since.
+    if (!contatore) kl::raiseDbError(kl::dberr::CannotOpenFile, vx7310);
+    return *contatore;
+}
+
+void scriviRegistro(const RegistroCorsa& completo) {
     const QString percorso = FileRegistroCorsa();
     const auto errore = [&] {
         throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
                            percorso);
     };
-    RegistroCorsa completo = registro;
-    for (QString* p : {&completo.kl5500, &completo.copiaKL5500, &completo.vx7310, &completo.copiaVX7310})
-        *p = percorsoPulito(kl::localPath(*p));
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly)) errore();
     const QByteArray testo = TestoRegistroCorsa(completo);
@@ -213,7 +239,29 @@ void RegistraCorsa(const RegistroCorsa& registro) {
     kl::db::syncToDisk(QFileInfo(percorso).absolutePath());
 }
 
+}  // namespace
+
+void RegistraCorsa(const RegistroCorsa& registro) {
+    RegistroCorsa completo = registro;
+    for (QString* p : {&completo.kl5500, &completo.copiaKL5500, &completo.vx7310, &completo.copiaVX7310})
+        *p = percorsoPulito(kl::localPath(*p));
+    completo.contatoreVX7310 = contatoreRicevute(completo.vx7310);
+    scriviRegistro(completo);
+    corsaInCorso() = completo;
+}
+
+void AggiornaRegistroCorsa() {
+    std::optional<RegistroCorsa>& corsa = corsaInCorso();
+    if (!corsa) return;
+    RegistroCorsa aggiornato = *corsa;
+    aggiornato.contatoreVX7310 = contatoreRicevute(aggiornato.vx7310);
+    if (aggiornato == *corsa) return;
+    scriviRegistro(aggiornato);
+    corsa = aggiornato;
+}
+
 void ConcludiCorsa() {
+    corsaInCorso().reset();
     const QString percorso = FileRegistroCorsa();
     const QFileInfo file(percorso);
     if (!file.exists() && !file.isSymLink()) return;

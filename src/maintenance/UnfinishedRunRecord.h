@@ -33,6 +33,11 @@ struct RegistroCorsa {
     QString copiaKL5500;  // its copy made by the run
     QString vx7310;       // the live receipts database
     QString copiaVX7310;  // its copy made by the run
+    // The receipts database's file change counter as the run's last commit
+    // (or restore) of it left it: other workstations may open the file once
+    // the run's process is gone, and a start puts the copy back only over
+    // the file as the run left it.
+    quint32 contatoreVX7310 = 0;
 
     bool operator==(const RegistroCorsa&) const = default;
 };
@@ -74,11 +79,21 @@ QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& car
                                const QString& vx7310);
 
 // Writes the record of a run that has made its copies and is about to
-// change the databases, each path as the program reaches it, absolute. Errors (70, the file or the folder cannot be
-// written) reach the caller, who has changed nothing yet.
+// change the databases, each path as the program reaches it, absolute, with
+// the receipts database's change counter read now (`contatoreVX7310` is not
+// taken from `registro`). Errors (70, the file or the folder cannot be
+// written; the layer's when the counter cannot be read) reach the caller,
+// who has changed nothing yet. The record is the run in progress until
+// ConcludiCorsa.
 void RegistraCorsa(const RegistroCorsa& registro);
 
+// After each commit of the run in progress to the receipts database, and
+// after each restore of it: the record is written again when the file's
+// change counter has moved. Nothing without a run in progress. Errors reach
+// the caller, as RegistraCorsa's.
+void AggiornaRegistroCorsa();
+
 // The run has ended with both databases consistent (completed, or put back
-// from the copies): its record goes. When it cannot be removed the user is
+// from the copies): its record goes, and no run is in progress. When it cannot be removed the user is
 // told (critical icon), since the next start would put the copies back.
 void ConcludiCorsa();

@@ -231,6 +231,7 @@ QString CorreggiConsuntivoQuoteParteCIFForfait() {
         }
         locale.commit();
         ricevute.commit();
+        AggiornaRegistroCorsa();
         esito = QStringLiteral("Correzione Effettuata");
     });
     return riuscita ? esito : QStringLiteral("Errore");

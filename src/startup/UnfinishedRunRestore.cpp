@@ -8,12 +8,17 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/ProgramPath.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/db/ChangeCounter.h"
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/DbErrors.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -44,6 +49,121 @@ QString nonTerminata(const RegistroCorsa& r) {
                                                          : QStringLiteral(" non è terminato"));
 }
 
+// What the user does once both files are back as before the run.
+QString dopoIlRipristino(CorsaDueBasiDati corsa) {
+    switch (corsa) {
+    case CorsaDueBasiDati::ScaricoDPS99:
+        return QStringLiteral("Per acquisire i dati della DPS di chiusura ripetere lo scarico.");
+    case CorsaDueBasiDati::ScaricoR140:
+        return QStringLiteral("Per acquisire i dati di Consuntivo ripetere lo scarico.");
+    case CorsaDueBasiDati::CorrezioneCIF40:
+        return QStringLiteral("La correzione verrà proposta di nuovo all'avvio del programma.");
+    }
+    return QString();
+}
+
+// What the user does when the files were left as the run left them: a
+// download done again replaces the dossier's data in both files (and its
+// end removes the record); the correction needs the assistance.
+QString senzaRipristino(CorsaDueBasiDati corsa) {
+    return corsa == CorsaDueBasiDati::CorrezioneCIF40
+               ? QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")
+               : QStringLiteral(
+                     "Ripetere lo scarico per acquisire di nuovo i dati della pratica in entrambe le basi "
+                     "dati; se non è possibile, contattare l'assistenza tecnica riportando questo "
+                     "messaggio.");
+}
+
+// A start that leaves both files as they are: the user reads why, what the
+// files may hold, where the record and the copies are and what to do. The
+// record stays, so every start tells it again until it goes.
+void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int icona) {
+    QStringList righe = perche;
+    righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.")
+          << QStringLiteral("L'operazione è descritta nel file") << FileRegistroCorsa()
+          << QStringLiteral("e le copie di backup sono contenute nei seguenti file.") << r.copiaVX7310 << r.copiaKL5500
+          << senzaRipristino(r.corsa)
+          << QStringLiteral("Fino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.");
+    kl::MsgBox(righeMessaggio(righe), icona, kTitolo);
+}
+
+// The two kinds of database file: each is told by the password the program
+// opens it with and by a table only that kind has.
+enum class TipoBaseDati { Locale, Ricevute };
+
+QString passwordDi(TipoBaseDati tipo) {
+    if (tipo == TipoBaseDati::Ricevute) return PasswordVX7310();
+    cFileINI ini = g_cFileINI;
+    ini.setSezione(QStringLiteral("BaseDati"));
+    return ini.Leggi(QStringLiteral("Password"), QString());
+}
+
+bool haLaTabella(kl::Database& db, const QString& tabella) { return db.tableDefs().contains(tabella); }
+
+// Empty when `copia` can be put back as the database of kind `tipo`: the
+// layer copies it whole (the check a restore makes: nothing cut short or
+// damaged), and the copy opens with that database's password and holds that
+// kind's table and not the other's. Otherwise why not. The trial copy goes
+// into `prove`; `copia` itself is only read.
+QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString& prove) {
+    const QString diTipo = tipo == TipoBaseDati::Ricevute ? QStringLiteral("della base dati di VX7310")
+                                                          : QStringLiteral("della base dati locale");
+    const QString altroTipo = QStringLiteral("la copia ") + copia + QStringLiteral(" non è una copia ") + diTipo;
+    const QString prova = prove + QStringLiteral("/prova.mdb");
+    try {
+        kl::copyDatabase(copia, prova);
+    } catch (const kl::AppError& e) {
+        return QStringLiteral("la copia ") + copia + QStringLiteral(" non è utilizzabile (") +
+               e.numberAndDescription() + QLatin1Char(')');
+    }
+    try {
+        kl::OpenOptions sola;
+        sola.readOnly = true;
+        sola.password = passwordDi(tipo);
+        const auto db = kl::Database::open(prova, sola);
+        const bool ricevute = haLaTabella(*db, QStringLiteral("ElencoGiustif"));
+        const bool locale = haLaTabella(*db, QStringLiteral("Spese_Sostenute"));
+        db->close();
+        QFile::remove(prova);
+        if (tipo == TipoBaseDati::Ricevute ? !ricevute || locale : !locale || ricevute) return altroTipo;
+        return QString();
+    } catch (const kl::AppError& e) {
+        QFile::remove(prova);
+        if (e.number() == kl::dberr::InvalidPassword) return altroTipo;
+        return QStringLiteral("la copia ") + copia + QStringLiteral(" non è utilizzabile (") +
+               e.numberAndDescription() + QLatin1Char(')');
+    }
+}
+
+// The receipts database as the run left it: its change counter is the one
+// the run recorded after its last commit (or restore). A file that is gone
+// holds nothing to lose. False when anybody has changed it since; errors
+// (the file busy, unreadable) reach the caller.
+bool ricevuteComeLasciate(const RegistroCorsa& r) {
+    if (!QFileInfo(r.vx7310).isFile()) return true;
+    const std::optional<quint32> contatore = kl::db::committedChangeCounter(r.vx7310);
+    return contatore && *contatore == r.contatoreVX7310;
+}
+
+// A copy that could not be put back, or the receipts database that could not
+// be read: the program ends and the next start tries again.
+[[noreturn]] void ripristinoNonRiuscito(const RegistroCorsa& r, const QString& base, const kl::AppError& e) {
+    kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
+    kl::MsgBox(righeMessaggio(
+                   {nonTerminata(r) + QLatin1Char('.'),
+                    QStringLiteral("Il ripristino delle basi dati dalle copie non è riuscito:"),
+                    base + QStringLiteral(": ") + e.numberAndDescription(),
+                    QStringLiteral("Le copie di backup sono contenute nei seguenti file."), r.copiaVX7310,
+                    r.copiaKL5500,
+                    QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. "
+                                   "Se la base dati è in uso su un'altra postazione, chiudere lì KL5500 e "
+                                   "VX7310 prima di riavviare il programma."),
+                    QStringLiteral("Se il problema persiste contattare l'assistenza tecnica riportando questo "
+                                   "messaggio.")}),
+               kl::vbCritical, kTitolo);
+    kl::EndProgram();
+}
+
 }  // namespace
 
 void RipristinaCorsaNonTerminata() {
@@ -71,31 +191,64 @@ void RipristinaCorsaNonTerminata() {
         nonUsato(percorso, perche);
         return;
     }
+    const RegistroCorsa& r = *registro;
+
+    // Both copies are looked at before either file is replaced: a pair half
+    // put back is worse than the pair as the run left it.
+    const QTemporaryDir prove(kl::inProgramFolder(QStringLiteral("KL5500-VerificaCopie-XXXXXX")));
+    for (const auto& [copia, tipo] :
+         {std::pair{r.copiaVX7310, TipoBaseDati::Ricevute}, std::pair{r.copiaKL5500, TipoBaseDati::Locale}}) {
+        const QString inutilizzabile = prove.isValid() ? copiaUtilizzabile(copia, tipo, prove.path())
+                                                       : QStringLiteral("la cartella ") + kl::programFolder() +
+                                                             QStringLiteral(" non consente di verificare le copie");
+        if (inutilizzabile.isEmpty()) continue;
+        lasciateComeSono(r,
+                         {nonTerminata(r) +
+                              QStringLiteral(", ma le basi dati non possono essere ripristinate "
+                                             "dalle copie: ") +
+                              inutilizzabile + QLatin1Char('.'),
+                          QStringLiteral("Le basi dati non sono state modificate.")},
+                         kl::vbCritical);
+        return;
+    }
+
+    // Other workstations may have opened the receipts database since the
+    // crash and committed their own work: the copy never goes over it.
+    bool comeLasciate = false;
+    try {
+        comeLasciate = ricevuteComeLasciate(r);
+    } catch (const kl::AppError& e) {
+        ripristinoNonRiuscito(r, r.vx7310, e);
+    }
+    if (!comeLasciate) {
+        lasciateComeSono(r,
+                         {nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
+                          QStringLiteral("è stata modificata dopo l'interruzione, probabilmente da un'altra "
+                                         "postazione: per non perdere quelle modifiche le basi dati non sono state "
+                                         "ripristinate dalle copie.")},
+                         kl::vbExclamation);
+        return;
+    }
 
     // The receipts database first: it is the one another workstation may
-    // hold, and then nothing has been put back yet.
-    for (const auto& [copia, base] :
-         {std::pair{registro->copiaVX7310, registro->vx7310}, std::pair{registro->copiaKL5500, registro->kl5500}}) {
-        try {
-            kl::restoreDatabase(copia, base);
-        } catch (const kl::AppError& e) {
-            kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
-            kl::MsgBox(righeMessaggio({nonTerminata(*registro) + QLatin1Char('.'),
-                                       QStringLiteral("Il ripristino delle basi dati dalle copie non è riuscito:"),
-                                       base + QStringLiteral(": ") + e.numberAndDescription(),
-                                       QStringLiteral("Le copie di backup sono contenute nei seguenti file."),
-                                       registro->copiaVX7310, registro->copiaKL5500,
-                                       QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al "
-                                                      "prossimo avvio."),
-                                       QStringLiteral("Se il problema persiste contattare l'assistenza tecnica "
-                                                      "riportando questo messaggio.")}),
-                       kl::vbCritical, kTitolo);
-            kl::EndProgram();
-        }
+    // hold, and then nothing has been put back yet. Once it is back the
+    // record knows it as the copy, so that a start after a failure or a
+    // crash from here on puts both back again.
+    try {
+        kl::restoreDatabase(r.copiaVX7310, r.vx7310);
+        RegistraCorsa(r);
+    } catch (const kl::AppError& e) {
+        ripristinoNonRiuscito(r, r.vx7310, e);
     }
-    ConcludiCorsa();
-    kl::MsgBox(righeMessaggio(
-                   {nonTerminata(*registro) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),
-                    registro->copiaVX7310, registro->copiaKL5500}),
+    try {
+        kl::restoreDatabase(r.copiaKL5500, r.kl5500);
+    } catch (const kl::AppError& e) {
+        ripristinoNonRiuscito(r, r.kl5500, e);
+    }
+    // Told before the record goes: a crash while the box is up tells it
+    // again at the next start (both files are the copies by then).
+    kl::MsgBox(righeMessaggio({nonTerminata(r) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),
+                               r.copiaVX7310, r.copiaKL5500, dopoIlRipristino(r.corsa)}),
                kl::vbInformation, kTitolo);
+    ConcludiCorsa();
 }

@@ -5,6 +5,8 @@
 #include "maintenance/UnfinishedRunRecord.h"
 
 #include "core/ProgramFolder.h"
+#include "platform/db/ChangeCounter.h"
+#include "platform/db/Database.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -31,8 +33,14 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
     }
-    // The record of a closing download of dossier 12/2005, its copies made.
+    // The record of a closing download of dossier 12/2005, its copies made
+    // and its receipts database a database.
     RegistroCorsa scarico() const {
+        if (!QFileInfo::exists(ricevute() + "/TenutaDoc.mdb")) {
+            auto db = kl::Database::create(ricevute() + "/TenutaDoc.mdb");
+            db->execute("CREATE TABLE ElencoGiustif (ProgrGiustificativo TEXT(6))");
+            db->close();
+        }
         RegistroCorsa r{CorsaDueBasiDati::ScaricoDPS99,
                         "12/2005",
                         programma() + "/KL5500.mdb",
@@ -50,16 +58,28 @@ protected:
     TempFolder cartella;
 };
 
-TEST_F(UnfinishedRunRecordTest, WrittenToDiskAndReadBackWhole) {
-    const RegistroCorsa r = scarico();
-    RegistraCorsa(r);
+// The record on the disk, read back.
+std::optional<RegistroCorsa> registroSulDisco(QByteArray* testo = nullptr) {
     QFile file(FileRegistroCorsa());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray testo = file.readAll();
-    EXPECT_TRUE(testo.startsWith("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=12/2005\n"));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray letto = file.readAll();
+    if (testo) *testo = letto;
     QString errore;
-    const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(testo, &errore);
-    ASSERT_TRUE(letto) << errore.toStdString();
+    const std::optional<RegistroCorsa> registro = LeggiRegistroCorsa(letto, &errore);
+    EXPECT_TRUE(registro) << errore.toStdString();
+    return registro;
+}
+
+TEST_F(UnfinishedRunRecordTest, WrittenToDiskAndReadBackWhole) {
+    RegistroCorsa r = scarico();
+    r.contatoreVX7310 = 12345;  // not the file's: the record reads it
+    RegistraCorsa(r);
+    QByteArray testo;
+    const std::optional<RegistroCorsa> letto = registroSulDisco(&testo);
+    EXPECT_TRUE(testo.startsWith("KL5500 operazione in corso\nversione=2\noperazione=acqDPS99\npratica=12/2005\n"));
+    ASSERT_TRUE(letto);
+    r.contatoreVX7310 = *kl::db::committedChangeCounter(r.vx7310);
+    EXPECT_NE(r.contatoreVX7310, 12345u);
     EXPECT_EQ(*letto, r);
     EXPECT_EQ(controlla(*letto), QString());
     // No temporary file is left beside it.
@@ -70,8 +90,42 @@ TEST_F(UnfinishedRunRecordTest, WrittenToDiskAndReadBackWhole) {
     ConcludiCorsa();  // nothing left to remove
 }
 
+// Each commit of the run to the receipts database moves the file's change
+// counter; the record follows it when told, and only while the run is in
+// progress.
+TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseUntilTheRunEnds) {
+    const RegistroCorsa r = scarico();
+    RegistraCorsa(r);
+    const quint32 prima = registroSulDisco()->contatoreVX7310;
+    const auto commit = [&] {
+        auto db = kl::Database::open(r.vx7310);
+        db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000001')");
+        db->close();
+    };
+    commit();
+    EXPECT_EQ(registroSulDisco()->contatoreVX7310, prima) << "not rewritten before it is told";
+    AggiornaRegistroCorsa();
+    const quint32 dopo = registroSulDisco()->contatoreVX7310;
+    EXPECT_NE(dopo, prima);
+    EXPECT_EQ(dopo, kl::db::committedChangeCounter(r.vx7310).value_or(0));
+    ConcludiCorsa();
+    commit();
+    AggiornaRegistroCorsa();  // no run in progress: no record written
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+}
+
 TEST_F(UnfinishedRunRecordTest, AnythingButTheWrittenFormIsRefused) {
-    const QByteArray buono = TestoRegistroCorsa(scarico());
+    RegistroCorsa letto = scarico();
+    letto.contatoreVX7310 = 7;
+    const QByteArray buono = TestoRegistroCorsa(letto);
+    {
+        QString errore;
+        const std::optional<RegistroCorsa> massimo =
+            LeggiRegistroCorsa(QByteArray(buono).replace("contatoreVX7310=7\n", "contatoreVX7310=4294967295\n"),
+                               &errore);
+        ASSERT_TRUE(massimo) << errore.toStdString();
+        EXPECT_EQ(massimo->contatoreVX7310, 4294967295u);
+    }
     const auto sostituisci = [&](const char* da, const char* a) { return QByteArray(buono).replace(da, a); };
     QList<QByteArray> righe = buono.split('\n');
     std::swap(righe[4], righe[6]);
@@ -90,7 +144,18 @@ TEST_F(UnfinishedRunRecordTest, AnythingButTheWrittenFormIsRefused) {
         {"CR LF", sostituisci("\n", "\r\n"), "il file non è nella forma prevista"},
         {"another heading", sostituisci("in corso", "in corsa"), "il file non è nella forma prevista"},
         {"lines swapped", scambiate, "alla riga 5 manca la voce \"kl5500\""},
-        {"another version", sostituisci("versione=1", "versione=2"), "la versione del file non è prevista"},
+        {"the previous version", sostituisci("versione=2", "versione=1"), "la versione del file non è prevista"},
+        {"no counter", sostituisci("contatoreVX7310=7\n", ""), "il file non è nella forma prevista"},
+        {"an empty counter", sostituisci("contatoreVX7310=7\n", "contatoreVX7310=\n"),
+         "la voce \"contatoreVX7310\" non ha un valore valido"},
+        {"a counter with a sign", sostituisci("contatoreVX7310=7\n", "contatoreVX7310=+7\n"),
+         "la voce \"contatoreVX7310\" non è un numero valido"},
+        {"a counter with a leading zero", sostituisci("contatoreVX7310=7\n", "contatoreVX7310=07\n"),
+         "la voce \"contatoreVX7310\" non è un numero valido"},
+        {"a counter beyond 32 bits", sostituisci("contatoreVX7310=7\n", "contatoreVX7310=4294967296\n"),
+         "la voce \"contatoreVX7310\" non è un numero valido"},
+        {"a counter in hexadecimal", sostituisci("contatoreVX7310=7\n", "contatoreVX7310=0x7\n"),
+         "la voce \"contatoreVX7310\" non è un numero valido"},
         {"unknown run", sostituisci("acqDPS99\n", "acqXYZ\n"), "l'operazione \"acqXYZ\" non è prevista"},
         {"empty dossier", sostituisci("pratica=12/2005", "pratica="), "la voce \"pratica\" non ha un valore valido"},
         {"a control character", sostituisci("pratica=12/2005", "pratica=12\t2005"),

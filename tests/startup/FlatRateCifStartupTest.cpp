@@ -8,6 +8,7 @@
 #include "maintenance/DatabaseBackups.h"
 #include "maintenance/UnfinishedRunRecord.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/ChangeCounter.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
@@ -274,19 +275,23 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
     prepara(riesce ? 100 : 0, riesce ? 50 : 0, 10, 15);
     rispondiSi();
     std::optional<RegistroCorsa> registro;
+    std::optional<quint32> contatore;
     dialogs.expectMessage(riesce ? QString("Operazione di aggiornamento effettuata.") : kErroreCorrezioneCIF)
         .andDo([&] {
             QFile file(FileRegistroCorsa());
             if (file.open(QIODevice::ReadOnly)) registro = LeggiRegistroCorsa(file.readAll(), nullptr);
+            contatore = kl::db::committedChangeCounter(program.receiptsDatabasePath());
         });
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
     ASSERT_TRUE(registro);
     const QStringList nomi = copie();
-    EXPECT_EQ(*registro, (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
-                                        program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
-                                        program.receiptsDatabasePath(),
-                                        program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0)}));
+    EXPECT_EQ(*registro,
+              (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
+                             program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
+                             program.receiptsDatabasePath(),
+                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), contatore.value_or(0)}))
+        << "the record knows the receipts database as the correction's last commit left it";
     EXPECT_FALSE(QFile::exists(FileRegistroCorsa()));
 }
 
@@ -324,7 +329,7 @@ TEST_F(FlatRateCifStartupTest, AFailedRestoreLeavesBothFilesAndEndsTheProgram) {
         .expectMessage(
             "La correzione automatica del Consuntivo per la pratica 2009/1234 non è terminata: le basi "
             "dati sono state ripristinate dalle copie\r\n" +
-            copiaVX + "\r\n" + copiaKL)
+            copiaVX + "\r\n" + copiaKL + "\r\nLa correzione verrà proposta di nuovo all'avvio del programma.")
         .withTitle("Ripristino basi dati");
     RipristinaCorsaNonTerminata();
     dialogs.verify();

@@ -137,11 +137,15 @@ void copie(CopieScaricoChiusura& copie) {
 }
 
 // A loading step of one database: false hands over to
-// GestisciAnomaliaCaricamento.
+// GestisciAnomaliaCaricamento. Each step commits at most once to the
+// receipts database; the record follows it at once, so that a start after
+// a crash knows the file as the run left it.
 bool caricamento(FinestraServizi& finestra, CopieScaricoChiusura& stato, const QString& operazione,
                  const std::initializer_list<std::function<bool()>>& passi) {
     for (const auto& p : passi) {
-        if (!passo(p)) {
+        const bool riuscito = passo(p);
+        passo([] { AggiornaRegistroCorsa(); });
+        if (!riuscito) {
             GestisciAnomaliaCaricamento(finestra, stato, operazione,
                                         [] { SpostaFileScaricoDPS99(QStringLiteral(".bad")); });
             return false;
@@ -187,7 +191,8 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
                       [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
                       [] { return RimuoviRiferimentoX99(g_NumPratica); }}))
         return;
-    passo([] { AllineaGiustificativiCIF(); });
+    // Each year's collective receipt is a commit of its own.
+    passo([] { AllineaGiustificativiCIF(&AggiornaRegistroCorsa); });
     passo([] { ChiudiDbVX7310(); });
 
     passo([] { g_dbKL5500->reopen(); });

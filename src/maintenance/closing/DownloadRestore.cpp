@@ -49,7 +49,12 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
         try {
             ChiudiDbVX7310();
             ChiudiConnessioneVX7310();
-            if (QFileInfo::exists(copie.CopiaVX7310)) kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+            if (QFileInfo::exists(copie.CopiaVX7310)) {
+                kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+                // Should the local file fail, the next start finds this one
+                // as the run now leaves it.
+                AggiornaRegistroCorsa();
+            }
             return true;
         } catch (const kl::AppError& e) {
             if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;

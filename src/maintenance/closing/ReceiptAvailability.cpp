@@ -257,12 +257,15 @@ bool RimuoviRiferimentoX99(const QString& NumPratica) {
 }
 
 // serves: AggiornaGiust000000Annualita
-void AllineaGiustificativiCIF() {
+void AllineaGiustificativiCIF(const std::function<void()>& dopoOgniAnno) {
     QStringList anni;
     {
         auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT AnnualitaCIF FROM ElencoGiustif WHERE "
                                                             "ProgrGiustificativo = '000000' ORDER BY AnnualitaCIF"));
         for (; !rs->eof(); rs->moveNext()) anni << kl::CStr(rs->field(0));
     }
-    for (const QString& anno : anni) VerificaAggiornaGiust000000(anno);
+    for (const QString& anno : anni) {
+        VerificaAggiornaGiust000000(anno);
+        if (dopoOgniAnno) dopoOgniAnno();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 // The finishing steps of the receipts database (g_dbVX7310, open) after a
@@ -38,5 +40,6 @@ bool RicalcolaDisponibilitaX99(FineRicevute fine = FineRicevute::Separate);
 bool RimuoviRiferimentoX99(const QString& NumPratica);
 
 // VerificaAggiornaGiust000000 for the year of every collective CIF receipt,
-// in ascending order of year. Errors reach the caller.
-void AllineaGiustificativiCIF();
+// in ascending order of year, `dopoOgniAnno` after each (a run outside a
+// transaction has then committed that year). Errors reach the caller.
+void AllineaGiustificativiCIF(const std::function<void()>& dopoOgniAnno = {});

@@ -171,6 +171,7 @@ void Scarico::ricevute() {
                             sqlTesto(g_NumPratica) + QLatin1Char(')'),
                         kl::FailOnError);
     transazione.commit();
+    AggiornaRegistroCorsa();
     ChiudiDbVX7310();
 }
 

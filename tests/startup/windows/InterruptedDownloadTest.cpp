@@ -250,7 +250,9 @@ protected:
         return QString(scarico_ == Scarico::R140 ? "Lo scarico dei dati di Consuntivo"
                                                  : "Lo scarico dei dati della DPS di chiusura") +
                " per la pratica 2009/1234 non è terminato: le basi dati sono state ripristinate dalle copie\r\n" +
-               registro->copiaVX7310 + "\r\n" + registro->copiaKL5500;
+               registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 + "\r\n" +
+               (scarico_ == Scarico::R140 ? "Per acquisire i dati di Consuntivo ripetere lo scarico."
+                                          : "Per acquisire i dati della DPS di chiusura ripetere lo scarico.");
     }
 
     // After a kill that left the run's record: the start puts both
@@ -408,12 +410,152 @@ TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTri
         EXPECT_EQ(avvia(), Esito::Terminato);
         dialogs.verify();
         EXPECT_TRUE(dialogs.shown().back().text.endsWith(
-            "Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio.\r\nSe il problema persiste "
-            "contattare l'assistenza tecnica riportando questo messaggio."));
+            "Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Se la base dati è in uso su "
+            "un'altra postazione, chiudere lì KL5500 e VX7310 prima di riavviare il programma.\r\nSe il problema "
+            "persiste contattare l'assistenza tecnica riportando questo messaggio."));
     }
     EXPECT_EQ(file(FileRegistroCorsa()), registro);
     EXPECT_EQ(file(program.localDatabasePath()), locale);
     EXPECT_EQ(file(program.receiptsDatabasePath()), ricevute);
+    chiudiFinestre();
+    avviatoDopoLUccisione(prima);
+}
+
+// The box of a start that leaves both files as the run left them, after
+// its reasons: where the record and the copies are and what to do.
+QString lasciateComeSono(const RegistroCorsa& r) {
+    return "\r\nLe basi dati possono contenere solo una parte dei dati dell'operazione.\r\nL'operazione è descritta "
+           "nel file\r\n" +
+           FileRegistroCorsa() + "\r\ne le copie di backup sono contenute nei seguenti file.\r\n" + r.copiaVX7310 +
+           "\r\n" + r.copiaKL5500 +
+           "\r\nRipetere lo scarico per acquisire di nuovo i dati della pratica in entrambe le basi dati; se non è "
+           "possibile, contattare l'assistenza tecnica riportando questo messaggio.\r\nFino a quando il file non "
+           "verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
+}
+
+std::optional<RegistroCorsa> registroSulDisco() {
+    QFile file(FileRegistroCorsa());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return LeggiRegistroCorsa(file.readAll(), nullptr);
+}
+
+// A copy that can never be put back - damaged, cut short, or a database of
+// the other kind under its name - leaves both files exactly as the run left
+// them (never one put back and the other not), and the user reads which
+// copy, where the record is and what to do; the record and the copies stay,
+// and the start goes on.
+TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeftThem) {
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    const QByteArray testoRegistro = file(FileRegistroCorsa());
+    const QByteArray copiaKL = file(registro->copiaKL5500);
+    const QByteArray copiaVX = file(registro->copiaVX7310);
+    const auto scrivi = [](const QString& percorso, const QByteArray& byte) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(byte);
+    };
+    QByteArray paginaRovinata = copiaVX;
+    paginaRovinata.replace(2 * 4096, 4096, QByteArray(4096, '\x5a'));
+    struct Caso {
+        const char* nome;
+        QString copia;
+        QByteArray byte;
+        QString perche;
+    };
+    const QString nonTerminato =
+        "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è "
+        "terminato, ma le basi dati non possono essere ripristinate dalle copie: la copia ";
+    const QList<Caso> casi = {
+        {"the local copy cut short", registro->copiaKL5500, copiaKL.chopped(100),
+         registro->copiaKL5500 + " non è utilizzabile (3049 - "},
+        {"a page of the receipts copy overwritten", registro->copiaVX7310, paginaRovinata,
+         registro->copiaVX7310 + " non è utilizzabile (3049 - "},
+        {"a receipts database under the local copy's name", registro->copiaKL5500, copiaVX,
+         registro->copiaKL5500 + " non è una copia della base dati locale."},
+        {"a local database under the receipts copy's name", registro->copiaVX7310, copiaKL,
+         registro->copiaVX7310 + " non è una copia della base dati di VX7310."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        scrivi(caso.copia, caso.byte);
+        const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+        const std::size_t mostrati = dialogs.shown().size();
+        QList<QByteArray> alMessaggio;
+        dialogs.expectMessageContaining(nonTerminato + caso.perche)
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Critical)
+            .andDo([&] {
+                alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+            });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them, byte for byte";
+        const QString testo = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
+        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro)))
+            << testo.toStdString();
+        EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
+        chiudiFinestre();
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+        ChiudiConnessioneVX7310();
+        scrivi(registro->copiaKL5500, copiaKL);
+        scrivi(registro->copiaVX7310, copiaVX);
+    }
+}
+
+// Once the run's process is gone other workstations may open the receipts
+// database and commit: the start puts no copy over that work, tells the
+// user what it found and what to do, and keeps the record and the copies.
+TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverwritten) {
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    {
+        auto altra = program.openReceipts();
+        altra->execute("INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')", kl::FailOnError);
+        altra->close();
+    }
+    const QByteArray testoRegistro = file(FileRegistroCorsa());
+    const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
+                                  file(registro->copiaKL5500), file(registro->copiaVX7310)};
+    QList<QByteArray> alMessaggio;
+    dialogs
+        .expectMessage(
+            "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma la "
+            "base dati di VX7310\r\n" +
+            program.receiptsDatabasePath() +
+            "\r\nè stata modificata dopo l'interruzione, probabilmente da un'altra postazione: per non "
+            "perdere quelle modifiche le basi dati non sono state ripristinate dalle copie." +
+            lasciateComeSono(*registro))
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Exclamation)
+        .andDo([&] {
+            alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
+                           file(registro->copiaKL5500), file(registro->copiaVX7310)};
+        });
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_TRUE(alMessaggio == prima) << "nothing put back over the other workstation's commit";
+    EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
+    auto ricevute = program.openReceipts();
+    EXPECT_FALSE(ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof());
+    ricevute->close();
+}
+
+// A crash while the start's box says both files are back: the record is
+// still there, so the next start puts them back again and says so.
+TEST_F(InterruptedDownloadTest, ACrashWhileTheRestoreIsToldTellsItAgainAtTheNextStart) {
+    struct Caduta {};
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    dialogs.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie").andDo([] {
+        throw Caduta{};
+    });
+    EXPECT_THROW(RipristinaCorsaNonTerminata(), Caduta);
+    dialogs.verify();
     chiudiFinestre();
     avviatoDopoLUccisione(prima);
 }
