@@ -22,6 +22,19 @@ QString nomeFile(const QString& nomeStampa) {
     return nome.isEmpty() ? QString() : nome + QStringLiteral(".pdf");
 }
 
+// The print that went into the program's PDF file last: the same print
+// again goes into the same file (asked about), another into its own.
+QString& stampaNelFile() {
+    static QString nome;
+    return nome;
+}
+
+// The run may go into the program's PDF file: it is the print's now.
+bool nelFile(const QString& nomeStampa) {
+    stampaNelFile() = nomeStampa.trimmed();
+    return true;
+}
+
 }  // namespace
 
 kl::PrinterRequest RichiestaStampante(const QString& nomeStampa) {
@@ -57,13 +70,35 @@ bool ConfermaFileDiStampa(const QString& titolo, const QString& nomeStampa) {
                        kl::vbExclamation, titolo);
             return false;
         }
-        if (!dispositivo.writesFile() || !QFileInfo::exists(dispositivo.name())) return true;
+        if (!dispositivo.writesFile()) return true;
+        // A file that could not be written would fail again: the print
+        // asks for its file, as the 482 that told the failure says.
+        if (dispositivo.fileFailed()) {
+            if (ImpostaStampante(nomeStampa)) continue;
+            return false;
+        }
+        // The file an earlier print wrote holds that print: another print
+        // goes into a file of its own name beside it.
+        if (dispositivo.filePrinted() && nomeStampa.trimmed() != stampaNelFile()) {
+            const QString nome = nomeFile(nomeStampa);
+            const QString proprio = nome.isEmpty() ? QString() : QFileInfo(dispositivo.name()).dir().filePath(nome);
+            if (!proprio.isEmpty() && proprio != dispositivo.name()) {
+                kl::printer().setDevice(std::make_shared<kl::PdfPrintDevice>(proprio));
+                continue;
+            }
+        }
+        if (!QFileInfo::exists(dispositivo.name())) return nelFile(nomeStampa);
         if (kl::MsgBox(QStringLiteral("Il file ") + QDir::toNativeSeparators(dispositivo.name()) +
                            QStringLiteral(" esiste già. Sostituirlo ?"),
                        kl::vbYesNo + kl::vbQuestion + kl::vbDefaultButton2, titolo) == kl::Answer::Yes)
-            return true;
+            return nelFile(nomeStampa);
         if (!ImpostaStampante(nomeStampa)) return false;
     }
+}
+
+bool FileDiStampaFallito() {
+    const kl::PrintDevice& dispositivo = kl::printer().device();
+    return dispositivo.writesFile() && dispositivo.fileFailed();
 }
 
 bool EseguiStampa(const CorsaDiStampa& corsa, const std::function<void()>& stampa) {

@@ -23,13 +23,24 @@ kl::PrinterRequest RichiestaStampante(const QString& nomeStampa);
 // Before a print run. When the program's printer is the system's and the
 // system has none, the printer set-up opens; cancelled: "Nessuna stampante
 // installata: la stampa non è stata effettuata." (the exclamation icon, the
-// caller's title). When the program's printer is a PDF file that exists
-// (an earlier run's, or one there before), asks "Il file NAME esiste già.
-// Sostituirlo ?" (Yes and No, No the default, the question icon, the
-// caller's title); No opens the printer set-up, and a file chosen there is
-// asked about in its turn. True when the run may go on; false when the
-// set-up is cancelled, and nothing is printed.
+// caller's title). When it is a PDF file whose last write failed (the 482
+// told it), the printer set-up opens too, proposing the print's own file:
+// the failed file is never printed into unasked. When it is a PDF file
+// that an earlier print of another name wrote, this print goes into the
+// file of its own name (nomeStampa) in the same folder; the same print
+// again goes into the same file. When the file to print into exists (an
+// earlier print's of the same name, or one there before), asks "Il
+// file NAME esiste già. Sostituirlo ?" (Yes and No, No the default, the
+// question icon, the caller's title); No opens the printer set-up, and a
+// file chosen there is asked about in its turn. True when the run may go
+// on; false when the set-up is cancelled, and nothing is printed.
 bool ConfermaFileDiStampa(const QString& titolo, const QString& nomeStampa = QString());
+
+// Whether the program's printer is a PDF file whose last write failed: the
+// printer error 482 has told the user, and the print that wrote it has not
+// been made. The steps of that print after the failure print nothing and
+// tell nothing more of it.
+bool FileDiStampaFallito();
 
 // One print of a command, as every print window and command prints.
 struct CorsaDiStampa {

@@ -10,6 +10,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UnwritablePdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,9 +154,9 @@ TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnFindsTheFileWritten) {
 // reason reaches the caller, and no closing message says it was done.
 TEST_F(PrinterSetupTest, APrintWhoseFileCannotBeWrittenIsThePrintersErrorAndNotDone) {
     const QString pdf = file("maturati.pdf");
-    kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
     for (const bool aUnMessaggio : {false, true}) {
         SCOPED_TRACE(aUnMessaggio);
+        kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
         QString errore;
         try {
             EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "maturati", .avvisaFine = true}, [&] {
@@ -168,10 +169,72 @@ TEST_F(PrinterSetupTest, APrintWhoseFileCannotBeWrittenIsThePrintersErrorAndNotD
             errore = e.numberAndDescription();
         }
         EXPECT_EQ(errore, "482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
-                              ": al suo posto c'è una cartella");
+                              ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
         EXPECT_TRUE(dialogs.shown().empty()) << "neither box";
         QDir(dir.path()).rmdir("maturati.pdf");
     }
+}
+
+// A file that could not be written is not printed into again: the next
+// print, of another name, asks for its file, proposing its own name beside
+// the failed one; a file chosen there is printed into, a dialog cancelled
+// prints nothing and the next print asks again.
+TEST_F(PrinterSetupTest, AFileThatFailedIsForgottenAndTheNextPrintAsksForItsFile) {
+    const QString fallito = file("verbale.pdf");
+    kl::ScopedPrinter stampante(std::make_shared<kl::test::UnwritablePdf>(fallito));
+    EXPECT_THROW(EseguiStampa({.titolo = "Stampa", .nomeStampa = "verbale"}, [] { pagina("verbale"); }), kl::AppError);
+    const QString scelto = file("scelto.pdf");
+    for (const bool sceglie : {false, true}) {
+        SCOPED_TRACE(sceglie);
+        auto& richiesta = dialogs.expectPrinter();
+        if (sceglie) {
+            richiesta.answer(scelto);
+            dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Maturati");
+        }
+        bool stampato = false;
+        EXPECT_EQ(EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "Stampa Maturati", .avvisaFine = true},
+                               [&] {
+                                   stampato = true;
+                                   pagina("maturati");
+                               }),
+                  sceglie);
+        EXPECT_EQ(stampato, sceglie);
+        dialogs.verify();
+        ASSERT_FALSE(dialogs.shown().empty());
+        const auto& proposta = dialogs.shown().at(dialogs.shown().size() - (sceglie ? 2 : 1));
+        EXPECT_EQ(proposta.defaultText, file("Stampa Maturati.pdf"));
+    }
+    EXPECT_EQ(kl::printer().device().name(), scelto);
+    EXPECT_EQ(pagine(scelto), 1);
+}
+
+// Each print goes into the file of its own name, beside the file the
+// earlier print wrote, which it leaves alone; the same print again asks
+// before replacing its own file, and a print with no name of its own stays
+// in the file of the one before.
+TEST_F(PrinterSetupTest, EachPrintAfterTheFirstGoesIntoAFileOfItsOwnName) {
+    const QString r1 = file("Mod. R1 SEZIONI-COMPILATE.pdf");
+    kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(r1));
+    const auto stampa = [](const char* nome, int quante) {
+        return EseguiStampa({.titolo = "Stampa", .nomeStampa = nome}, [quante] {
+            for (int i = 0; i < quante; ++i) pagina("pagina");
+        });
+    };
+    EXPECT_TRUE(stampa("Mod. R1 SEZIONI-COMPILATE", 2));
+    EXPECT_TRUE(stampa("Mod. R1 ORIGINALE", 3));
+    EXPECT_TRUE(dialogs.shown().empty()) << "nothing asked";
+    EXPECT_EQ(pagine(r1), 2);
+    const QString originale = file("Mod. R1 ORIGINALE.pdf");
+    EXPECT_EQ(pagine(originale), 3);
+
+    const QString domanda = "Il file " + QDir::toNativeSeparators(originale) + " esiste già. Sostituirlo ?";
+    dialogs.expectMessage(domanda).withDefault(kl::DefaultButton::Second).answer(kl::Answer::Yes);
+    EXPECT_TRUE(stampa("Mod. R1 ORIGINALE", 1));
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    EXPECT_TRUE(stampa("", 4));
+    dialogs.verify();
+    EXPECT_EQ(pagine(originale), 4);
+    EXPECT_EQ(pagine(r1), 2);
 }
 
 }  // namespace

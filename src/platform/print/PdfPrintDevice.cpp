@@ -1,11 +1,9 @@
 #include "platform/print/PdfPrintDevice.h"
 
-#include "platform/base/AppError.h"
 #include "platform/print/JobRenderer.h"
 #include "platform/print/PageLayoutGeometry.h"
+#include "platform/print/PrintFileErrors.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -15,34 +13,6 @@ namespace kl {
 namespace {
 
 constexpr int kPdfResolution = 1200;
-constexpr int kPrinterError = 482;
-
-// Why the file could not be created, in the user's words.
-QString openFailure(const QString& path) {
-    const QFileInfo file(path);
-    if (file.isDir()) return QStringLiteral("al suo posto c'è una cartella");
-    if (file.exists() && !file.isWritable()) return QStringLiteral("il file esistente è protetto dalla scrittura");
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("la cartella %1 non esiste").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable())
-        return QStringLiteral("la cartella %1 non consente la scrittura")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-    return QStringLiteral("il file non può essere creato");
-}
-
-// Why the file written under its temporary name could not be put in place.
-QString commitFailure(const QString& path, QFileDevice::FileError error) {
-    if (QFileInfo(path).isDir()) return QStringLiteral("al suo posto c'è una cartella");
-    switch (error) {
-    case QFileDevice::ResourceError: return QStringLiteral("lo spazio sul disco è esaurito");
-    case QFileDevice::WriteError: return QStringLiteral("la scrittura sul disco non è riuscita (disco pieno?)");
-    case QFileDevice::RenameError:
-        return QStringLiteral("il file esistente non può essere sostituito (è in uso o protetto)");
-    default: return QStringLiteral("la scrittura del file non è riuscita");
-    }
-}
-
 }  // namespace
 
 PdfPrintDevice::PdfPrintDevice(QString path, double margin) : path_(std::move(path)), margin_(margin) {}
@@ -69,9 +39,8 @@ void PdfPrintDevice::fail(const QString& reason) {
     run_.clear();
     written_ = false;
     pages_ = 0;
-    throw AppError(kPrinterError,
-                   standardErrorDescription(kPrinterError) +
-                       QStringLiteral(": impossibile scrivere %1: %2").arg(QDir::toNativeSeparators(path_), reason));
+    failed_ = true;
+    throwPrintFileError(path_, reason);
 }
 
 // Written under a temporary name and renamed into place by close(): a kill
@@ -81,7 +50,7 @@ void PdfPrintDevice::begin(Orientation orientation) {
     file_ = std::make_unique<QSaveFile>(path_);
     if (!file_->open(QIODevice::WriteOnly)) {
         file_.reset();
-        fail(openFailure(path_));
+        fail(printFileOpenFailure(path_));
     }
     writer_ = std::make_unique<QPdfWriter>(file_.get());
     writer_->setResolution(kPdfResolution);
@@ -89,7 +58,7 @@ void PdfPrintDevice::begin(Orientation orientation) {
     if (!painter_.begin(writer_.get())) {
         writer_.reset();
         file_.reset();
-        fail(openFailure(path_));
+        fail(printFileOpenFailure(path_));
     }
     pages_ = 0;
     for (const PrintJob& job : run_) render(job);
@@ -113,8 +82,9 @@ void PdfPrintDevice::close() {
     const bool committed = file_->commit();
     const QFileDevice::FileError error = file_->error();
     file_.reset();
-    if (!committed) fail(commitFailure(path_, error));
+    if (!committed) fail(printFileCommitFailure(path_, error));
     written_ = true;
+    failed_ = false;
 }
 
 bool PdfPrintDevice::writeSoFar() {
@@ -126,6 +96,7 @@ bool PdfPrintDevice::writeSoFar() {
 bool PdfPrintDevice::finish() {
     if (writer_) close();
     const bool written = written_;
+    if (written) printed_ = true;
     run_.clear();
     written_ = false;
     return written;

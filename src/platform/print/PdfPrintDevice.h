@@ -23,8 +23,9 @@ namespace kl {
 //
 // A file that cannot be written (a folder that does not take it, a full
 // disk, a folder or a protected file standing where it goes) raises 482
-// "Errore della stampante: impossibile scrivere FILE: REASON"; the jobs of
-// the run are then dropped, and a later job starts the file anew.
+// "Errore della stampante: impossibile scrivere FILE: REASON. Ripetere la
+// stampa e scegliere un altro file." (PrintFileErrors.h); the jobs of the
+// run are then dropped, and a later job starts the file anew.
 class PdfPrintDevice : public PrintDevice {
 public:
     // `margin` is the unprintable border of the imitated printer, in twips.
@@ -37,6 +38,8 @@ public:
     bool writesFile() const override { return true; }
     bool writeSoFar() override;
     bool endRun() override { return finish(); }
+    bool fileFailed() const override { return failed_; }
+    bool filePrinted() const override { return printed_; }
 
     // Closes the file; a later job starts the file anew. True when a file
     // was written since the last one (a job was printed since then).
@@ -58,6 +61,8 @@ private:
     int pages_ = 0;
     std::vector<PrintJob> run_;  // the jobs ended since the last finish()
     bool written_ = false;       // the file was written since then
+    bool failed_ = false;        // the last write of the file failed
+    bool printed_ = false;       // a run ended with the file written
 };
 
 }  // namespace kl

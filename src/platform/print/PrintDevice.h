@@ -41,6 +41,16 @@ public:
     // pointless then.
     virtual bool writesFile() const { return false; }
 
+    // For a device that prints into a file: whether its last write of the
+    // file failed (told as the printer error 482). Such a file is not
+    // printed into again unless the user chooses it anew.
+    virtual bool fileFailed() const { return false; }
+
+    // For a device that prints into a file: whether a print run has
+    // written the file since the device was made. The next print gets a
+    // file of its own name beside it rather than this one's.
+    virtual bool filePrinted() const { return false; }
+
     // Whether there is anything to print on: false for a system printer
     // when the print service has none.
     virtual bool available() const { return true; }

@@ -126,6 +126,31 @@ QString sectionContent(QXmlStreamReader& reader, const QString& xml) {
     return cdata.readElementText();
 }
 
+// What is wrong in a template that is not well-formed XML, in the user's
+// words and where: Qt's own texts are English.
+[[noreturn]] void badXml(const QString& path, const QXmlStreamReader& reader) {
+    QString why;
+    switch (reader.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        why = QStringLiteral("il file finisce prima che i suoi elementi siano chiusi");
+        break;
+    case QXmlStreamReader::UnexpectedElementError: why = QStringLiteral("un elemento non è al suo posto"); break;
+    case QXmlStreamReader::NotWellFormedError:
+    case QXmlStreamReader::CustomError:
+    case QXmlStreamReader::NoError:
+        why = QStringLiteral(
+            "il testo XML non è scritto correttamente (un elemento non chiuso o chiuso con un altro "
+            "nome, un carattere non ammesso)");
+        break;
+    }
+    // The reader counts the columns from 0: the user from 1, at the
+    // character where the reading stopped.
+    badTemplate(path, QStringLiteral("riga %1, colonna %2: %3")
+                          .arg(reader.lineNumber())
+                          .arg(reader.columnNumber() + 1)
+                          .arg(why));
+}
+
 }  // namespace
 
 TemplateSource readTemplateSource(const QString& path) {
@@ -137,8 +162,10 @@ TemplateSource readTemplateSource(const QString& path) {
 
     TemplateSource source;
     QXmlStreamReader reader(xml);
-    if (!reader.readNextStartElement() || reader.name() != u"template")
+    if (!reader.readNextStartElement() || reader.name() != u"template") {
+        if (reader.hasError()) badXml(path, reader);
         badTemplate(path, QStringLiteral("manca l'elemento <template>"));
+    }
     bool hasBody = false;
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
@@ -159,8 +186,7 @@ TemplateSource readTemplateSource(const QString& path) {
             badTemplate(path, QStringLiteral("elemento <%1> sconosciuto").arg(name));
         }
     }
-    if (reader.hasError())
-        badTemplate(path, QStringLiteral("riga %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+    if (reader.hasError()) badXml(path, reader);
     if (!hasBody) badTemplate(path, QStringLiteral("manca l'elemento <body>"));
     return source;
 }

@@ -239,10 +239,12 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
 
 // serves: StampaReportQuoteParte
 void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
+    // The boxes of a closed receipts database end the 5-C set inside the
+    // print: the user reads them with the pages printed so far in the file.
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
-        kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
-                                  "eseguite."),
-                   kl::vbInformation, kTitoloTabelle);
+        MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
+                                         "eseguite."),
+                          kl::vbInformation, kTitoloTabelle);
         return;
     }
     if (ContaQuoteQuietanzate(attesa) > 1000 &&
@@ -255,9 +257,9 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const 
     if (EsistonoSottoVociAssociate()) {
         if (!StampaSez5CAssociate(crStampa, attesa)) {
             if (!g_dbVX7310 || !g_dbVX7310->isOpen())
-                kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C "
-                                          "non vengono eseguite."),
-                           kl::vbInformation, kTitoloTabelle);
+                MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della "
+                                                 "Sez. 5-C non vengono eseguite."),
+                                  kl::vbInformation, kTitoloTabelle);
             return;
         }
     } else if (!StampaSez5CQuoteParte(crStampa, attesa, opzioni)) {

@@ -9,6 +9,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DoEvents.h"
+#include "platform/print/PrintFileErrors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
@@ -225,8 +226,9 @@ bool percorsoStampa(FinestraVerbalePdf& finestra) {
     if (!richiestaVerbale(finestra)) return false;
     PuntatoreAttesa();
     kl::DoEvents();
+    bool stampato = false;
     if (CreaPDF(finestra.rispostaByte()))
-        StampaPDF(comando);
+        stampato = StampaPDF(comando);
     else
         kl::MsgBox(QStringLiteral("Impossibile effettuare la stampa."), kl::vbCritical, kTitoloStampa);
 
@@ -239,7 +241,7 @@ bool percorsoStampa(FinestraVerbalePdf& finestra) {
         return false;
     }
     AcquisisciRataSaldo(finestra);
-    return true;
+    return stampato;
 }
 
 }  // namespace report_pdf
@@ -307,7 +309,7 @@ bool CreaPDF(const QByteArray& documento) {
     return false;
 }
 
-void StampaPDF(const QString& comandoStampa) {
+bool StampaPDF(const QString& comandoStampa) {
     // The file proposed to print into is the one every print proposes (in
     // the program folder on a machine without a printer).
     kl::PrinterRequest richiesta = RichiestaStampante(QStringLiteral("Verbale di svincolo saldo"));
@@ -316,18 +318,25 @@ void StampaPDF(const QString& comandoStampa) {
     if (!scelta.accepted) {
         kl::MsgBox(QStringLiteral("Stampa annullata."), kl::vbInformation, kTitoloStampa);
         cancellaPdf();
-        return;
+        return false;
     }
     if (!scelta.pdfFile.isEmpty()) {
-        // Printed to a file: the document is already the PDF to keep.
-        QFile::remove(scelta.pdfFile);
-        const bool copiato = QFile::copy(kl::inProgramFolder(kDocumento), scelta.pdfFile);
+        // Printed to a file: the document is already the PDF to keep. A
+        // file that cannot be written is told as every print's file is,
+        // with the reason, and the report has not been printed.
+        bool scritto = false;
+        try {
+            QFile documento(kl::inProgramFolder(kDocumento));
+            if (!documento.open(QIODevice::ReadOnly))
+                kl::throwPrintFileError(scelta.pdfFile, QStringLiteral("il verbale ricevuto non è leggibile"));
+            kl::writePrintFile(scelta.pdfFile, documento.readAll());
+            scritto = true;
+        } catch (const kl::AppError& e) {
+            erroreStampa(e.numberAndDescription());
+        }
         cancellaPdf();
-        if (copiato)
-            kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloStampa);
-        else
-            erroreStampa(QStringLiteral("75 - ") + scelta.pdfFile);
-        return;
+        if (scritto) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloStampa);
+        return scritto;
     }
     // No printer named: the print system's default destination.
     const QString stampante = scelta.printerName;
@@ -335,7 +344,7 @@ void StampaPDF(const QString& comandoStampa) {
     const QString lavoro = inviaStampa(comandoStampa, stampante);
     if (lavoro.isNull()) {
         cancellaPdf();
-        return;
+        return false;
     }
     const QString lister = ListerCoda(comandoStampa);
     int totale = 0;
@@ -367,6 +376,9 @@ void StampaPDF(const QString& comandoStampa) {
     }
     cancellaPdf();
     if (confermata) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloStampa);
+    // Not seen in the queue, the job may still have been printed: the user
+    // was told to look.
+    return true;
 }
 
 bool StampaVerbaleSvincoloSaldoPDF(FinestraVerbalePdf& finestra) {

@@ -65,14 +65,21 @@ constexpr int kSecondiAttesaStampa = 30;
 // then the queue polled for the job id it gave until the job is listed, with
 // the question "TIME-OUT stampa verbale" after every 30 seconds without it;
 // the file deleted at the end in every outcome; "Stampa effettuata." once
-// the job was seen. Waits yield; the polling goes by kl::clock().
-void StampaPDF(const QString& comandoStampa);
+// the job was seen. A file chosen in the dialog gets the PDF as it came;
+// one that cannot be written is told with the same header, as the printer
+// error 482 with the file and the reason. Waits yield; the polling goes by
+// kl::clock(). False when the report was surely not printed (the dialog
+// cancelled, the command's failure or refusal, the file not written); true
+// once the job was seen, or when the user stopped waiting for it.
+bool StampaPDF(const QString& comandoStampa);
 
 // The whole PDF path of the print command: the command's path (INI, then
 // AcrobatIsInst, written back) and its queue lister (none: "Programma lpq
 // non individuato!" and the end), the report asked and printed, then the
-// instalments asked, loaded and filed. True when both requests were
-// answered; false when it stopped before the first, when either was
-// refused or failed, or on an unexpected error (its message). The window's
+// instalments asked, loaded and filed (also after a print that failed).
+// True when both requests were answered and the report printed (StampaPDF
+// true), so that the caller records the print; false when it stopped before
+// the first request, when either was refused or failed, when the report
+// was not printed, or on an unexpected error (its message). The window's
 // commands are given back and its wait panel hidden on every way out.
 bool StampaVerbaleSvincoloSaldoPDF(FinestraVerbalePdf& finestra);

@@ -9,8 +9,10 @@ class ReportControl;
 
 // The print of the release-of-balance report from the auditor-phase menu,
 // in its two modes: "P", the central services' PDF (StampaVerbaleSvincolo-
-// SaldoPDF), then, unless the dossier's row was stored before, the print
-// date read back and the row stored; "C", the print recorded centrally
+// SaldoPDF), then, once it was printed and unless the dossier's row was
+// stored before, the print date read back and the row stored (a report
+// not printed, as a file that could not be written, leaves no row that
+// would offer a copy of it); "C", the print recorded centrally
 // first, then the row stored and printed through its report
 // (StampaVerbaleReport).
 

@@ -72,6 +72,9 @@ void stampaPartner(kl::ReportControl& crStampa, const QString& query, const QStr
 void messaggio() {
     PuntatoreNormale();
     kl::DoEvents();
+    // A file that could not be written was told as the printer's error
+    // when the draft failed on it: that is the draft's outcome.
+    if (!g_StampaInCorso && FileDiStampaFallito()) return;
     if (g_StampaInCorso)
         MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitolo);
     else

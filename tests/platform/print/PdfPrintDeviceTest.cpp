@@ -185,7 +185,9 @@ TEST(PdfPrintDevice, AFileThatCannotBeWrittenIsThePrintersErrorNamingItAndWhy) {
         drawPage(kl::printer(), "pagina");
         EXPECT_EQ(error([] { kl::printer().endDoc(); }), "482 - Errore della stampante: impossibile scrivere " +
                                                              assente + ": la cartella " + dir.filePath("manca") +
-                                                             " non esiste");
+                                                             " non esiste. Ripetere la stampa e scegliere un "
+                                                             "altro file.");
+        EXPECT_TRUE(kl::printer().device().fileFailed());
     }
     const QString path = dir.filePath("stampa.pdf");
     kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
@@ -196,13 +198,19 @@ TEST(PdfPrintDevice, AFileThatCannotBeWrittenIsThePrintersErrorNamingItAndWhy) {
         kl::printer().endDoc();
         ASSERT_TRUE(QDir(dir.path()).mkdir("stampa.pdf"));
         EXPECT_EQ(error([&] { aMeta ? (void)kl::writePrintRunSoFar() : (void)run.end(); }),
-                  "482 - Errore della stampante: impossibile scrivere " + path + ": al suo posto c'è una cartella");
+                  "482 - Errore della stampante: impossibile scrivere " + path +
+                      ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
+        EXPECT_TRUE(kl::printer().device().fileFailed());
         EXPECT_FALSE(run.end());
         ASSERT_TRUE(QDir(dir.path()).rmdir("stampa.pdf"));
     }
     kl::PrintRun run;
     drawPage(kl::printer(), "dopo");
     kl::printer().endDoc();
+    EXPECT_FALSE(kl::printer().device().filePrinted());
     EXPECT_TRUE(run.end());
     EXPECT_EQ(pdfPageCount(path), 1);
+    // Written at last: the file holds a print, and no failure is left.
+    EXPECT_FALSE(kl::printer().device().fileFailed());
+    EXPECT_TRUE(kl::printer().device().filePrinted());
 }

@@ -78,4 +78,40 @@ TEST(TemplateSource, NumberAttributesAtTheirLimitsAreRead) {
     EXPECT_EQ(kl::readTemplateSource(writeTemplate(dir, "", "start=\"0\"")).numbering->start, 0);
 }
 
+// A template that is not well-formed XML is told in the user's words, with
+// the line and the column where the reading stopped, never in the XML
+// reader's own English.
+TEST(TemplateSource, XmlThatIsNotWellFormedIsToldInItalianWithItsPlace) {
+    const struct {
+        const char* xml;
+        const char* where;  // "riga N, colonna M: WHY"
+    } cases[] = {
+        {"<template><body><p>x</p></body>\n",
+         "riga 2, colonna 1: il file finisce prima che i suoi elementi siano chiusi"},
+        {"<template>\n<body><p>x</b></body></template>",
+         "riga 2, colonna 15: il testo XML non è scritto correttamente (un elemento non chiuso o chiuso con un altro "
+         "nome, un carattere non ammesso)"},
+        {"<templ", "riga 1, colonna 7: il file finisce prima che i suoi elementi siano chiusi"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("modello.xml"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.xml);
+        file.close();
+        try {
+            kl::readTemplateSource(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), kl::err::InvalidProcedureCall);
+            EXPECT_EQ(e.description().toStdString(),
+                      (QStringLiteral("Il modello di stampa ") + path + " non è valido (" + QString::fromUtf8(c.where) +
+                       "): il file del modello è danneggiato o non è quello della versione installata.")
+                          .toStdString());
+        }
+    }
+}
+
 }  // namespace

@@ -16,6 +16,9 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "platform/print/PrintRun.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRun.h"
 #include "platform/ui/RunMode.h"
@@ -486,6 +489,32 @@ TEST_F(Sez5CReports, ADamagedSubItemTableEndsTheSetAndTheCopysSet) {
         .withTitle("Controllo tabelle VX7310");
     StampaReportSez5C(crStampa, pointer);
     EXPECT_EQ(runs.size(), 2u);
+}
+
+// The box of a closed receipts database ends the 5-C set of a print that
+// goes on into a PDF file: the user reads it with the pages printed before
+// it already in the file.
+TEST_F(Sez5CReports, TheClosedDatabasesBoxFindsThePagesBeforeItInTheFile) {
+    prepara();
+    g_dbVX7310->close();
+    g_dbVX7310.reset();
+    const QString pdf = QDir(program.folder()).filePath("r1.pdf");
+    kl::ScopedPrinter file(std::make_shared<kl::PdfPrintDevice>(pdf));
+    bool scritto = false;
+    dialogs.expectMessage("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono eseguite.")
+        .andDo([&] {
+            QFile f(pdf);
+            scritto = f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+        });
+    {
+        kl::PrintRun corsa;
+        kl::printer().print("Sez. 4");
+        kl::printer().endDoc();
+        StampaReportSez5C(crStampa, pointer);
+    }
+    dialogs.verify();
+    EXPECT_TRUE(scritto);
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(Sez5CReports, TheDebugCommandLineKeepsSnapshotsOfTheAssociatedSums) {

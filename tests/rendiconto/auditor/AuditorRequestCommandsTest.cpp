@@ -121,7 +121,8 @@ TEST_F(AuditorRequestCommandsTest, ADefinitivePrintWhoseFileCannotBeWrittenIsNot
     confermaStampaETrasmissione();
     dialogs
         .expectMessage("Errore in fase di stampa - 482 - Errore della stampante: impossibile scrivere " +
-                       QDir::toNativeSeparators(pdf) + ": al suo posto c'è una cartella")
+                       QDir::toNativeSeparators(pdf) +
+                       ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.")
         .withIcon(kl::Icon::Critical);
     StampaDefinitivaConsuntivo(rev);
     dialogs.verify();

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -138,7 +139,9 @@ TEST_F(ReportPdfPrintTest, TheJobIsFollowedByTheIdThePrintCommandGivesOrItsRefus
                 .withIcon(kl::Icon::Critical);
         else
             dialogs.expectMessage(k.messaggio).withTitle("Stampa verbale di svincolo saldo");
-        EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f)) << "the instalments still come";
+        // The instalments come either way; a refused job is no print.
+        EXPECT_EQ(StampaVerbaleSvincoloSaldoPDF(f), !k.errore);
+        EXPECT_EQ(rows("SELECT TipoRata & ProgrRata FROM Pratica_Rata"), QStringList{"A1"});
         dialogs.verify();
         EXPECT_EQ(kl::textfile::readAll(strumenti.filePath("registro.argomenti")).trimmed(), k.argomenti);
         EXPECT_LT(orologio.elapsedMs() - inizio, 30000) << "no time-out waited";
@@ -176,7 +179,7 @@ TEST_F(ReportPdfPrintTest, AJobNeverQueuedIsAskedAboutEveryThirtySeconds) {
 TEST_F(ReportPdfPrintTest, ACancelledPrinterDialogPrintsNothingButTheInstalmentsStillCome) {
     dialogs.expectPrinter().answer("");
     dialogs.expectMessage("Stampa annullata.").withTitle("Stampa verbale di svincolo saldo");
-    EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f));
+    EXPECT_FALSE(StampaVerbaleSvincoloSaldoPDF(f)) << "no print to record";
     dialogs.verify();
     EXPECT_FALSE(pdfRimasto());
     EXPECT_FALSE(QFile::exists(strumenti.filePath("registro.argomenti")));
@@ -202,6 +205,39 @@ TEST_F(ReportPdfPrintTest, WithoutAPrinterTheDialogProposesTheReportsFileInThePr
     QFile stampato(proposto);
     ASSERT_TRUE(stampato.open(QIODevice::ReadOnly));
     EXPECT_EQ(stampato.readAll(), kPdf + "\r\n");
+}
+
+// A file chosen in the dialog that cannot be written is told as every
+// print's file is, with the file and the reason, and the report counts as
+// not printed; the instalments still come.
+TEST_F(ReportPdfPrintTest, AFileThatCannotBeWrittenIsToldWithItsReasonAndIsNoPrint) {
+    const QString cartella = QDir(program.folder()).filePath("verbale.pdf");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString manca = QDir(program.folder()).filePath("manca");
+    const struct {
+        const char* caso;
+        QString file;
+        QString motivo;
+    } casi[] = {
+        {"a folder that is not there", QDir(manca).filePath("verbale.pdf"),
+         "la cartella " + QDir::toNativeSeparators(manca) + " non esiste"},
+        {"a folder where it goes", cartella, "al suo posto c'è una cartella"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        dialogs.expectPrinter().answer(k.file);
+        dialogs
+            .expectMessage(
+                "Stampa PDF - Si è verificato il seguente errore:\r\n\r\n482 - Errore della stampante: "
+                "impossibile scrivere " +
+                QDir::toNativeSeparators(k.file) + ": " + k.motivo + ". Ripetere la stampa e scegliere un altro file.")
+            .withIcon(kl::Icon::Critical);
+        EXPECT_FALSE(StampaVerbaleSvincoloSaldoPDF(f));
+        dialogs.verify();
+        EXPECT_FALSE(pdfRimasto());
+        EXPECT_FALSE(QFileInfo::exists(QDir(manca).filePath("verbale.pdf")));
+        EXPECT_EQ(rows("SELECT TipoRata & ProgrRata FROM Pratica_Rata"), QStringList{"A1"}) << "the instalments came";
+    }
 }
 
 TEST_F(ReportPdfPrintTest, AMissingCommandIsTypedUntilItIsValidOrGivenUp) {

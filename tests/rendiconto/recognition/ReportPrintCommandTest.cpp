@@ -264,4 +264,38 @@ TEST_F(ReportPrintCommandTest, ThePdfModeStoresTheRowWithTheDateReadBack) {
     EXPECT_EQ(chiamati(), (QStringList{"CTRLDATIVERBALE", "STAMPAVERBALE", "RATASALDO"}));
 }
 
+// A report whose file cannot be written has not been printed: nothing is
+// read back or stored, and the next print is a first one again, with no
+// question on an earlier print, and is stored once its file is written.
+TEST_F(ReportPrintCommandTest, ThePdfModeIntoAFileThatCannotBeWrittenRecordsNothing) {
+    const QString verbale = "SELECT * FROM VerbaleSvincoloSaldo";
+    const QStringList prima = rows(verbale);
+    const QString manca = QDir(program.folder()).filePath("manca");
+    const QString pdf = QDir(manca).filePath("verbale.pdf");
+    confermato();
+    modo("P");
+    dialogs.expectPrinter().answer(pdf);
+    dialogs.expectMessage(
+        "Stampa PDF - Si è verificato il seguente errore:\r\n\r\n482 - Errore della stampante: "
+        "impossibile scrivere " +
+        QDir::toNativeSeparators(pdf) + ": la cartella " + QDir::toNativeSeparators(manca) +
+        " non esiste. Ripetere la stampa e scegliere un altro file.");
+    ComandoStampaVerbale(f);
+    dialogs.verify();
+    EXPECT_EQ(chiamati(), (QStringList{"CTRLDATIVERBALE", "STAMPAVERBALE", "RATASALDO"}));
+    EXPECT_EQ(rows(verbale), prima);
+
+    services.clearRequests();
+    const QString scritto = QDir(program.folder()).filePath("verbale.pdf");
+    confermato();
+    modo("P");
+    dialogs.expectPrinter().answer(scritto);
+    dialogs.expectMessage("Stampa effettuata.");
+    ComandoStampaVerbale(f);
+    dialogs.verify();
+    EXPECT_TRUE(QFile::exists(scritto));
+    EXPECT_EQ(chiamati(), (QStringList{"CTRLDATIVERBALE", "STAMPAVERBALE", "RATASALDO", "LEGGIDATAVERBALE"}));
+    EXPECT_EQ(dataRiga(), "21/05/2010");
+}
+
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(StCertSpTest, ADefinitivePrintWhoseFileCannotBeWrittenRecordsNoDate) {
     dialogs.expectMessageContaining("risulta già essere presente sugli archivi centrali.");
     dialogs
         .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
-                       ": al suo posto c'è una cartella")
+                       ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.")
         .withIcon(kl::Icon::Critical);
     c("CmdConfer")->click();
     dialogs.verify();

@@ -7,11 +7,13 @@
 #include "platform/ui/widgets/WholeTextMessageBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPrintDialog>
 #include <QPointer>
@@ -183,12 +185,35 @@ QString QtDialogs::chooseFolder(const FolderRequest& request) {
     return chosenIn(dialog.release());
 }
 
+// The print dialog's "..." of the file to print into opens the program's
+// own file dialog: Qt's opens its plain one, whose list shows the
+// machine's English words and dates in columns that cut them.
+static void chooseFileWithOwnDialog(QPrintDialog* dialog) {
+    auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    if (!browse || !fileName || !printers) return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, dialog, [dialog, fileName, printers] {
+        auto files = QtDialogs::buildFileDialog(QStringLiteral("Stampa su file"), fileName->text(), QString(), dialog);
+        files->setAcceptMode(QFileDialog::AcceptSave);
+        // The print dialog asks itself about a file that exists.
+        files->setOption(QFileDialog::DontConfirmOverwrite);
+        const QString chosen = chosenIn(files.release());
+        if (chosen.isEmpty()) return;
+        fileName->setText(chosen);
+        // The file's entry is the last of the list, as Qt's own choice sets it.
+        printers->setCurrentIndex(printers->count() - 1);
+    });
+}
+
 PrinterChoice QtDialogs::choosePrinter(const PrinterRequest& request) {
     QPrinter printer;
     printer.setDocName(request.documentName);
     // A file named here is the entry the dialog shows chosen.
     if (!request.pdfFile.isEmpty()) printer.setOutputFileName(request.pdfFile);
     HeldDialog<QPrintDialog> dialog(new QPrintDialog(&printer, activeParent()));
+    chooseFileWithOwnDialog(dialog.operator->());
     const bool accepted = dialog.exec();
     stopIfProgramEnded();
     if (!accepted) return {};

@@ -238,12 +238,16 @@ void Rendicon::CmdStBozza5C_Click() {
             passo([this, &passo] {
                 EseguiStampa({.titolo = QStringLiteral("Bozza SEZ. 5C"), .nomeStampa = QStringLiteral("Bozza Sez. 5C")},
                              [this, &passo] {
+                                 // After a file that could not be written
+                                 // (told once) the summary would fail on it
+                                 // again.
                                  if (passo([this] {
                                          if (DirettivaAssocMacrovoci())
                                              StampaBozzaSez5CAssoc(CRStampa5C);
                                          else
                                              StampaBozzaSez5C(CRStampa5C);
-                                     }))
+                                     }) &&
+                                     !FileDiStampaFallito())
                                      passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
                              });
             });

@@ -1,12 +1,14 @@
 #include "platform/ui/widgets/QtDialogs.h"
 
 #include "platform/ui/widgets/ItalianDialogTexts.h"
+#include "platform/ui/widgets/ItalianFileList.h"
 
 #include "app/scripted/LayoutFaults.h"
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QSignalSpy>
@@ -277,6 +279,42 @@ TEST(QtDialogsLanguage, ThePrintDialogSpeaksItalian) {
         EXPECT_FALSE(shown.contains("Cancel")) << qPrintable(shown.join('|'));
     }
     EXPECT_TRUE(texts().contains("Cancel"));
+}
+
+// The print dialog's "..." of the file to print into opens the program's
+// own file dialog, whose list reads the Italian way, at the proposed file;
+// the file chosen there is the one printed into.
+TEST(QtDialogsLanguage, ThePrintDialogsFileChooserIsTheProgramsOwn) {
+    QTemporaryDir folder;
+    const QString proposed = folder.filePath("Stampa Maturati.pdf");
+    const QString chosen = folder.filePath("scelto.pdf");
+    bool italianList = false;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!print) return;
+        auto* browse = print->findChild<QAbstractButton*>("fileBrowser");
+        if (browse) {
+            QTimer::singleShot(0, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* files = qobject_cast<QFileDialog*>(modal);
+                if (!files) {
+                    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                    return;
+                }
+                italianList = qobject_cast<ItalianFileList*>(files->proxyModel()) != nullptr;
+                shownFolder = files->directory().absolutePath();
+                files->selectFile(chosen);
+                QMetaObject::invokeMethod(files, "accept");
+            });
+            browse->click();
+        }
+        print->accept();
+    });
+    const PrinterChoice choice = QtDialogs().choosePrinter({.documentName = "Stampa Maturati", .pdfFile = proposed});
+    EXPECT_TRUE(italianList);
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(choice.pdfFile, chosen);
 }
 
 // The file dialogs list a folder the Italian way, whatever the machine's

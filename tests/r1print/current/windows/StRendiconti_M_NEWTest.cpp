@@ -206,7 +206,7 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenIsToldInPlaceOfTheClosingBox) {
     kl::ScopedPrinter toPdf(std::make_shared<kl::test::UnwritablePdf>(pdf));
     dialogs
         .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
-                       ": al suo posto c'è una cartella")
+                       ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.")
         .withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();
@@ -230,7 +230,7 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
         kl::ScopedPrinter toPdf(std::make_shared<kl::test::UnwritablePdf>(pdf));
         dialogs
             .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
-                           ": al suo posto c'è una cartella")
+                           ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.")
             .withIcon(kl::Icon::Critical);
         StRendiconti_M_NEW& f = apri(c.tipo, c.sezione, c.vuoto);
         dialogs.verify();

@@ -347,7 +347,8 @@ TEST_F(ChangedSharesListTest, AListingWhoseFileCannotBeWrittenIsTheErrorNotAPrin
     kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
     dialogs.expectMessage(kDomanda).answer(kl::Answer::Yes);
     dialogs.expectMessage("cmdStQQPPDifferenza_Click - 482 - Errore della stampante: impossibile scrivere " +
-                          QDir::toNativeSeparators(pdf) + ": al suo posto c'è una cartella");
+                          QDir::toNativeSeparators(pdf) +
+                          ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
     stampa();
     dialogs.verify();
 }

@@ -1182,11 +1182,68 @@ TEST_F(RendiconTest, TheDraftsFileIsWrittenBeforeTheirClosingBoxOrItsErrorIsTold
     kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
     dialogs.expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
-                          ": al suo posto c'è una cartella");
+                          ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
     c<QPushButton>("CmdStBozza5C")->click();
     dialogs.verify();
     g_VociSpesaValide.clear();
     EXPECT_EQ(progressiviGriglia(), griglia);
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+}
+
+// The window has no printer set-up of its own: after a file that could not
+// be written, its next print asks for its file (proposing the print's own
+// name beside the failed one) and prints into the one chosen.
+TEST_F(RendiconTest, AfterAFileThatFailedTheNextDraftAsksForItsFile) {
+    build();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    g_VociSpesaValide = "vwxyz";
+    apri();
+    const QString fallito = QDir(program.folder()).filePath("bozza.pdf");
+    kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(fallito));
+    dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("482 - Errore della stampante: impossibile scrivere");
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+
+    const QString scelto = QDir(program.folder()).filePath("bozza scelta.pdf");
+    dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectPrinter().answer(scelto);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+    g_VociSpesaValide.clear();
+    QStringList proposti;
+    for (const auto& r : dialogs.shown())
+        if (r.kind == ScriptedDialogs::Kind::Printer) proposti << r.defaultText;
+    EXPECT_EQ(proposti, QStringList{QDir(program.folder()).filePath("Bozza Sez. 5C.pdf")});
+    QFile stampato(scelto);
+    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stampato.readAll().trimmed().endsWith("%%EOF"));
+}
+
+// A file that cannot even be opened fails the first draft: that failure is
+// told once, with no closing message of the drafts and no summary that
+// would fail on it again.
+TEST_F(RendiconTest, ADraftFileThatCannotBeOpenedIsToldOnce) {
+    build();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    g_VociSpesaValide = "vwxyz";
+    apri();
+    const QString manca = QDir(program.folder()).filePath("manca");
+    const QString pdf = QDir(manca).filePath("bozza.pdf");
+    kl::ScopedPrinter file(std::make_shared<kl::PdfPrintDevice>(pdf));
+    QStringList eseguiti;
+    const auto prima = kl::report::setReportRunWatcher(
+        [&](const kl::report::ReportRequest& r) { eseguiti << QFileInfo(r.reportFile).completeBaseName(); });
+    dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                                    ": la cartella " + QDir::toNativeSeparators(manca) + " non esiste");
+    c<QPushButton>("CmdStBozza5C")->click();
+    kl::report::setReportRunWatcher(prima);
+    dialogs.verify();
+    g_VociSpesaValide.clear();
+    EXPECT_EQ(eseguiti, QStringList{"StampaSez5Cbozza"});
     ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
 }
 

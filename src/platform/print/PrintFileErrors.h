@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+namespace kl {
+
+// The print files the program writes (a PDF file chosen as the printer, a
+// PDF received and kept where the user chose) fail the same way, and are
+// told the same way: the printer error 482 "Errore della stampante:
+// impossibile scrivere FILE: REASON. Ripetere la stampa e scegliere un
+// altro file." A file that failed is not printed into again without the
+// user choosing one (PrinterSetup.h), so the text says how to go on.
+
+// Why the file could not be created, in the user's words.
+QString printFileOpenFailure(const QString& path);
+
+// Why the file written under its temporary name could not be put in its
+// place.
+QString printFileCommitFailure(const QString& path, QFileDevice::FileError error);
+
+// Raises the printer error 482 for the file and the reason.
+[[noreturn]] void throwPrintFileError(const QString& path, const QString& reason);
+
+// Writes the bytes as the file, under a temporary name renamed into place
+// (a file already there stays whole when the write fails); 482 when it
+// cannot be written.
+void writePrintFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace kl
