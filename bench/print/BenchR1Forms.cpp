@@ -9,6 +9,7 @@
 // that does not wait, every box is answered with its default button.
 
 #include "../BenchDialogs.h"
+#include "BenchFormFolder.h"
 
 #include "r1print/kit/R1HeaderData.h"
 #include "r1print/kit/R1Progress.h"
@@ -47,51 +48,6 @@
 #include <string>
 
 namespace {
-
-class NoProgress : public R1Progress {
-public:
-    void impostaStato(const QString&) override {}
-    void impostaAvanzamento(int) override {}
-};
-
-// A program folder holding the fixture dossier with `corsi` more reported
-// courses, open as the program holds it, with the working context and the
-// directive's values of a print.
-struct FormFolder {
-    QTemporaryDir dir;
-    kl::test::ProgramFolderBuilder program{dir.path()};
-
-    explicit FormFolder(int corsi) {
-        kl::test::FixtureDossier dossier;
-        dossier.addFinalReportSample();
-        for (int i = 0; i < corsi; ++i) {
-            kl::test::FixtureDossier::Activity a;
-            a.idAttivita = 1101 + i;
-            a.progrAttivita = 11 + i;
-            a.denCorso = QStringLiteral("Corso aggiuntivo %1").arg(i + 1);
-            dossier.addActivity(a).local.set("Rendicontato", "S");
-        }
-        program.upgradedStructure().build(dossier);
-        kl::setProgramFolder(program.folder());
-        g_dbKL5500 = program.openLocal();
-        g_cnVX7310 = program.openReceipts();
-        g_PathMdbVX7310 = program.receiptsDatabasePath();
-        kl::test::useFixtureWorkingContext();
-        g_Versione = QStringLiteral("Ver. 3.5.9");
-        g_StrutturaProgetto = QStringLiteral("N");
-        g_Autocertificato = QStringLiteral("N");
-        g_RilevaAssunzioni = QStringLiteral("N");
-        g_DescrDirettiva = QStringLiteral("Mercato del Lavoro - Formazione per adulti disoccupati");
-        g_ProvPratica = QStringLiteral("TO");
-        g_ProgrConvenzione = 1;
-        g_Obiettivo = QStringLiteral("03");
-        g_SezioneDaStampare.clear();
-    }
-    ~FormFolder() {
-        g_cnVX7310.reset();
-        g_dbKL5500.reset();
-    }
-};
 
 // A draft of the form's state with its print data loaded, then the form's
 // whole run.

@@ -35,4 +35,19 @@ void PageReporter::Finalize() {
             std::printf("%-28s growth per page, largest over smallest: %.2f (linear: about 1)\n", name.c_str(),
                         sizes.rbegin()->second.msPerPage / sizes.begin()->second.msPerPage);
     }
+    // A print written at its boxes beside one write of the same pages.
+    for (const auto& [name, sizes] : sizes_) {
+        const std::string suffix = "/boxes";
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const auto once = sizes_.find(name.substr(0, name.size() - suffix.size()) + "/oneWrite");
+        if (once == sizes_.end()) continue;
+        for (const auto& [asked, size] : sizes) {
+            const auto other = once->second.find(asked);
+            if (other == once->second.end()) continue;
+            std::printf("%-28s %6d over one write: %.2f, cpu %.2f (goal %.1f)\n", name.c_str(), asked,
+                        size.msPerPage / other->second.msPerPage, size.cpuMsPerPage / other->second.cpuMsPerPage,
+                        kGoalWrittenAtBoxes);
+        }
+    }
 }

@@ -4,9 +4,12 @@
 #include "platform/print/PageLayoutGeometry.h"
 #include "platform/print/PrintFileErrors.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace kl {
 
@@ -37,6 +40,8 @@ PageGeometry PdfPrintDevice::geometry(Orientation orientation) const { return ge
 
 void PdfPrintDevice::fail(const QString& reason) {
     run_.clear();
+    parts_.clear();
+    joins_ = true;
     written_ = false;
     pages_ = 0;
     failed_ = true;
@@ -44,29 +49,34 @@ void PdfPrintDevice::fail(const QString& reason) {
 }
 
 // Written under a temporary name and renamed into place by close(): a kill
-// meanwhile leaves the previous file, never a cut-off PDF. The jobs of the
-// run written before go in first.
+// meanwhile leaves the previous file, never a cut-off PDF. The file is
+// opened here, at the first job after a write, so that a folder that does
+// not take it is told at once; the pages are painted into a part in memory.
 void PdfPrintDevice::begin(Orientation orientation) {
     file_ = std::make_unique<QSaveFile>(path_);
     if (!file_->open(QIODevice::WriteOnly)) {
         file_.reset();
         fail(printFileOpenFailure(path_));
     }
-    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    if (run_.empty()) pages_ = 0;
+    partDevice_ = std::make_unique<QBuffer>(&part_);
+    partDevice_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(partDevice_.get());
     writer_->setResolution(kPdfResolution);
-    writer_->setPageLayout(layout(run_.empty() ? orientation : run_.front().pages.front().orientation));
+    writer_->setPageLayout(layout(orientation));
     if (!painter_.begin(writer_.get())) {
         writer_.reset();
+        partDevice_.reset();
         file_.reset();
         fail(printFileOpenFailure(path_));
     }
-    pages_ = 0;
-    for (const PrintJob& job : run_) render(job);
+    partPages_ = 0;
 }
 
 void PdfPrintDevice::render(const PrintJob& job) {
-    renderJob(painter_, *writer_, job, pages_ > 0);
-    pages_ += static_cast<int>(job.pages.size());
+    renderJob(painter_, *writer_, job, partPages_ > 0);
+    partPages_ += static_cast<int>(job.pages.size());
+    painted_ += static_cast<int>(job.pages.size());
 }
 
 void PdfPrintDevice::printJob(const PrintJob& job) {
@@ -74,12 +84,42 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
     if (!writer_) begin(job.pages.front().orientation);
     render(job);
     run_.push_back(job);
+    pages_ += static_cast<int>(job.pages.size());
+}
+
+QByteArray PdfPrintDevice::endPart() {
+    painter_.end();
+    writer_.reset();
+    partDevice_.reset();
+    return std::exchange(part_, QByteArray());
+}
+
+// The run's jobs painted again into one part: the file of a run whose parts
+// cannot be joined.
+QByteArray PdfPrintDevice::wholeRun() {
+    partDevice_ = std::make_unique<QBuffer>(&part_);
+    partDevice_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(partDevice_.get());
+    writer_->setResolution(kPdfResolution);
+    writer_->setPageLayout(layout(run_.front().pages.front().orientation));
+    partPages_ = 0;
+    if (painter_.begin(writer_.get()))
+        for (const PrintJob& job : run_) render(job);
+    return endPart();
 }
 
 void PdfPrintDevice::close() {
-    painter_.end();
-    writer_.reset();
-    const bool committed = file_->commit();
+    QByteArray document = endPart();
+    if (joins_ && parts_.add(document)) {
+        document = parts_.document();
+    } else {
+        // The writer laid out a part the joiner does not take: until the
+        // run ends, its file is the whole run painted again, as one part.
+        joins_ = false;
+        parts_.clear();
+        document = wholeRun();
+    }
+    const bool committed = file_->write(document) == document.size() && file_->commit();
     const QFileDevice::FileError error = file_->error();
     file_.reset();
     if (!committed) fail(printFileCommitFailure(path_, error));
@@ -98,6 +138,8 @@ bool PdfPrintDevice::finish() {
     const bool written = written_;
     if (written) printed_ = true;
     run_.clear();
+    parts_.clear();
+    joins_ = true;
     written_ = false;
     return written;
 }

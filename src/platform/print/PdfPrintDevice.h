@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/PdfJoin.h"
 #include "platform/print/PrintDevice.h"
 
 #include <QPageLayout>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QBuffer;
 class QPdfWriter;
 class QSaveFile;
 
@@ -19,7 +21,9 @@ namespace kl {
 // by finish() (also on destruction), under a temporary name renamed into
 // place; it does not exist before the first job. writeSoFar() writes it in
 // the middle of a run too: the jobs ended after it are added to the same
-// file, written again with all of them.
+// file, written again with all of them. Each page is painted once however
+// often the file is written: the pages painted since the last write make a
+// part of their own, joined to the parts before (PdfJoin.h).
 //
 // A file that cannot be written (a folder that does not take it, a full
 // disk, a folder or a protected file standing where it goes) raises 482
@@ -45,21 +49,32 @@ public:
     // was written since the last one (a job was printed since then).
     bool finish();
     int pageCount() const { return pages_; }
+    // The pages painted since the device was made, for the tests that a
+    // page is painted once in a run written several times.
+    int paintedPageCount() const { return painted_; }
 
 private:
     QPageLayout layout(Orientation orientation) const;
     void begin(Orientation orientation);
     void render(const PrintJob& job);
+    QByteArray endPart();
+    QByteArray wholeRun();
     void close();
     [[noreturn]] void fail(const QString& reason);
 
     QString path_;
     double margin_;
     std::unique_ptr<QSaveFile> file_;
+    QByteArray part_;  // the part being painted, in memory
+    std::unique_ptr<QBuffer> partDevice_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
-    int pages_ = 0;
+    int pages_ = 0;      // the pages of the run
+    int partPages_ = 0;  // those of the part being painted
+    int painted_ = 0;
     std::vector<PrintJob> run_;  // the jobs ended since the last finish()
+    PdfJoin parts_;              // the parts written since then
+    bool joins_ = true;          // the parts can be joined
     bool written_ = false;       // the file was written since then
     bool failed_ = false;        // the last write of the file failed
     bool printed_ = false;       // a run ended with the file written

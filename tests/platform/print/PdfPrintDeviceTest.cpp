@@ -1,6 +1,7 @@
 #include "PrinterTestSupport.h"
 
 #include "platform/print/CurrentPrinter.h"
+#include "platform/print/PdfJoin.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/PrintRun.h"
 #include "platform/print/SystemPrintDevice.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -163,6 +167,51 @@ TEST(PdfPrintDevice, WhatARunHoldsIsWrittenWholeBeforeItEnds) {
     const QByteArray bytes = readFile(path);
     EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), 1);
     EXPECT_EQ(bytes.count("/MediaBox [0 0 842.000000 595.000000]"), 2);
+}
+
+// A run written at each of its boxes paints each page once: the file
+// written at a box holds every page so far, whole (its cross-reference
+// table and page tree read back), its embedded font subsets each named
+// once, and the later pages are added to it.
+TEST(PdfPrintDevice, ARunWrittenAtEachBoxPaintsEachPageOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("definitiva.pdf");
+    auto pdf = std::make_shared<kl::PdfPrintDevice>(path);
+    kl::ScopedPrinter scoped(pdf);
+    kl::PrintRun run;
+    const struct Parte {
+        int pagine;
+        Orientation orientamento;
+    } parti[] = {{3, Orientation::Portrait},
+                 {1, Orientation::Landscape},
+                 {2, Orientation::Portrait},
+                 {1, Orientation::Portrait}};
+    int pagine = 0;
+    for (const Parte& parte : parti) {
+        kl::printer().setOrientation(parte.orientamento);
+        for (int i = 0; i < parte.pagine; ++i) {
+            if (i > 0) kl::printer().newPage();
+            drawPage(kl::printer(), QStringLiteral("pagina %1").arg(++pagine));
+        }
+        kl::printer().endDoc();
+        EXPECT_TRUE(kl::writePrintRunSoFar());
+        SCOPED_TRACE(pagine);
+        EXPECT_EQ(pdfPageCount(path), pagine);
+        EXPECT_EQ(pdf->paintedPageCount(), pagine);
+        const QByteArray bytes = readFile(path);
+        EXPECT_TRUE(kl::PdfJoin().add(bytes)) << "a file of the writer's layout";
+        static const QRegularExpression subset(QStringLiteral("/FontName /(Q[A-Z]{5})\\+"));
+        QStringList nomi;
+        for (auto it = subset.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) nomi << it.next().captured(1);
+        EXPECT_FALSE(nomi.isEmpty());
+        EXPECT_EQ(nomi.size(), QSet<QString>(nomi.begin(), nomi.end()).size()) << qPrintable(nomi.join(' '));
+    }
+    EXPECT_TRUE(run.end());
+    EXPECT_EQ(pdf->paintedPageCount(), pagine);
+    const QByteArray bytes = readFile(path);
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), 6);
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 842.000000 595.000000]"), 1);
+    if (qEnvironmentVariableIsSet("KL_KEEP_RUN_PDF")) QFile::copy(path, qEnvironmentVariable("KL_KEEP_RUN_PDF"));
 }
 
 // A file that cannot be written is the printer's error 482, naming the file

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "core/PrinterSetup.h"
+#include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
@@ -13,6 +14,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+namespace {
+
+// The printer's error: a PDF file that cannot be written, a printer that
+// is not there.
+constexpr int kErroreStampante = 482;
+
+}  // namespace
 
 FinestraStampaR1::FinestraStampaR1(QWidget* parent) : kl::Window(parent) {}
 
@@ -89,14 +98,24 @@ void FinestraStampaR1::stampa() {
     // an earlier print is replaced only when the user says so.
     const QString nome =
         QStringLiteral("Mod. R1 ") + (g_StampaModuloVuoto ? QStringLiteral("BOZZA VUOTA") : stato_->DicituraStampa);
-    EseguiStampa({.titolo = windowTitle(), .nomeStampa = nome}, [this] {
-        EseguiStampaR1({.stato = *stato_,
-                        .report = CRStampa5C,
-                        .puntatore = puntatore,
-                        .mostraTipoStampa = [this] { mostraTipoStampa(); },
-                        .moduloVuoto = [this] { stampaModuloVuoto(); },
-                        .preparaModello = [this] { caricaDatiIntestazione(); },
-                        .modello = [this] { stampaModello(); },
-                        .sez5C = opzioniReportSez5C()});
-    });
+    try {
+        EseguiStampa({.titolo = windowTitle(), .nomeStampa = nome}, [this] {
+            EseguiStampaR1({.stato = *stato_,
+                            .report = CRStampa5C,
+                            .puntatore = puntatore,
+                            .mostraTipoStampa = [this] { mostraTipoStampa(); },
+                            .moduloVuoto = [this] { stampaModuloVuoto(); },
+                            .preparaModello = [this] { caricaDatiIntestazione(); },
+                            .modello = [this] { stampaModello(); },
+                            .sez5C = opzioniReportSez5C()});
+        });
+    } catch (const kl::AppError& e) {
+        // A file or a printer that failed stopped the print: the status
+        // line no longer tells a section in progress.
+        if (e.number() == kErroreStampante) {
+            avanzamento_.impostaStato(QString());
+            avanzamento_.impostaAvanzamento(0);
+        }
+        throw;
+    }
 }

@@ -20,7 +20,9 @@
 // last status line until CmdEsci. While the print runs the exit button is
 // disabled and the window refuses to close. An error of the print
 // (database, printer, report) is shown by the window's guard, the open
-// print job is thrown away and the print stops there. A kind the window
+// print job is thrown away and the print stops there; after the printer's
+// error (482: a PDF file that cannot be written, no printer) the status
+// line is emptied and the bar put back to 0. A kind the window
 // does not know is told at loading ("TipoStampa non previsto") and at
 // activation ("TipoStampa = " and the kind), and nothing is printed.
 //

@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "platform/db/Database.h"
+#include "platform/print/PdfJoin.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/report/ReportRun.h"
 #include "platform/ui/widgets/Forms.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -214,8 +216,9 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenIsToldInPlaceOfTheClosingBox) {
 }
 
 // A print whose PDF file cannot be written never reads as done: the
-// section's draft and the blank module alike end on the printer's error,
-// told once, and the status line does not say the R/1 printed.
+// definitive, the section's draft and the blank module alike end on the
+// printer's error, told once, and the status line neither says the R/1
+// printed nor stays on a section in progress.
 TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
     prepara();
     const QString pdf = QDir(program.folder()).filePath("R1.pdf");
@@ -223,7 +226,7 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
         const char* tipo;
         const char* sezione;
         bool vuoto;
-    } casi[] = {{"SEZIONI-COMPILATE", "Sez34", false}, {"MODULO-VUOTO", "", true}};
+    } casi[] = {{"Definitiva", "", false}, {"SEZIONI-COMPILATE", "Sez34", false}, {"MODULO-VUOTO", "", true}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.tipo << (c.vuoto ? " vuoto" : ""));
         QDir(pdf).removeRecursively();
@@ -235,10 +238,48 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
         StRendiconti_M_NEW& f = apri(c.tipo, c.sezione, c.vuoto);
         dialogs.verify();
         EXPECT_NE(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+        EXPECT_EQ(testo("LblStampaDi"), "");
+        EXPECT_EQ(f.control<QProgressBar>("PrgBar1")->value(), 0);
         EXPECT_TRUE(esci()->isEnabled());
         f.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The definitive with its copy into a PDF file: at each box the file holds
+// every page printed so far, whole, and each page is painted into it once
+// however often it is written.
+TEST_F(StRendicontiTest, TheDefinitiveAndItsCopyArePaintedOnceAndWholeAtEachBox) {
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+    kl::ScopedPrinter toPdf(file);
+    QStringList scritti;  // at each box: the pages in the file, then those printed
+    const auto alBox = [&] {
+        QFile letto(pdf);
+        const QByteArray bytes = letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
+        static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+        const qsizetype pagine = QString::fromLatin1(bytes).count(pagina);
+        EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+        EXPECT_TRUE(kl::PdfJoin().add(bytes)) << "a whole PDF file";
+        scritti << QStringLiteral("%1/%2").arg(pagine).arg(file->pageCount());
+    };
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
+        .answer(kl::Answer::Yes)
+        .andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    apri("Definitiva");
+    dialogs.verify();
+    ASSERT_EQ(scritti.size(), 5);
+    for (const QString& box : scritti) {
+        const QStringList pagine = box.split('/');
+        EXPECT_EQ(pagine[0], pagine[1]) << qPrintable(scritti.join(' '));
+    }
+    EXPECT_GT(file->pageCount(), 16);
+    EXPECT_EQ(file->paintedPageCount(), file->pageCount());
 }
 
 TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
