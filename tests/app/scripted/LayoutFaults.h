@@ -324,47 +324,30 @@ inline QStringList blankButtons(const QWidget& window, const Shown& shown) {
     return faults;
 }
 
-// The text of a box's label (a message box's text, an input box's prompt)
-// as the display shows it: every line the label lays it out in within the
-// label's width, the lines within its height, the label within the box and
-// the box on its screen's free area. The box is drawn first, so that the
-// label lays its text out as it paints it (a label that can be selected
-// paints a text document of its own, else the style draws it). None for a
-// text shown whole.
-inline QStringList cutText(const QLabel& label, QWidget& box) {
-    QStringList faults;
-    if (label.text().isEmpty() || !label.isVisibleTo(&box)) return faults;
-    box.grab();
-    QRect area = label.contentsRect();
-    area.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
-    const auto cut = [&faults](const QString& line, double width, int room) {
-        // One pass: the line may hold a "%2" of its own (an address).
-        faults << QStringLiteral("the line \"%1\" needs %2 px, the text has %3")
-                      .arg(line.trimmed(), QString::number(qCeil(width)), QString::number(room));
-    };
-    double height = 0;
-    if (const auto* document = label.findChild<QTextDocument*>()) {
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            const QTextLayout* layout = block.layout();
-            for (int i = 0; layout && i < layout->lineCount(); ++i) {
-                const QTextLine line = layout->lineAt(i);
-                if (line.naturalTextWidth() > area.width() + 0.5)
-                    cut(block.text().mid(line.textStart(), line.textLength()), line.naturalTextWidth(), area.width());
-            }
+namespace detail {
+
+inline void tellCutLine(QStringList& faults, const QString& line, double width, int room) {
+    // One pass: the line may hold a "%2" of its own (an address).
+    faults << QStringLiteral("the line \"%1\" needs %2 px, the text has %3")
+                  .arg(line.trimmed(), QString::number(qCeil(width)), QString::number(room));
+}
+
+// The lines of a laid-out document wider than its room.
+inline void tellCutLines(QStringList& faults, const QTextDocument& document, int room) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.naturalTextWidth() > room + 0.5)
+                tellCutLine(faults, block.text().mid(line.textStart(), line.textLength()), line.naturalTextWidth(),
+                            room);
         }
-        height = document->size().height();
-    } else {
-        const QFontMetrics metrics(label.font());
-        const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
-        for (const QString& line : label.text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
-            const QRect drawn = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, line);
-            if (drawn.width() > area.width()) cut(line, drawn.width(), area.width());
-        }
-        height = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, label.text()).height();
     }
-    if (height > area.height() + 0.5)
-        faults << QStringLiteral("the text needs %1 px of height, it has %2").arg(qCeil(height)).arg(area.height());
-    const QRect inBox(label.mapTo(&box, QPoint(0, 0)), label.size());
+}
+
+// The text's widget within the box, the box on its screen's free area.
+inline void tellOutside(QStringList& faults, const QWidget& text, const QWidget& box) {
+    const QRect inBox(text.mapTo(&box, QPoint(0, 0)), text.size());
     if (!box.rect().contains(inBox))
         faults << QStringLiteral("the text (%1,%2 %3x%4) runs out of the box (%5x%6)")
                       .arg(inBox.x())
@@ -384,6 +367,61 @@ inline QStringList cutText(const QLabel& label, QWidget& box) {
                       .arg(free.width())
                       .arg(free.height());
     }
+}
+
+}  // namespace detail
+
+// The text of a box's label (an input box's prompt) as the display shows
+// it: every line the label lays it out in within the label's width, the
+// lines within its height, the label within the box and the box on its
+// screen's free area. The box is drawn first, so that the label lays its
+// text out as it paints it (a label that can be selected paints a text
+// document of its own, else the style draws it). None for a text shown
+// whole.
+inline QStringList cutText(const QLabel& label, QWidget& box) {
+    QStringList faults;
+    if (label.text().isEmpty() || !label.isVisibleTo(&box)) return faults;
+    box.grab();
+    QRect area = label.contentsRect();
+    area.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
+    double height = 0;
+    if (const auto* document = label.findChild<QTextDocument*>()) {
+        detail::tellCutLines(faults, *document, area.width());
+        height = document->size().height();
+    } else {
+        const QFontMetrics metrics(label.font());
+        const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
+        for (const QString& line : label.text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            const QRect drawn = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, line);
+            if (drawn.width() > area.width()) detail::tellCutLine(faults, line, drawn.width(), area.width());
+        }
+        height = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, label.text()).height();
+    }
+    if (height > area.height() + 0.5)
+        faults << QStringLiteral("the text needs %1 px of height, it has %2").arg(qCeil(height)).arg(area.height());
+    detail::tellOutside(faults, label, box);
+    return faults;
+}
+
+// The text of a message box as the display shows it, in a text view of
+// its own: every line within the view's width; every line within its
+// height, unless the box is as tall as the screen lets it be (the text
+// then scrolls); the view within the box and the box on its screen's free
+// area. None for a text shown whole.
+inline QStringList cutText(const QTextEdit& text, QWidget& box) {
+    QStringList faults;
+    if (text.document()->isEmpty() || !text.isVisibleTo(&box)) return faults;
+    box.grab();
+    const QRect area = text.viewport()->rect();
+    const QTextDocument& document = *text.document();
+    detail::tellCutLines(faults, document, area.width());
+    const double height = document.size().height();
+    const QScreen* screen = box.screen();
+    const bool asTallAsTheScreen =
+        screen && box.frameGeometry().height() + text.fontMetrics().height() > screen->availableGeometry().height();
+    if (height > area.height() + 0.5 && !asTallAsTheScreen)
+        faults << QStringLiteral("the text needs %1 px of height, it has %2").arg(qCeil(height)).arg(area.height());
+    detail::tellOutside(faults, text, box);
     return faults;
 }
 

@@ -111,6 +111,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Guarded.h"
+#include "platform/ui/widgets/MessageText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -130,6 +131,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -685,7 +687,8 @@ private:
         answered_ = &box;
         say(QStringLiteral("box \"%1\": %2").arg(box.windowTitle(), box.text().simplified()));
         if (qEnvironmentVariableIsSet("KL_TELL_PRINT_FILE")) tellPrintFile();
-        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) tellCutText(*label, box);
+        if (const auto* text = box.findChild<QTextEdit*>(QLatin1String(kl::MessageText::kName)))
+            tellCutText(layout_faults::cutText(*text, box), box);
         QAbstractButton* choice = box.defaultButton();
         if (box.windowTitle() == QStringLiteral("Chiudere l'applicativo?")) {
             for (QAbstractButton* b : box.buttons())
@@ -720,8 +723,7 @@ private:
     // A box whose text the display cuts is told ("layout of the box: ..."),
     // and the program then ends with exit code 4, so that every walk that
     // meets it fails.
-    static void tellCutText(const QLabel& label, QWidget& box) {
-        const QStringList faults = layout_faults::cutText(label, box);
+    static void tellCutText(const QStringList& faults, const QWidget& box) {
         for (const QString& fault : faults)
             say(QStringLiteral("box \"%1\": layout of the box: %2").arg(box.windowTitle(), fault));
         if (faults.isEmpty() || g_cutText) return;
@@ -758,7 +760,7 @@ private:
         const QString text = script_ == u"giro" ? walk_.answer() : database ? QStringLiteral("P") : QString();
         say(QStringLiteral("input \"%1\": %2").arg(input.windowTitle(), input.labelText().simplified()));
         for (const QLabel* label : input.findChildren<QLabel*>())
-            if (label->text() == input.labelText()) tellCutText(*label, input);
+            if (label->text() == input.labelText()) tellCutText(layout_faults::cutText(*label, input), input);
         say(QStringLiteral("typed: %1").arg(text));
         input.setTextValue(text);
         QTimer::singleShot(0, &input, &QDialog::accept);

@@ -1,13 +1,14 @@
 #include "platform/ui/widgets/WholeTextMessageBox.h"
 
+#include "platform/ui/widgets/MessageText.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextOption>
-#include <QtMath>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -15,37 +16,18 @@ namespace kl {
 
 namespace {
 
-// The text as the label lays it out: plain, in the label's font, without
-// a margin, broken at spaces and, for a word longer than a line, anywhere.
-class LaidOutText {
-public:
-    explicit LaidOutText(const QLabel& label) {
-        document_.setDefaultFont(label.font());
-        document_.setDocumentMargin(0);
-        QTextOption option = document_.defaultTextOption();
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        document_.setDefaultTextOption(option);
-        document_.setPlainText(label.text());
-    }
-    // The widest line, unbroken.
-    int widest() {
-        document_.setTextWidth(-1);
-        return qCeil(document_.idealWidth());
-    }
-    int heightAt(int width) {
-        document_.setTextWidth(width);
-        return qCeil(document_.size().height());
-    }
-
-private:
-    QTextDocument document_;
-};
+QMargins marginsOf(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 }  // namespace
 
 WholeTextMessageBox::WholeTextMessageBox(QWidget* parent) : QMessageBox(parent) {
     label_ = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label_) label_->installEventFilter(this);
+    text_ = new MessageText(this);
 }
 
 bool WholeTextMessageBox::event(QEvent* event) {
@@ -53,77 +35,145 @@ bool WholeTextMessageBox::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         fit();
-        // Placed over its window again, as the dialog places itself, for
-        // the size it has now (the placing keeps it on the screen).
-        if (!event->spontaneous()) adjustPosition(parentWidget());
+        if (!event->spontaneous()) place();
         break;
     case QEvent::LayoutRequest:
     case QEvent::FontChange:
     case QEvent::StyleChange: fit(); break;
     default: break;
     }
+    // The window manager tells its frame once the box is on the screen: a
+    // frame other than the one it was placed with fits and places it again
+    // (once: a box the user moves stays where it is put).
+    const bool mayTellFrame = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                              event->type() == QEvent::LayoutRequest || event->type() == QEvent::WindowActivate;
+    if (mayTellFrame && placedFrame_ && frame() != *placedFrame_ && !fitting_) {
+        fit();
+        place();
+    }
     return handled;
 }
 
-bool WholeTextMessageBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label_ && event->type() == QEvent::Paint) breakLongWords();
-    return QMessageBox::eventFilter(watched, event);
+// The frame the window manager puts round the box: its own once it is on
+// the screen, before that the frame of another window of the program.
+QMargins WholeTextMessageBox::frame() const {
+    QMargins margins = marginsOf(*this);
+    if (!margins.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint)) return margins;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible()) continue;
+        margins = marginsOf(*window);
+        if (!margins.isNull()) return margins;
+    }
+    return {};
+}
+
+// The free part of the screen the box is shown on: its window's screen.
+QRect WholeTextMessageBox::freeArea() const {
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = over && over->isVisible() ? over->screen() : this->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The width a window manager's title bar needs for the whole title, the
+// frame included: its text in a bold font, the program's or the system's
+// title font, whichever is wider, with an eighth to spare for a window
+// manager's own font, and the window's icon and three buttons beside it.
+int WholeTextMessageBox::titleWidth(int framed) const {
+    int text = 0;
+    int titleBar = 0;
+    for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        text = std::max(text, metrics.horizontalAdvance(windowTitle()));
+        titleBar = std::max(titleBar, metrics.height() + 8);
+    }
+    return text * 9 / 8 + 4 * titleBar + framed;
 }
 
 void WholeTextMessageBox::fit() {
-    const QScreen* screen = this->screen();
-    if (!label_ || !screen || !isVisible() || fitting_) return;
+    QLayout* grid = layout();
+    const QRect free = freeArea();
+    if (!label_ || !grid || free.isEmpty() || !isVisible() || fitting_) return;
     fitting_ = true;
-    // A label that can be selected lays its text out in a document of its
-    // own, where a long word can be broken; the text can be copied too.
-    label_->setTextInteractionFlags(label_->textInteractionFlags() | Qt::TextSelectableByMouse);
-    layout()->activate();
-    // What the box has beside its text (its icon, margins and buttons),
-    // as Qt's sizing laid it out, and the label's own margins.
-    const int besideText = width() - label_->width();
-    const int aboveAndBelow = frameGeometry().height() - label_->height();
-    const int labelMargins = label_->width() - label_->contentsRect().width() + 2 * label_->margin();
-    const int framed = frameGeometry().width() - width();
-    const QRect free = screen->availableGeometry();
+    // The text in the label's place (after each time Qt lays the box out
+    // anew), as the label would show it.
+    if (grid->indexOf(label_) >= 0) {
+        delete grid->replaceWidget(label_, text_);
+        grid->setAlignment(text_, Qt::AlignLeft | Qt::AlignTop);
+    }
+    label_->hide();
+    text_->show();
+    if (text_->font() != label_->font()) text_->setFont(label_->font());
+    if (shownText_ != label_->text()) {
+        shownText_ = label_->text();
+        text_->setPlainText(shownText_);
+    }
 
-    LaidOutText text(*label_);
-    const int unbroken = text.widest() + labelMargins + besideText + framed;
+    const QMargins margins = frame();
+    const int framedWidth = margins.left() + margins.right();
+    const int framedHeight = margins.top() + margins.bottom();
+    // What the box has beside and around its text (its icon, margins and
+    // buttons): the box's least size with a text so large that nothing
+    // else counts, less that text.
+    constexpr int kLarge = 10000;
+    text_->setFixedSize(kLarge, kLarge);
+    grid->invalidate();
+    const QSize around = grid->totalMinimumSize() - QSize(kLarge, kLarge);
+    // The least width of the box's inside, for its buttons.
+    text_->setFixedSize(1, kLarge);
+    grid->invalidate();
+    const int leastInside = grid->totalMinimumSize().width();
+
+    const int unbroken = text_->widestLine() + around.width() + framedWidth;
     int boxWidth = 0;
     for (const int share : {5, 6, 7}) {
         // 5/8, 3/4 and 7/8 of the free width.
         boxWidth = std::min(unbroken, free.width() * share / 8);
-        const int textWidth = boxWidth - framed - besideText - labelMargins;
-        if (text.heightAt(textWidth) + aboveAndBelow <= free.height()) break;
+        if (text_->heightAt(boxWidth - framedWidth - around.width()) + around.height() + framedHeight <= free.height())
+            break;
     }
-    const int textWidth = std::max(1, boxWidth - framed - besideText - labelMargins);
-    // A title wider than the text widens the box, as far as the box may go.
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    boxWidth = std::max(boxWidth, std::min(title.horizontalAdvance(windowTitle()) + 50, free.width() * 7 / 8));
-
-    label_->setWordWrap(true);
-    label_->setMinimumSize(textWidth + labelMargins, text.heightAt(textWidth) + labelMargins);
-    layout()->activate();
-    const int width = std::max(boxWidth - framed, layout()->totalMinimumSize().width());
-    const int height =
-        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalMinimumSize().height();
-    setFixedSize(width, std::max(height, layout()->totalMinimumSize().height()));
+    // A title wider than the text widens the box, as far as the screen.
+    boxWidth = std::max(boxWidth, std::min(titleWidth(framedWidth), free.width()));
+    const int inside = std::max(boxWidth - framedWidth, leastInside);
+    const int textWidth = std::max(1, inside - around.width());
+    const int textHeight = text_->heightAt(textWidth);
+    // A text taller than the screen lets scroll: the box as tall as the
+    // screen, the scroll bar beside the lines (when the screen has room
+    // for it), so that they are broken as they would be unscrolled.
+    const int room = std::max(free.height() - framedHeight - around.height(), text_->fontMetrics().height());
+    if (textHeight <= room) {
+        text_->setFixedSize(textWidth, textHeight);
+    } else {
+        const int bar = text_->verticalScrollBar()->sizeHint().width();
+        const bool besideFits = inside + bar + framedWidth <= free.width();
+        text_->setFixedSize(besideFits ? textWidth + bar : textWidth, room);
+    }
+    grid->invalidate();
+    setFixedSize(grid->totalMinimumSize());
+    // Laid out now: when the box keeps its size no resize would lay out
+    // its contents again after the measuring above.
+    grid->activate();
     // The requests the fitting made itself would only size the box again.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     fitting_ = false;
 }
 
-// The label breaks its lines at spaces only, and sets that way again
-// whenever it lays its text out anew (on every resize): before it paints,
-// its text is laid out, then a word longer than a line is let break
-// anywhere.
-void WholeTextMessageBox::breakLongWords() const {
-    auto* document = label_->findChild<QTextDocument*>();
-    if (!document || !label_->wordWrap()) return;
-    label_->heightForWidth(label_->width());
-    QTextOption option = document->defaultTextOption();
-    if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere) return;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(option);
+// In the middle of the window the box is shown over (of the screen when it
+// has none, or its window is not shown), whole on the screen.
+void WholeTextMessageBox::place() {
+    const QRect free = freeArea();
+    if (free.isEmpty()) return;
+    const QMargins margins = frame();
+    const QSize framed = size().grownBy(margins);
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect centredOn = over && over->isVisible() ? over->frameGeometry() : free;
+    QPoint topLeft(centredOn.left() + (centredOn.width() - framed.width()) / 2,
+                   centredOn.top() + (centredOn.height() - framed.height()) / 2);
+    topLeft.setX(std::max(free.left(), std::min(topLeft.x(), free.left() + free.width() - framed.width())));
+    topLeft.setY(std::max(free.top(), std::min(topLeft.y(), free.top() + free.height() - framed.height())));
+    // A window's position is its frame's.
+    move(topLeft);
+    placedFrame_ = margins;
 }
 
 }  // namespace kl

@@ -2,6 +2,7 @@
 
 #include "platform/ui/widgets/ItalianDialogTexts.h"
 #include "platform/ui/widgets/ItalianFileList.h"
+#include "platform/ui/widgets/MessageText.h"
 
 #include "app/scripted/LayoutFaults.h"
 
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
@@ -158,20 +161,22 @@ TEST(QtMessageBoxLook, EveryTextIsShownWhole) {
         auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle(c.text, c.style, QString("Titolo")));
         box->show();
         QApplication::processEvents();
-        const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
-        ASSERT_TRUE(label);
+        const auto* text = box->findChild<QTextEdit*>(MessageText::kName);
+        ASSERT_TRUE(text);
         EXPECT_EQ(box->text(), c.text);
-        const QStringList faults = layout_faults::cutText(*label, *box);
+        EXPECT_EQ(text->toPlainText(), QString(c.text).replace(kCrLf, "\n"));
+        const QStringList faults = layout_faults::cutText(*text, *box);
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
         // A box whose lines fit on the screen shows each on a line of its
-        // own, as the request breaks them.
+        // own, as the request breaks them, and no scroll bar.
         const QRect free = box->screen()->availableGeometry();
-        const QFontMetrics metrics(label->font());
+        const QFontMetrics metrics(text->font());
         int widest = 0;
         for (const QString& line : c.text.split(kCrLf)) widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest + box->width() - label->width() <= free.width() * 5 / 8) {
-            EXPECT_GE(label->contentsRect().width(), widest) << widest;
+        if (widest + box->width() - text->width() <= free.width() * 5 / 8) {
+            EXPECT_GE(text->viewport()->width(), widest) << widest;
         }
+        EXPECT_FALSE(text->verticalScrollBar()->isVisible());
         EXPECT_LE(box->frameGeometry().width(), free.width());
         box->hide();
     }
@@ -202,6 +207,35 @@ TEST(QtMessageBoxLook, ACutTextIsTold) {
         label.setGeometry(10, 10, 750, 200);
         EXPECT_EQ(layout_faults::cutText(label, box).filter("runs out of the box").size(), 1);
     }
+}
+
+// The same check of a box's own text view: a line wider than the view, a
+// text lower than its lines where the box could be taller, a view out of
+// the box are told; a text that scrolls in a box as tall as the screen is
+// not.
+TEST(QtMessageBoxLook, ACutTextViewIsTold) {
+    QWidget box;
+    box.resize(700, 300);
+    MessageText text(&box);
+    text.setPlainText(textCases().front().text);
+    box.show();
+    const auto faults = [&] { return layout_faults::cutText(text, box); };
+    text.setGeometry(10, 10, 600, 200);
+    EXPECT_TRUE(faults().isEmpty()) << qPrintable(faults().join('\n'));
+    text.setLineWrapMode(QTextEdit::NoWrap);
+    text.setGeometry(10, 10, 200, 200);
+    EXPECT_EQ(faults().filter("La tabella realtiva").size(), 1) << qPrintable(faults().join('\n'));
+    text.setLineWrapMode(QTextEdit::WidgetWidth);
+    text.setGeometry(10, 10, 600, 30);
+    EXPECT_EQ(faults().filter("px of height").size(), 1) << qPrintable(faults().join('\n'));
+    text.setGeometry(10, 10, 750, 200);
+    EXPECT_EQ(faults().filter("runs out of the box").size(), 1) << qPrintable(faults().join('\n'));
+
+    const QRect free = box.screen()->availableGeometry();
+    box.resize(700, free.height() - (box.frameGeometry().height() - box.height()));
+    box.move(free.topLeft());
+    text.setGeometry(10, 10, 600, 30);
+    EXPECT_TRUE(faults().isEmpty()) << qPrintable(faults().join('\n'));
 }
 
 // Presses a key in the modal dialog once it is up.
