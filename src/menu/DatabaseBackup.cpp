@@ -91,7 +91,7 @@ bool EseguiRipristino(const QString& fileZip, const QString& pathMdb, const QStr
     if (conservaCopia && QFile::exists(pathMdb)) {
         const QString copie = kl::inProgramFolder(QStringLiteral("BackupDB"));
         if (!QDir().mkpath(copie)) kl::raiseError(76);
-        kl::copyDatabase(pathMdb, copie + u'/' + QFileInfo(pathMdb).fileName());
+        kl::setDatabaseAside(pathMdb, copie + u'/' + QFileInfo(pathMdb).fileName());
     }
     kl::restoreDatabase(estratto, pathMdb);
     if (errore) errore->clear();

@@ -126,7 +126,7 @@ bool caricaInUnita(FinestraRendiconti& finestra, const UnitaCaricamento& unita) 
     g_dbKL5500->close();
     const QString scartato = kl::inProgramFolder(QStringLiteral("BAD\\kl5500.bad"));
     QDir().mkpath(QFileInfo(scartato).absolutePath());
-    kl::copyDatabase(percorso, scartato);
+    kl::setDatabaseAside(percorso, scartato);
     kl::restoreDatabase(copia, percorso);
     rimuovi(copia);
     sposta(unita.dopoFallimento);

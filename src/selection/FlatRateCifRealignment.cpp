@@ -252,7 +252,7 @@ bool RicreaQuoteCIFCancellate(const QString& nomeFile) {
 void RipristinaBackUpVX7310() {
     if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
     QDir(kl::programFolder()).mkpath(QStringLiteral("BAD"));
-    kl::copyDatabase(g_PathMdbVX7310, kl::programFolder() + QStringLiteral("/BAD/KL5500") + DataOraPerNomeFile() +
-                                          QStringLiteral("_TenutaDoc.mdb"));
+    kl::setDatabaseAside(g_PathMdbVX7310, kl::programFolder() + QStringLiteral("/BAD/KL5500") + DataOraPerNomeFile() +
+                                              QStringLiteral("_TenutaDoc.mdb"));
     kl::restoreDatabase(g_FileBackupVX7310, g_PathMdbVX7310);
 }

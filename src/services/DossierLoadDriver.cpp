@@ -175,7 +175,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
     g_dbKL5500->close();
     const QString scartato = kl::inProgramFolder(QStringLiteral("BAD\\kl5500.bad"));
     QDir().mkpath(QFileInfo(scartato).absolutePath());
-    kl::copyDatabase(percorso, scartato);
+    kl::setDatabaseAside(percorso, scartato);
     kl::restoreDatabase(copia, percorso);
     if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
     spostaFileDossier(QStringLiteral("BAD"), QStringLiteral(".bad"));

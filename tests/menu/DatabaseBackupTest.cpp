@@ -100,6 +100,26 @@ TEST_F(DatabaseBackupTest, BackupAndRestoreRoundTripWithAndWithoutACopyOfTheRepl
     EXPECT_EQ(QDir::currentPath(), cartellaCorrente) << "the current folder is never changed";
 }
 
+// A restore keeping a copy of a database that is damaged (often why it is
+// replaced) keeps it as it is in BackupDB and puts the archived one in its
+// place.
+TEST_F(DatabaseBackupTest, ARestoreKeepingACopyOfADamagedDatabaseReplacesIt) {
+    const QString originale = picture();
+    ASSERT_TRUE(EseguiBackup(archivi + "/copia.bak", g_PathMdb));
+    QByteArray danneggiato = bytesOf(g_PathMdb);
+    const int pageSize = (uchar(danneggiato[16]) << 8) | uchar(danneggiato[17]);
+    danneggiato.replace(danneggiato.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
+    {
+        QFile f(g_PathMdb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(danneggiato);
+    }
+    QString errore;
+    ASSERT_TRUE(restore(archivi + "/copia.zip", true, &errore)) << errore.toStdString();
+    EXPECT_EQ(picture(), originale);
+    EXPECT_TRUE(bytesOf(inProgram("BackupDB/KL5500.mdb")) == danneggiato);
+}
+
 TEST_F(DatabaseBackupTest, AFailedBackupLeavesThePreviousArchiveIntact) {
     ASSERT_TRUE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb));
     const QByteArray precedente = bytesOf(archivi + "/KL5500.zip");

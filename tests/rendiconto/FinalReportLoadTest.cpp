@@ -11,6 +11,7 @@
 #include "rendiconto/TraineeReload.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <stdexcept>
 
@@ -244,3 +245,42 @@ TEST_F(FinalReportLoadTest, TheInstallationOwnerIsReadFromItsFirstRow) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Overwrites a page in the middle of a database file: its bytes after.
+QByteArray damagePage(const QString& file) {
+    QByteArray bytes = bytesOf(file);
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    const qint64 at = bytes.size() / pageSize / 2 * pageSize;
+    QFile f(file);
+    if (f.open(QIODevice::ReadWrite) && f.seek(at)) f.write(QByteArray(pageSize, '\x5a'));
+    return bytes.replace(at, pageSize, QByteArray(pageSize, '\x5a'));
+}
+
+}  // namespace
+
+// A load that fails while the database has been damaged still puts
+// kl5500.ren back byte for byte and goes on with it, the damaged file kept
+// as BAD\kl5500.bad.
+TEST_F(FinalReportLoadTest, AFailedLoadOverADamagedDatabasePutsTheCopyBack) {
+    scrivi(conFile("RenAnag.tx1", {kRigaTroppoLunga}));
+    const QString percorso = g_dbKL5500->name();
+    const QByteArray prima = bytesOf(percorso);
+    QByteArray danneggiato;
+    dialogs.expectMessageContaining(kFallimento + "CaricaAnag - 9 - ").withTitle("CARICATX1 RENDICONTO").andDo([&] {
+        danneggiato = damagePage(percorso);
+    });
+    EXPECT_FALSE(CaricaFileRendiconto(rend));
+    dialogs.verify();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    g_dbKL5500->close();
+    EXPECT_TRUE(bytesOf(percorso) == prima) << "the copy is back byte for byte";
+    EXPECT_TRUE(bytesOf(folder.filePath("BAD/kl5500.bad")) == danneggiato) << "the damaged file is set aside";
+    EXPECT_FALSE(esiste("kl5500.ren"));
+}

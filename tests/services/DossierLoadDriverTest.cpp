@@ -137,3 +137,42 @@ TEST_F(DossierLoadDriverTest, ExpensesNoLongerForeseenAreRemovedOnlyOnYes) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Overwrites a page in the middle of a database file: its bytes after.
+QByteArray damagePage(const QString& file) {
+    QByteArray bytes = bytesOf(file);
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    const qint64 at = bytes.size() / pageSize / 2 * pageSize;
+    QFile f(file);
+    if (f.open(QIODevice::ReadWrite) && f.seek(at)) f.write(QByteArray(pageSize, '\x5a'));
+    return bytes.replace(at, pageSize, QByteArray(pageSize, '\x5a'));
+}
+
+}  // namespace
+
+// A load that fails while the database has been damaged (the very case the
+// copy is kept for) still puts the copy back byte for byte, and keeps the
+// damaged file as BAD\kl5500.bad.
+TEST_F(DossierLoadDriverTest, AFailedLoadOverADamagedDatabasePutsTheCopyBack) {
+    download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
+    const QString percorso = g_dbKL5500->name();
+    const QByteArray prima = bytesOf(percorso);
+    QByteArray danneggiato;
+    dialogs.expectMessageContaining("").withTitle("Caricamento spese su tabella temporanea");
+    dialogs.expectMessageContaining(kRipristino).withTitle("DICHIARAZIONE DI SPESA").andDo([&] {
+        danneggiato = damagePage(percorso);
+    });
+    EXPECT_FALSE(CaricaPraticaScaricata(finestra));
+    dialogs.verify();
+    EXPECT_TRUE(bytesOf(percorso) == prima) << "the copy is back byte for byte";
+    EXPECT_TRUE(bytesOf(folder.filePath("BAD/kl5500.bad")) == danneggiato) << "the damaged file is set aside";
+    EXPECT_FALSE(programFileExists("Kl5500.old"));
+    riapri();
+}

@@ -1,10 +1,12 @@
 #include "platform/db/CommittedCopy.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/InterruptedWrite.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/jetsql/TextCompare.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -49,30 +51,26 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// SQLite's refusal to read `source`: a damaged file is 3049, as the engine
-// tells it; the others (not a database, busy, the disk) as any statement's,
-// with the message of the connection `db` when it has one.
+// SQLite's refusal to read `source`: busy (3356), the disk or the memory as
+// any statement's, with the message of the connection `db` when it has one;
+// 3343 naming it for a file that is not a database; any other refusal (a
+// damaged file, a format SQLite does not read) is 3049 naming it.
 [[noreturn]] void raiseReading(sqlite3* db, int rc, const QString& source) {
-    if ((rc & 0xff) == SQLITE_CORRUPT) raiseDbError(dberr::CorruptDatabase, source);
-    throwSqlite(db, rc);
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: throwSqlite(db, rc);
+    case SQLITE_NOTADB: raiseDbError(dberr::UnrecognizedFormat, source);
+    default: raiseDbError(dberr::CorruptDatabase, source);
+    }
 }
 
 void run(sqlite3* db, const char* sql, const QString& source) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         raiseReading(db, sqlite3_extended_errcode(db), source);
-}
-
-// The first value of a statement's first row, as text.
-QByteArray firstValue(sqlite3* db, const char* sql, const QString& source) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    QByteArray value;
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-        raiseReading(db, sqlite3_extended_errcode(db), source);
-    return value;
 }
 
 // A new file written from the start; a failed write is told by its cause.
@@ -109,34 +107,100 @@ private:
     QString shownAs_;
 };
 
-// The pages of a file in rollback-journal mode, read through the
-// connection's own handle of the file under its read transaction, which
-// holds SQLite's shared lock.
-void copyPages(sqlite3* from, const QString& source, const QString& destination, const QString& shownAs) {
-    const qint64 pageSize = firstValue(from, "PRAGMA page_size", source).toLongLong();
-    const qint64 pages = firstValue(from, "PRAGMA page_count", source).toLongLong();
-    // An empty file is a database without a page: nothing of ours.
-    if (pages <= 0 || pageSize <= 0) raiseDbError(dberr::CorruptDatabase, source);
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(from, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
-        raiseDbError(dberr::CannotOpenFile, source);
+// What the first 100 bytes of a database file tell.
+struct Header {
+    qint64 pageSize = 0;
+    qint64 pages = 0;  // 0: count them from the file's size
+    bool wal = false;
+};
+
+constexpr int kHeaderBytes = 100;
+
+quint32 bigEndian(const uchar* bytes) {
+    return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+}
+
+// The header as SQLite reads it, refusing what it would not read: 3343 for a
+// file that is not a database, 3049 for one whose header is damaged or of a
+// format SQLite does not know.
+Header readHeader(const QByteArray& bytes, const QString& source) {
+    if (bytes.size() < kHeaderBytes) raiseDbError(dberr::CorruptDatabase, source);
+    if (!bytes.startsWith(QByteArrayLiteral("SQLite format 3\0"))) raiseDbError(dberr::UnrecognizedFormat, source);
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    Header h;
+    h.pageSize = (qint64(b[16]) << 8) | b[17];
+    if (h.pageSize == 1) h.pageSize = 65536;
+    const bool powerOfTwo = h.pageSize >= 512 && h.pageSize <= 65536 && (h.pageSize & (h.pageSize - 1)) == 0;
+    const int write = b[kFormatVersions];
+    const int read = b[kFormatVersions + 1];
+    // The payload fractions are fixed, and the schema formats are 1 to 4.
+    const quint32 schemaFormat = bigEndian(b + 44);
+    if (!powerOfTwo || write < kRollbackJournal || write > kWal || read < kRollbackJournal || read > kWal ||
+        b[21] != 64 || b[22] != 32 || b[23] != 32 || schemaFormat > 4 || int(b[20]) > h.pageSize - 480)
+        raiseDbError(dberr::CorruptDatabase, source);
+    h.wal = write == kWal;
+    // The page count holds only when the file was last written by a version
+    // that keeps it, which marks it with the change counter.
+    if (bigEndian(b + 24) == bigEndian(b + 92)) h.pages = bigEndian(b + 28);
+    return h;
+}
+
+// SQLite's handle of the source file, under the shared lock of its own
+// locking (which knows every connection of this process on the file, so
+// that their locks stay): no writer commits while it is held.
+class SharedRead {
+public:
+    SharedRead(sqlite3* db, const QString& source) {
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file_) != SQLITE_OK || !file_ ||
+            !file_->pMethods)
+            raiseDbError(dberr::CannotOpenFile, source);
+        const int rc = file_->pMethods->xLock(file_, SQLITE_LOCK_SHARED);
+        if (rc != SQLITE_OK) {
+            file_ = nullptr;
+            if ((rc & 0xff) == SQLITE_BUSY) raiseDbError(dberr::DatabaseOpenedExclusively, source);
+            raiseDbError(dberr::DiskError);
+        }
+    }
+    ~SharedRead() {
+        if (file_) file_->pMethods->xUnlock(file_, SQLITE_LOCK_NONE);
+    }
+    SharedRead(const SharedRead&) = delete;
+    SharedRead& operator=(const SharedRead&) = delete;
+
+    qint64 size() const {
+        sqlite3_int64 size = 0;
+        if (file_->pMethods->xFileSize(file_, &size) != SQLITE_OK) raiseDbError(dberr::DiskError);
+        return size;
+    }
+    // SQLITE_OK, or SQLITE_IOERR_SHORT_READ for a read past the end.
+    int read(char* into, qint64 bytes, qint64 at) const { return file_->pMethods->xRead(file_, into, int(bytes), at); }
+
+private:
+    sqlite3_file* file_ = nullptr;
+};
+
+// The pages of a file in rollback-journal mode, read through SQLite's
+// handle of the file under its shared lock.
+void copyPages(const SharedRead& from, const Header& header, qint64 size, const QString& source,
+               const QString& destination, const QString& shownAs) {
+    const qint64 pageSize = header.pageSize;
+    // Without a count of its own, the file's size counts them, a last page
+    // cut short as a whole one.
+    const qint64 pages = header.pages > 0 ? header.pages : (size + pageSize - 1) / pageSize;
     const qint64 total = pages * pageSize;
-    sqlite3_int64 size = 0;
-    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) raiseDbError(dberr::DiskError);
-    // SQLite counts a last page cut short as a whole one.
-    if (size < total) raiseDbError(dberr::CorruptDatabase, source);
+    if (pages <= 0 || size < total) raiseDbError(dberr::CorruptDatabase, source);
     const qint64 chunk = std::max(pageSize, kBufferBytes / pageSize * pageSize);
     // Left as it is allocated: every byte written is one read first.
     const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(chunk));
     NewFile out(destination, shownAs);
     for (qint64 at = 0; at < total; at += chunk) {
         const qint64 n = std::min(chunk, total - at);
-        const int rc = file->pMethods->xRead(file, buffer.get(), int(n), at);
+        const int rc = from.read(buffer.get(), n, at);
         if (rc == SQLITE_IOERR_SHORT_READ) raiseDbError(dberr::CorruptDatabase, source);
         if (rc != SQLITE_OK) raiseDbError(dberr::DiskError);
         // A file marked for WAL mode with no -wal file beside it is read as
         // a rollback-journal one: so is its copy.
-        if (at == 0 && buffer[kFormatVersions] == kWal) {
+        if (at == 0 && header.wal) {
             buffer[kFormatVersions] = kRollbackJournal;
             buffer[kFormatVersions + 1] = kRollbackJournal;
         }
@@ -182,17 +246,43 @@ void copyThroughBackup(sqlite3* from, const QString& source, const QString& dest
 
 void copyCommittedState(const QString& source, const QString& destination, const QString& shownAs) {
     const Connection from(source, SQLITE_OPEN_READONLY, source);
-    // The read transaction: SQLite's shared lock on a rollback-journal file,
-    // a snapshot that no checkpoint passes on a WAL one. Reading the schema
-    // cookie reads the header, which refuses a file that is not a database
-    // or that has fewer pages than the header counts.
+    qint64 size = 0;
+    Header header;
+    {
+        // The header read under the shared lock, through the handle SQLite
+        // opened without reading anything: a file in WAL mode without its
+        // -wal gets none, and the schema is not loaded.
+        const SharedRead read(from.get(), source);
+        size = read.size();
+        QByteArray bytes(int(std::min<qint64>(size, kHeaderBytes)), Qt::Uninitialized);
+        if (!bytes.isEmpty() && read.read(bytes.data(), bytes.size(), 0) != SQLITE_OK)
+            raiseDbError(dberr::CorruptDatabase, source);
+        header = readHeader(bytes, source);
+        if (!header.wal || QFileInfo(walPath(source)).size() <= 0) {
+            copyPages(read, header, size, source, destination, shownAs);
+            return;
+        }
+    }
+    // Commits in the -wal: SQLite's backup reads them under a read
+    // transaction, a snapshot that no checkpoint passes.
     run(from.get(), "BEGIN", source);
     run(from.get(), "PRAGMA schema_version", source);
-    if (firstValue(from.get(), "PRAGMA journal_mode", source) == "wal")
-        copyThroughBackup(from.get(), source, destination, shownAs);
-    else
-        copyPages(from.get(), source, destination, shownAs);
+    copyThroughBackup(from.get(), source, destination, shownAs);
     run(from.get(), "COMMIT", source);
+}
+
+void copyBytes(const QString& source, const QString& destination, const QString& shownAs) {
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) raiseFileError(EACCES, source);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(kBufferBytes));
+    NewFile out(destination, shownAs);
+    for (;;) {
+        const qint64 n = from.read(buffer.get(), kBufferBytes);
+        if (n < 0) raiseDbError(dberr::DiskError);
+        if (n == 0) break;
+        out.write(buffer.get(), n);
+    }
+    out.close();
 }
 
 void checkWhole(const QString& path, const QString& shownAs) {

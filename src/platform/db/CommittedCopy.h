@@ -13,12 +13,19 @@ namespace kl::db {
 // are still in its -wal file. The copy is in rollback-journal mode, one file
 // with nothing beside it. Does not flush it to the disk.
 //
-// 3049 (naming `source`) for a source that is not whole where it is read:
-// empty, shorter than its pages, damaged; 3343 for a file that is not a
+// The file's header tells its pages and its mode; the schema is not read.
+// 3049 (naming `source`) for a source that SQLite cannot read or that is not
+// whole where it is read: empty, shorter than its pages, damaged, of a
+// format SQLite does not read; 3343 naming it for a file that is not a
 // database; 3356 while a writer holds it. A failed write is told by its
 // cause (3026 when the disk has no room, 3043 for a disk error, 3051 naming
 // `shownAs` when the file cannot be created).
 void copyCommittedState(const QString& source, const QString& destination, const QString& shownAs);
+
+// The bytes of the file `source` into the new file `destination`, as they
+// are, not read as a database. A failed write is told by its cause, as
+// above.
+void copyBytes(const QString& source, const QString& destination, const QString& shownAs);
 
 // Reads every page of the database file `path` and walks its trees
 // (SQLite's quick check): 3049 naming `shownAs` when it is damaged.

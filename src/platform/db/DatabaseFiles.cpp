@@ -16,9 +16,9 @@ namespace kl {
 
 namespace {
 
-// A file beside `target` that is removed unless kept. A journal left
-// beside it by an earlier copy that was killed goes with it: it must never
-// be played back onto the new content.
+// A file beside `target` that is removed unless kept. A journal, -wal or
+// -shm left beside it by an earlier copy that was killed goes with it: it
+// must never be played back onto the new content.
 class TempFile {
 public:
     explicit TempFile(const QString& target) : path_(target + QStringLiteral(".kl-tmp")) { removeAll(); }
@@ -28,13 +28,15 @@ public:
     const QString& path() const { return path_; }
 
     // Puts the complete, flushed file in place of `target` in one step: the
-    // old file stays whole until the rename, and no journal of the old file
-    // is left to be played back onto the new one. The caller holds `target`
-    // exclusively.
+    // old file stays whole until the rename, and no journal or -wal of the
+    // old file is left to be played back onto the new one. The caller holds
+    // `target` exclusively.
     void moveOver(const QString& target) {
         db::syncToDisk(path_);
-        if (QFileInfo::exists(db::journalPath(path_))) raiseDbError(dberr::CannotOpenFile, path_);
+        for (const QString& beside : {db::journalPath(path_), db::walPath(path_)})
+            if (QFileInfo::exists(beside)) raiseDbError(dberr::CannotOpenFile, path_);
         db::retireJournal(target);
+        db::retireWal(target);
         if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0) {
             raiseDbError(dberr::CannotOpenFile, target);
         }
@@ -44,8 +46,8 @@ public:
 
 private:
     void removeAll() const {
-        QFile::remove(path_);
-        QFile::remove(db::journalPath(path_));
+        for (const QString& file : {path_, db::journalPath(path_), db::walPath(path_), db::shmPath(path_)})
+            QFile::remove(file);
     }
 
     QString path_;
@@ -53,10 +55,13 @@ private:
 };
 
 // The lock of a file about to be replaced: 3356 when another process has it
-// open, 3045 when a handle of this process does.
+// open (through this layer, or another program through SQLite), 3045 when a
+// handle of this process does.
 db::FileLock lockForReplacing(const QString& target) {
     if (db::FileLock::holdersInProcess(target) > 0) raiseDbError(dberr::FileInUse, target);
-    return db::FileLock(target, db::LockMode::Exclusive);
+    db::FileLock lock(target, db::LockMode::Exclusive);
+    if (db::openedByAnotherProgram(target)) raiseDbError(dberr::DatabaseOpenedExclusively, target);
+    return lock;
 }
 
 void requireFile(const QString& path) {
@@ -113,6 +118,22 @@ void copyDatabase(const QString& source, const QString& destination) {
     TempFile temp(destination);
     copyChecked(source, temp, destination);
     temp.moveOver(destination);
+}
+
+void setDatabaseAside(const QString& path, const QString& aside) {
+    requireFile(path);
+    const db::FileLock pathLock = lockForReplacing(path);
+    const db::FileLock asideLock = lockForReplacing(aside);
+    TempFile temp(aside);
+    db::copyBytes(path, temp.path(), aside);
+    temp.moveOver(aside);
+    // What is beside the file holds part of its state: it goes with it.
+    for (const auto beside : {&db::journalPath, &db::walPath}) {
+        if (!QFileInfo::exists(beside(path))) continue;
+        TempFile part(beside(aside));
+        db::copyBytes(beside(path), part.path(), aside);
+        part.moveOver(beside(aside));
+    }
 }
 
 void restoreDatabase(const QString& backup, const QString& target) {

@@ -14,7 +14,9 @@ namespace kl {
 // is read at its last committed state. The files must not be held by
 // another process (3356); handles of this process on a file that is
 // replaced must be closed first (3045); 3051 when a killed writer's journal
-// cannot be played back (the file or its folder cannot be written).
+// cannot be played back (the file or its folder cannot be written). A -wal
+// beside the destination holds commits of the file being replaced: they go
+// with it (3356 while another program has it open).
 
 // Compacts `source` into the new file `destination` (3204 when it exists),
 // checking the password of `source` (3031); the copy keeps the password.
@@ -33,6 +35,15 @@ void repairDatabase(const QString& path, const QString& password = QString());
 // empty is refused (3049) and `destination` stays as it was. 3026 when the
 // disk has no room for the copy.
 void copyDatabase(const QString& source, const QString& destination);
+
+// Keeps the file `path` as `aside` (replaced if present) as it is, before
+// it is replaced: its bytes, and those of the journal or -wal beside it that
+// hold part of its state, copied without being read as a database. A
+// damaged file is set aside like any other: its damage is often why it is
+// replaced. `path` stays in place until it is replaced (restoreDatabase),
+// so a failure leaves it there. It must not be open (3356, 3045); 3026 when
+// the disk has no room for the copy.
+void setDatabaseAside(const QString& path, const QString& aside);
 
 // Puts the copy `backup` in place of `target`, as copyDatabase copies it:
 // the backup is copied beside the target, checked and renamed over it, so

@@ -75,6 +75,11 @@ std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& opt
         std::optional<KeptCatalogue> left;
         if (!kept && (left = catalogueLeftFor(core->path_))) kept = &*left;
         core->readCatalogue(kept);
+    } catch (const AppError& e) {
+        core->close();
+        // Another program's write lock held past the busy timeout.
+        if (e.number() == dberr::DatabaseOpenedExclusively) core->raiseInUse();
+        throw;
     } catch (...) {
         core->close();
         throw;
@@ -130,10 +135,17 @@ void DbCore::openConnection(bool readOnly) {
     }
     try {
         configure();
-    } catch (const AppError&) {
+    } catch (const AppError& e) {
         close();
+        if (e.number() == dberr::DatabaseOpenedExclusively) raiseInUse();
         raiseDbError(dberr::UnrecognizedFormat, path_);
     }
+}
+
+void DbCore::raiseInUse() const {
+    // As the presence lock tells the same refusal: an exclusive opening
+    // finds others on the file, a shared one finds it held.
+    raiseDbError(options_.exclusive ? dberr::DatabaseOpenedExclusively : dberr::FileInUse, path_);
 }
 
 void DbCore::configure() {

@@ -160,6 +160,9 @@ private:
     void catalogueChanged();
     void openConnection(bool readOnly);
     void configure();
+    // Another program holds the file locked past the busy timeout: told as
+    // the file in use (3356 for an exclusive opening, 3045 for a shared one).
+    [[noreturn]] void raiseInUse() const;
     // The catalogue as the file holds it now (read, or taken over from
     // `kept` when the file is still the one it was kept from).
     void readCatalogue(const KeptCatalogue* kept = nullptr);

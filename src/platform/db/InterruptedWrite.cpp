@@ -37,7 +37,45 @@ int playBack(const QString& databasePath) {
     return rc;
 }
 
-bool notADatabase(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+// SQLite's refusals to play a journal back that come from the file or its
+// folder: they cannot be written, opened or read from the disk. Any other
+// refusal (not a database, damaged, a format it does not read) is the
+// file's own.
+bool cannotWrite(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_AUTH: return true;
+    default: return false;
+    }
+}
+
+// SQLite's locks, as its Unix files place them: the database file's lock
+// bytes (pending, reserved and the shared range), and in the -shm file the
+// byte every connection to a WAL-mode file holds while it is connected.
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kDatabaseLockBytes = 2 + 510;
+constexpr off_t kShmConnectedByte = 128;
+
+// True when another process holds a lock on the bytes [start, start + length)
+// of `path`. The test takes no lock; the descriptor it opens must not be one
+// of a file that this process has open through SQLite (closing it would
+// drop that connection's locks), which the callers make sure of.
+bool lockedByOthers(const QString& path, off_t start, off_t length) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = length;
+    const bool locked = ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
 
 [[noreturn]] void refuse(const QString& databasePath, int rc) {
     qCWarning(lcRecovery).noquote() << "the interrupted write of" << databasePath
@@ -57,7 +95,7 @@ void recoverInterruptedWrite(const QString& databasePath) {
     // A journal that another connection holds locked belongs to a write in
     // progress, not to one that was cut off: the file opens as usual.
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return;
-    if (notADatabase(rc)) raiseDbError(dberr::CorruptDatabase, databasePath);
+    if (!cannotWrite(rc)) raiseDbError(dberr::CorruptDatabase, databasePath);
     refuse(databasePath, rc);
 }
 
@@ -66,7 +104,7 @@ void retireJournal(const QString& databasePath) {
     if (!QFileInfo::exists(journal)) return;
     if (QFileInfo::exists(databasePath)) {
         const int rc = playBack(databasePath);
-        if (rc != SQLITE_OK && !notADatabase(rc)) refuse(databasePath, rc);
+        if (rc != SQLITE_OK && cannotWrite(rc)) refuse(databasePath, rc);
     }
     // Whatever is left is no journal of a committed state: not hot, or one
     // of a file that is gone or unreadable. It must not meet the new file.
@@ -74,6 +112,27 @@ void retireJournal(const QString& databasePath) {
         qCWarning(lcRecovery).noquote() << "removing the journal" << journal << "of a replaced database";
         if (!QFile::remove(journal)) raiseDbError(dberr::CannotOpenFile, journal);
     }
+    syncToDisk(QFileInfo(databasePath).absolutePath());
+}
+
+QString walPath(const QString& databasePath) { return databasePath + QStringLiteral("-wal"); }
+
+QString shmPath(const QString& databasePath) { return databasePath + QStringLiteral("-shm"); }
+
+bool openedByAnotherProgram(const QString& databasePath) {
+    return lockedByOthers(databasePath, kPendingByte, kDatabaseLockBytes) ||
+           (QFileInfo::exists(shmPath(databasePath)) && lockedByOthers(shmPath(databasePath), kShmConnectedByte, 1));
+}
+
+void retireWal(const QString& databasePath) {
+    const QString wal = walPath(databasePath);
+    const QString shm = shmPath(databasePath);
+    if (!QFileInfo::exists(wal) && !QFileInfo::exists(shm)) return;
+    if (openedByAnotherProgram(databasePath)) raiseDbError(dberr::DatabaseOpenedExclusively, databasePath);
+    // The commits in the -wal are the replaced file's: they go with it.
+    qCWarning(lcRecovery).noquote() << "removing the -wal and -shm files of a replaced database" << databasePath;
+    for (const QString& file : {wal, shm})
+        if (QFileInfo::exists(file) && !QFile::remove(file)) raiseDbError(dberr::CannotOpenFile, file);
     syncToDisk(QFileInfo(databasePath).absolutePath());
 }
 

@@ -19,17 +19,37 @@ QString journalPath(const QString& databasePath);
 // journal is there.
 // Raises 3051 when the file or its folder cannot be written (the journal
 // cannot be played back, so the file cannot be read consistently), 3049
-// when the file is not a readable database.
+// naming the file when SQLite cannot read it (not a database, damaged, a
+// format it does not know).
 void recoverInterruptedWrite(const QString& databasePath);
 
 // Makes sure no journal beside `databasePath` can ever be played back onto
 // a file that is about to be put in its place: the present file is first
 // put back to its committed state (its journal belongs to its old content),
-// then whatever journal is still there is removed. A present file that is
-// not a database any more has nothing to put back: its journal is removed.
+// then whatever journal is still there is removed. A present file that
+// SQLite cannot read has nothing to put back: its journal is removed.
 // The caller holds the file exclusively. Raises 3051 as above, or when a
 // journal cannot be removed.
 void retireJournal(const QString& databasePath);
+
+// A file put in WAL mode by another program has its last commits in
+// "<database>-wal" and their index in "<database>-shm"; SQLite plays the
+// -wal over whatever file bears the name.
+QString walPath(const QString& databasePath);
+QString shmPath(const QString& databasePath);
+
+// True while a connection of another process holds SQLite's lock on the
+// file (in a transaction) or is connected to it in WAL mode. A connection
+// idle on a file in rollback-journal mode holds nothing and is not seen.
+// Must not be asked about a file that this process has open.
+bool openedByAnotherProgram(const QString& databasePath);
+
+// Makes sure no -wal beside `databasePath` is ever played over a file put
+// in its place: its commits belong to the file being replaced and are
+// dropped with it, with the -shm. 3356 while another program has the file
+// open (its -wal is in use: nothing is removed); 3051 when a file cannot be
+// removed. The caller holds the file exclusively.
+void retireWal(const QString& databasePath);
 
 // Flushes a file's content, or a folder's entries (a rename), to the disk;
 // a failure is told by its cause (3026 no room on the disk, 3043, 3051).

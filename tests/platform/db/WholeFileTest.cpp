@@ -1,6 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "platform/db/DatabaseFiles.h"
+#include "platform/jetsql/TextCompare.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -331,4 +334,343 @@ TEST_F(WholeFileTest, ACopyIntoAFullDiskIsToldAsSuch) {
         sqlite3_close(other);
     }
     EXPECT_EQ(rowsIn(path("KL5500.mdb")), 1199);
+}
+
+namespace {
+
+// Another program on `file`, in a process of its own: it puts the file in
+// WAL mode and commits rows to a table of its own, which stay in the -wal.
+// Killed at once (`stays` false) it leaves the -wal and -shm behind; one
+// that stays keeps its connection until the object ends.
+class OtherProgramInWal {
+public:
+    OtherProgramInWal(const QString& file, bool stays) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(release[1]);
+            sqlite3* other = nullptr;
+            sqlite3_open(QFile::encodeName(file).constData(), &other);
+            const char done = sqlite3_exec(other,
+                                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE "
+                                           "Altrui (n); WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                           "FROM c WHERE n < 500) INSERT INTO Altrui SELECT n FROM c",
+                                           nullptr, nullptr, nullptr) == SQLITE_OK
+                                  ? 'r'
+                                  : 'x';
+            write(ready[1], &done, 1);
+            char c = 0;
+            if (stays) read(release[0], &c, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char done = 0;
+        ok_ = read(ready[0], &done, 1) == 1 && done == 'r';
+        close(ready[0]);
+        release_ = release[1];
+        if (!stays) end();
+    }
+    ~OtherProgramInWal() { end(); }
+    OtherProgramInWal(const OtherProgramInWal&) = delete;
+    OtherProgramInWal& operator=(const OtherProgramInWal&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    void end() {
+        if (release_ >= 0) close(release_);
+        release_ = -1;
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool ok_ = false;
+};
+
+// SQLite's own check of a file, read alone: "ok" for a whole database.
+QString quickCheck(const QString& file) {
+    sqlite3* db = nullptr;
+    QString result = QStringLiteral("cannot open");
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        kl::jet::registerCollation(db);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        else
+            result = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+void overwritePage(const QString& file, qint64 page, int pageSize) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite)) return;
+    f.seek(page * pageSize);
+    f.write(QByteArray(pageSize, '\x5a'));
+}
+
+// The program's copies and restores of whole database files, by what each
+// does with them.
+enum class Use {
+    SafetyCopy,       // the live file copied before work on it
+    Restore,          // a copy put back over the live file
+    SetAsideRestore,  // the live file set aside, then a copy put back over it
+};
+
+// Every caller of the whole-file copy and restore, by its use.
+const struct {
+    const char* caller;
+    Use use;
+} kCallers[] = {
+    {"AggiungiCampi: copy before the fields are added", Use::SafetyCopy},
+    {"AggiungiCampi: copy put back when adding fails", Use::Restore},
+    {"upgrade takeSafetyCopy", Use::SafetyCopy},
+    {"upgrade restoreSafetyCopy", Use::Restore},
+    {"UnfinishedRunRestore", Use::Restore},
+    {"Compattazione: the compacted copy over the database", Use::Restore},
+    {"ConsuntivoCompanyAlignment", Use::SafetyCopy},
+    {"CreaCopiaBackUp", Use::SafetyCopy},
+    {"CaricaPraticaScaricata: Kl5500.old", Use::SafetyCopy},
+    {"CaricaPraticaScaricata: failed load, BAD\\kl5500.bad and Kl5500.old back", Use::SetAsideRestore},
+    {"CopiaDiRiservaUscita", Use::SafetyCopy},
+    {"EseguiRipristino without a copy kept", Use::Restore},
+    {"EseguiRipristino keeping a copy in BackupDB", Use::SetAsideRestore},
+    {"AuditorSafetyCopies: receipts database", Use::SafetyCopy},
+    {"AuditorSafetyCopies: local database", Use::SafetyCopy},
+    {"caricaInUnita: kl5500.ren", Use::SafetyCopy},
+    {"caricaInUnita: failed load, BAD\\kl5500.bad and kl5500.ren back", Use::SetAsideRestore},
+    {"RecognisedAmountImport", Use::SafetyCopy},
+    {"Crea_DB_Backup", Use::SafetyCopy},
+    {"Ripristina_DB_Backup", Use::Restore},
+    {"TransmittedConsuntivoDownload: receipts database", Use::SafetyCopy},
+    {"TransmittedConsuntivoDownload: local database", Use::SafetyCopy},
+    {"DownloadRestore", Use::Restore},
+    {"ClosingDownload: receipts database", Use::SafetyCopy},
+    {"ClosingDownload: local database", Use::SafetyCopy},
+    {"CreaBackupVX7310", Use::SafetyCopy},
+    {"CreaCopieBackupBasiDati: receipts database", Use::SafetyCopy},
+    {"CreaCopieBackupBasiDati: local database", Use::SafetyCopy},
+    {"ripristinaDDBB: local database", Use::Restore},
+    {"ripristinaDDBB: receipts database", Use::Restore},
+    {"RipristinaBackUpVX7310: BAD\\KL5500<date>_TenutaDoc.mdb and the backup back", Use::SetAsideRestore},
+};
+
+// The states of the files an operation meets.
+enum class State { Sound, LiveDamaged, CopyDamaged, WalOfCommitsBesideTarget, TargetHeldByAnotherProgram, DiskFull };
+
+// What a file is after the operation.
+enum class Is { Kept, TheLiveBefore, TheCopyBefore, Absent };
+
+}  // namespace
+
+// Each use of the whole-file operations in every state of the files it
+// meets ends with the good copy in place, the damaged file set aside, or a
+// refusal that replaced nothing and says why. A -wal left beside a target by
+// another program holds commits of the file being replaced: they never reach
+// the file put in its place.
+TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
+    addRows(2, 1200);
+    db->close();
+    const QString live = path("KL5500.mdb");
+    const QString copy = path("Kl5500.old");
+    const QString aside = path("BAD/kl5500.bad");
+    QDir().mkpath(path("BAD"));
+    const QByteArray liveBefore = bytesOf(live);
+    kl::copyDatabase(live, copy);
+    const int pageSize = (uchar(liveBefore[16]) << 8) | uchar(liveBefore[17]);
+    const qint64 pages = liveBefore.size() / pageSize;
+
+    const struct {
+        Use use;
+        State state;
+        int error;
+        Is live, copy, aside;
+    } cases[] = {
+        {Use::SafetyCopy, State::Sound, 0, Is::Kept, Is::TheLiveBefore, Is::Absent},
+        {Use::SafetyCopy, State::LiveDamaged, 3049, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SafetyCopy, State::CopyDamaged, 0, Is::Kept, Is::TheLiveBefore, Is::Absent},
+        {Use::SafetyCopy, State::WalOfCommitsBesideTarget, 0, Is::Kept, Is::TheLiveBefore, Is::Absent},
+        {Use::SafetyCopy, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SafetyCopy, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
+        {Use::Restore, State::Sound, 0, Is::TheCopyBefore, Is::Kept, Is::Absent},
+        {Use::Restore, State::LiveDamaged, 0, Is::TheCopyBefore, Is::Kept, Is::Absent},
+        {Use::Restore, State::CopyDamaged, 3049, Is::Kept, Is::Kept, Is::Absent},
+        {Use::Restore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Kept, Is::Absent},
+        {Use::Restore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
+        {Use::Restore, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideRestore, State::Sound, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::LiveDamaged, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        // The damaged copy is refused once the live file is set aside: the
+        // live file stays, and so does the file set aside.
+        {Use::SetAsideRestore, State::CopyDamaged, 3049, Is::Kept, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideRestore, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
+    };
+    for (const auto& c : cases) {
+        QStringList callers;
+        for (const auto& k : kCallers)
+            if (k.use == c.use) callers << QString::fromLatin1(k.caller);
+        SCOPED_TRACE(QStringLiteral("state %1 met by %2")
+                         .arg(int(c.state))
+                         .arg(callers.join(QStringLiteral("; ")))
+                         .toStdString());
+        for (const QString& f : QDir(path("BAD")).entryList(QDir::Files)) QFile::remove(path("BAD/" + f));
+        QFile::remove(live);
+        {
+            QFile f(live);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(liveBefore);
+        }
+        QFile::remove(copy);
+        kl::copyDatabase(live, copy);
+        // The copy and the live file differ: the copy has a row less.
+        {
+            auto changed = Database::open(copy, OpenOptions::exclusiveWith("pwd"));
+            changed->execute("DELETE * FROM Corsi WHERE IdAttivita = 2", kl::FailOnError);
+        }
+        const QString target = c.use == Use::SafetyCopy ? copy : live;
+        std::unique_ptr<OtherProgramInWal> other;
+        switch (c.state) {
+        case State::LiveDamaged: overwritePage(live, pages / 2, pageSize); break;
+        case State::CopyDamaged: overwritePage(copy, pages / 2, pageSize); break;
+        case State::WalOfCommitsBesideTarget:
+            other = std::make_unique<OtherProgramInWal>(target, false);
+            ASSERT_TRUE(QFile::exists(target + "-wal"));
+            break;
+        case State::TargetHeldByAnotherProgram: other = std::make_unique<OtherProgramInWal>(target, true); break;
+        default: break;
+        }
+        if (other) {
+            ASSERT_TRUE(other->ok());
+        }
+        const QByteArray liveNow = bytesOf(live);
+        const QByteArray copyNow = bytesOf(copy);
+        int error = 0;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.state == State::DiskFull) limit.emplace(qMax<rlim_t>(64 * 1024, rlim_t(liveBefore.size() / 4)));
+            error = errorOf([&] {
+                switch (c.use) {
+                case Use::SafetyCopy: kl::copyDatabase(live, copy); break;
+                case Use::Restore: kl::restoreDatabase(copy, live); break;
+                case Use::SetAsideRestore:
+                    kl::setDatabaseAside(live, aside);
+                    kl::restoreDatabase(copy, live);
+                    break;
+                }
+            });
+        }
+        EXPECT_EQ(error, c.error);
+        const auto expect = [&](const char* name, const QString& file, Is is, const QByteArray& before) {
+            switch (is) {
+            case Is::Kept: EXPECT_TRUE(bytesOf(file) == before) << name << " is kept"; break;
+            case Is::TheLiveBefore: EXPECT_TRUE(bytesOf(file) == liveNow) << name << " is the live file it was"; break;
+            case Is::TheCopyBefore: EXPECT_TRUE(bytesOf(file) == copyNow) << name << " is the copy"; break;
+            case Is::Absent: EXPECT_FALSE(QFile::exists(file)) << name << " is absent"; break;
+            }
+            if (is == Is::TheLiveBefore || is == Is::TheCopyBefore) {
+                if (c.state != State::LiveDamaged || is != Is::TheLiveBefore) {
+                    EXPECT_EQ(quickCheck(file), "ok") << name;
+                }
+                if (file == target) {
+                    EXPECT_FALSE(QFile::exists(file + "-wal")) << name << " has no -wal of the old file";
+                }
+            }
+        };
+        expect("the live file", live, c.live, liveNow);
+        expect("the copy", copy, c.copy, copyNow);
+        expect("the file set aside", aside, c.aside, QByteArray());
+        if (c.state == State::WalOfCommitsBesideTarget && c.aside == Is::TheLiveBefore) {
+            EXPECT_EQ(sqliteCount(aside, "Altrui"), 500) << "the file set aside keeps the commits of its -wal";
+        }
+        for (const QString& f : QDir(dir_.path()).entryList({"*.kl-tmp*"}, QDir::Files))
+            ADD_FAILURE() << "left behind: " << f.toStdString();
+        other.reset();
+        for (const QString& f : {live, copy})
+            for (const char* beside : {"-wal", "-shm"}) QFile::remove(f + beside);
+    }
+}
+
+// A file another program holds locked past the wait for it is in use, not
+// of an unknown format: an exclusive opening is told 3356, a shared one
+// 3045.
+TEST_F(WholeFileTest, AnOpeningOfAFileAnotherProgramHoldsLockedIsToldAsInUse) {
+    db->close();
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(release[1]);
+        sqlite3* other = nullptr;
+        sqlite3_open(QFile::encodeName(path("KL5500.mdb")).constData(), &other);
+        const char done = sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK ? 'r' : 'x';
+        write(ready[1], &done, 1);
+        char c = 0;
+        read(release[0], &c, 1);
+        _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char done = 0;
+    ASSERT_EQ(read(ready[0], &done, 1), 1);
+    ASSERT_EQ(done, 'r');
+    EXPECT_EQ(errorOf([&] { Database::open(path("KL5500.mdb"), OpenOptions::exclusiveWith("pwd")); }), 3356);
+    EXPECT_EQ(errorOf([&] { Database::open(path("KL5500.mdb"), OpenOptions::sharedWith("pwd")); }), 3045);
+    close(release[1]);
+    waitpid(pid, nullptr, 0);
+    close(ready[0]);
+    EXPECT_EQ(rowsIn(path("KL5500.mdb")), 1);
+}
+
+// A source SQLite cannot read (a schema format it does not know, with or
+// without a journal beside it) is refused as damaged, naming it; a file
+// left in WAL mode without its -wal is copied without one appearing beside
+// it.
+TEST_F(WholeFileTest, ASourceSQLiteCannotReadIsToldAsDamaged) {
+    db->close();
+    QByteArray unknownFormat = bytesOf(path("KL5500.mdb"));
+    unknownFormat[47] = 5;
+    const struct {
+        const char* what;
+        bool journal;
+    } cases[] = {{"schema format 5", false}, {"schema format 5 with a journal beside it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile source(path("ignoto.mdb"));
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        source.write(unknownFormat);
+        source.close();
+        if (c.journal) {
+            QFile journal(path("ignoto.mdb-journal"));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+            journal.write(QByteArray(4096, '\x01'));
+        }
+        try {
+            kl::copyDatabase(path("ignoto.mdb"), path("copia.mdb"));
+            ADD_FAILURE() << "copied";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), 3049);
+            EXPECT_TRUE(e.description().contains("ignoto.mdb")) << e.description().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(path("copia.mdb")));
+        QFile::remove(path("ignoto.mdb-journal"));
+    }
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path("KL5500.mdb")).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_FALSE(QFile::exists(path("KL5500.mdb-wal")));
+    QStringList expected = filesHere() << "KL5500.bak";
+    expected.sort();
+    kl::copyDatabase(path("KL5500.mdb"), path("KL5500.bak"));
+    EXPECT_EQ(filesHere(), expected) << "no -wal or -shm beside the source";
+    EXPECT_EQ(rowsIn(path("KL5500.bak")), 1);
 }
