@@ -41,6 +41,7 @@ TEST(ImportWalk, TheMenuOpensTheImportWhichImportsAFileOfTheSampleDossier) {
         "#C#,#1#,#2009#,#0#,#2009#,#2009#,#3#,#2#,#2#,#0#,#20#",
         "#C#,#1#,#2009#,#0#,#2009#,#2009#,#3#,#4#,#1#,#10#,#60#",
         "#C#,#1#,#2009#,#0#,#2009#,#2009#,#3#,#5#,#1#,#0#,#0#",
+        "#C#,#1#,#2009#,#0#,#2009#,#2009#,#3#,#17#,#1#,#0#,#0#",
         "#Z#,#FINE IMPORTA DATI ESTERNI DICHIARAZIONE DI SPESA#",
     };
     ASSERT_TRUE(QDir(copy.folder()).mkpath("dati"));

@@ -82,18 +82,16 @@ TEST_P(SectionOneWalk, TheWindowOpensOnTheClosingMaturatoAndSaves) {
     walkSectionOne(copy, GetParam());
 }
 
-// The course (whose maturato counts its merged course's items) carries the
+// The course (whose maturato counts its merged course's items, its
+// indirect costs among the general expenses) carries the
 // private contribution of its closing declaration (2000.00, its approved
 // private amount) on the private macro-item; the handicap intervention has
 // no private source.
 INSTANTIATE_TEST_SUITE_P(
     SampleActivities, SectionOneWalk,
-    ::testing::Values(Walk{1001,
-                           "0 - C - Operatore della ristorazione",
-                           "64.500,00",
-                           "shown",
-                           {"11=58500.00", "12=4000.00", "17=2000.00"}},
-                      Walk{1003, "Sostegno allievi disabili", "2.400,00", "not shown", {"11=2400.00"}}));
+    ::testing::Values(
+        Walk{1001, "0 - C - Operatore della ristorazione", "64.500,00", "shown", {"11=62500.00", "17=2000.00"}},
+        Walk{1003, "Sostegno allievi disabili", "2.400,00", "not shown", {"11=2400.00"}}));
 
 // What the course's rows of the maturato's work table sum to.
 double righeDiLavoro(const ProgramCopy& copy) {
@@ -154,7 +152,7 @@ TEST_P(SectionOneAfterAPrint, ShowsAndStoresTheSameClosingMaturato) {
                               "0 - C - Operatore della ristorazione",
                               "64.500,00",
                               "shown",
-                              {"11=58500.00", "12=4000.00", "17=2000.00"}});
+                              {"11=62500.00", "17=2000.00"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -745,7 +745,10 @@ TEST(ServicesWalk, SectionOnesHiredTraineesComeFromTheCentralArchive) {
 // typed on its page, the recognised shares recalculated, then "Conferma".
 // The save downloads the companies' minimum percentages and finds them
 // applied, writes the figures entered, the shares and the percentages into
-// the final tables and tells how complete the sheet is: figures agreeing
+// the final tables (the shares of the activity's macro-item, the private
+// contribution, which counts in the approved budget, split between the
+// companies at their minimum private percentage) and tells how complete
+// the sheet is: figures agreeing
 // with section 1's recognised total (the sample's directive marks no item as
 // financed by co-financing only, so all of it counts as public spending on
 // the activity) make it complete; companies' co-financing that section 1
@@ -768,7 +771,7 @@ TEST(ServicesWalk, TheClientCompaniesRecognitionIsSavedToItsEnd) {
           "box \"Compilazione completata\": Per l'attività selezionata la scheda è stata compilata in modo completo."},
          {"1001|17|0|48800"},
          {"1001|10.0.0.1|1|0|17|0|0", "1001|10.0.0.1|2|0|17|0|0"},
-         {"1|3|0|0|20|0|0", "2|3|0|0|20|0|0"},
+         {"1|3|19520|4880|20|0|0", "2|3|19520|4880|20|0|0"},
          "S"},
         {"companies' co-financing beyond section 1",
          "2000",
@@ -781,7 +784,7 @@ TEST(ServicesWalk, TheClientCompaniesRecognitionIsSavedToItsEnd) {
           "completo. In seguito sarà necessario integrare i dati."},
          {"1001|17|0|2000"},
          {"1001|10.0.0.1|1|0|17|0|1000", "1001|10.0.0.1|2|0|17|0|1000"},
-         {"1|3|0|1000|20|1000|0", "2|3|0|1000|20|1000|0"},
+         {"1|3|2000|1000|20|1000|0", "2|3|2000|1000|20|1000|0"},
          "N"},
     };
     for (const Case& c : cases) {

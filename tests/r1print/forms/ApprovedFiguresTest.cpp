@@ -175,12 +175,14 @@ protected:
         return jobs;
     }
 
-    // What the print shows of the approved budget: the direct and indirect
-    // costs' approved cells of every job.
+    // What the print shows of the approved budget: the general expenses'
+    // (or, with the directive's macro-items on item 1, the direct costs')
+    // and the indirect costs' approved cells of every job.
     QStringList approvedCells() const {
         QStringList celle;
         for (int j = 0; j < static_cast<int>(device->endedJobs().size()); ++j)
-            celle << approvato("Totale costi diretti", j) + " / " + approvato("Totale costi indiret", j);
+            celle << approvato("Spese generali", j) + approvato("Totale costi diretti", j) + " / " +
+                         approvato("Totale costi indiret", j);
         return celle;
     }
 
@@ -196,11 +198,14 @@ class ApprovedFiguresOfEachForm : public ApprovedFigures,
                                   public ::testing::WithParamInterface<std::tuple<Modulo, bool>> {};
 
 // The course's, the intervention's and the overall-data page show the
-// stored budget: the activity's own, and the dossier's reported principal activities' (the
-// course and the intervention) summed; the private contribution's row of
-// the overall-data page names it and, but on the current M form, marks it
-// approved. So too with the
-// directive's macro-items on item 1, while the budget is kept on item 0.
+// stored budget: the activity's own, and the dossier's reported principal
+// activities' (the course and the intervention) summed, the indirect costs
+// among the general expenses; the private contribution's row of the
+// overall-data page names it and marks it approved, but on the current M
+// form, which prints its approved budget as every macro-item's. So too with
+// the fixture's own macro-items on item 1, the direct and indirect costs
+// apart and the private contribution out of the budget, while the budget is
+// kept on item 0.
 TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
     const auto [m, voce1] = GetParam();
     SCOPED_TRACE(std::string(nome(m)) + (voce1 ? ", macro-items on item 1" : ""));
@@ -208,23 +213,29 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
     printSection1(m);
     const QString corso = QString::number(fx::kCorso);
     const QString pratica = QStringLiteral("%1, %2").arg(fx::kCorso).arg(fx::kIntervento);
+    const QString generali = voce1 ? QStringLiteral("Totale costi diretti") : QStringLiteral("Spese generali");
     const std::vector<int> pagineCorso = jobsWith(QStringLiteral("Progr.   0"));
     ASSERT_FALSE(pagineCorso.empty());
-    EXPECT_EQ(approvato("Totale costi diretti", pagineCorso.front()), budget(corso, 11));
-    EXPECT_EQ(approvato("Totale costi indiret", pagineCorso.front()), budget(corso, 12));
+    EXPECT_EQ(approvato(generali, pagineCorso.front()), budget(corso, 11));
     const std::vector<int> pagineIntervento =
         jobsWith(QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
     ASSERT_FALSE(pagineIntervento.empty());
-    EXPECT_EQ(approvato("Totale costi diretti", pagineIntervento.front()),
-              budget(QString::number(fx::kIntervento), 11));
+    EXPECT_EQ(approvato(generali, pagineIntervento.front()), budget(QString::number(fx::kIntervento), 11));
     const std::vector<int> datiComplessivi =
         jobsWith(QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
     ASSERT_EQ(datiComplessivi.size(), 1u);
-    EXPECT_EQ(approvato("Totale costi diretti", datiComplessivi.front()), budget(pratica, 11));
-    EXPECT_EQ(approvato("Totale costi indiret", datiComplessivi.front()), budget(pratica, 12));
-    // The current M form's page has no text of its own for it.
-    EXPECT_EQ(approvato("Contributo privato", datiComplessivi.front()),
-              m == Modulo::CorrenteM ? QString() : QStringLiteral("approvato"));
+    EXPECT_EQ(approvato(generali, datiComplessivi.front()), budget(pratica, 11));
+    if (voce1) {
+        EXPECT_EQ(approvato("Totale costi indiret", pagineCorso.front()), budget(corso, 12));
+        EXPECT_EQ(approvato("Totale costi indiret", datiComplessivi.front()), budget(pratica, 12));
+    } else {
+        EXPECT_FALSE(printed(QStringLiteral("Totale costi indiret")));
+    }
+    // The current M form's page prints the approved budget of the private
+    // contribution, where its group counts in the budget.
+    QString privato = QStringLiteral("approvato");
+    if (m == Modulo::CorrenteM) privato = voce1 ? QString() : budget(pratica, 17);
+    EXPECT_EQ(approvato("Contributo privato", datiComplessivi.front()), privato);
 
     // A second print, its activity pages read before its overall data as
     // the first's were, shows the same.

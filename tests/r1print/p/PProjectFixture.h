@@ -27,8 +27,9 @@ protected:
     // Project 2000 with the courses 2101 and 2102 (merge numbers 1 and 2),
     // in macro-course 2100 when `macrocorsi`, else straight under the
     // project; with `nonRendicontato` a third course 2103 not reported.
-    // Declared, recognised and approved amounts by macro-item (11 direct,
-    // 12 indirect, 17 private contribution, which does not count).
+    // Declared, recognised and approved amounts by item: direct and
+    // indirect costs, which the directive's macro-items put together as the
+    // general expenses (11), and the private contribution (17).
     void prepare(bool macrocorsi = true, bool nonRendicontato = false) {
         dossier
             .addActivity({.idAttivita = kProgetto,
@@ -101,7 +102,8 @@ protected:
             dossier.addApprovedItem(a.id, a.gruppo, a.spesa, 0, 0, a.totale).setIfPresent("TotEuro", a.totale);
         }
         // The directive's macro-items as its statements stand on them (item
-        // 0), as the rebuilt approved totals keep them.
+        // 0), as the rebuilt approved totals keep them: the indirect costs
+        // among the general expenses.
         dossier.alignMacroItemsWithStatementsSample();
         buildP();
         g_StrutturaProgetto = QStringLiteral("S");

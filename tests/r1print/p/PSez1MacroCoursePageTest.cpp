@@ -38,35 +38,31 @@ TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
     EXPECT_EQ(p.NumPagina, 7);
     const struct {
         const char* label;
-        QString ore, allievi, va, diretti, indiretti, privato, totale;
+        QString ore, allievi, va, generali, privato, totale;
     } pagine[] = {
-        // The private contribution's group does not count in the budget's
-        // calculation: the rebuilt approved totals have no macro-item of it.
+        // The general expenses hold the direct and the indirect costs; the
+        // private contribution counts in the declared and recognised totals.
         {"Casaro", "Progr.   1 | 120 | 60 | 20 | 200 | 100 | 50 | 10 | 160 | 90 | 50 | 10 | 150",
          "Progr.   1 | 12 | 6 | 4 | 10 | 5 | 4 | 9", " | 3 | 2",
-         "Totale costi diretti | E.  12.000,00 | E.  10.000,00 | E.  9.500,00",
-         "Totale costi indiret | E.  1.200,00 | E.  1.000,00 | E.  900,00",
-         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  13.200,00 | E.  11.000,00 | E.  10.400,00"},
+         "Spese generali | E.  13.200,00 | E.  11.000,00 | E.  10.400,00",
+         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  13.200,00 | E.  11.500,00 | E.  10.900,00"},
         // A Null hour, trainee count or expected value: empty, "---".
         {"Pastaio", "Progr.   2 | 80 | 40 | 120 | 80 | 40 | 120 | 80 | 40 | 120",
          "Progr.   2 | 12 | 3 | --- | 3 | 3 | --- | 3", " | 1",
-         "Totale costi diretti | E.  7.000,00 | E.  6.000,00 | E.  6.000,00",
-         "Totale costi indiret | E.  500,00 | E.  400,00 | E.  300,00", "",
+         "Spese generali | E.  7.500,00 | E.  6.400,00 | E.  6.300,00", "",
          "Totale | E.  7.500,00 | E.  6.400,00 | E.  6.300,00"},
         // The macro-course: its own planned hours, trainees and approved
         // budget; everything else is its courses' sums.
         {"Trasformazione", "Progr.   0 | 200 | 100 | 30 | 330 | 180 | 90 | 10 | 280 | 170 | 90 | 10 | 270",
          "Progr.   0 | 25 | 9 | 4 | 13 | 8 | 4 | 12", " | 4 | 2",
-         "Totale costi diretti | E.  21.000,00 | E.  16.000,00 | E.  15.500,00",
-         "Totale costi indiret | E.  1.500,00 | E.  1.400,00 | E.  1.200,00",
-         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  22.500,00 | E.  17.400,00 | E.  16.700,00"},
-        // The project: the planned hours of its macro-courses; an approved
-        // macro-item its own budget lacks prints 0.
+         "Spese generali | E.  22.500,00 | E.  17.400,00 | E.  16.700,00",
+         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  22.500,00 | E.  17.900,00 | E.  17.200,00"},
+        // The project: the planned hours of its macro-courses, its own
+        // approved budget.
         {"Filiera", "Progr.   0 | 200 | 100 | 30 | 330 | 180 | 90 | 10 | 280 | 170 | 90 | 10 | 270",
          "Progr.   0 | 30 | 9 | 4 | 13 | 8 | 4 | 12", " | 4 | 2",
-         "Totale costi diretti | E.  25.000,00 | E.  16.000,00 | E.  15.500,00",
-         "Totale costi indiret | E.  0,00 | E.  1.400,00 | E.  1.200,00",
-         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  25.000,00 | E.  17.400,00 | E.  16.700,00"},
+         "Spese generali | E.  25.000,00 | E.  17.400,00 | E.  16.700,00",
+         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  25.000,00 | E.  17.900,00 | E.  17.200,00"},
     };
     for (int job = 0; job < 4; ++job) {
         const auto& c = pagine[job];
@@ -75,8 +71,9 @@ TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
         EXPECT_EQ(row(progr, 0, job), c.ore);
         EXPECT_EQ(row(progr, 1, job), c.allievi);
         EXPECT_TRUE(row(progr, 2, job).endsWith(c.va)) << row(progr, 2, job).toStdString();
-        EXPECT_EQ(row("Totale costi diretti", 0, job), c.diretti);
-        EXPECT_EQ(row("Totale costi indiret", 0, job), c.indiretti);
+        EXPECT_EQ(row("Spese generali", 0, job), c.generali);
+        // No macro-item of the directive holds the indirect costs apart.
+        EXPECT_FALSE(jobText(job).contains("costi indiret")) << jobText(job).toStdString();
         if (!c.privato.isEmpty()) {
             EXPECT_EQ(row("Contributo privato", 0, job), c.privato);
         }
@@ -104,11 +101,10 @@ TEST_F(PSez1MacroCoursePage, AProjectWithoutMacroCoursesNotSelfCertified) {
               "Progr.   0 | 200 | 100 | 20 | 320 | 180 | 90 | 10 | 280 | ..... | ..... | ..... | .....");
     EXPECT_EQ(row("Progr.   0", 1, 2), "Progr.   0 | 30 | 9 | 4 | 13 | ..... | ..... | .....");
     EXPECT_EQ(row("Progr.   0", 2, 2).right(kDots30.size()), kDots30);
-    EXPECT_EQ(row("Totale costi diretti", 0, 2), "Totale costi diretti | E.  19.000,00 | E.  16.000,00 | " + kDots14);
-    EXPECT_EQ(row("Totale costi indiret", 0, 2), "Totale costi indiret | E.  1.700,00 | E.  1.400,00 | " + kDots14);
-    EXPECT_EQ(row("Totale", 0, 2), "Totale | E.  20.700,00 | E.  17.400,00 | " + kDots14);
+    EXPECT_EQ(row("Spese generali", 0, 2), "Spese generali | E.  20.700,00 | E.  17.400,00 | " + kDots14);
+    EXPECT_EQ(row("Totale", 0, 2), "Totale | E.  20.700,00 | E.  17.900,00 | " + kDots14);
     // A course's approved amounts are its own macro-item totals.
-    EXPECT_EQ(row("Totale", 0, 0), "Totale | E.  13.200,00 | E.  11.000,00 | " + kDots14);
+    EXPECT_EQ(row("Totale", 0, 0), "Totale | E.  13.200,00 | E.  11.500,00 | " + kDots14);
 }
 
 TEST_F(PSez1MacroCoursePage, TheHeadingOfACourseAndOfAMacroCourse) {
@@ -146,12 +142,12 @@ TEST_F(PSez1MacroCoursePage, ANotReportedCourseCountsInTheSumsButNotInTheContrib
     ASSERT_EQ(device->endedJobs().size(), 4u);  // 2103 has no page of its own
     // The macro-course's hours and trainees take the course not reported.
     EXPECT_EQ(row("Progr.   0", 0, 2), "Progr.   0 | 200 | 100 | 30 | 330 | 190 | 90 | 10 | 290 | 180 | 90 | 10 | 280");
-    EXPECT_EQ(row("Totale costi diretti", 0, 2),
-              "Totale costi diretti | E.  21.000,00 | E.  17.000,00 | E.  16.300,00");
+    EXPECT_EQ(row("Spese generali", 0, 2), "Spese generali | E.  22.500,00 | E.  18.400,00 | E.  17.500,00");
     // Other co-financing and contributions: the reported courses only.
     EXPECT_EQ(row("Altro Cof.to", 0, 2), "Altro Cof.to | E.  100,00");
-    // The recognised total takes the other co-financing.
-    EXPECT_EQ(row("Totale", 0, 2), "Totale | E.  22.500,00 | E.  18.400,00 | E.  17.600,00");
+    // The recognised total takes the other co-financing; both totals the
+    // private contribution.
+    EXPECT_EQ(row("Totale", 0, 2), "Totale | E.  22.500,00 | E.  18.900,00 | E.  18.100,00");
     const QString macro = jobText(2);
     EXPECT_TRUE(
         macro.contains("Contr. pubb. riconosciuto\nE.  6.000,00\nContr. priv. riconosciuto\nE.  1.500,00\n"
@@ -197,7 +193,7 @@ TEST_F(PSez1MacroCoursePage, ANotReportedCourseCountsInTheSumsButNotInTheContrib
     printProjects();
     EXPECT_FALSE(jobText(2).contains("Altro Cof.to"));
     EXPECT_FALSE(jobText(2).contains("Contr. pubb."));
-    EXPECT_EQ(row("Totale", 0, 2), "Totale | E.  22.500,00 | E.  18.400,00 | E.  17.500,00");
+    EXPECT_EQ(row("Totale", 0, 2), "Totale | E.  22.500,00 | E.  18.900,00 | E.  18.000,00");
 }
 
 TEST_F(PSez1MacroCoursePage, SommaContributiAziendeByKind) {

@@ -157,16 +157,16 @@ TEST_F(ConsuntivoDeclarationData, TheClosingMaturatoIsTheMaturatiListsDossierTot
     ASSERT_TRUE(g_StampaInCorso);
 
     // The list's general expenses (macro-items 11 and 4) of the dossier:
-    // the course with its merged course's items, 58,500.00, and the
-    // intervention, 2,400.00.
+    // the course with its merged course's items and its indirect costs,
+    // 62,500.00, and the intervention, 2,400.00.
     const auto generali =
         g_dbKL5500->openRecordset("SELECT Sum(Tot_Spesa_Euro) FROM TblStMaturati WHERE Cod_Gruppo_M IN (11, 4)");
     const double elenco = kl::CDbl(generali->field(0));
     generali->close();
-    EXPECT_TRUE(entroCentesimi(elenco, 60900.00, 0)) << elenco;
+    EXPECT_TRUE(entroCentesimi(elenco, 64900.00, 0)) << elenco;
     QStringList parametri;
     for (const ParametroReport& r : g_ParametriReport) parametri << r.Nome + "=" + r.Valore;
-    EXPECT_TRUE(parametri.contains("ImportoMV1=60.900,00 euro")) << parametri.join(", ").toStdString();
+    EXPECT_TRUE(parametri.contains("ImportoMV1=64.900,00 euro")) << parametri.join(", ").toStdString();
 
     const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
     const CellaImportoDichiarazione& chiusura = dati.colonne[1].voci[0];
@@ -174,13 +174,46 @@ TEST_F(ConsuntivoDeclarationData, TheClosingMaturatoIsTheMaturatiListsDossierTot
     EXPECT_EQ(chiusura.Importo, kl::Format(elenco, "###,###,##0.00"));
     EXPECT_TRUE(entroCentesimi(chiusura.ValoreVoce, elenco, 0)) << chiusura.ValoreVoce;
     // It is within the approved budget of the column beside it.
-    EXPECT_EQ(dati.colonne[0].voci[0].Importo, "60.900,00");
+    EXPECT_EQ(dati.colonne[0].voci[0].Importo, "64.900,00");
     // Each merged course's rows are its principal's: the table holds none
     // of its own.
     const auto accorpato =
         g_dbKL5500->openRecordset("SELECT Count(*) FROM TblRideterminatiParziali WHERE IdAttivita = 1002");
     EXPECT_EQ(kl::CLng(accorpato->field(0)), 0);
     accorpato->close();
+}
+
+// The sample dossier as the sample folder of the auditor request lays it
+// out: the budget column totals the approved budget of its directive's
+// macro-items (general expenses with the indirect costs, the private
+// contribution), and so agrees with the approved total that the page
+// prints as the dossier's "importo complessivo" three lines above.
+TEST_F(ConsuntivoDeclarationData, TheSamplesBudgetColumnTotalsItsApprovedTotal) {
+    dossier.addConfirmedClosingDeclarationsSample();
+    dossier.addConsuntivoReceiptsSample();
+    dossier.alignMacroItemsWithStatementsSample();
+    dossier.addCompleteFinalReportSample();
+    build();
+    g_StrutturaProgetto = "N";
+    struct Ripristino {
+        ~Ripristino() { g_StrutturaProgetto.clear(); }
+    } ripristino;
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    EXPECT_EQ(dati.ComplessivoEuro, "66.900,00");
+    EXPECT_EQ(dati.colonne[0].Totale, dati.ComplessivoEuro);
+    const char* preventivo[] = {"Spese generali|64.900,00", "|", "Contributo Privato|2.000,00"};
+    // The consuntivo: the course with its merged course's amounts and the
+    // intervention, their indirect costs among the general expenses.
+    const char* consuntivo[] = {"Spese generali|50.100,00", "|", "Contributo Privato|2.000,00"};
+    for (std::size_t v = 0; v < 3; ++v) {
+        EXPECT_EQ(dati.colonne[0].voci[v].Etichetta + "|" + dati.colonne[0].voci[v].Importo,
+                  QString::fromUtf8(preventivo[v]))
+            << v;
+        EXPECT_EQ(dati.colonne[2].voci[v].Etichetta + "|" + dati.colonne[2].voci[v].Importo,
+                  QString::fromUtf8(consuntivo[v]))
+            << v;
+    }
+    EXPECT_EQ(dati.colonne[2].Totale, "52.100,00");
 }
 
 TEST_F(ConsuntivoDeclarationData, TheSeatsOwnDataWhenTheyAreAlsoTheAdministrations) {
