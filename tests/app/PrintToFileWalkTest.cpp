@@ -18,9 +18,11 @@ namespace {
 using kl::test::expectSaidInOrder;
 using kl::test::ProgramCopy;
 
-// "Stampa Maturati" twice and the R/1 draft of the print-and-send window,
-// all into the same PDF file: the first writes it and says so, the others
-// ask before replacing it.
+// "Stampa Maturati" twice into the PDF file chosen as the printer, then the
+// R/1 draft of the print-and-send window: the first writes the file and
+// says so, the same print again asks before replacing it, and the draft,
+// another print, goes into a file of its own name beside it, leaving the
+// maturati in theirs.
 TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne) {
     ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
     const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("Stampa.pdf"));
@@ -45,19 +47,26 @@ TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne)
     expectSaidInOrder(said, {"walk StTrasm.CmdStMaturati: clicking", "box \"Stampa Maturati\": Stampa effettuata.",
                              "walk StTrasm.CmdStMaturati: clicking", "box \"Stampa Maturati\": " + esiste,
                              "box \"Stampa Maturati\": Stampa effettuata.", "walk StTrasm.cmdStBozza: clicking",
-                             "box \"Stampa Mod. R/1 Trasmissione Rendiconto\": " + esiste,
                              "window StRendiconti_M_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\"", "walk: done"});
+    EXPECT_FALSE(said.contains("box \"Stampa Mod. R/1 Trasmissione Rendiconto\": " + esiste)) << said.toStdString();
     for (const char* never : {"Stampa non disponibile", "Errore", "nessuna stampante"})
         EXPECT_FALSE(said.contains(QString::fromUtf8(never))) << never << "\n" << said.toStdString();
-    // The last print, the R/1 draft, is what the file holds.
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
-    EXPECT_GT(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 3);
+    const auto pages = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray bytes = file.readAll();
+        if (!bytes.startsWith("%PDF") || !bytes.trimmed().endsWith("%%EOF")) return -1;
+        return static_cast<int>(
+            QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    };
+    // The maturati list stays in its file; the draft is whole in its own.
+    EXPECT_GT(pages(pdf), 0);
+    const QStringList propri = QDir(copy.folder()).entryList({QStringLiteral("Mod. R1 *.pdf")}, QDir::Files);
+    ASSERT_EQ(propri.size(), 1) << propri.join(QLatin1Char(',')).toStdString();
+    const QString bozza = QDir(copy.folder()).filePath(propri.first());
+    EXPECT_GT(pages(bozza), 3);
     if (qEnvironmentVariableIsSet("KL_KEEP_PRINT_WALK_PDF"))
-        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_PRINT_WALK_PDF"));
+        QFile::copy(bozza, qEnvironmentVariable("KL_KEEP_PRINT_WALK_PDF"));
 }
 
 // Section 1's approved-detail print of the P layout, as every print: the
