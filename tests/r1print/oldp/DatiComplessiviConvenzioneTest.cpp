@@ -92,14 +92,18 @@ TEST_F(DatiComplessiviConvenzione, TheHeadingHoursTraineesAndExpectedValueWithMa
     EXPECT_NEAR(testo(QStringLiteral(" 15 ")).position.x(), finoA(statoP.ColPrevTotale, " 15 "), 0.01);
     EXPECT_GT(testo(QStringLiteral(" 15 ")).position.y(), testo(QStringLiteral("Assunti")).position.y());
 
-    // Costs by macro-item from "Spesa" on, each cell ending on its column.
+    // Costs by macro-item from "Spesa" on, each cell ending on its column:
+    // the general expenses hold the direct and the indirect costs, and the
+    // private contribution counts in the declared and recognised totals
+    // but not in the approved one.
     EXPECT_TRUE(testo(QStringLiteral("Spesa")).font.bold);
-    EXPECT_EQ(row("Totale costi diretti"), "Totale costi diretti | E.  21.000,00 | E.  30.000,00 | E.  29.300,00");
+    EXPECT_EQ(row("Spese generali"), "Spese generali | E.  22.500,00 | E.  32.900,00 | E.  31.950,00");
+    EXPECT_FALSE(jobText(0).contains("costi indiret")) << jobText(0).toStdString();
     EXPECT_EQ(row("Contributo privato"), "Contributo privato |  approvato  | E.  500,00 | E.  500,00");
-    EXPECT_EQ(row("Totale"), "Totale | E.  22.500,00 | E.  32.900,00 | E.  31.950,00");
-    EXPECT_NEAR(testo(QStringLiteral("E.  31.950,00")).position.x(), finoA(statoP.ColRicTotale, "E.  31.950,00"), 0.01);
-    EXPECT_FALSE(testo(QStringLiteral("E.  31.950,00")).font.bold);
-    EXPECT_NEAR(testo(QStringLiteral("Totale costi diretti")).position.x(), 396.9, 0.01);
+    EXPECT_EQ(row("Totale"), "Totale | E.  22.500,00 | E.  33.400,00 | E.  32.450,00");
+    EXPECT_NEAR(testo(QStringLiteral("E.  32.450,00")).position.x(), finoA(statoP.ColRicTotale, "E.  32.450,00"), 0.01);
+    EXPECT_FALSE(testo(QStringLiteral("E.  32.450,00")).font.bold);
+    EXPECT_NEAR(testo(QStringLiteral("Spese generali")).position.x(), 396.9, 0.01);
     // The signatures of both, the foot.
     EXPECT_TRUE(printed("Firma Legale rappresentante"));
     EXPECT_TRUE(printed("Firma Revisore"));
@@ -118,7 +122,7 @@ TEST_F(DatiComplessiviConvenzione, TheRecognisedAndReducedContributionsWithoutTh
     // The other co-financing below the last cost row, in the recognised
     // total.
     EXPECT_EQ(row("Altro Cof.to"), "Altro Cof.to | E.  100,00");
-    EXPECT_EQ(row("Totale"), "Totale | E.  22.500,00 | E.  32.900,00 | E.  32.050,00");
+    EXPECT_EQ(row("Totale"), "Totale | E.  22.500,00 | E.  33.400,00 | E.  32.550,00");
     // The recognised column, then the reduced one, labels at 145 mm and
     // amounts on the recognised total's edge; no approved column.
     const struct {

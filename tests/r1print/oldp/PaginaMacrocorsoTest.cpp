@@ -104,34 +104,36 @@ TEST_F(PaginaMacrocorsoP, AProjectWithTwoMacroCoursesPageByPage) {
     EXPECT_EQ(statoP.NumeroPagina, 10);
     const struct {
         int job;
-        QString ore, allievi, diretti, totale;
+        QString ore, allievi, generali, totale;
     } pagine[] = {
+        // The general expenses hold the direct and the indirect costs; the
+        // private contribution counts in the declared and recognised totals.
         {0, "Progr.   1 | 120 | 60 | 20 | 200 | 100 | 50 | 10 | 160 | 90 | 50 | 10 | 150",
-         "Progr.   1 | 12 | 6 | 4 | 10 | 5 | 4 | 9",
-         "Totale costi diretti | E.  12.000,00 | E.  10.000,00 | E.  9.500,00",
-         "Totale | E.  13.200,00 | E.  11.000,00 | E.  10.400,00"},
+         "Progr.   1 | 12 | 6 | 4 | 10 | 5 | 4 | 9", "Spese generali | E.  13.200,00 | E.  11.000,00 | E.  10.400,00",
+         "Totale | E.  13.200,00 | E.  11.500,00 | E.  10.900,00"},
         {3, "Progr.   4 | 20 | 10 | 0 | 30 | 20 | 10 | 0 | 30 | 20 | 10 | 0 | 30",
-         "Progr.   4 | 10 | 2 | 3 | 5 | 2 | 2 | 4", "Totale costi diretti | E.  2.500,00 | E.  2.000,00 | E.  1.800,00",
+         "Progr.   4 | 10 | 2 | 3 | 5 | 2 | 2 | 4", "Spese generali | E.  2.500,00 | E.  2.000,00 | E.  1.800,00",
          "Totale | E.  2.500,00 | E.  2.000,00 | E.  1.800,00"},
         // The second macro-course: its own planned hours, trainees and
         // approved budget, its two courses' sums.
         {5, "Progr.   0 | 50 | 20 | 0 | 70 | 40 | 20 | 0 | 60 | 40 | 20 | 0 | 60",
-         "Progr.   0 | 20 | 4 | 6 | 10 | 4 | 4 | 8",
-         "Totale costi diretti | E.  4.000,00 | E.  4.000,00 | E.  3.600,00",
+         "Progr.   0 | 20 | 4 | 6 | 10 | 4 | 4 | 8", "Spese generali | E.  4.000,00 | E.  4.000,00 | E.  3.600,00",
          "Totale | E.  4.000,00 | E.  4.000,00 | E.  3.600,00"},
         // The project: the planned hours of its two macro-courses, the rest
         // over its four courses.
         {6, "Progr.   0 | 250 | 120 | 30 | 400 | 220 | 110 | 10 | 340 | 210 | 110 | 10 | 330",
          "Progr.   0 | 30 | 13 | 10 | 23 | 12 | 8 | 20",
-         "Totale costi diretti | E.  25.000,00 | E.  20.000,00 | E.  19.100,00",
-         "Totale | E.  25.000,00 | E.  21.400,00 | E.  20.300,00"},
+         "Spese generali | E.  25.000,00 | E.  21.400,00 | E.  20.300,00",
+         "Totale | E.  25.000,00 | E.  21.900,00 | E.  20.800,00"},
     };
     for (const auto& c : pagine) {
         SCOPED_TRACE(c.ore.toStdString());
         const QString progr = c.ore.left(10);
         EXPECT_EQ(row(progr, 0, c.job), c.ore);
         EXPECT_EQ(row(progr, 1, c.job), c.allievi);
-        EXPECT_EQ(row("Totale costi diretti", 0, c.job), c.diretti);
+        EXPECT_EQ(row("Spese generali", 0, c.job), c.generali);
+        // No macro-item of the directive holds the indirect costs apart.
+        EXPECT_FALSE(jobText(c.job).contains("costi indiret")) << jobText(c.job).toStdString();
         EXPECT_EQ(row("Totale", 0, c.job), c.totale);
         EXPECT_NEAR(yOf(progr, c.job), 3345.3, 0.01);
         EXPECT_EQ(row("Pag.", 0, c.job), QStringLiteral("Pag. |  %1  | (Ver. 3.5.9)").arg(c.job + 3));
@@ -152,15 +154,15 @@ TEST_F(PaginaMacrocorsoP, TheActionAndTheApprovedListByTheDirectiveStructure) {
     EXPECT_TRUE(jobText(0).contains("  Azione:   Sede Interess.: Sede formativa di Torino - Via Po 12\n"))
         << jobText(0).toStdString();
     EXPECT_TRUE(jobText(2).contains("  Azione:   Sede Interess.:  - \n")) << jobText(2).toStdString();
-    EXPECT_EQ(row("Totale costi diretti", 0, 0), "Totale costi diretti |   | E.  10.000,00 | E.  9.500,00");
+    EXPECT_EQ(row("Spese generali", 0, 0), "Spese generali |   | E.  11.000,00 | E.  10.400,00");
     EXPECT_EQ(row("Contributo privato", 0, 0), "Contributo privato | approvato | E.  500,00 | E.  500,00");
-    EXPECT_EQ(row("Totale", 0, 0), "Totale | E.  0,00 | E.  11.000,00 | E.  10.400,00");
+    EXPECT_EQ(row("Totale", 0, 0), "Totale | E.  0,00 | E.  11.500,00 | E.  10.900,00");
     // Structure "S": "---" and the list.
     device->clear();
     g_StrutturaProgetto = QStringLiteral("S");
     stampaProgetti();
     EXPECT_TRUE(jobText(0).contains("  Azione: ---  Sede Interess.: Sede formativa di Torino - Via Po 12\n"));
-    EXPECT_EQ(row("Totale", 0, 0), "Totale | E.  13.200,00 | E.  11.000,00 | E.  10.400,00");
+    EXPECT_EQ(row("Totale", 0, 0), "Totale | E.  13.200,00 | E.  11.500,00 | E.  10.900,00");
 
     // Any other structure: with the action empty the heading stops at the
     // measure line; with it present the page stops at the approved list.
@@ -199,7 +201,7 @@ TEST_F(PaginaMacrocorsoP, TheKindInDebugAndANullCertificato) {
               "Progr.   1 | 120 | 60 | 20 | 200 | 100 | 50 | 10 | 160 | ..... | ..... | ..... | .....");
     EXPECT_EQ(row("Progr.   1", 1, 0), "Progr.   1 | 12 | 6 | 4 | 10 | 5 | 4 | 9");
     EXPECT_TRUE(row("Progr.   1", 2, 0).endsWith(" | 3 | 2")) << row("Progr.   1", 2, 0).toStdString();
-    EXPECT_EQ(row("Totale costi diretti", 0, 0), "Totale costi diretti | E.  12.000,00 | E.  10.000,00 | " + kDots14);
+    EXPECT_EQ(row("Spese generali", 0, 0), "Spese generali | E.  13.200,00 | E.  11.000,00 | " + kDots14);
     // An empty one hides the expected value too.
     device->clear();
     sql("UPDATE Corsi SET Certificato = '' WHERE IdAttivita = 2101");
@@ -222,8 +224,7 @@ TEST_F(PaginaMacrocorsoP, AMacroCourseWithoutTheDossiersMacroCoursesShowsItsNoti
     StampaSez1Macrocorso(statoP, kMacrocorso, QStringLiteral("M"));
     dialogs.verify();
     ASSERT_EQ(device->endedJobs().size(), 1u);
-    EXPECT_EQ(row("Totale costi diretti", 0, 0),
-              "Totale costi diretti | E.  19.000,00 | E.  16.000,00 | E.  15.500,00");
+    EXPECT_EQ(row("Spese generali", 0, 0), "Spese generali | E.  20.700,00 | E.  17.400,00 | E.  16.700,00");
     statoP.RsProgetti.reset();
     statoP.RsMacrocorsi.reset();
 }
