@@ -31,6 +31,12 @@ protected:
     // indirect costs, which the directive's macro-items put together as the
     // general expenses (11), and the private contribution (17).
     void prepare(bool macrocorsi = true, bool nonRendicontato = false) {
+        addProject(macrocorsi, nonRendicontato);
+        buildProject();
+    }
+
+    // The dossier rows of prepare(), before its build.
+    void addProject(bool macrocorsi = true, bool nonRendicontato = false) {
         dossier
             .addActivity({.idAttivita = kProgetto,
                           .tipoAttivita = QStringLiteral("P"),
@@ -101,6 +107,42 @@ protected:
             if (a.id == kCorsoNonRendicontato && !nonRendicontato) continue;
             dossier.addApprovedItem(a.id, a.gruppo, a.spesa, 0, 0, a.totale).setIfPresent("TotEuro", a.totale);
         }
+    }
+
+    // The trainees' expenses on a macro-item of their own (16), as the
+    // directive's macro-items may give them: the allowance of course A
+    // approved (600.00), declared (480.00) and recognised (450.00) there,
+    // and approved in the macro-course's own budget (720.00) but not in
+    // the project's. Between addProject() and buildProject().
+    void addTraineesMacroItem() {
+        constexpr int kSpeseAllievi = 16;
+        dossier.addLocal("Centri_di_Costo")
+            .set("Cod_Gruppo", kSpeseAllievi)
+            .set("Descrizione", "Spese allievi")
+            .set("Descr_Breve", "SPESE ALLIEVI")
+            .set("Concorre_Calcolo", "S")
+            .setIfPresent("Concorre_Fonti", "N")
+            .setIfPresent("SoloCofinanziamento", "N");
+        dossier.addLocal("Centri_di_Costo_Spese")
+            .set("Cod_Gruppo", kSpeseAllievi)
+            .set("Cod_Spesa", 0)
+            .set("Descrizione", "Spese allievi")
+            .set("Descr_Breve", "Spese allievi")
+            .set("Concorre_Totale_Ore", "N")
+            .set("Concorre_Valore_Atteso", "N")
+            .setIfPresent("SoloCofinanziamento", "N");
+        // The allowance (group 4, item 1) is the only item of its group.
+        dossier.findLocal("CdC_Ms", "Cod_Gruppo", 4)->set("Cod_Gruppo_M", kSpeseAllievi);
+        dossier.addApprovedItem(kCorsoA, 4, 1, 0, 0, 600).setIfPresent("TotEuro", 600);
+        dossier.addApprovedItem(kMacrocorso, 4, 1, 0, 0, 720).setIfPresent("TotEuro", 720);
+        const kl::test::FixtureRow& dichiarato = dossier.addConsuntivoItem(kCorsoA, kSpeseAllievi, 0, 480);
+        dossier.addLocal(dichiarato.copiedTo("Riconosciuti")).set("Totale_Spesa_Euro", 450);
+    }
+
+    // The build of the rows of addProject(), with the working context of a
+    // project-structured, self-certified directive and the courses' hours,
+    // trainees and expected values.
+    void buildProject() {
         // The directive's macro-items as its statements stand on them (item
         // 0), as the rebuilt approved totals keep them: the indirect costs
         // among the general expenses.

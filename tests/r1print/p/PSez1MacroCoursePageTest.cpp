@@ -28,7 +28,9 @@
 namespace {
 
 TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
-    prepare();
+    addProject();
+    addTraineesMacroItem();
+    buildProject();
     printProjects();
     // Courses, then their macro-course, then the project: one job each.
     ASSERT_EQ(device->endedJobs().size(), 4u);
@@ -38,31 +40,35 @@ TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
     EXPECT_EQ(p.NumPagina, 7);
     const struct {
         const char* label;
-        QString ore, allievi, va, generali, privato, totale;
+        QString ore, allievi, va, generali, speseAllievi, privato, totale;
     } pagine[] = {
         // The general expenses hold the direct and the indirect costs; the
         // private contribution counts in the declared and recognised totals.
         {"Casaro", "Progr.   1 | 120 | 60 | 20 | 200 | 100 | 50 | 10 | 160 | 90 | 50 | 10 | 150",
          "Progr.   1 | 12 | 6 | 4 | 10 | 5 | 4 | 9", " | 3 | 2",
          "Spese generali | E.  13.200,00 | E.  11.000,00 | E.  10.400,00",
-         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  13.200,00 | E.  11.500,00 | E.  10.900,00"},
+         "Spese allievi | E.  600,00 | E.  480,00 | E.  450,00", "Contributo privato |   | E.  500,00 | E.  500,00",
+         "Totale | E.  13.800,00 | E.  11.980,00 | E.  11.350,00"},
         // A Null hour, trainee count or expected value: empty, "---".
         {"Pastaio", "Progr.   2 | 80 | 40 | 120 | 80 | 40 | 120 | 80 | 40 | 120",
          "Progr.   2 | 12 | 3 | --- | 3 | 3 | --- | 3", " | 1",
-         "Spese generali | E.  7.500,00 | E.  6.400,00 | E.  6.300,00", "",
+         "Spese generali | E.  7.500,00 | E.  6.400,00 | E.  6.300,00", "", "",
          "Totale | E.  7.500,00 | E.  6.400,00 | E.  6.300,00"},
         // The macro-course: its own planned hours, trainees and approved
         // budget; everything else is its courses' sums.
         {"Trasformazione", "Progr.   0 | 200 | 100 | 30 | 330 | 180 | 90 | 10 | 280 | 170 | 90 | 10 | 270",
          "Progr.   0 | 25 | 9 | 4 | 13 | 8 | 4 | 12", " | 4 | 2",
          "Spese generali | E.  22.500,00 | E.  17.400,00 | E.  16.700,00",
-         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  22.500,00 | E.  17.900,00 | E.  17.200,00"},
+         "Spese allievi | E.  720,00 | E.  480,00 | E.  450,00", "Contributo privato |   | E.  500,00 | E.  500,00",
+         "Totale | E.  23.220,00 | E.  18.380,00 | E.  17.650,00"},
         // The project: the planned hours of its macro-courses, its own
-        // approved budget.
+        // approved budget; an approved macro-item of its courses that its
+        // own budget lacks prints 0,00.
         {"Filiera", "Progr.   0 | 200 | 100 | 30 | 330 | 180 | 90 | 10 | 280 | 170 | 90 | 10 | 270",
          "Progr.   0 | 30 | 9 | 4 | 13 | 8 | 4 | 12", " | 4 | 2",
          "Spese generali | E.  25.000,00 | E.  17.400,00 | E.  16.700,00",
-         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  25.000,00 | E.  17.900,00 | E.  17.200,00"},
+         "Spese allievi | E.  0,00 | E.  480,00 | E.  450,00", "Contributo privato |   | E.  500,00 | E.  500,00",
+         "Totale | E.  25.000,00 | E.  18.380,00 | E.  17.650,00"},
     };
     for (int job = 0; job < 4; ++job) {
         const auto& c = pagine[job];
@@ -74,6 +80,11 @@ TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
         EXPECT_EQ(row("Spese generali", 0, job), c.generali);
         // No macro-item of the directive holds the indirect costs apart.
         EXPECT_FALSE(jobText(job).contains("costi indiret")) << jobText(job).toStdString();
+        if (c.speseAllievi.isEmpty()) {
+            EXPECT_FALSE(jobText(job).contains("Spese allievi")) << jobText(job).toStdString();
+        } else {
+            EXPECT_EQ(row("Spese allievi", 0, job), c.speseAllievi);
+        }
         if (!c.privato.isEmpty()) {
             EXPECT_EQ(row("Contributo privato", 0, job), c.privato);
         }
