@@ -71,7 +71,7 @@ bool PdfJoin::join(Part& part) {
         QPDFObjectHandle name = object.getKey("/FontName");
         if (!name.isName() || !isSubsetName(name.getName())) continue;
         std::string tag = name.getName().substr(1, 6);
-        if (joined_ && subsetTags_.contains(tag)) {
+        if (joined_ && subsetTags_.count(tag) > 0) {
             tag = freeSubsetTag();
             object.replaceKey("/FontName", QPDFObjectHandle::newName('/' + tag + name.getName().substr(7)));
         }
@@ -90,7 +90,7 @@ std::string PdfJoin::freeSubsetTag() {
         std::string tag(6, 'A');
         int n = nextTag_++;
         for (int i = 5; i >= 0; --i, n /= 26) tag[i] = char('A' + n % 26);
-        if (!subsetTags_.contains(tag)) return tag;
+        if (subsetTags_.count(tag) == 0) return tag;
     }
 }
 
