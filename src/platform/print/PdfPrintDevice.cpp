@@ -92,8 +92,9 @@ QByteArray PdfPrintDevice::endPart() {
 }
 
 void PdfPrintDevice::close() {
-    // Qt's writer writes only what the joiner reads: a part it refuses is
-    // a fault of the writer, never a file to put in place.
+    // A part the joiner refuses is a fault of the writer (Qt's writes a face
+    // of bitmaps alone into a file no reader reads whole): never a file to
+    // put in place, it is told as the printer's error.
     const QByteArray document = parts_.add(endPart()) ? parts_.document() : QByteArray();
     if (document.isEmpty()) {
         file_.reset();
