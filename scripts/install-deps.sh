@@ -14,6 +14,8 @@ PKGS+=(cups-client cups-bsd)
 PKGS+=(mdbtools-dev)
 # Qt's own dialogs (print, file) in Italian.
 PKGS+=(qt6-translations-l10n)
+# The PDF library that joins the parts of a print file written at each box.
+PKGS+=(libqpdf-dev)
 if [ "${1:-}" = --fuzz ]; then
   PKGS+=(clang libclang-rt-dev)
 elif [ "$#" -gt 0 ]; then

@@ -2,40 +2,56 @@
 
 #include <QByteArray>
 
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
+
+class QPDF;
 
 namespace kl {
 
-// Joins whole PDF documents written by Qt's PDF writer into one document
-// holding all their pages in order, without drawing anything again: each
-// part's objects are copied, numbered after the parts before it, under one
-// page tree. A print run written in several parts (its file written again
-// at each box it shows) thus paints each page once.
+// Joins whole PDF documents into one document holding all their pages in
+// order, without drawing anything again: the first part is the joined
+// document, and the pages of each later one are copied into it with the
+// objects they use (fonts, images, resources), through the qpdf library. A
+// print run written in several parts (its file written again at each box
+// it shows) thus paints each page once.
 //
-// Only the layout the writer produces is taken (a cross-reference table, a
-// catalog holding only its page tree, a page tree holding only its pages):
-// add() refuses anything else, so that a writer of another layout is never
-// joined into a damaged file.
+// Each part is read once, when added; the parts are kept in memory as long
+// as the joined document copies its streams from them, until clear().
 class PdfJoin {
 public:
-    // Adds the pages of `pdf` after those added before. False, and nothing
-    // added, when the document is not of the writer's layout.
-    bool add(const QByteArray& pdf);
+    PdfJoin();
+    ~PdfJoin();
+    PdfJoin(const PdfJoin&) = delete;
+    PdfJoin& operator=(const PdfJoin&) = delete;
+
+    // Adds the pages of `pdf` after those added before. False when the
+    // library cannot read it whole (not a PDF, cut short, damaged: anything
+    // it reads only by repairing it): the joiner then holds nothing, as a
+    // run missing some pages must never be written as if whole.
+    [[nodiscard]] bool add(QByteArray pdf);
 
     // The joined document: the first part unchanged when it is the only one.
-    QByteArray document() const;
+    // Empty when the library cannot write it.
+    QByteArray document();
 
-    bool empty() const { return parts_ == 0; }
+    bool empty() const { return !joined_; }
     void clear();
 
 private:
-    int parts_ = 0;
-    QByteArray single_;                // the first part as it was written
-    QByteArray header_;                // the first part's header lines
-    QByteArray info_;                  // the first part's information dictionary
-    QByteArray procSet_;               // its page tree's procedure sets
-    std::vector<QByteArray> objects_;  // object n + kFirstObject, renumbered
-    std::vector<int> pages_;           // the page objects, in order
+    struct Part;
+    bool join(Part& part);
+    std::string freeSubsetTag();
+
+    // The later parts, which the joined document copies its streams from
+    // when written, and the first, holding the joined document (declared
+    // last, so destroyed before them).
+    std::vector<std::unique_ptr<Part>> sources_;
+    std::unique_ptr<Part> joined_;
+    std::set<std::string> subsetTags_;  // those of the joined document's embedded fonts
+    int nextTag_ = 0;
 };
 
 }  // namespace kl

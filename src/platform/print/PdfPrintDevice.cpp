@@ -39,9 +39,7 @@ QPageLayout PdfPrintDevice::layout(Orientation orientation) const {
 PageGeometry PdfPrintDevice::geometry(Orientation orientation) const { return geometryOf(layout(orientation)); }
 
 void PdfPrintDevice::fail(const QString& reason) {
-    run_.clear();
     parts_.clear();
-    joins_ = true;
     written_ = false;
     pages_ = 0;
     failed_ = true;
@@ -58,7 +56,7 @@ void PdfPrintDevice::begin(Orientation orientation) {
         file_.reset();
         fail(printFileOpenFailure(path_));
     }
-    if (run_.empty()) pages_ = 0;
+    if (parts_.empty()) pages_ = 0;
     partDevice_ = std::make_unique<QBuffer>(&part_);
     partDevice_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(partDevice_.get());
@@ -83,7 +81,6 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
     if (job.pages.empty()) return;
     if (!writer_) begin(job.pages.front().orientation);
     render(job);
-    run_.push_back(job);
     pages_ += static_cast<int>(job.pages.size());
 }
 
@@ -94,30 +91,14 @@ QByteArray PdfPrintDevice::endPart() {
     return std::exchange(part_, QByteArray());
 }
 
-// The run's jobs painted again into one part: the file of a run whose parts
-// cannot be joined.
-QByteArray PdfPrintDevice::wholeRun() {
-    partDevice_ = std::make_unique<QBuffer>(&part_);
-    partDevice_->open(QIODevice::WriteOnly);
-    writer_ = std::make_unique<QPdfWriter>(partDevice_.get());
-    writer_->setResolution(kPdfResolution);
-    writer_->setPageLayout(layout(run_.front().pages.front().orientation));
-    partPages_ = 0;
-    if (painter_.begin(writer_.get()))
-        for (const PrintJob& job : run_) render(job);
-    return endPart();
-}
-
 void PdfPrintDevice::close() {
-    QByteArray document = endPart();
-    if (joins_ && parts_.add(document)) {
-        document = parts_.document();
-    } else {
-        // The writer laid out a part the joiner does not take: until the
-        // run ends, its file is the whole run painted again, as one part.
-        joins_ = false;
-        parts_.clear();
-        document = wholeRun();
+    // A part the joiner refuses is a fault of the writer (Qt's writes a face
+    // of bitmaps alone into a file no reader reads whole): never a file to
+    // put in place, it is told as the printer's error.
+    const QByteArray document = parts_.add(endPart()) ? parts_.document() : QByteArray();
+    if (document.isEmpty()) {
+        file_.reset();
+        fail(QStringLiteral("il file PDF della stampa non è leggibile"));
     }
     const bool committed = file_->write(document) == document.size() && file_->commit();
     const QFileDevice::FileError error = file_->error();
@@ -137,9 +118,7 @@ bool PdfPrintDevice::finish() {
     if (writer_) close();
     const bool written = written_;
     if (written) printed_ = true;
-    run_.clear();
     parts_.clear();
-    joins_ = true;
     written_ = false;
     return written;
 }

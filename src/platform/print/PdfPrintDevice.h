@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class QBuffer;
 class QPdfWriter;
@@ -28,8 +27,9 @@ namespace kl {
 // A file that cannot be written (a folder that does not take it, a full
 // disk, a folder or a protected file standing where it goes) raises 482
 // "Errore della stampante: impossibile scrivere FILE: REASON. Ripetere la
-// stampa e scegliere un altro file." (PrintFileErrors.h); the jobs of the
-// run are then dropped, and a later job starts the file anew.
+// stampa e scegliere un altro file." (PrintFileErrors.h), and so does a part
+// the joiner cannot read, the file left as it was; the jobs of the run are
+// then dropped, and a later job starts the file anew.
 class PdfPrintDevice : public PrintDevice {
 public:
     // `margin` is the unprintable border of the imitated printer, in twips.
@@ -58,7 +58,6 @@ private:
     void begin(Orientation orientation);
     void render(const PrintJob& job);
     QByteArray endPart();
-    QByteArray wholeRun();
     void close();
     [[noreturn]] void fail(const QString& reason);
 
@@ -72,12 +71,10 @@ private:
     int pages_ = 0;      // the pages of the run
     int partPages_ = 0;  // those of the part being painted
     int painted_ = 0;
-    std::vector<PrintJob> run_;  // the jobs ended since the last finish()
-    PdfJoin parts_;              // the parts written since then
-    bool joins_ = true;          // the parts can be joined
-    bool written_ = false;       // the file was written since then
-    bool failed_ = false;        // the last write of the file failed
-    bool printed_ = false;       // a run ended with the file written
+    PdfJoin parts_;         // the parts written since the last finish()
+    bool written_ = false;  // the file was written since then
+    bool failed_ = false;   // the last write of the file failed
+    bool printed_ = false;  // a run ended with the file written
 };
 
 }  // namespace kl

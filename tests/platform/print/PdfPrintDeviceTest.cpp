@@ -1,7 +1,6 @@
 #include "PrinterTestSupport.h"
 
 #include "platform/print/CurrentPrinter.h"
-#include "platform/print/PdfJoin.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/PrintRun.h"
 #include "platform/print/SystemPrintDevice.h"
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -164,15 +162,13 @@ TEST(PdfPrintDevice, WhatARunHoldsIsWrittenWholeBeforeItEnds) {
     EXPECT_FALSE(kl::writePrintRunSoFar()) << "nothing new";
     EXPECT_TRUE(run.end());
     EXPECT_EQ(pdfPageCount(path), 3);
-    const QByteArray bytes = readFile(path);
-    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), 1);
-    EXPECT_EQ(bytes.count("/MediaBox [0 0 842.000000 595.000000]"), 2);
+    EXPECT_EQ(readPdf(readFile(path)).pageSizes, QStringList({"595x842", "842x595", "842x595"}));
 }
 
 // A run written at each of its boxes paints each page once: the file
-// written at a box holds every page so far, whole (its cross-reference
-// table and page tree read back), its embedded font subsets each named
-// once, and the later pages are added to it.
+// written at a box holds every page so far in order, whole, each page with
+// its embedded fonts, each font subset of the file under a name of its own,
+// and the later pages are added to it.
 TEST(PdfPrintDevice, ARunWrittenAtEachBoxPaintsEachPageOnce) {
     QTemporaryDir dir;
     const QString path = dir.filePath("definitiva.pdf");
@@ -186,31 +182,31 @@ TEST(PdfPrintDevice, ARunWrittenAtEachBoxPaintsEachPageOnce) {
                  {1, Orientation::Landscape},
                  {2, Orientation::Portrait},
                  {1, Orientation::Portrait}};
-    int pagine = 0;
+    QStringList formati;  // of the pages printed, in order
     for (const Parte& parte : parti) {
         kl::printer().setOrientation(parte.orientamento);
         for (int i = 0; i < parte.pagine; ++i) {
             if (i > 0) kl::printer().newPage();
-            drawPage(kl::printer(), QStringLiteral("pagina %1").arg(++pagine));
+            drawPage(kl::printer(), QStringLiteral("pagina %1").arg(formati.size() + 1));
+            formati << (parte.orientamento == Orientation::Portrait ? "595x842" : "842x595");
         }
         kl::printer().endDoc();
         EXPECT_TRUE(kl::writePrintRunSoFar());
-        SCOPED_TRACE(pagine);
-        EXPECT_EQ(pdfPageCount(path), pagine);
-        EXPECT_EQ(pdf->paintedPageCount(), pagine);
-        const QByteArray bytes = readFile(path);
-        EXPECT_TRUE(kl::PdfJoin().add(bytes)) << "a file of the writer's layout";
-        static const QRegularExpression subset(QStringLiteral("/FontName /(Q[A-Z]{5})\\+"));
+        SCOPED_TRACE(formati.size());
+        EXPECT_EQ(pdfPageCount(path), formati.size());
+        EXPECT_EQ(pdf->paintedPageCount(), formati.size());
+        const PdfFile file = readPdf(readFile(path));
+        EXPECT_TRUE(file.whole);
+        EXPECT_EQ(file.pageSizes, formati);
+        for (const QStringList& fonts : file.pageFonts) EXPECT_FALSE(fonts.isEmpty());
         QStringList nomi;
-        for (auto it = subset.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) nomi << it.next().captured(1);
+        for (const auto& [object, nome] : file.subsets) nomi << nome;
         EXPECT_FALSE(nomi.isEmpty());
         EXPECT_EQ(nomi.size(), QSet<QString>(nomi.begin(), nomi.end()).size()) << qPrintable(nomi.join(' '));
     }
     EXPECT_TRUE(run.end());
-    EXPECT_EQ(pdf->paintedPageCount(), pagine);
-    const QByteArray bytes = readFile(path);
-    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), 6);
-    EXPECT_EQ(bytes.count("/MediaBox [0 0 842.000000 595.000000]"), 1);
+    EXPECT_EQ(pdf->paintedPageCount(), formati.size());
+    EXPECT_EQ(readPdf(readFile(path)).pageSizes, formati);
     if (qEnvironmentVariableIsSet("KL_KEEP_RUN_PDF")) QFile::copy(path, qEnvironmentVariable("KL_KEEP_RUN_PDF"));
 }
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace kl {
 // Readable font values in failure messages.
@@ -29,3 +31,16 @@ int pdfPageCount(const QString& path);
 
 // The PDF file's bytes.
 QByteArray readFile(const QString& path);
+
+// A PDF file as a reader finds it: its pages in their order, each with its
+// size in points ("595x842") and the names of the embedded font subsets its
+// resources hold; and the name of each font subset of the file, by the
+// object holding it. Empty, and `whole` false, when the file cannot be read
+// without repairing it.
+struct PdfFile {
+    bool whole = false;
+    QStringList pageSizes;
+    std::vector<QStringList> pageFonts;
+    std::map<int, QString> subsets;
+};
+PdfFile readPdf(const QByteArray& bytes);
