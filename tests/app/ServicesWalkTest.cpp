@@ -339,10 +339,13 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
 // dossier's activities, their data, the check-list number and the items,
 // and the check-list window opens; the operation chosen, its grid holds the
 // items, and its draft check list prints into a PDF file, said done once
-// the file is written.
+// the file is written. Each reply comes a while after its request, as from a
+// distant server: the walk meets the window with its wait panel up over the
+// grid, and reads it as the user finds it once its requests are answered.
 TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhaseCheckLists);
     const QString pdf = copy.folder() + QStringLiteral("/CheckList.pdf");
+    qputenv("KL_SERVICES_LATENCY", "150");
     qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
@@ -357,18 +360,24 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
     qunsetenv("KL_PDF_FILE");
+    qunsetenv("KL_SERVICES_LATENCY");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdCompilaCheckCList: clicking",
                        "box \"Dati Operazioni\": E' necessario procedere allo scarico degli identificativi delle "
                        "operazioni",
                        "box \"Dati Operazioni\": E' necessario procedere allo scarico dei numeri di check list",
-                       "window CheckList \"Compilazione  della Check List per le attività della pratica.\"",
                        "box \"Scarico Voci Check List.\": E' necessario procedere allo scarico delle schede",
                        "walk Riconosciuto.cmdCompilaCheckCList: in CheckList",
                        "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"",
                        "walk CheckList.GrdLIstaCheck: 2 rows", "row 0:  | 1 | C | C1 | Verifica del registro 1 |",
                        "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList.cmdStOneCheckList: clicking",
                        "box \"Conferma stampa check list\": Stampa effettuata.", "walk CheckList: left", "walk: done"});
+    // The window comes up under its first box, and is told at the walk's
+    // first look, whichever request it then waits for.
+    expectSaidInOrder(walked.said,
+                      {"walk Riconosciuto.cmdCompilaCheckCList: clicking", "box \"Dati Operazioni\"",
+                       "window CheckList \"Compilazione  della Check List per le attività della pratica.\"",
+                       "walk Riconosciuto.cmdCompilaCheckCList: in CheckList"});
     for (const char* never :
          {"Scarico dati non effettuato", "Errore restituito dal Server", "non è andato a buon fine"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();

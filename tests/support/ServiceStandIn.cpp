@@ -55,11 +55,13 @@ struct ServiceStandIn::Impl {
     QMap<QByteArray, QList<ScriptedReply>> scripts;
     QMap<QByteArray, Responder> responders;
     QList<ReceivedRequest> received;
+    std::chrono::milliseconds latency{0};
 
     void handle(const httplib::Request& req, httplib::Response& res);
     ReceivedRequest record(const httplib::Request& req);
     ScriptedReply nextReply(const QByteArray& path);
     bool waitOrStop(std::chrono::milliseconds delay);
+    bool waitForRelease(const std::shared_future<void>& release);
     static void answer(const ScriptedReply& reply, httplib::Response& res);
 };
 
@@ -99,6 +101,18 @@ bool ServiceStandIn::Impl::waitOrStop(std::chrono::milliseconds delay) {
     return !stopping.wait_for(lock, delay, [this] { return stopped; });
 }
 
+bool ServiceStandIn::Impl::waitForRelease(const std::shared_future<void>& release) {
+    using namespace std::chrono_literals;
+    std::unique_lock lock(mutex);
+    while (!stopped) {
+        if (release.wait_for(0s) == std::future_status::ready) return true;
+        // The release cannot wake the stop's condition: it is looked at
+        // again after a short while.
+        stopping.wait_for(lock, 5ms);
+    }
+    return false;
+}
+
 void ServiceStandIn::Impl::answer(const ScriptedReply& reply, httplib::Response& res) {
     res.status = reply.status;
     const std::string body(reply.body.constData(), static_cast<size_t>(reply.body.size()));
@@ -117,14 +131,17 @@ void ServiceStandIn::Impl::answer(const ScriptedReply& reply, httplib::Response&
 
 void ServiceStandIn::Impl::handle(const httplib::Request& req, httplib::Response& res) {
     ScriptedReply reply;
+    std::chrono::milliseconds wait{0};
     {
         std::lock_guard lock(mutex);
         ReceivedRequest r = record(req);
         const auto responder = responders.constFind(r.servicePath);
         reply = responder != responders.cend() ? (*responder)(r, received) : nextReply(r.servicePath);
         received.append(std::move(r));
+        wait = reply.delay + latency;
     }
-    if (reply.delay.count() > 0 && !waitOrStop(reply.delay)) return;
+    if (wait.count() > 0 && !waitOrStop(wait)) return;
+    if (reply.release.valid() && !waitForRelease(reply.release)) return;
     answer(reply, res);
 }
 
@@ -172,6 +189,11 @@ void ServiceStandIn::rescript(const QString& path, const ScriptedReply& reply) {
 void ServiceStandIn::respond(const QString& path, Responder responder) {
     std::lock_guard lock(d->mutex);
     d->responders[path.toLatin1()] = std::move(responder);
+}
+
+void ServiceStandIn::setLatency(std::chrono::milliseconds latency) {
+    std::lock_guard lock(d->mutex);
+    d->latency = latency;
 }
 
 QList<ReceivedRequest> ServiceStandIn::requests() const {

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -74,6 +75,10 @@ public:
     // Answers the service at `path` with the responder, in place of any
     // script; it runs on the stand-in's thread, one request at a time.
     void respond(const QString& path, Responder responder);
+
+    // Every reply waits this long more before it is sent (its own delay
+    // added), as the replies of a distant server do.
+    void setLatency(std::chrono::milliseconds latency);
 
     QList<ReceivedRequest> requests() const;
     void clearRequests();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <future>
 
 namespace kl::test {
 
@@ -28,6 +29,11 @@ struct ScriptedReply {
     // The headers announce the whole body, half of it is sent, then the
     // connection closes.
     bool dropConnection = false;
+    // When valid, the reply is sent only once this is made ready (after any
+    // delay): a test that acts while the program waits for the reply holds
+    // it until it has acted, however fast the machine runs (the stand-in
+    // gives up waiting when it stops).
+    std::shared_future<void> release{};
 
     // A plain text answer ("OK", fields separated by "#", a reply container...).
     static ScriptedReply text(const QByteArray& body);
@@ -50,6 +56,10 @@ struct ScriptedReply {
 
     ScriptedReply& after(std::chrono::milliseconds wait) {
         delay = wait;
+        return *this;
+    }
+    ScriptedReply& heldUntil(std::shared_future<void> released) {
+        release = std::move(released);
         return *this;
     }
     ScriptedReply& withStatus(int code) {

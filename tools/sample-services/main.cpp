@@ -6,6 +6,8 @@
 // dossier's replies until it is told to stop (SIGTERM, SIGINT, SIGHUP, or
 // the end of the process that started it); then it writes the settings back
 // as they were, so that the folder never names a stand-in that is gone.
+// KL_SERVICES_LATENCY: milliseconds every reply waits before it is sent, as
+// the replies of a distant or busy server do.
 
 #include "SampleServices.h"
 
@@ -51,6 +53,7 @@ int main(int argc, char* argv[]) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 
     kl::test::ServiceStandIn services;
+    services.setLatency(std::chrono::milliseconds(qEnvironmentVariableIntValue("KL_SERVICES_LATENCY")));
     try {
         sample_services::script(services, args.first());
     } catch (const kl::AppError& e) {

@@ -99,6 +99,7 @@
 // is stopped (60 unless given).
 
 #include "LayoutFaults.h"
+#include "Rest.h"
 #include "Screen.h"
 #include "Walk.h"
 
@@ -161,7 +162,11 @@ public:
 // A box whose text was cut was met.
 bool g_cutText = false;
 
-bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
+// The main menu on screen waiting for the user: no window over it, and no
+// command of it still running (Rest.h).
+bool menuUp() {
+    return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget() && scripted::atRest();
+}
 
 bool pathWindowWaiting() {
     return PathVX7310::isLoaded() && QApplication::activeModalWidget() == &PathVX7310::instance();
@@ -449,7 +454,8 @@ private:
                          privato && !privato->isHidden() ? QStringLiteral("shown") : QStringLiteral("not shown")));
             ++step_;
             clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
-        } else if (QWidget* window = modalNamed("Sez1_Consuntivo"); window && step_ == 4 && ++idle_ > 50) {
+        } else if (QWidget* window = modalNamed("Sez1_Consuntivo");
+                   window && step_ == 4 && scripted::atRest() && ++idle_ > 50) {
             idle_ = 0;
             next("section 1 still up after confirming: cancelling");
             clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdAnnul")));
@@ -552,14 +558,16 @@ private:
                     .arg(kind ? kind->text().simplified() : QString(),
                          status ? status->text().simplified() : QString()));
             clickLater(button(*print, "CmdEsci"));
-        } else if (QWidget* print = modalNamed("RendTrasmis"); print && step_ == 5 && printing_ >= 2 && ++idle_ > 50) {
+        } else if (QWidget* print = modalNamed("RendTrasmis");
+                   print && step_ == 5 && printing_ >= 2 && scripted::atRest() && ++idle_ > 50) {
             // Its exit does nothing while its print runs: tried again every
             // second until the window goes.
             idle_ = 0;
             if (!leavingPrint_) say(QStringLiteral("print window again: leaving it"));
             leavingPrint_ = true;
             clickLater(button(*print, "CmdEsci"));
-        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 5 && ++idle_ > 50) {
+        } else if (QWidget* window = modalNamed("StTrasm");
+                   window && step_ == 5 && scripted::atRest() && ++idle_ > 50) {
             // Its return command does nothing while a command runs: tried
             // again every second until the window goes.
             idle_ = 0;
@@ -598,7 +606,8 @@ private:
                     .arg(print->objectName(), print->windowTitle(), kind ? kind->text().simplified() : QString(),
                          status ? status->text().simplified() : QString()));
             clickLater(button(*print, "CmdEsci"));
-        } else if (QWidget* window = modalNamed("StTrasm"); window && (step_ == 5 || step_ == 6) && ++idle_ > 50) {
+        } else if (QWidget* window = modalNamed("StTrasm");
+                   window && (step_ == 5 || step_ == 6) && scripted::atRest() && ++idle_ > 50) {
             // Back without a print window (refused), or after it: its return
             // command is tried again every second until the window goes.
             idle_ = 0;

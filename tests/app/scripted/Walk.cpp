@@ -1,6 +1,7 @@
 #include "Walk.h"
 
 #include "LayoutFaults.h"
+#include "Rest.h"
 #include "Screen.h"
 
 #include "menu/windows/Main.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace scripted {
 
@@ -102,7 +105,12 @@ void Walk::tick() {
         clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         return;
     }
-    if (!menuTold_ && onTop(QStringLiteral("Main"))) {
+    // A window is looked at, and acted on, only at rest: while a command of
+    // the program still runs under this tick (waiting for a reply, say) it
+    // shows what that command shows meanwhile, not what the user gets.
+    rest_ = atRest();
+    if (rest_) lookAtNewWindows();
+    if (!menuTold_ && rest_ && onTop(QStringLiteral("Main"))) {
         menuTold_ = true;
         for (const QString& fault : layoutFaults(Main::instance()))
             scripted::say(QStringLiteral("walk: layout of Main: ") + fault);
@@ -118,8 +126,8 @@ void Walk::tick() {
 void Walk::start() {
     const QStringList& step = steps_.at(at_);
     QWidget* window = onTop(step.value(1));
-    if (!window || ++ready_ < kReady) {
-        if (!window) ready_ = 0;
+    if (!window || !rest_ || ++ready_ < kReady) {
+        if (!window || !rest_) ready_ = 0;
         return;
     }
     const QString kind = step.at(0);
@@ -243,9 +251,8 @@ void Walk::observe() {
             told_.contains(w))
             continue;
         told_ << w;
+        unlooked_ << w;
         say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
-        for (const QString& fault : layoutFaults(*w))
-            say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
     }
     if (step.at(0) == u"entra" || step.at(0) == u"accedi") {
         const QString then = step.value(step.at(0) == u"entra" ? 3 : 2);
@@ -261,7 +268,8 @@ void Walk::observe() {
         if (visible(w) && (!open || w == QApplication::activeModalWidget())) open = w;
     if (open) {
         quiet_ = 0;
-        if (closing_++ % kCloseAgain != 0) return;
+        // Closed once it has been looked at, at rest.
+        if (!rest_ || unlooked_.contains(open) || closing_++ % kCloseAgain != 0) return;
         // A print dialog prints to the PDF file of KL_PDF_FILE when given, as
         // a user without a printer chooses.
         auto* print = qobject_cast<QPrintDialog*>(open);
@@ -280,11 +288,21 @@ void Walk::observe() {
     } else if (!visibleNamed(step.value(1))) {
         say(QStringLiteral("closed %1").arg(step.value(1)));
         next();
-    } else if (!onTop(step.value(1))) {
+    } else if (!onTop(step.value(1)) || !rest_) {
         quiet_ = 0;
     } else if (++quiet_ > kQuiet) {
         say(QStringLiteral("back"));
         next();
+    }
+}
+
+void Walk::lookAtNewWindows() {
+    const QList<QPointer<QWidget>> windows = std::exchange(unlooked_, {});
+    for (const QPointer<QWidget>& w : windows) {
+        // One gone before it came to rest showed the user nothing to look at.
+        if (!visible(w)) continue;
+        for (const QString& fault : layoutFaults(*w))
+            say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
     }
 }
 

@@ -38,6 +38,11 @@
 // its frame, a grid's amounts beyond its width or a button with neither
 // caption nor picture says so: "layout of X:
 // ..." (LayoutFaults.h).
+// A step starts, a window is looked at and closed, and a step ends "back",
+// only with the program at rest (Rest.h): a command still running under the
+// walk's timer, such as a request waiting for its reply with its wait panel
+// up, is waited for, so that what the walk reads and does never depends on
+// how fast the machine runs the command.
 // Once the steps are done the main menu's "Esci" ends the program.
 
 #include <QList>
@@ -66,6 +71,9 @@ private:
     void start();
     void observe();
     void leave();
+    // Tells what is wrong with the layout of each window that came up and
+    // is still shown (LayoutFaults.h).
+    void lookAtNewWindows();
     void next();
     void say(const QString& what) const;
     QString label() const;
@@ -78,6 +86,8 @@ private:
     int closing_ = 0;       // ticks since a window was asked to close
     QSet<QWidget*> before_;
     QList<QPointer<QWidget>> told_;
+    QList<QPointer<QWidget>> unlooked_;  // came up, their layout not yet looked at
+    bool rest_ = false;                  // this tick runs with the program at rest
     QString answer_;
     bool inClick_ = false;  // the step's click has not returned yet
     bool ended_ = false;

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace {
@@ -151,18 +152,21 @@ TEST_F(Sez1_ConsuntivoAziendeTest, AFailedVerificationIsToldAndTriedAgain) {
 TEST_F(Sez1_ConsuntivoAziendeTest, TheWindowStaysWhileTheVerificationWaits) {
     const QPointer<Sez1_Consuntivo> w(&apri());
     int aperture = 0;
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
     services.rescript(servicePath(), kl::test::ScriptedReply::container(
                                          {{"calc_KL5500_id_attivita.tx1", {percentRecord(kCorso, "IP1", 1, 20)}}})
-                                         .after(std::chrono::milliseconds(300)));
+                                         .heldUntil(tentati.get_future().share()));
     expectQuestion();
     dialogs.expectMessage("Le percentuali minime di cofinanziamento risultano aggiornate.");
     quandoAziende({}, &aperture);
     Regia regia;
     regia.quando([this] { return !services.requests().isEmpty(); },
-                 [w] {
+                 [w, &tentati] {
                      for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdCancella", "cmdAziComm"})
                          if (w) w->control<QPushButton>(QLatin1String(comando))->click();
                      if (w) w->close();
+                     tentati.set_value();
                  });
     w->control<QPushButton>("cmdAziComm")->click();
     dialogs.verify();
