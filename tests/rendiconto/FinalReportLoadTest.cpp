@@ -9,6 +9,7 @@
 #include "rendiconto/LoadUnit.h"
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/TraineeReload.h"
+#include "support/DamagedDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,20 +249,8 @@ TEST_F(FinalReportLoadTest, TheInstallationOwnerIsReadFromItsFirstRow) {
 
 namespace {
 
-QByteArray bytesOf(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Overwrites a page in the middle of a database file: its bytes after.
-QByteArray damagePage(const QString& file) {
-    QByteArray bytes = bytesOf(file);
-    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
-    const qint64 at = bytes.size() / pageSize / 2 * pageSize;
-    QFile f(file);
-    if (f.open(QIODevice::ReadWrite) && f.seek(at)) f.write(QByteArray(pageSize, '\x5a'));
-    return bytes.replace(at, pageSize, QByteArray(pageSize, '\x5a'));
-}
+using kl::test::bytesOf;
+using kl::test::damagePage;
 
 }  // namespace
 

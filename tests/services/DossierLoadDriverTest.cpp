@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "services/DossierLoadDriver.h"
 #include "support/fixtures/DatabaseListing.h"
+#include "support/DamagedDatabase.h"
 
 #include <QFile>
 
@@ -140,20 +141,8 @@ TEST_F(DossierLoadDriverTest, ExpensesNoLongerForeseenAreRemovedOnlyOnYes) {
 
 namespace {
 
-QByteArray bytesOf(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Overwrites a page in the middle of a database file: its bytes after.
-QByteArray damagePage(const QString& file) {
-    QByteArray bytes = bytesOf(file);
-    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
-    const qint64 at = bytes.size() / pageSize / 2 * pageSize;
-    QFile f(file);
-    if (f.open(QIODevice::ReadWrite) && f.seek(at)) f.write(QByteArray(pageSize, '\x5a'));
-    return bytes.replace(at, pageSize, QByteArray(pageSize, '\x5a'));
-}
+using kl::test::bytesOf;
+using kl::test::damagePage;
 
 }  // namespace
 
