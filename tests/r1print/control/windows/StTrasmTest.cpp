@@ -4,6 +4,7 @@
 // to a PDF file chosen in the printer set-up), and the draft of the income
 // statement refused while another workstation holds the receipts database.
 
+#include "../../../services/windows/Regia.h"
 #include "r1print/R1Fixture.h"
 #include "r1print/R1PrintFolder.h"
 
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -432,19 +434,25 @@ TEST_F(StTrasmTest, TheWindowStaysWhileTheDefinitivePrintWaits) {
     StTrasm& w = apri();
     const QPointer<StTrasm> finestra(&w);
     kl::test::ServiceStandIn services;
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
     services.script("/codice",
-                    kl::test::ScriptedReply::text("ERRORE: pratica bloccata").after(std::chrono::milliseconds(300)));
+                    kl::test::ScriptedReply::text("ERRORE: pratica bloccata").heldUntil(tentati.get_future().share()));
     kl::IniFile(program.iniPath()).write("CONNESSIONE", "CTRLCAMBIOCODICE", services.url("/codice"));
     const QString prefisso = std::exchange(g_PrefissoUrlHost, QString());
     const QString ini = g_cFileINI.NomeFile();
     g_cFileINI.setNomeFile(program.iniPath());
-    QTimer::singleShot(50, [] {
-        c<QPushButton>("cmdRitorna")->click();
-        StTrasm::instance().close();
-        c<QPushButton>("cmdInvia1")->click();
-    });
+    Regia regia;
+    regia.quando([&services] { return !services.requests().isEmpty(); },
+                 [finestra, &tentati] {
+                     if (finestra) finestra->control<QPushButton>("cmdRitorna")->click();
+                     if (finestra) finestra->close();
+                     if (finestra) finestra->control<QPushButton>("cmdInvia1")->click();
+                     tentati.set_value();
+                 });
     dialogs.expectMessageContaining("ERRORE: pratica bloccata").withTitle("Errore restituito dal Server");
     c<QPushButton>("cmdInvia1")->click();
+    EXPECT_TRUE(regia.finita()) << "the commands were tried while the reply waited";
     dialogs.verify();
     ASSERT_TRUE(finestra);
     EXPECT_TRUE(StTrasm::isLoaded());
