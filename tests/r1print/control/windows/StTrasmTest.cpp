@@ -98,22 +98,20 @@ protected:
 
     // The print form, shown modally by the draft print, is closed once its
     // print has ended (its exit enabled again); `mostrato` tells whether it
-    // came up.
+    // came up. The form is watched for as long as the returned object lives,
+    // with no time limit: a slow print is waited for, not given up on.
     template <class Modulo = StRendiconti_M_NEW>
-    static void chiudiModuloAStampaFinita(bool& mostrato) {
+    [[nodiscard]] static std::unique_ptr<Regia> chiudiModuloAStampaFinita(bool& mostrato) {
         mostrato = false;
-        auto tentativi = std::make_shared<int>(0);
-        auto passo = std::make_shared<std::function<void()>>();
-        *passo = [&mostrato, tentativi, passo] {
-            const bool pronto = Modulo::isLoaded() && Modulo::instance().isVisible() &&
-                                Modulo::instance().template control<QPushButton>("CmdEsci")->isEnabled();
-            if (pronto && Modulo::instance().unload()) {
-                mostrato = true;
-                return;
-            }
-            if (++*tentativi < 5000) QTimer::singleShot(1, *passo);
-        };
-        QTimer::singleShot(0, *passo);
+        auto regia = std::make_unique<Regia>();
+        regia->quando(
+            [] {
+                return Modulo::isLoaded() && Modulo::instance().isVisible() &&
+                       Modulo::instance().template control<QPushButton>("CmdEsci")->isEnabled() &&
+                       Modulo::instance().unload();
+            },
+            [&mostrato] { mostrato = true; });
+        return regia;
     }
 };
 
@@ -304,7 +302,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     prepara();
     apri();
     bool mostrato = false;
-    chiudiModuloAStampaFinita(mostrato);
+    auto chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_EQ(g_TipoStampa, "SEZIONI-COMPILATE");
@@ -317,7 +315,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     // The blank module, chosen among the options.
     device->clear();
     premi("optTutto");
-    chiudiModuloAStampaFinita(mostrato);
+    chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_TRUE(g_StampaModuloVuoto);
@@ -327,7 +325,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     premi("optSoloCompilate");
     device->clear();
     g_Decentrato = QStringLiteral("P");
-    chiudiModuloAStampaFinita<StRendiconti_P_NEW>(mostrato);
+    chiusura = chiudiModuloAStampaFinita<StRendiconti_P_NEW>(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_FALSE(device->endedJobs().empty());
@@ -337,7 +335,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     // window.
     device->clear();
     sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
-    chiudiModuloAStampaFinita<StRendiconti_P>(mostrato);
+    chiusura = chiudiModuloAStampaFinita<StRendiconti_P>(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_FALSE(StRendiconti_P_NEW::isLoaded());
@@ -355,7 +353,7 @@ TEST_F(StTrasmTest, ADraftOfAnOlderMDossierPrintsThroughTheOlderForm) {
     dialogs.expectPrinter().answer(pdf);
     c<QPushButton>("cmdImpostaPrinter")->click();
     bool mostrato = false;
-    chiudiModuloAStampaFinita<StRendiconti>(mostrato);
+    const auto chiusura = chiudiModuloAStampaFinita<StRendiconti>(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     dialogs.verify();
     EXPECT_TRUE(mostrato);
@@ -400,7 +398,7 @@ TEST_F(StTrasmTest, TheIncomeStatementWaitsForTheReceiptsDatabaseAlone) {
     bool tenuto = false;
     dialogs.expectMessage("Stampa effettuata.").andDo([&] { tenuto = g_dbVX7310 && g_dbVX7310->isOpen(); });
     bool mostrato = false;
-    chiudiModuloAStampaFinita(mostrato);
+    const auto chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     dialogs.verify();
     EXPECT_TRUE(mostrato);
@@ -419,7 +417,7 @@ TEST_F(StTrasmTest, ThePrinterSetUpSendsTheDraftToAPdfFile) {
     c<QPushButton>("cmdImpostaPrinter")->click();
     dialogs.verify();
     bool mostrato = false;
-    chiudiModuloAStampaFinita(mostrato);
+    const auto chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_TRUE(device->endedJobs().empty()) << "nothing reaches the earlier printer";
