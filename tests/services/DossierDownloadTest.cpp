@@ -6,6 +6,8 @@
 #include "services/DecodingTableDownload.h"
 #include "services/DossierDataDownload.h"
 
+#include <future>
+
 namespace {
 
 using kl::test::ContainerFile;
@@ -100,12 +102,15 @@ TEST_F(DossierDownloadTest, AFailedRequestWritesNoFile) {
 
 TEST_F(DossierDownloadTest, ATimeOutWritesNoFile) {
     finestra.inet.setRequestTimeout(std::chrono::milliseconds(300));
-    rispostaPratica(ScriptedReply::text(contenitoreConTesta(kSetteFile)).after(std::chrono::milliseconds(3000)));
+    // The reply is held until the time limit has been told.
+    std::promise<void> tardi;
+    rispostaPratica(ScriptedReply::text(contenitoreConTesta(kSetteFile)).heldUntil(tardi.get_future().share()));
     dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, ");
     dialogs.expectMessageContaining("Operazione non riuscita (servizio: " + servizio("DATIPRATICHE") + ")");
     EXPECT_FALSE(ScaricaDatiPratiche(finestra));
     dialogs.verify();
     EXPECT_EQ(fileScaricati(), QStringList{});
+    tardi.set_value();
 }
 
 TEST_F(DossierDownloadTest, TheServerPageIsSavedAndOpened) {

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <future>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -178,15 +180,17 @@ TEST_F(ServiceProtocolTest, FailedTransfersAreReportedThenSeenAsAnEmptyReply) {
     EXPECT_FALSE(finestra.esito);
     EXPECT_NE(finestra.codice, 0);
 
-    // A reply later than the time limit.
+    // A reply later than the time limit: held until the limit has been told.
     finestra.inet.setRequestTimeout(std::chrono::milliseconds(200));
+    std::promise<void> tardi;
     services.rescript(percorso("VERSIONE"),
-                      ScriptedReply::fields({"6.4.9", "6.4.9"}).after(std::chrono::milliseconds(3000)));
+                      ScriptedReply::fields({"6.4.9", "6.4.9"}).heldUntil(tardi.get_future().share()));
     dialogs.expectMessage(trasmissione.arg(12002).arg("Timeout dell'operazione"));
     dialogs.expectMessage(kVersioneSenzaRisposta);
     EXPECT_FALSE(ControllaVersioneApplicativo(finestra));
     dialogs.verify();
     EXPECT_EQ(finestra.codice, 12002);
+    tardi.set_value();
 
     // A host that is not found: the proxy advice.
     imposta("CONNESSIONE", "VERSIONE", "http://servizi.invalid/versione.jsp");

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <future>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -110,6 +112,9 @@ TEST_F(TransmissionUploadTest, OutcomesOfAnR1Upload) {
     };
     const QString base = services.baseUrl();
     const QString sicuro = QString(base).replace("http:", "https:");
+    // The late reply is held until its case has been told: it cannot come
+    // before the time limit however slowly the test runs.
+    std::promise<void> tardi;
     const Case cases[] = {
         {"success text inside other text",
          ScriptedReply::text("Esito: " + kSuccesso + " (rif. 12)"),
@@ -154,7 +159,7 @@ TEST_F(TransmissionUploadTest, OutcomesOfAnR1Upload) {
          true,
          false},
         {"reply later than the time limit",
-         ScriptedReply::text(kSuccesso).after(std::chrono::milliseconds(3000)),
+         ScriptedReply::text(kSuccesso).heldUntil(tardi.get_future().share()),
          "",
          "",
          false,
@@ -212,6 +217,7 @@ TEST_F(TransmissionUploadTest, OutcomesOfAnR1Upload) {
         if (c.modo == "FUNZIONARIO") {
             EXPECT_TRUE(services.requests().isEmpty());
         }
+        if (c.risposta.release.valid()) tardi.set_value();
     }
 }
 

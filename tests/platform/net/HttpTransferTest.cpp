@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <future>
+
 using kl::HttpTransfer;
 using kl::test::ScriptedReply;
 using kl::test::ServiceStandIn;
@@ -206,7 +208,10 @@ TEST_F(HttpTransferTest, FailedTransfersEndWithTheErrorStateAndTheirCode) {
 }
 
 TEST_F(HttpTransferTest, ARequestBeyondTheTimeLimitEndsWithTheErrorStateAndTheObjectServesAgain) {
-    services.script("/servizi/Lento", ScriptedReply::text("too late").after(5s));
+    // The slow reply is held until the time limit has been told: it cannot
+    // come first however slowly the test runs.
+    std::promise<void> tardi;
+    services.script("/servizi/Lento", ScriptedReply::text("too late").heldUntil(tardi.get_future().share()));
     services.script("/servizi/Versione", ScriptedReply::text("OK"));
     inet.setRequestTimeout(200ms);
 
@@ -214,6 +219,7 @@ TEST_F(HttpTransferTest, ARequestBeyondTheTimeLimitEndsWithTheErrorStateAndTheOb
     EXPECT_EQ(states.last(), HttpTransfer::Error);
     EXPECT_EQ(inet.ResponseCode(), 12002);
     EXPECT_TRUE(reply.isEmpty());
+    tardi.set_value();
 
     inet.setRequestTimeout(HttpTransfer::DefaultRequestTimeout);
     post(services.url("/servizi/Versione"), "a=2");

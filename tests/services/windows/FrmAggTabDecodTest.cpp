@@ -1,4 +1,5 @@
 #include "../DownloadFixture.h"
+#include "Regia.h"
 
 #include "core/ProgramVersion.h"
 #include "platform/ui/widgets/Forms.h"
@@ -6,9 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTimer>
-
-#include <chrono>
+#include <future>
 
 namespace {
 
@@ -44,17 +43,24 @@ TEST_F(FrmAggTabDecodTest, TheTablesComeDownAndTheWindowClosesItself) {
 }
 
 TEST_F(FrmAggTabDecodTest, TheProgramClosingWhileTheTablesComeDownLeavesTheWindowUntilTheDownloadEnds) {
-    using namespace std::chrono_literals;
     folder.writeText("asse.txt", "#vecchio#\n");
-    services.script(percorso("AGGIORNATABELLE"),
-                    ScriptedReply::text("2560#\r\nasse.txt\r\n#1#,#Asse uno#\r\n\r\n").after(400ms));
+    // The tables are held until the program has been told to close.
+    std::promise<void> chiusura;
+    services.script(percorso("AGGIORNATABELLE"), ScriptedReply::text("2560#\r\nasse.txt\r\n#1#,#Asse uno#\r\n\r\n")
+                                                     .heldUntil(chiusura.get_future().share()));
     FrmAggTabDecod& finestra = FrmAggTabDecod::instance();
     // The tables as they stood when the window was destroyed: destroyed
     // under its download, it would find the old ones.
     QString tabellaAllaDistruzione;
     QObject::connect(&finestra, &QObject::destroyed, [&] { tabellaAllaDistruzione = folder.readText("asse.txt"); });
-    QTimer::singleShot(100ms, [] { kl::Forms::unloadAll(); });
+    Regia regia;
+    regia.quando([this] { return !richieste("AGGIORNATABELLE").isEmpty(); },
+                 [&chiusura] {
+                     kl::Forms::unloadAll();
+                     chiusura.set_value();
+                 });
     finestra.showModal();
+    EXPECT_TRUE(regia.finita()) << "the program was closed while the tables came down";
     EXPECT_FALSE(FrmAggTabDecod::isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(tabellaAllaDistruzione, "#1#,#Asse uno#\r\n");

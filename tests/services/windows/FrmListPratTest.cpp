@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <future>
+
 namespace {
 
 using kl::test::ContainerFile;
@@ -240,9 +242,11 @@ TEST_F(FrmListPratTest, ARefusedListLeavesTheListEmpty) {
 }
 
 TEST_F(FrmListPratTest, CommandsWaitForTheRequestInProgress) {
-    // The list arrives late; meanwhile "Esci" and "Scarica" are ignored.
+    // The list is held until "Esci" and "Scarica" have been tried; meanwhile
+    // they are ignored.
+    std::promise<void> tentati;
     services.script(percorso("LISTAPRATICHE"),
-                    ScriptedReply::text("#60#,#2009#,#2009/1234#\r\n").after(std::chrono::milliseconds(400)));
+                    ScriptedReply::text("#60#,#2009#,#2009/1234#\r\n").heldUntil(tentati.get_future().share()));
     regia
         .quando([] { return FrmPwd::isLoaded() && FrmPwd::instance().isVisible(); },
                 [this] {
@@ -251,10 +255,11 @@ TEST_F(FrmListPratTest, CommandsWaitForTheRequestInProgress) {
                     FrmPwd::instance().control<QPushButton>("cmdConferma")->click();
                 })
         .quando([] { return FrmListPrat::isLoaded() && FrmListPrat::instance().occupata(); },
-                [] {
+                [&tentati] {
                     c<QPushButton>("Command1")->click();
                     c<QPushButton>("CmdScar")->click();
                     EXPECT_TRUE(FrmListPrat::isLoaded());
+                    tentati.set_value();
                 })
         .quando([this] { return inQuiete(); },
                 [] {

@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <future>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -445,18 +447,25 @@ TEST_F(SalvataggioR1Test, ARefusedVersionMayBeOverridden) {
 // (its exit command, its caption, its title-bar button) nor starts the
 // command again: the reply reaches the window that asked for it.
 TEST_F(SalvataggioR1Test, TheWindowStaysWhileTheSaveWaitsForTheVersion) {
-    services.rescript(percorso("VERSIONE"), ScriptedReply::text("9.0.0#9.0.0#").after(std::chrono::milliseconds(300)));
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
+    services.rescript(percorso("VERSIONE"),
+                      ScriptedReply::text("9.0.0#9.0.0#").heldUntil(tentati.get_future().share()));
     const QPointer<RendTrasmis> w(&finestra());
-    QTimer::singleShot(50, [w] {
-        if (w) w->control<QPushButton>("CmdEsci")->click();
-        if (w) QTest::mouseClick(w->control<QLabel>("lblEsci"), Qt::LeftButton);
-        if (w) w->close();
-        if (w) w->control<QPushButton>("cmdSalva")->click();
-    });
+    Regia regia;
+    regia.quando([this] { return !richiesteA(percorso("VERSIONE")).isEmpty(); },
+                 [w, &tentati] {
+                     if (w) w->control<QPushButton>("CmdEsci")->click();
+                     if (w) QTest::mouseClick(w->control<QLabel>("lblEsci"), Qt::LeftButton);
+                     if (w) w->close();
+                     if (w) w->control<QPushButton>("cmdSalva")->click();
+                     tentati.set_value();
+                 });
     dialogs.expectMessage(kVersioneAnnunciata);
     dialogs.expectMessageContaining("non è autorizzata");
     dialogs.expectMessageContaining("Continuare comunque l'operazione di copia su dischetto?").answer(kl::Answer::No);
     w->control<QPushButton>("cmdSalva")->click();
+    EXPECT_TRUE(regia.finita()) << "the commands were tried while the reply waited";
     dialogs.verify();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isUnloaded());

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <future>
+
 namespace {
 
 using kl::test::ContainerFile;
@@ -185,17 +187,23 @@ TEST_F(StCertSpTest, TheCentralArchivesGate) {
 // neither closes (its exit command, its title-bar button) nor starts the
 // command again: the reply reaches the window that asked for it.
 TEST_F(StCertSpTest, TheWindowStaysWhileTheDefinitivePrintWaits) {
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
     services.rescript(percorso("DPS_INVIATE"),
-                      ScriptedReply::text("PERIODO GIA TRASMESSO").after(std::chrono::milliseconds(300)));
+                      ScriptedReply::text("PERIODO GIA TRASMESSO").heldUntil(tentati.get_future().share()));
     const QPointer<StCertSp> w(&finestra());
-    QTimer::singleShot(50, [w] {
-        if (w) w->control<QPushButton>("CmdAnnul")->click();
-        if (w) w->close();
-        if (w) w->control<QPushButton>("CmdConfer")->click();
-    });
+    Regia regia;
+    regia.quando([this] { return richieste("DPS_INVIATE") > 0; },
+                 [w, &tentati] {
+                     if (w) w->control<QPushButton>("CmdAnnul")->click();
+                     if (w) w->close();
+                     if (w) w->control<QPushButton>("CmdConfer")->click();
+                     tentati.set_value();
+                 });
     dialogs.expectMessageContaining("risulta già essere presente sugli archivi centrali.");
     dialogs.expectMessage("Stampa Effettuata.");
     w->control<QPushButton>("CmdConfer")->click();
+    EXPECT_TRUE(regia.finita()) << "the commands were tried while the reply waited";
     dialogs.verify();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isUnloaded());

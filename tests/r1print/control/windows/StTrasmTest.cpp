@@ -4,6 +4,7 @@
 // to a PDF file chosen in the printer set-up), and the draft of the income
 // statement refused while another workstation holds the receipts database.
 
+#include "../../../services/windows/Regia.h"
 #include "r1print/R1Fixture.h"
 #include "r1print/R1PrintFolder.h"
 
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -96,22 +98,20 @@ protected:
 
     // The print form, shown modally by the draft print, is closed once its
     // print has ended (its exit enabled again); `mostrato` tells whether it
-    // came up.
+    // came up. The form is watched for as long as the returned object lives,
+    // with no time limit: a slow print is waited for, not given up on.
     template <class Modulo = StRendiconti_M_NEW>
-    static void chiudiModuloAStampaFinita(bool& mostrato) {
+    [[nodiscard]] static std::unique_ptr<Regia> chiudiModuloAStampaFinita(bool& mostrato) {
         mostrato = false;
-        auto tentativi = std::make_shared<int>(0);
-        auto passo = std::make_shared<std::function<void()>>();
-        *passo = [&mostrato, tentativi, passo] {
-            const bool pronto = Modulo::isLoaded() && Modulo::instance().isVisible() &&
-                                Modulo::instance().template control<QPushButton>("CmdEsci")->isEnabled();
-            if (pronto && Modulo::instance().unload()) {
-                mostrato = true;
-                return;
-            }
-            if (++*tentativi < 5000) QTimer::singleShot(1, *passo);
-        };
-        QTimer::singleShot(0, *passo);
+        auto regia = std::make_unique<Regia>();
+        regia->quando(
+            [] {
+                return Modulo::isLoaded() && Modulo::instance().isVisible() &&
+                       Modulo::instance().template control<QPushButton>("CmdEsci")->isEnabled() &&
+                       Modulo::instance().unload();
+            },
+            [&mostrato] { mostrato = true; });
+        return regia;
     }
 };
 
@@ -302,7 +302,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     prepara();
     apri();
     bool mostrato = false;
-    chiudiModuloAStampaFinita(mostrato);
+    auto chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_EQ(g_TipoStampa, "SEZIONI-COMPILATE");
@@ -315,7 +315,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     // The blank module, chosen among the options.
     device->clear();
     premi("optTutto");
-    chiudiModuloAStampaFinita(mostrato);
+    chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_TRUE(g_StampaModuloVuoto);
@@ -325,7 +325,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     premi("optSoloCompilate");
     device->clear();
     g_Decentrato = QStringLiteral("P");
-    chiudiModuloAStampaFinita<StRendiconti_P_NEW>(mostrato);
+    chiusura = chiudiModuloAStampaFinita<StRendiconti_P_NEW>(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_FALSE(device->endedJobs().empty());
@@ -335,7 +335,7 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     // window.
     device->clear();
     sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
-    chiudiModuloAStampaFinita<StRendiconti_P>(mostrato);
+    chiusura = chiudiModuloAStampaFinita<StRendiconti_P>(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_FALSE(StRendiconti_P_NEW::isLoaded());
@@ -353,7 +353,7 @@ TEST_F(StTrasmTest, ADraftOfAnOlderMDossierPrintsThroughTheOlderForm) {
     dialogs.expectPrinter().answer(pdf);
     c<QPushButton>("cmdImpostaPrinter")->click();
     bool mostrato = false;
-    chiudiModuloAStampaFinita<StRendiconti>(mostrato);
+    const auto chiusura = chiudiModuloAStampaFinita<StRendiconti>(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     dialogs.verify();
     EXPECT_TRUE(mostrato);
@@ -398,7 +398,7 @@ TEST_F(StTrasmTest, TheIncomeStatementWaitsForTheReceiptsDatabaseAlone) {
     bool tenuto = false;
     dialogs.expectMessage("Stampa effettuata.").andDo([&] { tenuto = g_dbVX7310 && g_dbVX7310->isOpen(); });
     bool mostrato = false;
-    chiudiModuloAStampaFinita(mostrato);
+    const auto chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     dialogs.verify();
     EXPECT_TRUE(mostrato);
@@ -417,7 +417,7 @@ TEST_F(StTrasmTest, ThePrinterSetUpSendsTheDraftToAPdfFile) {
     c<QPushButton>("cmdImpostaPrinter")->click();
     dialogs.verify();
     bool mostrato = false;
-    chiudiModuloAStampaFinita(mostrato);
+    const auto chiusura = chiudiModuloAStampaFinita(mostrato);
     c<QPushButton>("cmdStBozza")->click();
     EXPECT_TRUE(mostrato);
     EXPECT_TRUE(device->endedJobs().empty()) << "nothing reaches the earlier printer";
@@ -432,19 +432,25 @@ TEST_F(StTrasmTest, TheWindowStaysWhileTheDefinitivePrintWaits) {
     StTrasm& w = apri();
     const QPointer<StTrasm> finestra(&w);
     kl::test::ServiceStandIn services;
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
     services.script("/codice",
-                    kl::test::ScriptedReply::text("ERRORE: pratica bloccata").after(std::chrono::milliseconds(300)));
+                    kl::test::ScriptedReply::text("ERRORE: pratica bloccata").heldUntil(tentati.get_future().share()));
     kl::IniFile(program.iniPath()).write("CONNESSIONE", "CTRLCAMBIOCODICE", services.url("/codice"));
     const QString prefisso = std::exchange(g_PrefissoUrlHost, QString());
     const QString ini = g_cFileINI.NomeFile();
     g_cFileINI.setNomeFile(program.iniPath());
-    QTimer::singleShot(50, [] {
-        c<QPushButton>("cmdRitorna")->click();
-        StTrasm::instance().close();
-        c<QPushButton>("cmdInvia1")->click();
-    });
+    Regia regia;
+    regia.quando([&services] { return !services.requests().isEmpty(); },
+                 [finestra, &tentati] {
+                     if (finestra) finestra->control<QPushButton>("cmdRitorna")->click();
+                     if (finestra) finestra->close();
+                     if (finestra) finestra->control<QPushButton>("cmdInvia1")->click();
+                     tentati.set_value();
+                 });
     dialogs.expectMessageContaining("ERRORE: pratica bloccata").withTitle("Errore restituito dal Server");
     c<QPushButton>("cmdInvia1")->click();
+    EXPECT_TRUE(regia.finita()) << "the commands were tried while the reply waited";
     dialogs.verify();
     ASSERT_TRUE(finestra);
     EXPECT_TRUE(StTrasm::isLoaded());
