@@ -3,6 +3,7 @@
 // transfer object, then the companies' window.
 
 #include "../../services/ServiceCallFixture.h"
+#include "../../services/windows/Regia.h"
 #include "DeclarationWindowFixture.h"
 
 #include "core/Globals.h"
@@ -12,10 +13,11 @@
 #include "services/ServiceGlobals.h"
 #include "support/ServiceStandIn.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <future>
 
 namespace {
 
@@ -76,18 +78,14 @@ protected:
         dialogs.expectMessageContaining("non disponibile per il calcolo del 'maturato pubblico'")
             .withTitle("MATURATO PUBBLICO");
         bool aperta = false;
-        auto attesa = std::make_shared<QElapsedTimer>();
-        attesa->start();
-        auto passo = std::make_shared<std::function<void()>>();
-        *passo = [&aperta, attesa, passo] {
-            if (!DichiarazioneCostiAziAll::isLoaded() || !DichiarazioneCostiAziAll::instance().isVisible()) {
-                if (attesa->elapsed() < 20000) QTimer::singleShot(5, *passo);
-                return;
-            }
-            aperta = true;
-            DichiarazioneCostiAziAll::instance().control<QPushButton>("CmdEsci")->click();
-        };
-        QTimer::singleShot(5, *passo);
+        // Looked for as long as the press lasts, however long the download.
+        Regia regia;
+        regia.quando(
+            [] { return DichiarazioneCostiAziAll::isLoaded() && DichiarazioneCostiAziAll::instance().isVisible(); },
+            [&aperta] {
+                aperta = true;
+                DichiarazioneCostiAziAll::instance().control<QPushButton>("CmdEsci")->click();
+            });
         c<QPushButton>("cmdAziComm")->click();
         dialogs.verify();
         return aperta;
@@ -123,13 +121,21 @@ TEST_F(DichiarazioneCostiAziCommTest, TheClosingRefreshesOncePerDossier) {
 
 // While the download runs the user cannot close the window.
 TEST_F(DichiarazioneCostiAziCommTest, TheWindowStaysWhileTheDownloadRuns) {
+    // The reply is held until the user has tried to close the window.
+    std::promise<void> tentato;
     services.rescript(percorso("DATIPRATICHE"),
                       ScriptedReply::text("0#\r\n" + kl::test::replyContainer({{"kl_AziendeCorsi.txt", {riga("100")}}}))
-                          .after(std::chrono::milliseconds(400)));
+                          .heldUntil(tentato.get_future().share()));
     auto& w = opened(kl::test::fixture::kCorso);
     bool chiusa = true;
-    QTimer::singleShot(150, [&] { chiusa = w.unload(kl::UnloadMode::FormControlMenu); });
+    Regia regia;
+    regia.quando([this] { return scarichi() > 0; },
+                 [&] {
+                     chiusa = w.unload(kl::UnloadMode::FormControlMenu);
+                     tentato.set_value();
+                 });
     EXPECT_TRUE(premi());
+    EXPECT_TRUE(regia.finita());
     EXPECT_FALSE(chiusa);
     EXPECT_TRUE(DichiarazioneCosti::isLoaded());
     EXPECT_EQ(number("SELECT count(*) FROM AziendeCorsi"), 3);
@@ -138,15 +144,21 @@ TEST_F(DichiarazioneCostiAziCommTest, TheWindowStaysWhileTheDownloadRuns) {
 // Nor do its own exit and confirm commands close it, and the command does
 // not start again: the reply reaches the window that asked for it.
 TEST_F(DichiarazioneCostiAziCommTest, TheCommandsWaitForTheDownloadThatIsRunning) {
+    // The reply is held until the user has pressed every command.
+    std::promise<void> tentati;
     services.rescript(percorso("DATIPRATICHE"),
                       ScriptedReply::text("0#\r\n" + kl::test::replyContainer({{"kl_AziendeCorsi.txt", {riga("100")}}}))
-                          .after(std::chrono::milliseconds(400)));
+                          .heldUntil(tentati.get_future().share()));
     const QPointer<DichiarazioneCosti> w(&opened(kl::test::fixture::kCorso));
-    QTimer::singleShot(150, [w] {
-        for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdAziComm"})
-            if (w) w->control<QPushButton>(QLatin1String(comando))->click();
-    });
+    Regia regia;
+    regia.quando([this] { return scarichi() > 0; },
+                 [w, &tentati] {
+                     for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdAziComm"})
+                         if (w) w->control<QPushButton>(QLatin1String(comando))->click();
+                     tentati.set_value();
+                 });
     EXPECT_TRUE(premi());
+    EXPECT_TRUE(regia.finita());
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isUnloaded());
     EXPECT_EQ(scarichi(), 1);

@@ -1,4 +1,5 @@
 #include "../../services/ServiceCallFixture.h"
+#include "../../services/windows/Regia.h"
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <future>
 
 using kl::test::ScriptedReply;
 
@@ -110,16 +113,22 @@ TEST_F(PercMinCofNoteTest, AReplyIsLoadedIntoTheListAndTheGrid) {
 // again: the reply reaches the window that asked for it.
 TEST_F(PercMinCofNoteTest, TheWindowStaysWhileTheDownloadWaits) {
     costruisci();
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
     services.rescript(servicePath(), ScriptedReply::container({{"PercMinPriv.txt", {"#M#,#25#,#A#,#B#,#C#"}}})
-                                         .after(std::chrono::milliseconds(300)));
+                                         .heldUntil(tentati.get_future().share()));
     const QPointer<PercMinCofNote> p(&shown());
-    QTimer::singleShot(50, [p] {
-        for (const char* comando : {"CmdAnnul", "CmdConfer", "CmdScarica"})
-            if (p) p->control<QPushButton>(QLatin1String(comando))->click();
-        if (p) p->close();
-    });
+    Regia regia;
+    regia.quando([this] { return !services.requests().isEmpty(); },
+                 [p, &tentati] {
+                     for (const char* comando : {"CmdAnnul", "CmdConfer", "CmdScarica"})
+                         if (p) p->control<QPushButton>(QLatin1String(comando))->click();
+                     if (p) p->close();
+                     tentati.set_value();
+                 });
     downloadUpdated();
     dialogs.verify();
+    EXPECT_TRUE(regia.finita());
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->isUnloaded());
     EXPECT_EQ(services.requests().size(), 1);

@@ -5,6 +5,7 @@
 #include "maintenance/redownload/UpdateCommand.h"
 
 #include "../../services/ServiceCallFixture.h"
+#include "../../services/windows/Regia.h"
 #include "../closing/ClosingFixture.h"
 #include "../closing/OtherWorkstationAttempt.h"
 #include "R140DownloadReplies.h"
@@ -22,7 +23,7 @@
 #include "support/fixtures/OtherWorkstation.h"
 
 #include <QDir>
-#include <QTimer>
+#include <future>
 #include <optional>
 #include <QFile>
 
@@ -60,7 +61,7 @@ protected:
         for (ContainerFile& f : files)
             if (f.name == file) f.records = righe;
         services.script(percorso("SCARICAR140CONSUNTIVO"),
-                        ScriptedReply::text("1#" + replyContainer(files)).after(ritardo));
+                        ScriptedReply::text("1#" + replyContainer(files)).heldUntil(trattenuta));
     }
     void conferma(kl::Answer risposta = kl::Answer::Yes) {
         dialogs
@@ -91,8 +92,9 @@ protected:
         return righe;
     }
 
-    // How long the stand-in waits before it sends the fetch's reply.
-    std::chrono::milliseconds ritardo{0};
+    // When given, the stand-in sends the fetch's reply only once it is made
+    // ready.
+    std::shared_future<void> trattenuta{};
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     FinestraR140 rend;
     CopieScarico stato;
@@ -157,13 +159,26 @@ TEST_F(TransmittedConsuntivoDownloadTest, AWholeReloadOfBothDatabases) {
 // waiting for the service is refused, and may connect once it is over.
 TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldWhileTheDownloadWaits) {
     controllo();
-    // The fetch answered late.
-    ritardo = std::chrono::milliseconds(1500);
+    // The fetch's reply is held until the other workstation has tried, which
+    // it does once the fetch has reached the service.
+    std::promise<void> provato;
+    trattenuta = provato.get_future().share();
     scarico();
     OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
-    dialogs.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes).andDo([&] {
-        QTimer::singleShot(200, [&] { altra.tryNow(); });
-    });
+    const QByteArray servizio = percorso("SCARICAR140CONSUNTIVO").toLatin1();
+    const auto recuperi = [&] {
+        int n = 0;
+        for (const auto& r : services.requests())
+            if (r.servicePath == servizio) ++n;
+        return n;
+    };
+    Regia regia;
+    regia.quando([&] { return recuperi() == 2; },
+                 [&] {
+                     altra.tryNow();
+                     provato.set_value();
+                 });
+    dialogs.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
     dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
     dialogs.expectMessageContaining("").withTitle("Scarico Dati Consuntivo - Operazione completata");
     ScaricaConsuntivoTrasmesso(rend, stato);

@@ -16,6 +16,7 @@
 #include "services/ServiceGlobals.h"
 
 #include <atomic>
+#include <future>
 #include <optional>
 
 namespace {
@@ -318,7 +319,11 @@ TEST_F(CentralRequestStateTest, AQuoteShareLockThatFailsIsToldPlainly) {
 }
 
 TEST_F(CentralRequestStateTest, ATransferThatTimesOutIsToldThenRefused) {
-    services.script(pagina(), ScriptedReply::text(record("", "15/03/2010", "A1", "39")).after(std::chrono::seconds(2)));
+    // The reply is held until the time limit has been told, so it can never
+    // come first, however slow the machine.
+    std::promise<void> scaduto;
+    services.script(pagina(),
+                    ScriptedReply::text(record("", "15/03/2010", "A1", "39")).heldUntil(scaduto.get_future().share()));
     rev.inet.setRequestTimeout(std::chrono::milliseconds(200));
     impostaPermessi(true);
     dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, ")
@@ -326,6 +331,7 @@ TEST_F(CentralRequestStateTest, ATransferThatTimesOutIsToldThenRefused) {
         .withIcon(kl::Icon::Critical);
     dialogs.expectMessage(kErroreScarico).withTitle("Richiesta non effettuabile");
     ScaricaData(rev);
+    scaduto.set_value();
     dialogs.verify();
     EXPECT_EQ(permessi(), "F F F");
     EXPECT_NE(rev.codice, 0);

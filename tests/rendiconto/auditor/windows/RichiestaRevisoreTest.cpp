@@ -1,4 +1,5 @@
 #include "../../../services/ServiceCallFixture.h"
+#include "../../../services/windows/Regia.h"
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
@@ -14,7 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
+
+#include <future>
 
 namespace {
 
@@ -95,11 +97,19 @@ TEST_F(RichiestaRevisoreTest, TheCentralStateFillsTheBoxAndTheStatusLineShowsThe
 }
 
 TEST_F(RichiestaRevisoreTest, TheWindowStaysWhileARequestWaits) {
+    // The reply is held until the user has tried to close the window.
+    std::promise<void> tentato;
     services.script(percorso("ESTRAIDATAREVISORE"), ScriptedReply::record({"2009/1234", "", "15/03/2010", "A1", "39"})
-                                                        .after(std::chrono::milliseconds(300)));
+                                                        .heldUntil(tentato.get_future().share()));
     bool chiusa = true;
-    QTimer::singleShot(50, [&] { chiusa = finestra().close(); });
+    Regia regia;
+    regia.quando([this] { return !services.requests().isEmpty(); },
+                 [&] {
+                     chiusa = finestra().close();
+                     tentato.set_value();
+                 });
     finestra().ScaricaData();
+    EXPECT_TRUE(regia.finita());
     EXPECT_FALSE(chiusa);
     ASSERT_TRUE(RichiestaRevisore::isLoaded());
     EXPECT_EQ(finestra().dataRichiesta(), "15/03/2010");
@@ -113,16 +123,22 @@ TEST_F(RichiestaRevisoreTest, TheWindowStaysWhileARequestWaits) {
 TEST_F(RichiestaRevisoreTest, TheExitWaitsForTheCommandThatIsRunning) {
     g_ConsuntivoStampato = true;
     g_ConsentiInvioConsuntivo = false;  // the exit asks nothing
+    // The reply is held until the user has pressed both commands.
+    std::promise<void> premuti;
     services.script(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "", "15/03/2010", "A1", "39"})
-                                                 .after(std::chrono::milliseconds(300)));
+                                                 .heldUntil(premuti.get_future().share()));
     const QPointer<RichiestaRevisore> w(&finestra());
-    QTimer::singleShot(50, [w] {
-        w->control<QPushButton>("CmdEsci")->click();
-        w->control<QPushButton>("CmdDataSistema")->click();
-    });
+    Regia regia;
+    regia.quando([this] { return !services.requests().isEmpty(); },
+                 [w, &premuti] {
+                     if (w) w->control<QPushButton>("CmdEsci")->click();
+                     if (w) w->control<QPushButton>("CmdDataSistema")->click();
+                     premuti.set_value();
+                 });
     dialogs.expectMessageContaining("verrà eseguito lo scarico della data di sistema").answer(kl::Answer::Yes);
     w->control<QPushButton>("CmdDataSistema")->click();
     dialogs.verify();
+    EXPECT_TRUE(regia.finita());
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isUnloaded());
     EXPECT_EQ(w->dataRichiesta(), "15/03/2010");

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include <future>
 #include <tuple>
 
 #include <sqlite3.h>
@@ -341,19 +342,22 @@ protected:
 TEST_F(RecognitionSaveWaitTest, TheWindowStaysWhileTheSaveWaitsForThePercentages) {
     RiconosciutoWindowFixture::completa(QStringLiteral("100"));
     quote();
+    // The reply is held until the user has tried every command.
+    std::promise<void> tentati;
     QList<QByteArray> righe;
     for (const char* ip : {"A", "B"})
         righe << QStringLiteral("#%1#,#%2#,#1#,#0#,#20#").arg(kAttivita).arg(ip).toLatin1();
     services.rescript(QUrl(program.setting("CONNESSIONE", "CALCOLACOFINANZIAMENTO")).path(),
                       kl::test::ScriptedReply::container({{"calc_KL5500_id_attivita.tx1", righe}})
-                          .after(std::chrono::milliseconds(300)));
+                          .heldUntil(tentati.get_future().share()));
     const QPointer<Sez1_Riconosciuto_P_Committenti> w(&Sez1_Riconosciuto_P_Committenti::instance());
     Regia regia;
     regia.quando([this] { return !services.requests().isEmpty(); },
-                 [w] {
+                 [w, &tentati] {
                      for (const char* comando : {"CmdAnnul", "CmdConfer"})
                          if (w) w->control<QPushButton>(QLatin1String(comando))->click();
                      if (w) w->close();
+                     tentati.set_value();
                  });
     dialogs.expectMessageContaining("Al fine di effettuare il Ricalcolo delle percentuali di cofinanziamento privato")
         .answer(kl::Answer::Ok);

@@ -29,6 +29,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <future>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -361,8 +363,10 @@ TEST_F(DatiVerbaleTest, TheWindowStaysWhileTheRequestWaitsForTheCentralDate) {
     prepara();
     g_FormChiamante = "FrmRendiconti_PrimaVolta";
     sql("UPDATE Corsi SET ImportoDecurtazioni = 0");
+    // The central date is held until the user has tried every command.
+    std::promise<void> tentati;
     services.script(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "", "02/04/2010", "A1", "60"})
-                                                 .after(std::chrono::milliseconds(300)));
+                                                 .heldUntil(tentati.get_future().share()));
     services.script(percorso("NUMVERBALE"), ScriptedReply::text("#4711#"));
     const QPointer<DatiVerbale> w(&apri());
     Regia regia;
@@ -373,10 +377,11 @@ TEST_F(DatiVerbaleTest, TheWindowStaysWhileTheRequestWaitsForTheCentralDate) {
                      FrmPwd::instance().control<QPushButton>("cmdConferma")->click();
                  });
     regia.quando([this] { return !services.requests().isEmpty(); },
-                 [w] {
+                 [w, &tentati] {
                      for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdNumVerbale"})
                          if (w) w->control<QPushButton>(comando)->click();
                      if (w) w->close();
+                     tentati.set_value();
                  });
     dialogs.expectMessageContaining("Attivazione collegamento con Internet.").answer(kl::Answer::Ok);
     dialogs.expectMessage("Verrà ora scaricata la data del sistema Centrale.");

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <future>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -29,12 +31,13 @@ protected:
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The services of the print, the report-data check answering after
-    // `attesa`.
-    void servizi(std::chrono::milliseconds attesa = std::chrono::milliseconds(0)) {
+    // The services of the print, the report-data check answering once
+    // `trattenuta` is made ready (at once when it is not given).
+    void servizi(const std::shared_future<void>& trattenuta = {}) {
         services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
         services.script(percorso("CTRLDATIVERBALE"),
-                        ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}).after(attesa));
+                        ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""})
+                            .heldUntil(trattenuta));
         services.script(percorso("RATASALDO"),
                         ScriptedReply::text("0#\r\n" +
                                             kl::test::replyContainer({{"Pratica_Rata.txt",
@@ -77,7 +80,9 @@ TEST_F(StampaVerbaleMenuTest, TheReportFileModeRunsFromTheMenuAndGivesItsCommand
 TEST_F(StampaVerbaleMenuTest, TheMenuStaysWhileThePrintWaits) {
     prepara();
     preparaReport();
-    servizi(std::chrono::milliseconds(300));
+    // The check's reply is held until the user has tried to close the menu.
+    std::promise<void> tentato;
+    servizi(tentato.get_future().share());
     auto device = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter stampante(device);
 
@@ -91,9 +96,10 @@ TEST_F(StampaVerbaleMenuTest, TheMenuStaysWhileThePrintWaits) {
                 if (r.servicePath == controllo || r.path == controllo) return true;
             return false;
         },
-        [menu] {
+        [menu, &tentato] {
             if (menu) menu->control<QPushButton>("CmdEsci")->click();
             if (menu) menu->close();
+            tentato.set_value();
         });
     dialogs.expectMessageContaining("La stampa del Verbale di Svincolo Saldo deve essere effettuata")
         .answer(kl::Answer::Yes);

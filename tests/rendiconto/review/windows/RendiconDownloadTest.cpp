@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <chrono>
+#include <future>
 
 namespace {
 
@@ -34,17 +35,20 @@ protected:
 // asked for it, which stays usable.
 TEST_F(RendiconDownloadTest, TheWindowStaysWhileTheVerdictsDownloadWaits) {
     costruisci();
+    // The reply is held until the user has tried to close the window.
+    std::promise<void> tentato;
     services.rescript(percorso("GIUST_NON_AMMISSIBILI"),
-                      ScriptedReply::text("NESSUN PERIODO STAMPATO").after(std::chrono::milliseconds(300)));
+                      ScriptedReply::text("NESSUN PERIODO STAMPATO").heldUntil(tentato.get_future().share()));
     Rendicon::instance().showModeless();
     const QPointer<Rendicon> p(&Rendicon::instance());
     // Once the request is under way the user presses "Esci", then the
     // title-bar button.
     Regia regia;
     regia.quando([p] { return p && p->trasferimento().StillExecuting(); },
-                 [p] {
+                 [p, &tentato] {
                      if (p) p->control<QPushButton>(QLatin1String("CmdEsci"))->click();
                      if (p) p->close();
+                     tentato.set_value();
                  });
     dialogs.expectMessageContaining("Confermando l'operazione verrà effettuato lo scarico").answer(kl::Answer::Yes);
     dialogs.expectMessage("Non risulta essere stata verificata alcuna Dichiarazione Periodoca di Spesa.");

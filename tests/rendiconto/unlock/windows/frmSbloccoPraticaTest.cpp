@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <future>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -208,8 +210,10 @@ TEST_F(frmSbloccoPraticaTest, ARequestSentFromItsGroupShowsOnceRecorded) {
     EXPECT_TRUE(services.requests().isEmpty());
 
     c<QPlainTextEdit>("txtMotivazioneRE")->setPlainText("Errore d'importo\n+ IVA ");
+    // The first read's reply is held until the window has been looked at.
+    std::promise<void> guardata;
     services.rescript(leggi(),
-                      ScriptedReply::text("#S#,##,##,##,#20/03/2009#,##,##").after(std::chrono::milliseconds(1000)));
+                      ScriptedReply::text("#S#,##,##,##,#20/03/2009#,##,##").heldUntil(guardata.get_future().share()));
     services.script(leggi(),
                     ScriptedReply::record({"S", "20/03/2009", "RE", "1", "20/03/2009", "", "Motivo+centrale"}));
     dialogs.expectMessageContaining("Confermando l'operazione").answer(kl::Answer::Yes);
@@ -218,8 +222,8 @@ TEST_F(frmSbloccoPraticaTest, ARequestSentFromItsGroupShowsOnceRecorded) {
     bool attesaVisibile = false;
     bool esciAbilitato = true;
     bool chiusa = true;
-    // The window is looked at once the delayed call has reached the stand-in,
-    // so while it waits for the reply, however slow the machine.
+    // The window is looked at once the held call has reached the stand-in,
+    // so while it waits for the reply.
     const auto letture = [&] {
         int n = 0;
         for (const auto& r : services.requests())
@@ -236,6 +240,7 @@ TEST_F(frmSbloccoPraticaTest, ARequestSentFromItsGroupShowsOnceRecorded) {
         attesaVisibile = c("Panel_Attesa")->isVisible();
         esciAbilitato = c("CmdEsci")->isEnabled();
         chiusa = finestra().close();
+        guardata.set_value();
     });
     sonda.start();
     c<QPushButton>("cmdRichiestaRE")->click();
