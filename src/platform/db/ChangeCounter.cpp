@@ -1,6 +1,7 @@
 #include "platform/db/ChangeCounter.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHeader.h"
 #include "platform/db/SqliteErrors.h"
 
 #include <QFile>
@@ -12,11 +13,6 @@ namespace kl::db {
 
 namespace change_counter {
 
-constexpr int kHeaderBytes = 100;
-// The header's write and read versions: 2 in WAL mode.
-constexpr int kHeaderFormatVersions = 18;
-constexpr unsigned char kHeaderWal = 2;
-constexpr int kChangeCounter = 24;
 constexpr int kWaitMs = 3000;
 
 class HeaderReader {
@@ -39,14 +35,14 @@ public:
     HeaderReader(const HeaderReader&) = delete;
     HeaderReader& operator=(const HeaderReader&) = delete;
 
-    // The file's header through SQLite's own handle; false when
-    // they cannot be read whole.
-    bool readHeader(unsigned char* into) const {
+    // The file's header through SQLite's own handle.
+    FileHeader header(const QString& path) const {
         sqlite3_file* file = nullptr;
+        QByteArray bytes(kHeaderBytes, '\0');
         if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-            !file->pMethods)
-            return false;
-        return file->pMethods->xRead(file, into, kHeaderBytes, 0) == SQLITE_OK;
+            !file->pMethods || file->pMethods->xRead(file, bytes.data(), kHeaderBytes, 0) != SQLITE_OK)
+            raiseDbError(dberr::UnrecognizedFormat, path);
+        return readFileHeader(bytes, path);
     }
 
     // A read transaction that has read the schema: the file is locked
@@ -70,10 +66,6 @@ private:
     bool reading_ = false;
 };
 
-bool inWalMode(const unsigned char* header) {
-    return header[kHeaderFormatVersions] == kHeaderWal || header[kHeaderFormatVersions + 1] == kHeaderWal;
-}
-
 }  // namespace change_counter
 
 std::optional<quint32> committedChangeCounter(const QString& path) {
@@ -84,16 +76,13 @@ std::optional<quint32> committedChangeCounter(const QString& path) {
     const QFileInfo wal(path + QStringLiteral("-wal"));
     if (wal.exists() && wal.size() > 0) return std::nullopt;
     HeaderReader connection(path);
-    unsigned char header[kHeaderBytes] = {};
     // Looked at before any read: reading a file in WAL mode would leave a
     // -wal and a -shm beside it.
-    if (!connection.readHeader(header)) raiseDbError(dberr::UnrecognizedFormat, path);
-    if (inWalMode(header)) return std::nullopt;
+    if (connection.header(path).wal) return std::nullopt;
     connection.beginReading(path);
-    if (!connection.readHeader(header)) raiseDbError(dberr::UnrecognizedFormat, path);
-    if (inWalMode(header)) return std::nullopt;
-    return (quint32(header[kChangeCounter]) << 24) | (quint32(header[kChangeCounter + 1]) << 16) |
-           (quint32(header[kChangeCounter + 2]) << 8) | quint32(header[kChangeCounter + 3]);
+    const FileHeader header = connection.header(path);
+    if (header.wal) return std::nullopt;
+    return header.changeCounter;
 }
 
 }  // namespace kl::db

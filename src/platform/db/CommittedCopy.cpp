@@ -1,6 +1,7 @@
 #include "platform/db/CommittedCopy.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHeader.h"
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/jetsql/TextCompare.h"
@@ -19,12 +20,6 @@
 namespace kl::db {
 
 namespace {
-
-// The file header's write and read versions: 2 in WAL mode, 1 with a
-// rollback journal.
-constexpr int kFormatVersions = 18;
-constexpr char kWal = 2;
-constexpr char kRollbackJournal = 1;
 
 // Pages are read and written a buffer at a time.
 constexpr qint64 kBufferBytes = 1 << 20;
@@ -107,44 +102,6 @@ private:
     QString shownAs_;
 };
 
-// What the first 100 bytes of a database file tell.
-struct Header {
-    qint64 pageSize = 0;
-    qint64 pages = 0;  // 0: count them from the file's size
-    bool wal = false;
-};
-
-constexpr int kHeaderBytes = 100;
-
-quint32 bigEndian(const uchar* bytes) {
-    return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
-}
-
-// The header as SQLite reads it, refusing what it would not read: 3343 for a
-// file that is not a database, 3049 for one whose header is damaged or of a
-// format SQLite does not know.
-Header readHeader(const QByteArray& bytes, const QString& source) {
-    if (bytes.size() < kHeaderBytes) raiseDbError(dberr::CorruptDatabase, source);
-    if (!bytes.startsWith(QByteArrayLiteral("SQLite format 3\0"))) raiseDbError(dberr::UnrecognizedFormat, source);
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    Header h;
-    h.pageSize = (qint64(b[16]) << 8) | b[17];
-    if (h.pageSize == 1) h.pageSize = 65536;
-    const bool powerOfTwo = h.pageSize >= 512 && h.pageSize <= 65536 && (h.pageSize & (h.pageSize - 1)) == 0;
-    const int write = b[kFormatVersions];
-    const int read = b[kFormatVersions + 1];
-    // The payload fractions are fixed, and the schema formats are 1 to 4.
-    const quint32 schemaFormat = bigEndian(b + 44);
-    if (!powerOfTwo || write < kRollbackJournal || write > kWal || read < kRollbackJournal || read > kWal ||
-        b[21] != 64 || b[22] != 32 || b[23] != 32 || schemaFormat > 4 || int(b[20]) > h.pageSize - 480)
-        raiseDbError(dberr::CorruptDatabase, source);
-    h.wal = write == kWal;
-    // The page count holds only when the file was last written by a version
-    // that keeps it, which marks it with the change counter.
-    if (bigEndian(b + 24) == bigEndian(b + 92)) h.pages = bigEndian(b + 28);
-    return h;
-}
-
 // SQLite's handle of the source file, under the shared lock of its own
 // locking (which knows every connection of this process on the file, so
 // that their locks stay): no writer commits while it is held.
@@ -181,7 +138,7 @@ private:
 
 // The pages of a file in rollback-journal mode, read through SQLite's
 // handle of the file under its shared lock.
-void copyPages(const SharedRead& from, const Header& header, qint64 size, const QString& source,
+void copyPages(const SharedRead& from, const FileHeader& header, qint64 size, const QString& source,
                const QString& destination, const QString& shownAs) {
     const qint64 pageSize = header.pageSize;
     // Without a count of its own, the file's size counts them, a last page
@@ -201,8 +158,8 @@ void copyPages(const SharedRead& from, const Header& header, qint64 size, const 
         // A file marked for WAL mode with no -wal file beside it is read as
         // a rollback-journal one: so is its copy.
         if (at == 0 && header.wal) {
-            buffer[kFormatVersions] = kRollbackJournal;
-            buffer[kFormatVersions + 1] = kRollbackJournal;
+            buffer[kFormatVersions] = kRollbackJournalFormat;
+            buffer[kFormatVersions + 1] = kRollbackJournalFormat;
         }
         out.write(buffer.get(), n);
     }
@@ -247,7 +204,7 @@ void copyThroughBackup(sqlite3* from, const QString& source, const QString& dest
 void copyCommittedState(const QString& source, const QString& destination, const QString& shownAs) {
     const Connection from(source, SQLITE_OPEN_READONLY, source);
     qint64 size = 0;
-    Header header;
+    FileHeader header;
     {
         // The header read under the shared lock, through the handle SQLite
         // opened without reading anything: a file in WAL mode without its
@@ -257,7 +214,7 @@ void copyCommittedState(const QString& source, const QString& destination, const
         QByteArray bytes(int(std::min<qint64>(size, kHeaderBytes)), Qt::Uninitialized);
         if (!bytes.isEmpty() && read.read(bytes.data(), bytes.size(), 0) != SQLITE_OK)
             raiseDbError(dberr::CorruptDatabase, source);
-        header = readHeader(bytes, source);
+        header = readFileHeader(bytes, source);
         if (!header.wal || QFileInfo(walPath(source)).size() <= 0) {
             copyPages(read, header, size, source, destination, shownAs);
             return;
