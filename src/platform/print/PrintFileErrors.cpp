@@ -8,10 +8,6 @@
 
 namespace kl {
 
-namespace {
-constexpr int kPrinterError = 482;
-}
-
 QString printFileOpenFailure(const QString& path) {
     const QFileInfo file(path);
     if (file.isDir()) return QStringLiteral("al suo posto c'è una cartella");

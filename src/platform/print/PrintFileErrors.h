@@ -13,6 +13,10 @@ namespace kl {
 // altro file." A file that failed is not printed into again without the
 // user choosing one (PrinterSetup.h), so the text says how to go on.
 
+// The printer error: a file that cannot be written, a printer that is not
+// there.
+inline constexpr int kPrinterError = 482;
+
 // Why the file could not be created, in the user's words.
 QString printFileOpenFailure(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "platform/print/Printer.h"
 
 #include "platform/base/AppError.h"
+#include "platform/print/PrintFileErrors.h"
 #include "platform/print/PrintFonts.h"
 
 #include <QRegularExpression>
@@ -13,7 +14,6 @@ namespace kl {
 
 namespace {
 
-constexpr int kPrinterError = 482;
 constexpr int kInvalidPropertyValue = 380;
 
 QStringList linesOf(const QString& text) {

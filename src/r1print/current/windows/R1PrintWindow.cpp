@@ -7,6 +7,7 @@
 #include "core/windows/Immagini.h"
 #include "core/PrinterSetup.h"
 #include "platform/base/AppError.h"
+#include "platform/print/PrintFileErrors.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
@@ -14,14 +15,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-
-namespace {
-
-// The printer's error: a PDF file that cannot be written, a printer that
-// is not there.
-constexpr int kErroreStampante = 482;
-
-}  // namespace
 
 FinestraStampaR1::FinestraStampaR1(QWidget* parent) : kl::Window(parent) {}
 
@@ -112,7 +105,7 @@ void FinestraStampaR1::stampa() {
     } catch (const kl::AppError& e) {
         // A file or a printer that failed stopped the print: the status
         // line no longer tells a section in progress.
-        if (e.number() == kErroreStampante) {
+        if (e.number() == kl::kPrinterError) {
             avanzamento_.impostaStato(QString());
             avanzamento_.impostaAvanzamento(0);
         }
