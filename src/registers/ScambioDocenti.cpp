@@ -185,7 +185,15 @@ EsitoImportazione CaricaFileScambio(const QString& nome,
             transazione.commit();
             throw;
         }
-        transazione.commit();
+        // A stopped import is told as importing nothing: the records it had
+        // accepted go too, so that the message is true and the corrected
+        // file can be imported again whole.
+        if (esito.fine == FineImportazione::Completa) {
+            transazione.commit();
+        } else {
+            transazione.rollback();
+            stato.importati = 0;
+        }
     }
     esito.importati = stato.importati;
     esito.scartati = stato.scartati;

@@ -97,9 +97,10 @@ struct EsitoImportazione {
 // was refused and, when the file was read to its end, renames it to
 // `nome`.Rec (an older one deleted). The caller has checked the file is
 // there. A header refused stops with TestataRifiutata. The records' writes
-// share one transaction, kept whatever ends the load: each record's own
-// write is whole or nothing (ElaboraRigaScambio), and those before a stop
-// or a failure stay.
+// share one transaction: a stop undoes every record of the import (the
+// count imported is then 0); a load read to its end keeps them, and so does
+// an unexpected failure, which reaches the caller. Each record's own write
+// is whole or nothing (ElaboraRigaScambio).
 EsitoImportazione CaricaFileScambio(const QString& nome,
                                     const std::function<void(StatoScambio& stato, const QString& riga)>& elabora);
 

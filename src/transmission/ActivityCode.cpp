@@ -1,7 +1,6 @@
 #include "transmission/ActivityCode.h"
 
 #include "core/Globals.h"
-#include "core/ProgramVersion.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
@@ -24,53 +23,54 @@ qsizetype trattino(const QString& progrAttivita) {
     return pos;
 }
 
-template <typename T, typename F>
-T oppureZero(const QString& titolo, F calcolo) {
-    try {
-        return calcolo();
-    } catch (const kl::AppError& e) {
-        kl::MsgBox(e.numberAndDescription(), kl::vbCritical, titolo);
-        return T{};
-    }
-}
-
-const QString kTitolo = QStringLiteral("KL5500");
-
 }  // namespace activity_code_detail
 
 using namespace activity_code_detail;
 
 QString EstraiPrefissoCodiceAttivita(const QString& GrupOpe, const QString& ProgrAttivita) {
-    const QString titolo = QStringLiteral("KL5500 ver.") + testoVersione(versioneProgramma());
-    return oppureZero<QString>(titolo, [&] {
-        if (!g_DirettivaMultiop) return GrupOpe;
-        rifiutaCodiceNumerico(ProgrAttivita);
-        return ProgrAttivita.left(1);
-    });
+    if (!g_DirettivaMultiop) return GrupOpe;
+    rifiutaCodiceNumerico(ProgrAttivita);
+    return ProgrAttivita.left(1);
 }
 
 qint32 EstraiSuffissoCodiceAttivita(qint32 Operatore, const QString& ProgrAttivita) {
-    return oppureZero<qint32>(kTitolo, [&] {
-        if (!g_DirettivaMultiop) return Operatore;
-        rifiutaCodiceNumerico(ProgrAttivita);
-        return kl::CLng(kl::Variant(ProgrAttivita.mid(1, trattino(ProgrAttivita) - 1)));
-    });
+    if (!g_DirettivaMultiop) return Operatore;
+    rifiutaCodiceNumerico(ProgrAttivita);
+    return kl::CLng(kl::Variant(ProgrAttivita.mid(1, trattino(ProgrAttivita) - 1)));
 }
 
 qint16 EstraiProgrAttivita(const QString& ProgrAttivita) {
-    return oppureZero<qint16>(kTitolo, [&] {
-        if (g_DirettivaMultiop) {
-            rifiutaCodiceNumerico(ProgrAttivita);
-            return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
-        }
-        if (kl::IsNumeric(kl::Variant(ProgrAttivita))) return kl::CInt(kl::Variant(ProgrAttivita));
-        return kl::CInt(kl::Variant(ProgrAttivita.left(trattino(ProgrAttivita))));
-    });
+    if (g_DirettivaMultiop) {
+        rifiutaCodiceNumerico(ProgrAttivita);
+        return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
+    }
+    if (kl::IsNumeric(kl::Variant(ProgrAttivita))) return kl::CInt(kl::Variant(ProgrAttivita));
+    return kl::CInt(kl::Variant(ProgrAttivita.left(trattino(ProgrAttivita))));
 }
 
 qint16 EstraiProgrAccorp(qint16 ProgrAccorp, const QString& ProgrAttivita) {
-    return oppureZero<qint16>(kTitolo, [&] {
-        if (g_DirettivaMultiop || kl::IsNumeric(kl::Variant(ProgrAttivita))) return ProgrAccorp;
-        return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
-    });
+    if (g_DirettivaMultiop || kl::IsNumeric(kl::Variant(ProgrAttivita))) return ProgrAccorp;
+    return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
+}
+
+CodiceAttivitaRecord LeggiCodiceAttivitaRecord(const QString& IdAttivita, const QString& GrupOpe, qint32 Operatore,
+                                               const QString& ProgrAttivita, std::optional<qint16> ProgrAccorp) {
+    try {
+        CodiceAttivitaRecord codice;
+        codice.prefisso = EstraiPrefissoCodiceAttivita(GrupOpe, ProgrAttivita);
+        codice.suffisso = EstraiSuffissoCodiceAttivita(Operatore, ProgrAttivita);
+        codice.progressivo = EstraiProgrAttivita(ProgrAttivita);
+        if (ProgrAccorp) codice.accorpamento = EstraiProgrAccorp(*ProgrAccorp, ProgrAttivita);
+        return codice;
+    } catch (const kl::AppError& e) {
+        // A record written with a made-up progressive would reach the region
+        // as another activity's: the file stops here, naming the activity.
+        kl::AppError nominato(e.number(),
+                              e.description() + QStringLiteral(" (codice attività \"") + ProgrAttivita +
+                                  QStringLiteral("\" dell'attività ") + IdAttivita +
+                                  QStringLiteral(", non scomponibile)"),
+                              QStringLiteral("LeggiCodiceAttivitaRecord"));
+        nominato.addDetail(e.detail());
+        throw nominato;
+    }
 }

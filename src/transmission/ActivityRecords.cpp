@@ -94,7 +94,9 @@ void ScriviRecordCorsiR1(quint8 Stato) {
         const bool rendicontato = CampoRecordInTesto(campo(QStringLiteral("Rendicontato"))) == QStringLiteral("S");
         const kl::Variant progr = campo(QStringLiteral("ProgrAttivita"));
         if (progr.isNull()) kl::raiseError(kl::err::InvalidUseOfNull);
-        const QString progrAttivita = kl::CStr(progr);
+        const CodiceAttivitaRecord codice =
+            LeggiCodiceAttivitaRecord(CampoRecordInTesto(campo(QStringLiteral("IdAttivita"))), g_GrupOpe, g_Operatore,
+                                      kl::CStr(progr), kl::CInt(campo(QStringLiteral("ProgrAccorp"))));
         ScriviRecordR1({QStringLiteral("C"),
                         g_GrupOpe,
                         QString::number(g_Operatore),
@@ -105,12 +107,11 @@ void ScriviRecordCorsiR1(quint8 Stato) {
                         CampoRecordInTesto(campo(QStringLiteral("IdCorsoPadre"))),
                         CampoRecordInTesto(campo(QStringLiteral("IdCorsoPrincipale"))),
                         QString::number(Stato),
-                        EstraiPrefissoCodiceAttivita(g_GrupOpe, progrAttivita),
-                        QString::number(EstraiSuffissoCodiceAttivita(g_Operatore, progrAttivita)),
-                        QString::number(EstraiProgrAttivita(progrAttivita)),
+                        codice.prefisso,
+                        QString::number(codice.suffisso),
+                        QString::number(codice.progressivo),
                         CampoRecordInTesto(campo(QStringLiteral("AnnoInizio"))),
-                        QString::number(
-                            EstraiProgrAccorp(kl::CInt(campo(QStringLiteral("ProgrAccorp"))), progrAttivita)),
+                        QString::number(codice.accorpamento),
                         rendicontato ? QString() : testoTrimmed(campo(QStringLiteral("CausaleSoppressione"))),
                         rendicontato ? QString() : DataRecord(campo(QStringLiteral("DataSoppressione"))),
                         FlagRecord(campo(QStringLiteral("FineCorso"))),

@@ -96,16 +96,17 @@ bool ScriviRecordSpeseSostenuteDPS(int AnnoSolare, quint8 Quadrimestre, const QS
         const QString comune = tipo == QStringLiteral("P") && g_StrutturaProgetto == QStringLiteral("S")
                                    ? QString()
                                    : testo(sede->field(u"CodComSedeGiust"));
-        const QString progrAttivita = kl::CStr(rs->field(u"ProgrAttivita"));
+        const CodiceAttivitaRecord codice =
+            LeggiCodiceAttivitaRecord(testo(rs->field(u"IdAttivita")), kl::CStr(rs->field(u"GrupOpe")),
+                                      kl::CLng(rs->field(u"Operatore")), kl::CStr(rs->field(u"ProgrAttivita")),
+                                      kl::CInt(rs->field(u"ProgrAccorp")));
         ScriviRecordTrasmissione({QStringLiteral("B"),
                                   testo(rs->field(u"IdAttivita")),
-                                  EstraiPrefissoCodiceAttivita(kl::CStr(rs->field(u"GrupOpe")), progrAttivita),
-                                  QString::number(
-                                      EstraiSuffissoCodiceAttivita(kl::CLng(rs->field(u"Operatore")), progrAttivita)),
-                                  QString::number(EstraiProgrAttivita(progrAttivita)),
+                                  codice.prefisso,
+                                  QString::number(codice.suffisso),
+                                  QString::number(codice.progressivo),
                                   testo(rs->field(u"AnnoInizio")),
-                                  QString::number(
-                                      EstraiProgrAccorp(kl::CInt(rs->field(u"ProgrAccorp")), progrAttivita)),
+                                  QString::number(codice.accorpamento),
                                   testo(rs->field(u"CodDiret")),
                                   testo(rs->field(u"AnnGest")),
                                   testo(rs->field(u"NumPratica")),

@@ -166,17 +166,19 @@ void ScriviRecordQuoteParte(const QString& Lettera, const QString& AnnoSolare, c
     const auto scrivi = [&](const QString& condizione, bool conRegime) {
         const auto rs = snapshot(selezione + condizione + ordine);
         for (; !rs->eof(); rs->moveNext()) {
-            const QString progrAttivita = campo(rs->field(u"ProgrAttivita"));
+            const CodiceAttivitaRecord codice =
+                LeggiCodiceAttivitaRecord(campo(rs->field(u"IdAttivita")), campo(rs->field(u"GrupOpe")),
+                                          kl::CLng(rs->field(u"Operatore")), campo(rs->field(u"ProgrAttivita")),
+                                          std::nullopt);
             const kl::Variant documenti = rs->field(u"TotDocumentiCif");
             QStringList campi{Lettera,
                               campo(rs->field(u"GrupOpe")),
                               campo(rs->field(u"Operatore")),
                               campo(rs->field(u"ProgrGiustificativo")),
                               campo(rs->field(u"IdAttivita")),
-                              EstraiPrefissoCodiceAttivita(campo(rs->field(u"GrupOpe")), progrAttivita),
-                              QString::number(
-                                  EstraiSuffissoCodiceAttivita(kl::CLng(rs->field(u"Operatore")), progrAttivita)),
-                              QString::number(EstraiProgrAttivita(progrAttivita)),
+                              codice.prefisso,
+                              QString::number(codice.suffisso),
+                              QString::number(codice.progressivo),
                               campo(rs->field(u"AnnoInizio")),
                               campo(rs->field(u"ProgrAccorp")),
                               campo(rs->field(u"AnnGest")),

@@ -244,11 +244,18 @@ TEST_F(ScambioDocentiTest, AHeaderOfAnotherOperatorOrARecordBeforeAnyHeaderStops
          FineImportazione::Fermata,
          "LA PRIMA RIGA DEL FILE DI TESTO DEVE CONTENERE I DATI DELL'OPERATORE.",
          0},
-        // A last field without its closing "#": the teachers before it stay.
+        // A last field without its closing "#": the stop undoes the teacher
+        // accepted before it, as "nothing imported" tells.
         {{RigaTestata("ANAGRAFICHE DOCENTI"), docente(), docente({{21, "Tutor"}}, "BNCNNA80A41L219X").chopped(1)},
          FineImportazione::Fermata,
          "UNO O PIU' VALORI NUMERICI NON RIENTRANO NELL'INTERVALLO CORRETTO",
-         1},
+         0},
+        // The same after a header of another operator further down.
+        {{RigaTestata("ANAGRAFICHE DOCENTI"), docente(), "#Z#,#ANAGRAFICHE DOCENTI#,#B#,#417#"},
+         FineImportazione::TestataRifiutata,
+         "L'OPERATORE INDICATO NON E'FORMATTATO CORRETTAMENTE OPPURE NON CORRISPONDE A QUELLO GESTITO NELLA "
+         "PROCEDURA RENDICONTI, NESSUN RECUPERO EFFETTUATO.",
+         0},
     };
     for (const auto& caso : casi) {
         sql("DELETE FROM DocentiAnagrafica");
@@ -339,6 +346,16 @@ TEST_F(ScambioDocentiCorsiTest, TheAssignmentImportChecksTheCourseAndTheTeacherA
     EXPECT_EQ(rows("SELECT CodFiscale, OreDocenza, CostoOrario, CostoOrarioEuro, TipoDocente FROM DocentiCorsi "
                    "ORDER BY CodFiscale"),
               (QStringList{"BNCNNA80A41L219X|12|968|0,5|2", "RSSMRA80A01L219X|30|24203|12,5|1"}));
+
+    // A kind out of range stops, and the stop undoes the assignment
+    // changed before it: the stored rows are as before the import.
+    const QStringList prima = rows("SELECT * FROM DocentiCorsi ORDER BY CodFiscale");
+    file("DocCorsiExt.txt", {RigaTestata("DOCENTI SU CORSO"), assegnazione({{8, "40"}}),
+                             assegnazione({{7, "BNCNNA80A41L219X"}, {10, "300"}})});
+    const EsitoImportazione annullata = CaricaDocCorsiTxt();
+    EXPECT_EQ(annullata.fine, FineImportazione::Fermata);
+    EXPECT_EQ(annullata.importati, 0);
+    EXPECT_EQ(rows("SELECT * FROM DocentiCorsi ORDER BY CodFiscale"), prima);
 
     // A transmitted final report refuses; a kind out of range stops.
     sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1001");

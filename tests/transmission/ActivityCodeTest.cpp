@@ -1,10 +1,13 @@
 #include "transmission/ActivityCode.h"
 
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -51,19 +54,59 @@ TEST_F(ActivityCodeTest, OtherDirectivesTakeGroupAndOperator) {
     EXPECT_EQ(EstraiProgrAccorp(5, QStringLiteral("12-3")), 3);
 }
 
-TEST_F(ActivityCodeTest, UnreadableCodeShowsTheErrorAndGivesZero) {
-    dialogs.expectMessage(QStringLiteral("5 - Chiamata di routine o argomento non validi"))
-        .withTitle(QStringLiteral("KL5500"))
-        .withIcon(kl::Icon::Critical);
-    EXPECT_EQ(EstraiProgrAttivita(QStringLiteral("A12")), 0);
-    dialogs.expectMessage(QStringLiteral("5 - Chiamata di routine o argomento non validi"))
-        .withTitle(QStringLiteral("KL5500"));
-    EXPECT_EQ(EstraiProgrAccorp(4, QStringLiteral("A12")), 0);
+TEST_F(ActivityCodeTest, AnUnreadableCodeRaisesAndNamesTheActivityWithoutABox) {
+    // No part of a record is ever made up: each split that cannot be made
+    // raises to the file's writer, which stops the file.
+    struct Caso {
+        const char* nome;
+        bool multiop;
+        std::function<void()> chiama;
+        int numero;
+    };
+    const Caso casi[] = {
+        {"progressive without a dash", false, [] { EstraiProgrAttivita(QStringLiteral("A12")); }, 5},
+        {"merge without a dash", false, [] { EstraiProgrAccorp(4, QStringLiteral("A12")); }, 5},
+        {"progressive not a number", false, [] { EstraiProgrAttivita(QStringLiteral("3A-1")); }, 13},
+        {"suffix not a number", true, [] { EstraiSuffissoCodiceAttivita(1, QStringLiteral("AB1-2")); }, 13},
+        {"multi-operation progressive without a dash", true, [] { EstraiProgrAttivita(QStringLiteral("A12")); }, 5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        g_DirettivaMultiop = c.multiop;
+        try {
+            c.chiama();
+            ADD_FAILURE() << "no error raised";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), c.numero);
+        }
+    }
     g_DirettivaMultiop = true;
-    dialogs.expectMessage(QStringLiteral("13 - Tipo non corrispondente")).withTitle(QStringLiteral("KL5500"));
-    EXPECT_EQ(EstraiSuffissoCodiceAttivita(1, QStringLiteral("AB1-2")), 0);
     // The prefix is the first character whatever follows.
     EXPECT_EQ(EstraiPrefissoCodiceAttivita(QStringLiteral("X"), QStringLiteral("A12")), QStringLiteral("A"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(ActivityCodeTest, TheRecordsCodeIsReadWholeOrRaisesNamingTheActivity) {
+    const CodiceAttivitaRecord codice =
+        LeggiCodiceAttivitaRecord(QStringLiteral("1004"), QStringLiteral("A"), 417, QStringLiteral("12-3"), 5);
+    EXPECT_EQ(codice.prefisso, QStringLiteral("A"));
+    EXPECT_EQ(codice.suffisso, 417);
+    EXPECT_EQ(codice.progressivo, 12);
+    EXPECT_EQ(codice.accorpamento, 3);
+    // Without the merge progressive asked for, only the three parts are read.
+    EXPECT_EQ(LeggiCodiceAttivitaRecord(QStringLiteral("1004"), QStringLiteral("A"), 417, QStringLiteral("12-x"),
+                                        std::nullopt)
+                  .progressivo,
+              12);
+    try {
+        LeggiCodiceAttivitaRecord(QStringLiteral("1004"), QStringLiteral("A"), 417, QStringLiteral("3A"), 1);
+        ADD_FAILURE() << "no error raised";
+    } catch (const kl::AppError& e) {
+        EXPECT_EQ(e.numberAndDescription(),
+                  QStringLiteral("5 - Chiamata di routine o argomento non validi (codice attività \"3A\" "
+                                 "dell'attività 1004, non scomponibile)"));
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 }  // namespace

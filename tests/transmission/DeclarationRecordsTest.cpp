@@ -4,6 +4,7 @@
 #include "calc/MaturatoGridTable.h"
 #include "calc/PeriodMaturato.h"
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/Windows1252.h"
 #include "platform/ui/RunMode.h"
@@ -114,6 +115,24 @@ TEST_F(DeclarationRecordsTest, MissingReceiptsOfficeStopsTheFileWithNothingCount
     EXPECT_EQ(fileBytes(kNomePeriodo1), QByteArray("<missing>"));
     EXPECT_EQ(numTrasm(), -1);
     EXPECT_FALSE(g_TestoTrasmissione.contains(QStringLiteral("#Z#,#EOF#")));
+}
+
+// An activity code that cannot be split stops the file, naming the
+// activity: no record goes out with a made-up progressive.
+TEST_F(DeclarationRecordsTest, AnActivityCodeThatCannotBeSplitStopsTheFileWithNothingCounted) {
+    dichiara();
+    sql(QStringLiteral("UPDATE Corsi SET ProgrAttivita = '3A' WHERE IdAttivita = ") + QString::number(kCorsoAccorpato));
+    try {
+        CreaFileDPS(2009, 1, kNumPratica);
+        ADD_FAILURE() << "the file was completed";
+    } catch (const kl::AppError& e) {
+        EXPECT_EQ(e.numberAndDescription(),
+                  QStringLiteral("5 - Chiamata di routine o argomento non validi (codice attività \"3A\" "
+                                 "dell'attività ") +
+                      QString::number(kCorsoAccorpato) + QStringLiteral(", non scomponibile)"));
+    }
+    EXPECT_EQ(fileBytes(kNomePeriodo1), QByteArray("<missing>"));
+    EXPECT_EQ(numTrasm(), -1);
 }
 
 // L2 directive with project operations: a project carries its grid totals,

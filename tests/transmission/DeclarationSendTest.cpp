@@ -8,6 +8,7 @@
 #include "core/ProgramVersion.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/Windows1252.h"
+#include "platform/db/Database.h"
 #include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -229,6 +230,30 @@ TEST_F(DeclarationSendTest, ALocalDatabaseFailureIsToldAndReleasesTheReceipts) {
     EXPECT_EQ(invia(), EsitoInvio::Fermato);
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_EQ(numTrasm(), 1);
+}
+
+TEST_F(DeclarationSendTest, AnActivityCodeThatCannotBeSplitStopsTheFileBeforeAnythingIsSent) {
+    sql("DELETE FROM Stampati");
+    // The course of the fixture's quote shares, as the receipts database
+    // knows it: the writer of the share records meets it.
+    const QString id = "1001";
+    program.openReceipts()->execute("UPDATE Corsi SET ProgrAttivita = '3A' WHERE IdAttivita = " + id, kl::FailOnError);
+    const int contatore = numTrasm();
+    dialogs
+        .expectMessage(
+            "Il file di trasmissione non è stato creato.\r\n5 - Chiamata di routine o argomento non "
+            "validi (codice attività \"3A\" dell'attività " +
+            id + ", non scomponibile)")
+        .withTitle("Trasmissione dati");
+    EXPECT_EQ(invia(), EsitoInvio::Fermato);
+    dialogs.verify();
+    EXPECT_TRUE(richiesteA(kUpload).isEmpty());
+    for (const auto& req : services.requests()) EXPECT_NE(req.path, kUpload.toLatin1());
+    EXPECT_TRUE(richiesteA(percorso("REGISTRATRASMISSIONE")).isEmpty());
+    EXPECT_EQ(numTrasm(), contatore);
+    EXPECT_TRUE(stampati().isEmpty());
+    EXPECT_FALSE(programFileExists(kFile));
+    EXPECT_EQ(g_dbVX7310, nullptr);
 }
 
 }  // namespace

@@ -205,22 +205,43 @@ TEST_F(FinalReportSendTest, ADossierNoLongerTheOperatorsIsRefusedOnOneLine) {
 }
 
 TEST_F(FinalReportSendTest, AnUnfinishedFileIsNeitherUploadedNorMarked) {
-    // Without the operator's installation row the consuntivo's writer stops
-    // after its own message: no file to send, nothing asked of the server.
-    sql("DELETE FROM Installazione");
-    dialogs.expectMessageContaining("3021 - ");
-    dialogs.expectMessageContaining("Il file contenente i dati del modello R1:")
-        .withTitle("Anomalie nella trasmissione");
-    EXPECT_EQ(invia(kRiconosciuto), EsitoInvioRendiconto::Fermato);
-    dialogs.verify();
-    EXPECT_EQ(caricamenti(), 0);
-    EXPECT_TRUE(registrazioni().isEmpty());
-    EXPECT_TRUE(richiesteA(percorso("DATASISTEMA")).isEmpty());
-    EXPECT_EQ(rows("SELECT DISTINCT RendicontoTrasmesso FROM Corsi"), QStringList{"False"});
-    EXPECT_EQ(quoteSegnate(), QStringList{"False"});
-    EXPECT_FALSE(QFile::exists(inTrasmissioni(nomeR1(40))));
-    EXPECT_FALSE(g_ConsuntivoTrasmesso);
-    EXPECT_EQ(g_dbVX7310, nullptr);
+    // A writer that stops after its message leaves no file to send, and
+    // nothing is asked of the server: without the operator's installation
+    // row, or on an activity code that cannot be split (never written as a
+    // made-up progressive).
+    const QString id = rows("SELECT IdAttivita FROM Corsi ORDER BY IdAttivita").front();
+    const QString progr = rows("SELECT ProgrAttivita FROM Corsi WHERE IdAttivita = " + id).front();
+    const struct {
+        const char* nome;
+        QString prepara;
+        QString annulla;
+        QString messaggio;
+    } casi[] = {
+        {"activity code", "UPDATE Corsi SET ProgrAttivita = '3A' WHERE IdAttivita = " + id,
+         "UPDATE Corsi SET ProgrAttivita = '" + progr + "' WHERE IdAttivita = " + id,
+         "5 - Chiamata di routine o argomento non validi (codice attività \"3A\" dell'attività " + id +
+             ", non scomponibile)"},
+        {"no installation row", "DELETE FROM Installazione", QString(), "3021 - "},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        sql(c.prepara);
+        dialogs.expectMessageContaining(c.messaggio);
+        dialogs.expectMessageContaining("Il file contenente i dati del modello R1:")
+            .withTitle("Anomalie nella trasmissione");
+        EXPECT_EQ(invia(kRiconosciuto), EsitoInvioRendiconto::Fermato);
+        dialogs.verify();
+        EXPECT_EQ(caricamenti(), 0);
+        EXPECT_TRUE(registrazioni().isEmpty());
+        EXPECT_TRUE(richiesteA(percorso("DATASISTEMA")).isEmpty());
+        EXPECT_EQ(rows("SELECT DISTINCT RendicontoTrasmesso FROM Corsi"), QStringList{"False"});
+        EXPECT_EQ(quoteSegnate(), QStringList{"False"});
+        EXPECT_FALSE(programFileExists(nomeR1(40)));
+        EXPECT_FALSE(QFile::exists(inTrasmissioni(nomeR1(40))));
+        EXPECT_FALSE(g_ConsuntivoTrasmesso);
+        EXPECT_EQ(g_dbVX7310, nullptr);
+        if (!c.annulla.isEmpty()) sql(c.annulla);
+    }
 }
 
 TEST_F(FinalReportSendTest, TheReceiptsMarkFailingLeavesTheLocalMarks) {
