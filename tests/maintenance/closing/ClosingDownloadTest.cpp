@@ -228,7 +228,8 @@ TEST_F(ClosingDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies
 // A file that cannot be loaded fails the download, whichever it is: a line
 // cut short, or a quote share of a marked receipt (or of the collective one)
 // whose activity is no whole number, which would otherwise be stored on an
-// activity the file does not name (1.001 as 1, 1e3 as 1000).
+// activity the file does not name (1.001 as 1, 1e3 as 1000, 1 and a NUL
+// before more digits as 1).
 TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsTheFilesAsBad) {
     struct Caso {
         QByteArray file;
@@ -236,7 +237,7 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         QString operazione;
     };
     const QByteArray cattiva = "#A#,#417#,#C1";
-    const auto quota = [](const char* ricevuta, const char* attivita) {
+    const auto quota = [](const char* ricevuta, const QString& attivita) {
         return QList<QByteArray>{riga({{2, "A"},
                                        {3, "417"},
                                        {4, "C100"},
@@ -259,6 +260,7 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1.001"), "Caricamento dati VX7310"},
         {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1,001"), "Caricamento dati VX7310"},
         {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1e3"), "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", QString("1") + QChar(0) + "99"), "Caricamento dati VX7310"},
         {"PROVVI_QUOTE_PARTE.txt", quota("000000", "1.001"), "Caricamento dati VX7310"},
         {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310"},
         {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500"},
