@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/base/AppError.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class AttesaScarico;
 struct CanaleScarico;
@@ -35,9 +38,13 @@ class RipetiRecord {
 public:
     explicit RipetiRecord(ErroreRecord politica) : politica_(politica) {}
     void operator()(const std::function<void()>& passo, const std::function<void()>& primaDiRiprovare = {});
+    // True when `errore` is the one a retry let through, already in the
+    // maintainers' log.
+    bool giaRegistrato(const kl::AppError& errore) const;
 
 private:
     ErroreRecord politica_;
+    std::optional<kl::AppError> registrato_;
 };
 
 enum class EsitoFile { Fallito, Vuoto, Caricato };
@@ -45,7 +52,8 @@ enum class EsitoFile { Fallito, Vuoto, Caricato };
 // One file loaded in one transaction of `db`: the body reads the file and
 // says how it went. Loaded or empty keeps the changes, failed (or any error)
 // undoes them all; a loaded file then shows the wait panel's check caption
-// (SegnalaControlloDati). True unless it failed.
+// (SegnalaControlloDati). True unless it failed. An error that ends the load
+// goes to the maintainers' log (once).
 bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
                              const std::function<EsitoFile(RipetiRecord&)>& corpo);
 // The same through a loader's channel: an error also leaves `procedura`,
