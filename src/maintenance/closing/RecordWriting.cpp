@@ -73,10 +73,3 @@ bool CaricaFileInTransazione(kl::Database& db, const CanaleScarico& canale, cons
     if (esito == EsitoFile::Caricato) SegnalaControlloDati(canale.attesa, canale.attesaResta);
     return true;
 }
-
-bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
-                             const std::function<EsitoFile(RipetiRecord&)>& corpo) {
-    CanaleScarico canale;
-    canale.attesa = attesa;
-    return CaricaFileInTransazione(db, canale, QString(), politica, corpo);
-}
