@@ -22,6 +22,7 @@
 #include "receipts/FlatRateCifChoice.h"
 #include "receipts/FlatRateCifCreation.h"
 #include "receipts/FlatRateCifShares.h"
+#include "receipts/ReceiptsHold.h"
 #include "receipts/ReceiptsLink.h"
 #include "services/DownloadContainer.h"
 #include "services/ServiceProtocol.h"
@@ -124,13 +125,19 @@ void casiDiChiusura() {
 }
 
 // Step 5.6, False: the receipts database back as it was before the attempt.
-void ripristina() {
-    kl::MsgBox(
-        QStringLiteral("Il tentativo di aggiornamento non è andato a buon fine, verrà ripristinata la "
-                       "situazione dei dati antecedente il tentativo di allineamento."));
+// The hold is let go only now, as the restore needs the file closed
+// everywhere in the program: until then nobody else could change it.
+void ripristina(PresaEsclusivaVX7310& tenuta) {
+    const QString sostituita = CopiaSostituitaVX7310();
+    kl::MsgBox(righeMessaggio({QStringLiteral("Il tentativo di aggiornamento non è andato a buon fine, verrà "
+                                              "ripristinata la situazione dei dati antecedente il tentativo di "
+                                              "allineamento."),
+                               QStringLiteral("La base dati di VX7310 che verrà sostituita sarà conservata in:"),
+                               QDir::toNativeSeparators(sostituita)}));
     ChiudiConnessioneVX7310();
+    tenuta.rilascia();
     try {
-        RipristinaBackUpVX7310();
+        RipristinaBackUpVX7310(sostituita);
     } catch (const kl::AppError& e) {
         // The database is as the failed attempt left it; both copies stay.
         kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile ripristinare la base dati di VX7310 dalla "
@@ -144,7 +151,9 @@ void ripristina() {
     ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
 }
 
-// Step 5 after the user's Yes.
+// Step 5 after the user's Yes. From the access check until the attempt can
+// no longer be undone the receipts database is held, so that nobody else
+// connects: a restore of the copy would put it back over their work.
 EsitoRamoCIF riallinea(FinestraServizi& finestra) {
     ChiudiConnessioneVX7310();
     if (!VerificaAperturaDB()) {
@@ -153,7 +162,10 @@ EsitoRamoCIF riallinea(FinestraServizi& finestra) {
                    kl::vbInformation, QStringLiteral("Accesso non ESCLUSIVO a VX7310"));
         return EsitoRamoCIF::AccessoNegato;
     }
-    ChiudiConnessioneVX7310();
+    // The connection the check left open becomes the hold: the file is
+    // never free in between.
+    PresaEsclusivaVX7310 tenuta;
+    tenuta.prendiDalControllo();
     CreaBackupVX7310();
     ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
     if (!ScaricaQuoteCIFForfait(finestra)) {
@@ -178,7 +190,7 @@ EsitoRamoCIF riallinea(FinestraServizi& finestra) {
             QStringLiteral("Operazione di aggiornamento effettuata con successo. Ora gli importi del "
                            "consuntivo e quelli delle quote parte risultano allineati."));
     else
-        ripristina();
+        ripristina(tenuta);
     return EsitoRamoCIF::Riprendi;
 }
 
@@ -249,10 +261,14 @@ bool RicreaQuoteCIFCancellate(const QString& nomeFile) {
     }
 }
 
-void RipristinaBackUpVX7310() {
+QString CopiaSostituitaVX7310() {
+    return kl::programFolder() + QStringLiteral("/BAD/KL5500") + DataOraPerNomeFile() +
+           QStringLiteral("_TenutaDoc.mdb");
+}
+
+void RipristinaBackUpVX7310(const QString& sostituita) {
     if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
     QDir(kl::programFolder()).mkpath(QStringLiteral("BAD"));
-    kl::setDatabaseAside(g_PathMdbVX7310, kl::programFolder() + QStringLiteral("/BAD/KL5500") + DataOraPerNomeFile() +
-                                              QStringLiteral("_TenutaDoc.mdb"));
+    kl::setDatabaseAside(g_PathMdbVX7310, sostituita);
     kl::restoreDatabase(g_FileBackupVX7310, g_PathMdbVX7310);
 }

@@ -75,9 +75,14 @@ std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringLi
 // or a refused one, with nothing inserted.
 bool RicreaQuoteCIFCancellate(const QString& nomeFile);
 
+// The name under which the restore keeps the receipts database it
+// replaces: the program folder, "/BAD/KL5500", DataOraPerNomeFile() and
+// "_TenutaDoc.mdb".
+QString CopiaSostituitaVX7310();
+
 // Puts the receipts database back from the backup g_FileBackupVX7310: the
-// current file is first copied into BAD (created when missing) as "KL5500",
-// DataOraPerNomeFile() and "_TenutaDoc.mdb", then the backup replaces it
-// through a temporary name. Every handle on the file must be closed. Errors
-// reach the caller; the backup copy stays where it is.
-void RipristinaBackUpVX7310();
+// current file is first copied as `sostituita` (its folder BAD created
+// when missing), then the backup replaces it through a temporary name.
+// Every handle on the file must be closed. Errors reach the caller; the
+// backup copy stays where it is.
+void RipristinaBackUpVX7310(const QString& sostituita = CopiaSostituitaVX7310());

@@ -14,6 +14,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/ui/RunMode.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "receipts/ActivityKinds.h"
 #include "receipts/ConsuntivoChecks.h"
 #include "selection/FlatRateCifRealignment.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+
+#include <optional>
 
 namespace {
 
@@ -122,6 +125,7 @@ TEST_F(FlatRateCifRealignmentTest, AFileThatCannotBeMovedStaysInTheProgramFolder
     EXPECT_EQ(quoteForfait(), QStringList({"1001\t'e'\t31\t1500", "1002\t'e'\t31\t40"}));
 }
 
+// The notice names the file the replaced database is kept in.
 TEST_F(FlatRateCifRealignmentTest, AmountsStillDisagreeingBringTheReceiptsDatabaseBack) {
     risposta({"#1001#,#1.00#,##,##,#e#"});
     ApriConnessioneVX7310("MULTIUTENZA");
@@ -129,16 +133,58 @@ TEST_F(FlatRateCifRealignmentTest, AmountsStillDisagreeingBringTheReceiptsDataba
     ChiudiConnessioneVX7310();
     offerta(kl::Answer::Yes);
     copiaDiBackup();
-    dialogs.expectMessage(
+    dialogs.expectMessageContaining(
         "Il tentativo di aggiornamento non è andato a buon fine, verrà ripristinata la situazione "
-        "dei dati antecedente il tentativo di allineamento.");
+        "dei dati antecedente il tentativo di allineamento.\r\nLa base dati di VX7310 che verrà sostituita sarà "
+        "conservata in:\r\n");
     EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    dialogs.verify();
     ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen()) << "open shared when the branch rejoins";
     EXPECT_EQ(databasePicture(*g_cnVX7310), prima);
     ChiudiConnessioneVX7310();
     const QStringList bad = QDir(program.folder() + "/BAD").entryList({"KL5500*_TenutaDoc.mdb"}, QDir::Files);
-    EXPECT_EQ(bad.size(), 1) << "the failed database is kept";
+    ASSERT_EQ(bad.size(), 1) << "the failed database is kept";
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith(
+        "\r\n" + QDir::toNativeSeparators(program.folder() + "/BAD/" + bad.first())));
     EXPECT_TRUE(QFile::exists(g_FileBackupVX7310));
+}
+
+// Another workstation that tries to change the receipts database while the
+// attempt may still be undone - with the backup just made, or with the
+// restore announced - is kept out, so that the restore never puts the copy
+// back over its work: whatever it committed is still there afterwards. Once
+// the branch rejoins it may connect again.
+TEST_F(FlatRateCifRealignmentTest, AnotherWorkstationsCommitDuringTheAttemptIsNeverOverwritten) {
+    for (const char* momento : {"backup", "restore"}) {
+        SCOPED_TRACE(momento);
+        const QString pratica = QStringLiteral("2010/") + momento;
+        std::optional<int> esito;
+        const auto altraPostazione = [&] {
+            esito = visitFromAnotherWorkstation(
+                g_PathMdbVX7310, PasswordVX7310(), false,
+                "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('" + pratica + "')");
+        };
+        risposta({"#1001#,#1.00#,##,##,#e#"});
+        offerta(kl::Answer::Yes);
+        auto& copia = dialogs.expectMessageContaining("E'stata creata una copia di back up della base dati di VX7310");
+        if (QString(momento) == "backup") copia.andDo(altraPostazione);
+        auto& avviso = dialogs.expectMessageContaining("verrà ripristinata la situazione");
+        if (QString(momento) == "restore") avviso.andDo(altraPostazione);
+        EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+        dialogs.verify();
+        ChiudiConnessioneVX7310();
+        ASSERT_TRUE(esito.has_value()) << "the other workstation never tried";
+        ApriConnessioneVX7310("MULTIUTENZA");
+        const QStringList righe =
+            rowLines(*g_cnVX7310, "SELECT NumPratica FROM PraticheDaGestire WHERE NumPratica = '" + pratica + "'");
+        ChiudiConnessioneVX7310();
+        if (*esito == 0)
+            EXPECT_EQ(righe.size(), 1) << "the other workstation's commit was put back over";
+        else
+            EXPECT_EQ(*esito, kl::dberr::FileInUse) << "kept out while the attempt may be undone";
+        EXPECT_EQ(visitFromAnotherWorkstation(g_PathMdbVX7310, PasswordVX7310(), false), 0)
+            << "free again once the branch rejoins";
+    }
 }
 
 // The restore itself fails (the backup copy is gone): it is told, both

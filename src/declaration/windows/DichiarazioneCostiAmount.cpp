@@ -17,6 +17,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ConnectionScope.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ double DichiarazioneCosti::CalcolaImportoVX7310(qint32 IdAttivita) {
 
 void DichiarazioneCosti::cmdCalcola_Click() {
     try {
-        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        // Closed however the command ends, a refusal or an error included:
+        // left open it would keep another workstation's exclusive opening
+        // out.
+        const ConnessioneVX7310Scope collegamento(QStringLiteral("MULTIUTENZA"));
         if (!dichiarazione::PraticaPresenteVX7310(g_NumPratica))
             throw kl::AppError(3021,
                                QStringLiteral("Pratica ") + g_NumPratica +
@@ -100,7 +104,6 @@ void DichiarazioneCosti::cmdCalcola_Click() {
         ui->txtSpeseSostenuteE->setText(kl::Format(kl::Variant(importo), kFormatoEuro));
         kl::MsgBox(QStringLiteral("Ricalcolo effettuato."), kl::vbInformation,
                    QStringLiteral("Calcolo in base ai dati di VX7310"));
-        ChiudiConnessioneVX7310();
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("DichiarazioneCosti.cmdCalcola_Click"));
         kl::MsgBox(

@@ -140,14 +140,15 @@ void copie(CopieScaricoChiusura& copie) {
 // GestisciAnomaliaCaricamento. Each step commits at most once to the
 // receipts database; the record follows it at once, so that a start after
 // a crash knows the file as the run left it.
+// `causa` is what a failed step left of its failure, told in the box.
 bool caricamento(FinestraServizi& finestra, CopieScaricoChiusura& stato, const QString& operazione,
-                 const std::initializer_list<std::function<bool()>>& passi) {
+                 const std::initializer_list<std::function<bool()>>& passi, const QString& causa = QString()) {
     for (const auto& p : passi) {
         const bool riuscito = passo(p);
         passo([] { AggiornaRegistroCorsa(); });
         if (!riuscito) {
-            GestisciAnomaliaCaricamento(finestra, stato, operazione,
-                                        [] { SpostaFileScaricoDPS99(QStringLiteral(".bad")); });
+            GestisciAnomaliaCaricamento(
+                finestra, stato, operazione, [] { SpostaFileScaricoDPS99(QStringLiteral(".bad")); }, causa);
             return false;
         }
     }
@@ -173,23 +174,29 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
 
     passo([] { ApriDbVX7310(); });
     const QString ricevute = QStringLiteral("Caricamento dati VX7310");
+    // A file refused leaves why (the loader, the error), told in the box.
+    QString causa;
+    CanaleScarico canale;
+    canale.attesa = &attesa;
+    canale.fallimento = [&causa](const QString& testo) { causa = testo; };
     if (!caricamento(finestra, stato, ricevute,
                      {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
                       [&] {
                           return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"),
-                                                QStringLiteral("ElencoGiustif"), &attesa);
+                                                QStringLiteral("ElencoGiustif"), canale, OpzioniGiustificativi{});
                       },
                       [&] {
                           return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"),
-                                                     QStringLiteral("GiustifCorsi"), &attesa);
+                                                     QStringLiteral("GiustifCorsi"), canale, OpzioniQuoteParte{});
                       },
                       [&] {
                           return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
-                                              QStringLiteral("GiustifSede"), &attesa);
+                                              QStringLiteral("GiustifSede"), canale, OpzioniCif{});
                       },
                       [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
                       [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
-                      [] { return RimuoviRiferimentoX99(g_NumPratica); }}))
+                      [] { return RimuoviRiferimentoX99(g_NumPratica); }},
+                     causa))
         return;
     // Each year's collective receipt is a commit of its own.
     passo([] { AllineaGiustificativiCIF(&AggiornaRegistroCorsa); });
@@ -203,16 +210,17 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
                       [&] {
                           return CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"),
                                                    QStringLiteral("Spese_Sostenute"),
-                                                   QStringLiteral("Spese_Sostenute_SEDEGIUST"), &attesa);
+                                                   QStringLiteral("Spese_Sostenute_SEDEGIUST"), canale);
                       },
                       [&] {
                           return CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"),
-                                                  QStringLiteral("AziendeCorsiDichiarazioni"), &attesa);
+                                                  QStringLiteral("AziendeCorsiDichiarazioni"), canale);
                       },
                       [&] {
                           return CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore"),
-                                                &attesa);
-                      }}))
+                                                canale);
+                      }},
+                     causa))
         return;
     const int anno = passo([] { return LeggiAnnoSolareChiusura(); });
     try {

@@ -86,8 +86,15 @@ QDate DataScaricata(const QString& testo) {
 }
 
 std::optional<qint32> InteroScaricatoSeIntero(const QString& testo) {
+    const QString t = testo.trimmed();
+    // Digits only, after an optional sign: the conversion alone stops at a
+    // NUL and would read "1", a NUL and "99" as 1.
+    const qsizetype segno = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
+    if (t.size() == segno) return std::nullopt;
+    for (qsizetype i = segno; i < t.size(); ++i)
+        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
     bool ok = false;
-    const qint32 valore = testo.trimmed().toInt(&ok);
+    const qint32 valore = t.toInt(&ok);
     if (!ok) return std::nullopt;
     return valore;
 }

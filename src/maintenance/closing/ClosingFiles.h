@@ -53,7 +53,8 @@ kl::Variant NumeroComeLetto(const QString& testo);
 // month accepted); 13 when it is not a real date.
 QDate DataScaricata(const QString& testo);
 
-// A whole number of the files ("12"); 13 when it is not one.
+// A whole number of the files ("12"): digits only, a sign before them
+// allowed, blanks around them ignored; 13 for any other text.
 qint32 InteroScaricato(const QString& testo);
 // The same reading, nothing when the text is not a whole number.
 std::optional<qint32> InteroScaricatoSeIntero(const QString& testo);

@@ -134,11 +134,12 @@ void FineScarico(FinestraServizi& finestra) {
 }
 
 void GestisciAnomaliaCaricamento(FinestraServizi& finestra, CopieScarico& copie, const QString& operazione,
-                                 const std::function<void()>& spostaFileScartati) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("L'operazione di ") + operazione + QStringLiteral(" per la pratica"),
-                               g_NumPratica + QStringLiteral("  non è andato a buon fine."),
-                               QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
-               kl::vbInformation, QStringLiteral("Anomalia ") + operazione);
+                                 const std::function<void()>& spostaFileScartati, const QString& causa) {
+    QStringList righe{QStringLiteral("L'operazione di ") + operazione + QStringLiteral(" per la pratica"),
+                      g_NumPratica + QStringLiteral("  non è andato a buon fine.")};
+    if (!causa.isEmpty()) righe << causa;
+    righe << QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.");
+    kl::MsgBox(righeMessaggio(righe), kl::vbInformation, QStringLiteral("Anomalia ") + operazione);
     AvvisoRipristinoBasiDati(copie);
     const bool ripristinate = RipristinaCopieScarico(copie);
     try {

@@ -77,11 +77,13 @@ private:
 void FineScarico(FinestraServizi& finestra);
 
 // The failure of a loading step `operazione`: its message ("Anomalia " +
-// operazione), the restore notice, both databases put back from the copies,
+// operazione; `causa`, when known, on the line before the advice to call the
+// assistance, so that the user reports it), the restore notice, both
+// databases put back from the copies,
 // `spostaFileScartati` (the download's files filed as ".bad"), the wait
 // panel hidden. The run restores once: a move of the files that fails
 // after the restore is told as such ("Archiviazione file scaricati") and
 // never leads to a second restore, by then with the receipts database let
 // go.
 void GestisciAnomaliaCaricamento(FinestraServizi& finestra, CopieScarico& copie, const QString& operazione,
-                                 const std::function<void()>& spostaFileScartati);
+                                 const std::function<void()>& spostaFileScartati, const QString& causa = QString());

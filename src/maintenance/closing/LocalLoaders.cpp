@@ -43,9 +43,10 @@ bool AttivitaNonPresente(qint32 IdAttivita) {
 }
 
 bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, const QString& tabellaSede,
-                       AttesaScarico* attesa) {
+                       const CanaleScarico& canale) {
     return CaricaFileInTransazione(
-        databaseAperto(g_dbKL5500), attesa, ErroreRecord::Riprova, [&](RipetiRecord& ripeti) {
+        databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaAttivitaDPS"), ErroreRecord::Riprova,
+        [&](RipetiRecord& ripeti) {
             auto spese = tabella(tabellaSpese);
             auto sede = tabella(tabellaSede);
             const AttivitaPresenti presenti;
@@ -85,9 +86,10 @@ bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, con
         });
 }
 
-bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
+bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale) {
     return CaricaFileInTransazione(
-        databaseAperto(g_dbKL5500), attesa, ErroreRecord::RiprovaSenzaAvviso, [&](RipetiRecord& ripeti) {
+        databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaAziendaDPS"), ErroreRecord::RiprovaSenzaAvviso,
+        [&](RipetiRecord& ripeti) {
             auto rs = tabella(nomeTabella);
             return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
                 QString allievi = CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi")).isEmpty()
@@ -118,9 +120,9 @@ bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, Attes
         });
 }
 
-bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
-    return CaricaFileInTransazione(databaseAperto(g_dbKL5500), attesa, ErroreRecord::Riprova,
-                                   [&](RipetiRecord& ripeti) {
+bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale) {
+    return CaricaFileInTransazione(databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaSpesaDPS"),
+                                   ErroreRecord::Riprova, [&](RipetiRecord& ripeti) {
                                        auto rs = tabella(nomeTabella);
                                        const AttivitaPresenti presenti;
                                        return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
@@ -151,4 +153,27 @@ bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
                                            });
                                        }));
                                    });
+}
+
+namespace {
+
+CanaleScarico conPannello(AttesaScarico* attesa) {
+    CanaleScarico canale;
+    canale.attesa = attesa;
+    return canale;
+}
+
+}  // namespace
+
+bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, const QString& tabellaSede,
+                       AttesaScarico* attesa) {
+    return CaricaAttivitaDPS(nomeFile, tabellaSpese, tabellaSede, conPannello(attesa));
+}
+
+bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
+    return CaricaAziendaDPS(nomeFile, nomeTabella, conPannello(attesa));
+}
+
+bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
+    return CaricaSpesaDPS(nomeFile, nomeTabella, conPannello(attesa));
 }

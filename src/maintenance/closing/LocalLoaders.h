@@ -5,6 +5,7 @@
 #include <QString>
 
 class AttesaScarico;
+struct CanaleScarico;
 
 // The loaders of a downloaded closing declaration into the local database
 // (g_dbKL5500): each appends the period-99 rows of one file of the program
@@ -28,6 +29,16 @@ bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, Attes
 // PROVVI_SPESA.txt: one row per spending item of an activity present in
 // Corsi (others skipped).
 bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
+
+// The same through a channel (ClosingFiles.h) whose panel is used and whose
+// failure text gets the loader's name, " - ", the number and the
+// description of the error that ended the load; the lines are read as the
+// closing declaration's (PerOgniRecordScarico, CampoScarico) whatever the
+// channel's reader.
+bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, const QString& tabellaSede,
+                       const CanaleScarico& canale);
+bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale);
+bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale);
 
 // True when Corsi of g_dbKL5500 has no activity with that id.
 bool AttivitaNonPresente(qint32 IdAttivita);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "maintenance/closing/ClosingFiles.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
@@ -30,7 +31,9 @@ void RipetiRecord::operator()(const std::function<void()>& passo, const std::fun
         }
         try {
             passo();
-        } catch (const kl::AppError&) {
+        } catch (const kl::AppError& e) {
+            // The record is left out without a word: the log keeps why.
+            kl::logError(e);
         }
         return;
     }
@@ -42,29 +45,31 @@ void RipetiRecord::operator()(const std::function<void()>& passo, const std::fun
         primo = false;
         passo();
     });
-    if (!fatto) throw *riprova.lastError();
+    if (!fatto) {
+        registrato_ = riprova.lastError();
+        throw *registrato_;
+    }
+}
+
+bool RipetiRecord::giaRegistrato(const kl::AppError& errore) const {
+    return registrato_ && registrato_->number() == errore.number() &&
+           registrato_->description() == errore.description();
 }
 
 bool CaricaFileInTransazione(kl::Database& db, const CanaleScarico& canale, const QString& procedura,
                              ErroreRecord politica, const std::function<EsitoFile(RipetiRecord&)>& corpo) {
     EsitoFile esito = EsitoFile::Fallito;
+    RipetiRecord ripeti(politica);
     try {
         kl::Transaction transazione(db);
-        RipetiRecord ripeti(politica);
         esito = corpo(ripeti);
         if (esito == EsitoFile::Fallito) return false;
         transazione.commit();
     } catch (const kl::AppError& e) {
+        if (!ripeti.giaRegistrato(e)) kl::logError(e, procedura);
         if (canale.fallimento) canale.fallimento(procedura + QStringLiteral(" - ") + e.numberAndDescription());
         return false;
     }
     if (esito == EsitoFile::Caricato) SegnalaControlloDati(canale.attesa, canale.attesaResta);
     return true;
-}
-
-bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
-                             const std::function<EsitoFile(RipetiRecord&)>& corpo) {
-    CanaleScarico canale;
-    canale.attesa = attesa;
-    return CaricaFileInTransazione(db, canale, QString(), politica, corpo);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/base/AppError.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-class AttesaScarico;
 struct CanaleScarico;
 
 namespace kl {
@@ -35,9 +37,13 @@ class RipetiRecord {
 public:
     explicit RipetiRecord(ErroreRecord politica) : politica_(politica) {}
     void operator()(const std::function<void()>& passo, const std::function<void()>& primaDiRiprovare = {});
+    // True when `errore` is the one a retry let through, already in the
+    // maintainers' log.
+    bool giaRegistrato(const kl::AppError& errore) const;
 
 private:
     ErroreRecord politica_;
+    std::optional<kl::AppError> registrato_;
 };
 
 enum class EsitoFile { Fallito, Vuoto, Caricato };
@@ -45,11 +51,9 @@ enum class EsitoFile { Fallito, Vuoto, Caricato };
 // One file loaded in one transaction of `db`: the body reads the file and
 // says how it went. Loaded or empty keeps the changes, failed (or any error)
 // undoes them all; a loaded file then shows the wait panel's check caption
-// (SegnalaControlloDati). True unless it failed.
-bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
-                             const std::function<EsitoFile(RipetiRecord&)>& corpo);
-// The same through a loader's channel: an error also leaves `procedura`,
-// " - ", the number, " - " and the description in the channel's failure
-// text (a failed body leaves its own), and the channel's panel is used.
+// (SegnalaControlloDati), the channel's panel. True unless it failed. An
+// error that ends the load goes to the maintainers' log (once) and leaves
+// `procedura`, " - ", the number, " - " and the description in the
+// channel's failure text (a failed body leaves its own).
 bool CaricaFileInTransazione(kl::Database& db, const CanaleScarico& canale, const QString& procedura,
                              ErroreRecord politica, const std::function<EsitoFile(RipetiRecord&)>& corpo);

@@ -10,6 +10,7 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "registers/windows/TabComu.h"
+#include "support/fixtures/OtherWorkstation.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace kl::test;
 
@@ -179,6 +182,47 @@ TEST_F(DichiarazioneCostiFieldsTest, TheAmountFromTheReceiptsDatabase) {
     EXPECT_EQ(pathWindow, 1);
     EXPECT_EQ(g_Provenienza, "DICHIARAZIONECOSTI");
     EXPECT_EQ(box("txtSpeseSostenuteE")->text(), "3.000,00");
+}
+
+// A recalculation refused (a later period transmitted) or failed (the
+// dossier missing from the receipts database) lets the receipts database
+// go all the same: another workstation can open it exclusively afterwards.
+TEST_F(DichiarazioneCostiFieldsTest, ARefusedOrFailedRecalculationLetsTheReceiptsDatabaseGo) {
+    build();
+    opened(fixture::kCorso);
+    ImpostaFinestraPercorsoVX7310([] {});
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* messaggio;
+        std::function<void()> disfa;
+    } casi[] = {
+        {"refused", [&] { transmitted("2009", "2"); }, "trasmissione per un periodo successivo",
+         [&] { sql("DELETE FROM Trasmessi"); }},
+        {"failed",
+         [&] {
+             ApriConnessioneVX7310("MULTIUTENZA");
+             sqlReceipts("UPDATE Corsi SET NumPratica = '2009/9999' WHERE NumPratica = '2009/1234'");
+             ChiudiConnessioneVX7310();
+         },
+         "Errore durante la connessione alla base dati di VX7310",
+         [&] {
+             ApriConnessioneVX7310("MULTIUTENZA");
+             sqlReceipts("UPDATE Corsi SET NumPratica = '2009/1234' WHERE NumPratica = '2009/9999'");
+             ChiudiConnessioneVX7310();
+         }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        dialogs.expectMessageContaining(caso.messaggio);
+        c<QPushButton>("cmdCalcola")->click();
+        dialogs.verify();
+        EXPECT_EQ(visitFromAnotherWorkstation(g_PathMdbVX7310, PasswordVX7310(), true), 0)
+            << "the exclusive opening of another workstation";
+        EXPECT_FALSE(g_cnVX7310);
+        caso.disfa();
+    }
 }
 
 TEST_F(DichiarazioneCostiFieldsTest, AConnectionFailureOpensThePathWindow) {

@@ -13,6 +13,7 @@
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "support/ErrorLogCapture.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/OtherWorkstation.h"
 
@@ -228,15 +229,25 @@ TEST_F(ClosingDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies
 // A file that cannot be loaded fails the download, whichever it is: a line
 // cut short, or a quote share of a marked receipt (or of the collective one)
 // whose activity is no whole number, which would otherwise be stored on an
-// activity the file does not name (1.001 as 1, 1e3 as 1000).
+// activity the file does not name (1.001 as 1, 1e3 as 1000, 1 and a NUL
+// before more digits as 1). The box tells why, for the user to report, and
+// so does the maintainers' log.
 TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsTheFilesAsBad) {
     struct Caso {
         QByteArray file;
         QList<QByteArray> righe;
         QString operazione;
+        QString causa;  // what the box and the log tell of the refusal
     };
     const QByteArray cattiva = "#A#,#417#,#C1";
-    const auto quota = [](const char* ricevuta, const char* attivita) {
+    const auto attivita = [](const QString& testo) {
+        return "CaricaQuoteParteDPS - 13 - Tipo non corrispondente (file PROVVI_QUOTE_PARTE.txt, riga 2, campo 5 "
+               "IDAttivita \"" +
+               testo + "\")";
+    };
+    const QString nul = QString("1") + QChar(0) + "99";
+    const QString tagliata = "5 - Record non chiuso dal carattere '#'";
+    const auto quota = [](const char* ricevuta, const QString& attivita) {
         return QList<QByteArray>{riga({{2, "A"},
                                        {3, "417"},
                                        {4, "C100"},
@@ -254,16 +265,17 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
                                        {25, "2010"}})};
     };
     const QList<Caso> casi = {
-        {"PROVVI_GIUSTIFICATIVI.txt", {cattiva}, "Caricamento dati VX7310"},
-        {"PROVVI_QUOTE_PARTE.txt", {cattiva}, "Caricamento dati VX7310"},
-        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1.001"), "Caricamento dati VX7310"},
-        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1,001"), "Caricamento dati VX7310"},
-        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1e3"), "Caricamento dati VX7310"},
-        {"PROVVI_QUOTE_PARTE.txt", quota("000000", "1.001"), "Caricamento dati VX7310"},
-        {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310"},
-        {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500"},
-        {"PROVVI_AZIENDA.txt", {cattiva}, "Caricamento dati KL5500"},
-        {"PROVVI_SPESA.txt", {cattiva}, "Caricamento dati KL5500"},
+        {"PROVVI_GIUSTIFICATIVI.txt", {cattiva}, "Caricamento dati VX7310", "CaricaGiustDPS - " + tagliata},
+        {"PROVVI_QUOTE_PARTE.txt", {cattiva}, "Caricamento dati VX7310", "CaricaQuoteParteDPS - " + tagliata},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1.001"), "Caricamento dati VX7310", attivita("1.001")},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1,001"), "Caricamento dati VX7310", attivita("1,001")},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1e3"), "Caricamento dati VX7310", attivita("1e3")},
+        {"PROVVI_QUOTE_PARTE.txt", quota("C100", nul), "Caricamento dati VX7310", attivita(nul)},
+        {"PROVVI_QUOTE_PARTE.txt", quota("000000", "1.001"), "Caricamento dati VX7310", attivita("1.001")},
+        {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310", "CaricaCifDPS - " + tagliata},
+        {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaAttivitaDPS - " + tagliata},
+        {"PROVVI_AZIENDA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaAziendaDPS - " + tagliata},
+        {"PROVVI_SPESA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaSpesaDPS - " + tagliata},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE((caso.file + " " + caso.righe.last()).constData());
@@ -272,15 +284,17 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         const QString prima = picture();
         ApriConnessioneVX7310("MULTIUTENZA");
         fino_alla_conferma();
+        ErrorLogCapture registro;
         dialogs
             .expectMessage("L'operazione di " + caso.operazione +
-                           " per la pratica\r\n2009/1234  non è andato a buon fine.\r\nContattare l'assistenza "
-                           "tecnica riportando questo messaggio.")
+                           " per la pratica\r\n2009/1234  non è andato a buon fine.\r\n" + caso.causa +
+                           "\r\nContattare l'assistenza tecnica riportando questo messaggio.")
             .withTitle("Anomalia " + caso.operazione);
         dialogs.expectMessageContaining("A causa dell'anomalia è necessario procedere al ripristino")
             .withTitle("Ripristino basi dati");
         ScaricaDPSChiusura(finestra, stato);
         dialogs.verify();
+        EXPECT_TRUE(registro.text().contains(caso.causa.section(" - ", 1))) << registro.text().toStdString();
         EXPECT_EQ(picture(), prima);
         EXPECT_TRUE(archivio().contains("PROVVI_SPESA.bad"));
         EXPECT_TRUE(g_dbKL5500->isOpen());

@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 using kl::test::fixture::kCorso;
@@ -125,6 +128,39 @@ TEST(ClosingFilesTest, AmountsDatesAndLireOfTheDownloadedFiles) {
     EXPECT_EQ(DataScaricata("1/4/2009"), QDate(2009, 4, 1));
     EXPECT_EQ(errorNumberOf([] { DataScaricata("31/02/2009"); }), 13);
     EXPECT_EQ(errorNumberOf([] { InteroScaricato("12a"); }), 13);
+}
+
+// A whole number of the files, which every loader's key, code and activity
+// fields are read by: digits with an optional sign, nothing else anywhere,
+// so that no text is stored as a number it does not show.
+TEST(ClosingFilesTest, AWholeNumberOfTheFilesIsItsDigitsAndNothingElse) {
+    const QList<std::pair<QString, std::optional<qint32>>> casi = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"0012", 12},
+        {"-3", -3},
+        {"+7", 7},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.001", std::nullopt},
+        {"1,001", std::nullopt},
+        {"1e3", std::nullopt},
+        {"99999999999", std::nullopt},
+        {QString("1") + QChar(0) + "99", std::nullopt},
+        {QString("1") + QChar(0), std::nullopt},
+    };
+    for (const auto& caso : casi) {
+        const QString& testo = caso.first;
+        const std::optional<qint32>& atteso = caso.second;
+        SCOPED_TRACE(testo.toStdString());
+        EXPECT_EQ(InteroScaricatoSeIntero(testo), atteso);
+        if (atteso)
+            EXPECT_EQ(InteroScaricato(testo), *atteso);
+        else
+            EXPECT_EQ(errorNumberOf([&] { InteroScaricato(testo); }), 13);
+    }
 }
 
 // A date of the files reads as the general parser of "d/M/yyyy" reads it,

@@ -233,10 +233,15 @@ TEST_F(R140ReceiptFilesTest, AShareTellsItsMissingReceiptOrTheLineOfItsActivity)
     }
     const struct {
         const char* centrale;
-        const char* attivita;
-    } casi[] = {{"C1", "1001.0"}, {"C1", "1e3"}, {"C1", "1,001"}, {"000000", "1,001"}};
+        QString attivita;
+    } casi[] = {{"C1", "1001.0"},
+                {"C1", "1e3"},
+                {"C1", "1,001"},
+                {"000000", "1,001"},
+                {"C1", QString("1") + QChar(0) + "99"},
+                {"000000", QString("1") + QChar(0) + "99"}};
     for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.attivita);
+        SCOPED_TRACE(caso.attivita.toStdString());
         writeFile("R140_QQPP.txt",
                   {quota("C1", "5"), quota("000000", "2", "2009"), quota(caso.centrale, "7", "2010", caso.attivita)});
         EXPECT_FALSE(caricaQuote());
