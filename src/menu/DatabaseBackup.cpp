@@ -48,8 +48,7 @@ bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* er
     // a journal or -wal beside it included), checked whole: a copy of it
     // under its own name in a folder of its own is what is zipped.
     const QTemporaryDir cartellaCopia(kl::inProgramFolder(QStringLiteral("KL5500-Salvataggio-XXXXXX")));
-    if (!cartellaCopia.isValid())
-        return database_backup::rifiuta(errore, cartellaCopia.errorString());
+    if (!cartellaCopia.isValid()) return database_backup::rifiuta(errore, cartellaCopia.errorString());
     const QString copia = cartellaCopia.filePath(QFileInfo(pathMdb).fileName());
     try {
         kl::copyDatabase(pathMdb, copia);

@@ -263,8 +263,9 @@ TEST_F(DatabaseBackupTest, TheArchiveHoldsTheCommittedDatabaseWholeOrTheBackupFa
         }
         case Stato::ScrittoreInterrotto:
             ASSERT_TRUE(kl::test::killWriterInTransaction(
-                g_PathMdb, "CREATE TABLE Altrui AS WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c "
-                           "WHERE n < 5000) SELECT n, printf('%.200c', 'x') AS t FROM c; DELETE FROM Corsi"));
+                g_PathMdb,
+                "CREATE TABLE Altrui AS WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c "
+                "WHERE n < 5000) SELECT n, printf('%.200c', 'x') AS t FROM c; DELETE FROM Corsi"));
             break;
         case Stato::Danneggiato: kl::test::damagePage(g_PathMdb); break;
         }

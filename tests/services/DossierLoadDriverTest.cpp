@@ -195,8 +195,7 @@ TEST_F(DossierLoadDriverTest, AFailedLoadPutsTheCopyBackWhateverTheDiskAndTheFil
         {"the disk full inside the transaction", Guasto::DiscoPienoNellaTransazione,
          "AggOperatore - 3026 - Spazio su disco insufficiente.", "BAD/kl5500.bad"},
         {"no room left for another copy of the database", Guasto::NessunoSpazioPerUnaCopia, "", "BAD/kl5500.bad"},
-        {"an earlier BAD\\kl5500.bad held by another program", Guasto::ScartoPrecedenteInUso, "",
-         "BAD/kl5500_2.bad"},
+        {"an earlier BAD\\kl5500.bad held by another program", Guasto::ScartoPrecedenteInUso, "", "BAD/kl5500_2.bad"},
         {"the database gone while the failure is told", Guasto::BaseDatiAssente, "", ""},
     };
     const QString percorso = g_dbKL5500->name();

@@ -305,9 +305,7 @@ TEST_F(WholeFileTest, ACopyInsideATransactionKeepsOtherProgramsOut) {
     EXPECT_EQ(rowsIn(path("KL5500.bak")), 1);
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // A copy that the disk has no room for is told as such (3026 "Spazio su
 // disco insufficiente."), whichever way the source is read; what was there
@@ -373,10 +371,11 @@ void overwritePage(const QString& file, qint64 page, int pageSize) {
 // The program's copies and restores of whole database files, by what each
 // does with them.
 enum class Use {
-    SafetyCopy,       // the live file copied before work on it
-    Restore,          // a copy put back over the live file
-    SetAsideRestore,  // the live file set aside, then a copy put back over it
-    Move,             // a copy moved to another name, replacing what was there
+    SafetyCopy,           // the live file copied before work on it
+    Restore,              // a copy put back over the live file
+    SetAsideRestore,      // the live file set aside, then a copy put back over it, by renames
+    SetAsideCopyRestore,  // the same by copies: the copy stays
+    Move,                 // a copy moved to another name, replacing what was there
 };
 
 // Every caller of the whole-file copy and restore, by its use.
@@ -397,7 +396,7 @@ const struct {
     {"EseguiBackup: the checked copy that is archived", Use::SafetyCopy},
     {"CopiaDiRiservaUscita", Use::SafetyCopy},
     {"EseguiRipristino without a copy kept", Use::Restore},
-    {"EseguiRipristino keeping a copy in BackupDB", Use::SetAsideRestore},
+    {"EseguiRipristino keeping a copy in BackupDB", Use::SetAsideCopyRestore},
     {"AuditorSafetyCopies: receipts database", Use::SafetyCopy},
     {"AuditorSafetyCopies: local database", Use::SafetyCopy},
     {"RuotaCopia: the current copy to the old, the new to the current", Use::Move},
@@ -411,12 +410,13 @@ const struct {
     {"DownloadRestore", Use::Restore},
     {"ClosingDownload: receipts database", Use::SafetyCopy},
     {"ClosingDownload: local database", Use::SafetyCopy},
-    {"CreaBackupVX7310", Use::SafetyCopy},
+    {"CreaBackupVX7310: the CIF realignment's copy of the receipts database", Use::SafetyCopy},
     {"CreaCopieBackupBasiDati: receipts database", Use::SafetyCopy},
     {"CreaCopieBackupBasiDati: local database", Use::SafetyCopy},
     {"ripristinaDDBB: local database", Use::Restore},
     {"ripristinaDDBB: receipts database", Use::Restore},
-    {"RipristinaBackUpVX7310: BAD\\KL5500<date>_TenutaDoc.mdb and the backup back", Use::SetAsideRestore},
+    {"RipristinaBackUpVX7310: the CIF realignment's BAD\\KL5500<date>_TenutaDoc.mdb and the backup back",
+     Use::SetAsideCopyRestore},
 };
 
 // The states of the files an operation meets.
@@ -482,6 +482,14 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
         {Use::SetAsideRestore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
         {Use::SetAsideRestore, State::DiskFull, 0, Is::TheCopyBefore, Is::Absent, Is::TheLiveBefore},
         {Use::SetAsideRestore, State::LiveAbsent, 0, Is::TheCopyBefore, Is::Absent, Is::Absent},
+        {Use::SetAsideCopyRestore, State::Sound, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideCopyRestore, State::LiveDamaged, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        // The damaged copy is refused once the live file is set aside: the
+        // live file stays, and so does the file set aside.
+        {Use::SetAsideCopyRestore, State::CopyDamaged, 3049, Is::Kept, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideCopyRestore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideCopyRestore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideCopyRestore, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
         // The copy moved to the name of the file set aside here: what is
         // beside each file goes with it.
         {Use::Move, State::Sound, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
@@ -545,6 +553,10 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
                 case Use::SafetyCopy: kl::copyDatabase(live, copy); break;
                 case Use::Restore: kl::restoreDatabase(copy, live); break;
                 case Use::SetAsideRestore: kl::setAsideAndRestore(copy, live, aside); break;
+                case Use::SetAsideCopyRestore:
+                    kl::setDatabaseAside(live, aside);
+                    kl::restoreDatabase(copy, live);
+                    break;
                 case Use::Move: kl::moveDatabase(copy, aside); break;
                 }
             });

@@ -72,8 +72,9 @@ TEST_F(AuditorSafetyCopiesTest, AMissingNewCopyFailsAndMovesNothing) {
 void generazione(const QString& file, const char* nome) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-    const QByteArray sql = QByteArray("CREATE TABLE g (nome, n, testo); WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL "
-                                      "SELECT n + 1 FROM c WHERE n < 2000) INSERT INTO g SELECT '") +
+    const QByteArray sql = QByteArray(
+                               "CREATE TABLE g (nome, n, testo); WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL "
+                               "SELECT n + 1 FROM c WHERE n < 2000) INSERT INTO g SELECT '") +
                            nome + "', n, printf('%.200c', 'x') FROM c";
     EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
@@ -85,8 +86,8 @@ QString lettura(const QString& file) {
     sqlite3* db = nullptr;
     QString letto;
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        for (const char* sql : {"SELECT min(nome) || '|' || count(*) FROM g", "SELECT count(*) FROM Altrui",
-                                "PRAGMA quick_check"}) {
+        for (const char* sql :
+             {"SELECT min(nome) || '|' || count(*) FROM g", "SELECT count(*) FROM Altrui", "PRAGMA quick_check"}) {
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
                 letto += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -127,8 +128,10 @@ TEST_F(AuditorSafetyCopiesTest, EveryGenerationStaysWholeWithWhatIsBesideItsCopy
             ASSERT_TRUE(altro.ok());
             ASSERT_TRUE(QFile::exists(percorso(c.file) + "-wal"));
         } else {
-            ASSERT_TRUE(kl::test::killWriterInTransaction(
-                percorso(c.file), "UPDATE g SET nome = 'a metà', testo = ''; DELETE FROM g WHERE n % 3 = 0"));
+            ASSERT_TRUE(
+                kl::test::
+                    killWriterInTransaction(percorso(c.file),
+                                            "UPDATE g SET nome = 'a metà', testo = ''; DELETE FROM g WHERE n % 3 = 0"));
         }
         RuotaCopia(copia());
         EXPECT_EQ(lettura(percorso("c_old.MDB")), c.vecchia);
