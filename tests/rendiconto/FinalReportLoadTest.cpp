@@ -10,14 +10,10 @@
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/TraineeReload.h"
 #include "support/DamagedDatabase.h"
-#include "support/OtherProgramOnFile.h"
+#include "support/FailedLoadStates.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#include <memory>
-#include <optional>
 
 #include <stdexcept>
 
@@ -279,76 +275,30 @@ TEST_F(FinalReportLoadTest, AFailedLoadOverADamagedDatabasePutsTheCopyBack) {
     EXPECT_FALSE(esiste("kl5500.ren"));
 }
 
-namespace {
-
-using kl::test::FileSizeLimit;
-using kl::test::OtherProgramInWal;
-using kl::test::SqliteDiskFull;
-
-}  // namespace
-
 // A load that fails however little room the disk has left, with the file
 // set aside before held by another program, or with the database gone
 // meanwhile, still tells why it failed, puts kl5500.ren back byte for byte
 // and goes on with it.
 TEST_F(FinalReportLoadTest, AFailedLoadPutsTheCopyBackWhateverTheDiskAndTheFilesBeside) {
-    enum class Guasto { DiscoPienoNellaTransazione, NessunoSpazioPerUnaCopia, ScartoPrecedenteInUso, BaseDatiAssente };
-    const struct {
-        const char* what;
-        Guasto guasto;
-        QString errore;        // what the failure message tells
-        QString scartatoCome;  // where the database is set aside, empty for nowhere
-    } cases[] = {
-        {"the disk full inside the transaction", Guasto::DiscoPienoNellaTransazione, " - 3026 - ", "BAD/kl5500.bad"},
-        {"no room left for another copy of the database", Guasto::NessunoSpazioPerUnaCopia, "CaricaAnag - 9 - ",
-         "BAD/kl5500.bad"},
-        {"an earlier BAD\\kl5500.bad held by another program", Guasto::ScartoPrecedenteInUso, "CaricaAnag - 9 - ",
-         "BAD/kl5500_2.bad"},
-        {"the database gone while the failure is told", Guasto::BaseDatiAssente, "CaricaAnag - 9 - ", ""},
-    };
     const QString percorso = g_dbKL5500->name();
-    const QString precedente = folder.filePath("BAD/kl5500.bad");
-    for (const auto& c : cases) {
+    for (const auto& c : kl::test::kLoadFaults) {
         SCOPED_TRACE(c.what);
-        QDir(folder.filePath("BAD")).removeRecursively();
-        const bool perDisco = c.guasto == Guasto::DiscoPienoNellaTransazione;
-        scrivi(perDisco ? fileRendiconto() : conFile("RenAnag.tx1", {kRigaTroppoLunga}));
-        std::unique_ptr<OtherProgramInWal> altro;
-        if (c.guasto == Guasto::ScartoPrecedenteInUso) {
-            QDir().mkpath(folder.filePath("BAD"));
-            altro = std::make_unique<OtherProgramInWal>(precedente, true);
-            ASSERT_TRUE(altro->ok());
-        }
-        const QByteArray scartoPrecedente = bytesOf(precedente);
-        const QByteArray prima = bytesOf(percorso);
-        QByteArray alFallimento;
-        std::optional<FileSizeLimit> limite;
-        std::optional<SqliteDiskFull> discoPieno;
-        if (perDisco) discoPieno.emplace(QFileInfo(percorso).canonicalPath());
-        dialogs.expectMessageContaining(c.errore).withTitle("CARICATX1 RENDICONTO").andDo([&] {
-            if (c.guasto == Guasto::NessunoSpazioPerUnaCopia) limite.emplace(rlim_t(prima.size() / 2));
-            if (c.guasto == Guasto::BaseDatiAssente) {
-                g_dbKL5500->close();
-                QFile::remove(percorso);
-            }
-            alFallimento = bytesOf(percorso);
-        });
+        kl::test::LoadFaultState guasto(c, percorso);
+        // Without the full disk a line of 62 fields fails the load.
+        scrivi(guasto.diskFull() ? fileRendiconto() : conFile("RenAnag.tx1", {kRigaTroppoLunga}));
+        dialogs
+            .expectMessageContaining(kFallimento + (guasto.diskFull()
+                                                        ? "AggiornaCorsi - 3026 - Spazio su disco insufficiente."
+                                                        : "CaricaAnag - 9 - "))
+            .withTitle("CARICATX1 RENDICONTO")
+            .andDo([&] { guasto.atTheFailure([] { g_dbKL5500->close(); }); });
         EXPECT_FALSE(CaricaFileRendiconto(rend));
-        limite.reset();
-        discoPieno.reset();
-        dialogs.verify();
         EXPECT_TRUE(g_dbKL5500->isOpen());
         g_dbKL5500->close();
-        EXPECT_TRUE(bytesOf(percorso) == prima) << "the copy is back byte for byte";
-        if (!c.scartatoCome.isEmpty()) {
-            EXPECT_TRUE(bytesOf(folder.filePath(c.scartatoCome)) == alFallimento) << "the database is set aside";
-        }
-        if (altro) {
-            EXPECT_TRUE(bytesOf(precedente) == scartoPrecedente) << "the file held by another program is left alone";
-        }
+        guasto.expectTheCopyBack();
+        dialogs.verify();
         EXPECT_TRUE(esiste("BAD/RenAnag.bad")) << "the download is filed as rejected";
         EXPECT_FALSE(esiste("kl5500.ren"));
-        altro.reset();
         g_dbKL5500->reopen();
     }
 }

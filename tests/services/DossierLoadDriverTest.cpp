@@ -8,14 +8,9 @@
 #include "services/DossierLoadDriver.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/DamagedDatabase.h"
-#include "support/OtherProgramOnFile.h"
+#include "support/FailedLoadStates.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#include <memory>
-#include <optional>
 
 namespace {
 
@@ -172,83 +167,38 @@ TEST_F(DossierLoadDriverTest, AFailedLoadOverADamagedDatabasePutsTheCopyBack) {
     riapri();
 }
 
-namespace {
-
-using kl::test::FileSizeLimit;
-using kl::test::OtherProgramInWal;
-using kl::test::SqliteDiskFull;
-
-}  // namespace
-
 // A load that fails however little room the disk has left, with the file
 // set aside before held by another program, or with the database gone
 // meanwhile, still tells why it failed, puts the copy back byte for byte
 // and files the downloaded files as rejected.
 TEST_F(DossierLoadDriverTest, AFailedLoadPutsTheCopyBackWhateverTheDiskAndTheFilesBeside) {
-    enum class Guasto { DiscoPienoNellaTransazione, NessunoSpazioPerUnaCopia, ScartoPrecedenteInUso, BaseDatiAssente };
-    const struct {
-        const char* what;
-        Guasto guasto;
-        QString errore;        // what ends the failure message
-        QString scartatoCome;  // where the database is set aside, empty for nowhere
-    } cases[] = {
-        {"the disk full inside the transaction", Guasto::DiscoPienoNellaTransazione,
-         "AggOperatore - 3026 - Spazio su disco insufficiente.", "BAD/kl5500.bad"},
-        {"no room left for another copy of the database", Guasto::NessunoSpazioPerUnaCopia, "", "BAD/kl5500.bad"},
-        {"an earlier BAD\\kl5500.bad held by another program", Guasto::ScartoPrecedenteInUso, "", "BAD/kl5500_2.bad"},
-        {"the database gone while the failure is told", Guasto::BaseDatiAssente, "", ""},
-    };
     const QString percorso = g_dbKL5500->name();
-    const QString precedente = folder.filePath("BAD/kl5500.bad");
-    for (const auto& c : cases) {
+    for (const auto& c : kl::test::kLoadFaults) {
         SCOPED_TRACE(c.what);
         scriviPratica();
-        for (const QString& nome : fileIn("BAD")) QFile::remove(folder.filePath("BAD/" + nome));
-        const bool perDisco = c.guasto == Guasto::DiscoPienoNellaTransazione;
-        if (!perDisco) download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
-        std::unique_ptr<OtherProgramInWal> altro;
-        if (c.guasto == Guasto::ScartoPrecedenteInUso) {
-            QDir().mkpath(folder.filePath("BAD"));
-            altro = std::make_unique<OtherProgramInWal>(precedente, true);
-            ASSERT_TRUE(altro->ok());
+        kl::test::LoadFaultState guasto(c, percorso);
+        // Without the full disk the expense key "due" fails the load.
+        if (!guasto.diskFull()) {
+            download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
+            dialogs.expectMessageContaining("").withTitle("Caricamento spese su tabella temporanea");
         }
-        const QByteArray scartoPrecedente = bytesOf(precedente);
-        const QByteArray prima = bytesOf(percorso);
-        QByteArray alFallimento;
-        std::optional<FileSizeLimit> limite;
-        std::optional<SqliteDiskFull> discoPieno;
-        if (perDisco) discoPieno.emplace(QFileInfo(percorso).canonicalPath());
-        if (!perDisco) dialogs.expectMessageContaining("").withTitle("Caricamento spese su tabella temporanea");
-        dialogs.expectMessageContaining(kRipristino + c.errore).withTitle("DICHIARAZIONE DI SPESA").andDo([&] {
-            if (c.guasto == Guasto::NessunoSpazioPerUnaCopia) limite.emplace(rlim_t(prima.size() / 2));
-            if (c.guasto == Guasto::BaseDatiAssente) {
-                g_dbKL5500->close();
-                QFile::remove(percorso);
-            }
-            alFallimento = bytesOf(percorso);
-        });
+        dialogs
+            .expectMessageContaining(kRipristino +
+                                     (guasto.diskFull() ? "AggOperatore - 3026 - Spazio su disco insufficiente." : ""))
+            .withTitle("DICHIARAZIONE DI SPESA")
+            .andDo([&] { guasto.atTheFailure([] { g_dbKL5500->close(); }); });
         EXPECT_FALSE(CaricaPraticaScaricata(finestra));
-        limite.reset();
-        discoPieno.reset();
+        guasto.expectTheCopyBack();
         dialogs.verify();
-        EXPECT_TRUE(bytesOf(percorso) == prima) << "the copy is back byte for byte";
-        if (!c.scartatoCome.isEmpty()) {
-            EXPECT_TRUE(bytesOf(folder.filePath(c.scartatoCome)) == alFallimento) << "the database is set aside";
-        }
-        if (altro) {
-            EXPECT_TRUE(bytesOf(precedente) == scartoPrecedente) << "the file held by another program is left alone";
-        }
-        QStringList attesi{"kl_AziendeCorsi.bad", "kl_CodiceCUP.bad", "kl_compo.bad",
-                           "kl_corsi.bad",        "kl_oper.bad",      "kl_spese.bad"};
-        if (!c.scartatoCome.isEmpty()) attesi << QFileInfo(c.scartatoCome).fileName();
-        if (altro) attesi << "kl5500.bad";
+        QStringList attesi =
+            guasto.setAsideNames() + QStringList{"kl_AziendeCorsi.bad", "kl_CodiceCUP.bad", "kl_compo.bad",
+                                                 "kl_corsi.bad",        "kl_oper.bad",      "kl_spese.bad"};
         attesi.sort();
         QStringList scartati = fileIn("BAD");
         scartati.removeIf([](const QString& nome) { return nome.contains(u'-') || nome.endsWith(".lock"); });
         EXPECT_EQ(scartati, attesi);
         EXPECT_TRUE(fileInAttesa().isEmpty());
         EXPECT_FALSE(programFileExists("Kl5500.old"));
-        altro.reset();
         riapri();
     }
 }
