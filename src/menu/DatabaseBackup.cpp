@@ -2,6 +2,7 @@
 
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/sys/LocalPath.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace database_backup {
 
@@ -42,8 +44,20 @@ QString ArchivioDiBackup(const QString& fileBackup) {
 
 bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* errore) {
     const QString archivio = ArchivioDiBackup(fileBackup);
+    // The archive holds the database's committed state (the commits still in
+    // a journal or -wal beside it included), checked whole: a copy of it
+    // under its own name in a folder of its own is what is zipped.
+    const QTemporaryDir cartellaCopia(kl::inProgramFolder(QStringLiteral("KL5500-Salvataggio-XXXXXX")));
+    if (!cartellaCopia.isValid()) return database_backup::rifiuta(errore, cartellaCopia.errorString());
+    const QString copia = cartellaCopia.filePath(QFileInfo(pathMdb).fileName());
+    try {
+        kl::copyDatabase(pathMdb, copia);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("EseguiBackup"));
+        return database_backup::rifiuta(errore, e.numberAndDescription());
+    }
     kl::clsZip zip;
-    zip.ElencoDeiFile = {pathMdb};
+    zip.ElencoDeiFile = {copia};
     zip.NomeDelloZIP = archivio.mid(database_backup::ultimoSeparatore(archivio) + 1);
     zip.PercorsoDiDestinazione = kl::folderPart(archivio);
     if (!zip.Zip()) return database_backup::rifiuta(errore, zip.lastError());

@@ -126,9 +126,8 @@ bool caricaInUnita(FinestraRendiconti& finestra, const UnitaCaricamento& unita) 
     g_dbKL5500->close();
     const QString scartato = kl::inProgramFolder(QStringLiteral("BAD\\kl5500.bad"));
     QDir().mkpath(QFileInfo(scartato).absolutePath());
-    kl::setDatabaseAside(percorso, scartato);
-    kl::restoreDatabase(copia, percorso);
-    rimuovi(copia);
+    // Renames: the copy goes back however little room the disk has left.
+    kl::setAsideAndRestore(copia, percorso, scartato);
     sposta(unita.dopoFallimento);
     riapertura.riapri();
     return false;

@@ -175,9 +175,8 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
     g_dbKL5500->close();
     const QString scartato = kl::inProgramFolder(QStringLiteral("BAD\\kl5500.bad"));
     QDir().mkpath(QFileInfo(scartato).absolutePath());
-    kl::setDatabaseAside(percorso, scartato);
-    kl::restoreDatabase(copia, percorso);
-    if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
+    // Renames: the copy goes back however little room the disk has left.
+    kl::setAsideAndRestore(copia, percorso, scartato);
     spostaFileDossier(QStringLiteral("BAD"), QStringLiteral(".bad"));
     return false;
 }

@@ -2,11 +2,15 @@
 #include "core/Globals.h"
 #include "menu/DatabaseBackup.h"
 #include "platform/db/Database.h"
+#include "platform/jetsql/TextCompare.h"
+#include "support/DamagedDatabase.h"
+#include "support/OtherProgramOnFile.h"
 #include "support/fixtures/DatabaseListing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 #include <zip.h>
 
 namespace {
@@ -188,6 +192,102 @@ TEST_F(DatabaseBackupTest, OnlyTheDatabaseIsTakenFromTheArchive) {
     ASSERT_TRUE(restore(archivi + "/piu.zip", false));
     EXPECT_EQ(bytesOf(inProgram("KL5500.ini")), ini);
     EXPECT_EQ(picture(), originale);
+}
+
+// The database held in an archive, written out as `file`.
+void archived(const QString& zip, const QString& file) {
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(za, nullptr);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat(za, "KL5500.mdb", 0, &st), 0);
+    QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+    zip_file_t* entry = zip_fopen(za, "KL5500.mdb", 0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(zip_fread(entry, bytes.data(), st.size), zip_int64_t(st.size));
+    zip_fclose(entry);
+    zip_close(za);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+// A number read by SQLite alone from `file`, -1 when it cannot be read.
+QString sqliteValue(const QString& file, const char* sql) {
+    sqlite3* db = nullptr;
+    QString value = "-1";
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        // The indexes are in the engine's letter-case-blind order.
+        kl::jet::registerCollation(db);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The archive holds what the database holds as committed, checked whole:
+// the commits still in a -wal beside it, not the half-written pages of a
+// writer killed mid-way; a damaged database is no backup, and is told.
+TEST_F(DatabaseBackupTest, TheArchiveHoldsTheCommittedDatabaseWholeOrTheBackupFails) {
+    const QString corsi = sqliteValue(g_PathMdb, "SELECT count(*) FROM Corsi");
+    ASSERT_NE(corsi, "-1");
+    ASSERT_TRUE(EseguiBackup(archivi + "/precedente.zip", g_PathMdb));
+    const QByteArray precedente = bytesOf(archivi + "/precedente.zip");
+    const QByteArray database = bytesOf(g_PathMdb);
+    enum class Stato { WalDiCommit, ScrittoreInterrotto, Danneggiato };
+    const struct {
+        const char* what;
+        Stato stato;
+        const char* altrui;  // the other program's rows in the archive
+    } cases[] = {
+        {"the last commits in a -wal beside it", Stato::WalDiCommit, "500"},
+        {"a writer killed mid-way, its journal beside it", Stato::ScrittoreInterrotto, "-1"},
+        {"a page in the middle overwritten", Stato::Danneggiato, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* beside : {"-wal", "-shm", "-journal"}) QFile::remove(g_PathMdb + beside);
+        {
+            QFile f(g_PathMdb);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(database);
+        }
+        switch (c.stato) {
+        case Stato::WalDiCommit: {
+            const kl::test::OtherProgramInWal altro(g_PathMdb, false);
+            ASSERT_TRUE(altro.ok());
+            break;
+        }
+        case Stato::ScrittoreInterrotto:
+            ASSERT_TRUE(kl::test::killWriterInTransaction(
+                g_PathMdb,
+                "CREATE TABLE Altrui AS WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c "
+                "WHERE n < 5000) SELECT n, printf('%.200c', 'x') AS t FROM c; DELETE FROM Corsi"));
+            break;
+        case Stato::Danneggiato: kl::test::damagePage(g_PathMdb); break;
+        }
+        QString errore;
+        const bool riuscito = EseguiBackup(archivi + "/precedente.zip", g_PathMdb, &errore);
+        if (!c.altrui) {
+            EXPECT_FALSE(riuscito);
+            EXPECT_TRUE(errore.startsWith("3049 - ")) << errore.toStdString();
+            EXPECT_TRUE(bytesOf(archivi + "/precedente.zip") == precedente) << "the previous archive is kept";
+            continue;
+        }
+        ASSERT_TRUE(riuscito) << errore.toStdString();
+        archived(archivi + "/precedente.zip", folder.path() + "/estratto.mdb");
+        EXPECT_EQ(sqliteValue(folder.path() + "/estratto.mdb", "PRAGMA quick_check"), "ok");
+        EXPECT_EQ(sqliteValue(folder.path() + "/estratto.mdb", "SELECT count(*) FROM Corsi"), corsi);
+        EXPECT_EQ(sqliteValue(folder.path() + "/estratto.mdb", "SELECT count(*) FROM Altrui"), c.altrui);
+        QFile::remove(folder.path() + "/estratto.mdb");
+    }
+    for (const char* beside : {"-wal", "-shm", "-journal"}) QFile::remove(g_PathMdb + beside);
+    QFile f(g_PathMdb);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(database);
 }
 
 }  // namespace

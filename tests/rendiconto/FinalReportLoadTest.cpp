@@ -10,6 +10,7 @@
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/TraineeReload.h"
 #include "support/DamagedDatabase.h"
+#include "support/FailedLoadStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,4 +273,32 @@ TEST_F(FinalReportLoadTest, AFailedLoadOverADamagedDatabasePutsTheCopyBack) {
     EXPECT_TRUE(bytesOf(percorso) == prima) << "the copy is back byte for byte";
     EXPECT_TRUE(bytesOf(folder.filePath("BAD/kl5500.bad")) == danneggiato) << "the damaged file is set aside";
     EXPECT_FALSE(esiste("kl5500.ren"));
+}
+
+// A load that fails however little room the disk has left, with the file
+// set aside before held by another program, or with the database gone
+// meanwhile, still tells why it failed, puts kl5500.ren back byte for byte
+// and goes on with it.
+TEST_F(FinalReportLoadTest, AFailedLoadPutsTheCopyBackWhateverTheDiskAndTheFilesBeside) {
+    const QString percorso = g_dbKL5500->name();
+    for (const auto& c : kl::test::kLoadFaults) {
+        SCOPED_TRACE(c.what);
+        kl::test::LoadFaultState guasto(c, percorso);
+        // Without the full disk a line of 62 fields fails the load.
+        scrivi(guasto.diskFull() ? fileRendiconto() : conFile("RenAnag.tx1", {kRigaTroppoLunga}));
+        dialogs
+            .expectMessageContaining(kFallimento + (guasto.diskFull()
+                                                        ? "AggiornaCorsi - 3026 - Spazio su disco insufficiente."
+                                                        : "CaricaAnag - 9 - "))
+            .withTitle("CARICATX1 RENDICONTO")
+            .andDo([&] { guasto.atTheFailure([] { g_dbKL5500->close(); }); });
+        EXPECT_FALSE(CaricaFileRendiconto(rend));
+        EXPECT_TRUE(g_dbKL5500->isOpen());
+        g_dbKL5500->close();
+        guasto.expectTheCopyBack();
+        dialogs.verify();
+        EXPECT_TRUE(esiste("BAD/RenAnag.bad")) << "the download is filed as rejected";
+        EXPECT_FALSE(esiste("kl5500.ren"));
+        g_dbKL5500->reopen();
+    }
 }

@@ -8,6 +8,7 @@
 #include "services/DossierLoadDriver.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/DamagedDatabase.h"
+#include "support/FailedLoadStates.h"
 
 #include <QFile>
 
@@ -164,4 +165,40 @@ TEST_F(DossierLoadDriverTest, AFailedLoadOverADamagedDatabasePutsTheCopyBack) {
     EXPECT_TRUE(bytesOf(folder.filePath("BAD/kl5500.bad")) == danneggiato) << "the damaged file is set aside";
     EXPECT_FALSE(programFileExists("Kl5500.old"));
     riapri();
+}
+
+// A load that fails however little room the disk has left, with the file
+// set aside before held by another program, or with the database gone
+// meanwhile, still tells why it failed, puts the copy back byte for byte
+// and files the downloaded files as rejected.
+TEST_F(DossierLoadDriverTest, AFailedLoadPutsTheCopyBackWhateverTheDiskAndTheFilesBeside) {
+    const QString percorso = g_dbKL5500->name();
+    for (const auto& c : kl::test::kLoadFaults) {
+        SCOPED_TRACE(c.what);
+        scriviPratica();
+        kl::test::LoadFaultState guasto(c, percorso);
+        // Without the full disk the expense key "due" fails the load.
+        if (!guasto.diskFull()) {
+            download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
+            dialogs.expectMessageContaining("").withTitle("Caricamento spese su tabella temporanea");
+        }
+        dialogs
+            .expectMessageContaining(kRipristino +
+                                     (guasto.diskFull() ? "AggOperatore - 3026 - Spazio su disco insufficiente." : ""))
+            .withTitle("DICHIARAZIONE DI SPESA")
+            .andDo([&] { guasto.atTheFailure([] { g_dbKL5500->close(); }); });
+        EXPECT_FALSE(CaricaPraticaScaricata(finestra));
+        guasto.expectTheCopyBack();
+        dialogs.verify();
+        QStringList attesi =
+            guasto.setAsideNames() + QStringList{"kl_AziendeCorsi.bad", "kl_CodiceCUP.bad", "kl_compo.bad",
+                                                 "kl_corsi.bad",        "kl_oper.bad",      "kl_spese.bad"};
+        attesi.sort();
+        QStringList scartati = fileIn("BAD");
+        scartati.removeIf([](const QString& nome) { return nome.contains(u'-') || nome.endsWith(".lock"); });
+        EXPECT_EQ(scartati, attesi);
+        EXPECT_TRUE(fileInAttesa().isEmpty());
+        EXPECT_FALSE(programFileExists("Kl5500.old"));
+        riapri();
+    }
 }

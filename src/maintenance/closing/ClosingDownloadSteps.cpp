@@ -9,6 +9,7 @@
 #include "core/DirectivePredicates.h"
 #include "core/DirectiveYearRules.h"
 #include "core/Globals.h"
+#include "core/Processes.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
@@ -224,18 +225,14 @@ void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi
         const QString file = kl::inProgramFolder(nome + QStringLiteral(".txt"));
         if (!QFile::exists(file)) continue;
         if (modo != QLatin1String("del")) {
-            const QString copia = cartella + QLatin1Char('/') + nome + modo;
-            const QString temporanea = copia + QStringLiteral(".tmp");
-            QFile::remove(temporanea);
-            if (!QFile::copy(file, temporanea))
-                throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
-                                   file);
-            QFile::remove(copia);
-            if (!QFile::rename(temporanea, copia)) {
-                QFile::remove(temporanea);
-                throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
-                                   file);
+            // A rename: it needs no room on the disk, and replaces the earlier
+            // copy in one step. A failure is told by its cause.
+            try {
+                SpostaFile(file, cartella + QLatin1Char('/') + nome + modo);
+            } catch (const kl::AppError& errore) {
+                throw kl::AppError(errore.number(), errore.description(), file);
             }
+            continue;
         }
         if (!QFile::remove(file))
             throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),

@@ -72,9 +72,9 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica);
 void SpostaFileScaricoDPS99(const QString& modo);
 
 // The files `nomi` + ".txt" of the program folder, each that exists:
-// deleted ("del"), or first copied into the folder `sottocartella` of the
-// program folder (created when missing) as its name + `modo` (".car",
-// ".bad"), replacing an earlier copy through a temporary name. Errors reach
-// the caller, their source naming what could not be filed: the folder
-// (76), or the downloaded file (70).
+// deleted ("del"), or moved into the folder `sottocartella` of the program
+// folder (created when missing) as its name + `modo` (".car", ".bad"),
+// replacing an earlier copy in one step. Errors reach the caller, their
+// source naming what could not be filed: the folder (76), or the downloaded
+// file (70 not allowed, 61 a full disk, 75 another failure).
 void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi, const QString& modo);

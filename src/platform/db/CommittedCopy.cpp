@@ -215,7 +215,9 @@ void copyCommittedState(const QString& source, const QString& destination, const
         if (!bytes.isEmpty() && read.read(bytes.data(), bytes.size(), 0) != SQLITE_OK)
             raiseDbError(dberr::CorruptDatabase, source);
         header = readFileHeader(bytes, source);
-        if (!header.wal || QFileInfo(walPath(source)).size() <= 0) {
+        // SQLite reads the frames of a -wal beside the file whatever mode
+        // its header was left in: they are commits of the file.
+        if (QFileInfo(walPath(source)).size() <= 0) {
             copyPages(read, header, size, source, destination, shownAs);
             return;
         }

@@ -9,11 +9,12 @@ namespace kl::db {
 // own, which no writer can commit past: a file in rollback-journal mode page
 // for page through SQLite's own handle of the file (a handle of ours,
 // closed again, would let go of every lock this process's connections hold
-// on it), a file in WAL mode through SQLite's backup, with the commits that
-// are still in its -wal file. The copy is in rollback-journal mode, one file
+// on it), a file with a -wal beside it (in WAL mode, or with its header
+// left in rollback-journal mode) through SQLite's backup, with the commits
+// that are still in the -wal file. The copy is in rollback-journal mode, one file
 // with nothing beside it. Does not flush it to the disk.
 //
-// The file's header tells its pages and its mode; the schema is not read.
+// The file's header tells its pages; the schema is not read.
 // 3049 (naming `source`) for a source that SQLite cannot read or that is not
 // whole where it is read: empty, shorter than its pages, damaged, of a
 // format SQLite does not read; 3343 naming it for a file that is not a

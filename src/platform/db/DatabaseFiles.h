@@ -51,4 +51,22 @@ void setDatabaseAside(const QString& path, const QString& aside);
 // damaged backup never replaces it.
 void restoreDatabase(const QString& backup, const QString& target);
 
+// Puts the copy `backup` back in place of `target` after a failure, with
+// no room on the disk needed: `target` as it is (with the journal or -wal
+// beside it that hold part of its state) is kept as `aside`, and the backup
+// takes its place, by renames where the files are on one file system. The
+// backup is checked whole first: a damaged one (3049) replaces nothing and
+// sets nothing aside. `target` is never missing meanwhile, and `backup` is
+// gone afterwards. When another program holds a file named `aside`, the
+// first free name of "<name>_2.<extension>", "<name>_3.<extension>" ... is
+// used. Returns the name `target` was kept under, empty when there was no
+// file to keep.
+QString setAsideAndRestore(const QString& backup, const QString& target, const QString& aside);
+
+// Moves the database file `source` to `destination`, replacing it, with the
+// journal or -wal beside it that hold part of its state; those of the file
+// replaced go with it. Nothing happens when `source` is missing. Neither may
+// be open (3356, 3045); 3051 when a file cannot be moved.
+void moveDatabase(const QString& source, const QString& destination);
+
 }  // namespace kl

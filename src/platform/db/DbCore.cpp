@@ -287,6 +287,7 @@ void DbCore::runTransactionStatement(bool opening, int level) {
 
 void DbCore::beginTrans() {
     handle();
+    if (transactionDepth_ == 0) endedBySqlite_ = false;
     runTransactionStatement(true, transactionDepth_);
     ++transactionDepth_;
 }
@@ -301,7 +302,10 @@ void DbCore::commitTrans() {
     } catch (const AppError&) {
         // A commit that failed (the file busy) leaves the transaction open,
         // to be rolled back, unless SQLite has already ended it.
-        if (!db_ || sqlite3_get_autocommit(db_)) transactionDepth_ = 0;
+        if (!db_ || sqlite3_get_autocommit(db_)) {
+            transactionDepth_ = 0;
+            endedBySqlite_ = db_ != nullptr;
+        }
         throw;
     }
     transactionDepth_ = level;
@@ -309,10 +313,15 @@ void DbCore::commitTrans() {
 
 void DbCore::rollback() {
     if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
-    const int level = transactionDepth_ - 1;
+    // SQLite ends the whole transaction itself on some failures (no room on
+    // the disk, a failed write): the rollback asked for is already done.
+    const bool endedBySqlite = sqlite3_get_autocommit(handle()) != 0;
+    if (endedBySqlite) endedBySqlite_ = true;
+    const int level = endedBySqlite ? 0 : transactionDepth_ - 1;
     try {
-        execSql(handle(), level == 0 ? QStringLiteral("ROLLBACK")
-                                     : QStringLiteral("ROLLBACK TO kl_trans_%1; RELEASE kl_trans_%1").arg(level));
+        if (!endedBySqlite)
+            execSql(handle(), level == 0 ? QStringLiteral("ROLLBACK")
+                                         : QStringLiteral("ROLLBACK TO kl_trans_%1; RELEASE kl_trans_%1").arg(level));
     } catch (const AppError&) {
         // A rollback that failed leaves the transaction open, as a commit
         // does, unless SQLite has already ended it.

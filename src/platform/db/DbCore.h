@@ -66,6 +66,10 @@ public:
     void commitTrans();
     void rollback();
     int transactionDepth() const { return transactionDepth_; }
+    // True when the last transaction was ended by SQLite itself (no room on
+    // the disk, a failed write) rather than by a commit or a rollback: its
+    // changes are gone, as a rollback would have left them.
+    bool transactionEndedBySqlite() const { return endedBySqlite_; }
 
     // Change stamps: localStamp() moves whenever this connection changes data
     // or the schema, dataVersion() when another connection committed. A file
@@ -188,6 +192,7 @@ private:
     quint64 versionAtRead_ = 0;
     std::optional<KeptCatalogue> kept_;
     int transactionDepth_ = 0;
+    bool endedBySqlite_ = false;
     struct KeptStatement {
         QString sql;
         std::unique_ptr<SqlStatement> statement;

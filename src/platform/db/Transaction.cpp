@@ -33,6 +33,12 @@ void Transaction::commit() {
 
 void Transaction::rollback() {
     core_->handle();
+    // A transaction that SQLite ended itself (an inner rollback found it
+    // gone) is rolled back already.
+    if (!ended_ && core_->transactionDepth() < depth_ && core_->transactionEndedBySqlite()) {
+        ended_ = true;
+        return;
+    }
     if (!active()) raiseDbError(dberr::NoTransaction);
     ended_ = true;
     while (core_->transactionDepth() >= depth_) core_->rollback();

@@ -9,7 +9,6 @@
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
-#include "platform/sys/FileMove.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
@@ -47,9 +46,10 @@ void RuotaCopia(const CopiaDiSicurezza& copia) {
         throw kl::AppError(kErroreFile, kl::standardErrorDescription(75),
                            QStringLiteral("rename %1 -> %2").arg(copia.nuova, copia.corrente));
     // Each move replaces its destination in one step (a missing current copy
-    // moves nothing), so the old generation is never lost to a failed move.
-    kl::moveFile(copia.corrente, copia.vecchia);
-    kl::moveFile(copia.nuova, copia.corrente);
+    // moves nothing), so the old generation is never lost to a failed move;
+    // each copy takes along the journal or -wal that hold part of it.
+    kl::moveDatabase(copia.corrente, copia.vecchia);
+    kl::moveDatabase(copia.nuova, copia.corrente);
 }
 
 bool CopiaKL5500(const CopiaDiSicurezza& copia) {

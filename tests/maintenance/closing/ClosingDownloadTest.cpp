@@ -318,7 +318,8 @@ TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
     const QList<Caso> casi = {
         {"filed", {}, {}},
         {"folder blocked", [&] { blockFilingFolder(cartella); }, filesNotFiled(cartella)},
-        // The name the last file is filed under is a folder with a file in it.
+        // The name the last file is filed under is a folder with a file in
+        // it: the file cannot take that name.
         {"file not filed",
          [&] {
              QDir(cartella).removeRecursively();
@@ -326,7 +327,7 @@ TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
              QFile dentro(cartella + "/PROVVI_SPESA.bad/x");
              ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
          },
-         filesNotFiled(program.folder() + "/PROVVI_SPESA.txt", "70 - Permesso negato")},
+         filesNotFiled(program.folder() + "/PROVVI_SPESA.txt", "75 - Errore di accesso al percorso/file")},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -20,7 +20,10 @@
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/FinalReportWindow.h"
 #include "support/fixtures/DatabaseListing.h"
+#include "support/ErrorNumber.h"
+#include "support/OtherProgramOnFile.h"
 #include "support/fixtures/OtherWorkstation.h"
+#include "maintenance/redownload/R140Download.h"
 
 #include <QDir>
 #include <future>
@@ -532,3 +535,22 @@ TEST_F(TransmittedConsuntivoDownloadTest, TheCommandRunsTheReDownloadWithTheWind
 }
 
 }  // namespace
+
+// On a disk with no room left the record files are filed all the same,
+// each whole under its new name: filing needs no room.
+TEST_F(TransmittedConsuntivoDownloadTest, TheRecordFilesAreFiledOnAFullDisk) {
+    const QByteArray righe(16 * 1024, 'r');
+    for (const QString& nome : FileR140()) {
+        QFile f(program.folder() + "/" + nome + ".txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(righe);
+    }
+    {
+        const kl::test::FileSizeLimit discoPieno(4096);
+        EXPECT_EQ(kl::test::errorNumberOf([] { SpostaFileR140(".bad"); }), 0);
+    }
+    for (const QString& nome : FileR140()) {
+        EXPECT_FALSE(QFile::exists(program.folder() + "/" + nome + ".txt")) << nome.toStdString();
+        EXPECT_TRUE(fileBytes(program.folder() + "/scaricoR140/" + nome + ".bad") == righe) << nome.toStdString();
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseFiles.h"
 #include "platform/jetsql/TextCompare.h"
+#include "support/OtherProgramOnFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 using namespace kltest;
 using kl::Database;
 using kl::OpenOptions;
+using kl::test::FileSizeLimit;
+using kl::test::OtherProgramInWal;
 
 namespace {
 
@@ -257,6 +260,33 @@ TEST_F(WholeFileTest, AWalSourceIsCopiedWithTheCommitsOfItsWal) {
     sqlite3_close(other);
 }
 
+// SQLite reads the commits of a -wal beside a file whatever mode the file's
+// header says (left so by a program that ended mid-way, or by a file put
+// back under a -wal): the copy and the restore hold them too.
+TEST_F(WholeFileTest, TheCommitsOfAWalBesideAFileWithARollbackHeaderAreCopied) {
+    db->close();
+    const QString live = path("KL5500.mdb");
+    {
+        const OtherProgramInWal other(live, false);
+        ASSERT_TRUE(other.ok());
+    }
+    {
+        QFile f(live);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek(18));
+        f.write("\x01\x01", 2);
+    }
+    ASSERT_TRUE(QFile::exists(live + "-wal"));
+    ASSERT_EQ(sqliteCount(live, "Altrui"), 500) << "SQLite reads the commits of the -wal";
+    kl::copyDatabase(live, path("KL5500.bak"));
+    kl::restoreDatabase(live, path("restored.mdb"));
+    for (const char* file : {"KL5500.bak", "restored.mdb"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(sqliteCount(path(file), "Altrui"), 500);
+        EXPECT_EQ(rowsIn(path(file)), 1);
+        EXPECT_FALSE(QFile::exists(path(file) + "-wal"));
+    }
+}
+
 // A copy taken while this process holds a transaction on the source leaves
 // this process's locks on it: another program cannot write under the
 // transaction, whose commit then goes through; the copy holds the committed
@@ -275,32 +305,7 @@ TEST_F(WholeFileTest, ACopyInsideATransactionKeepsOtherProgramsOut) {
     EXPECT_EQ(rowsIn(path("KL5500.bak")), 1);
 }
 
-namespace {
-
-// Files of this process may grow to `bytes` only, as on a disk that fills
-// up: a write past it fails (EFBIG) instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int) = nullptr;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 // A copy that the disk has no room for is told as such (3026 "Spazio su
 // disco insufficiente."), whichever way the source is read; what was there
@@ -338,57 +343,6 @@ TEST_F(WholeFileTest, ACopyIntoAFullDiskIsToldAsSuch) {
 
 namespace {
 
-// Another program on `file`, in a process of its own: it puts the file in
-// WAL mode and commits rows to a table of its own, which stay in the -wal.
-// Killed at once (`stays` false) it leaves the -wal and -shm behind; one
-// that stays keeps its connection until the object ends.
-class OtherProgramInWal {
-public:
-    OtherProgramInWal(const QString& file, bool stays) {
-        int ready[2], release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(release[1]);
-            sqlite3* other = nullptr;
-            sqlite3_open(QFile::encodeName(file).constData(), &other);
-            const char done = sqlite3_exec(other,
-                                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE "
-                                           "Altrui (n); WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
-                                           "FROM c WHERE n < 500) INSERT INTO Altrui SELECT n FROM c",
-                                           nullptr, nullptr, nullptr) == SQLITE_OK
-                                  ? 'r'
-                                  : 'x';
-            write(ready[1], &done, 1);
-            char c = 0;
-            if (stays) read(release[0], &c, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        char done = 0;
-        ok_ = read(ready[0], &done, 1) == 1 && done == 'r';
-        close(ready[0]);
-        release_ = release[1];
-        if (!stays) end();
-    }
-    ~OtherProgramInWal() { end(); }
-    OtherProgramInWal(const OtherProgramInWal&) = delete;
-    OtherProgramInWal& operator=(const OtherProgramInWal&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    void end() {
-        if (release_ >= 0) close(release_);
-        release_ = -1;
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool ok_ = false;
-};
-
 // SQLite's own check of a file, read alone: "ok" for a whole database.
 QString quickCheck(const QString& file) {
     sqlite3* db = nullptr;
@@ -417,9 +371,11 @@ void overwritePage(const QString& file, qint64 page, int pageSize) {
 // The program's copies and restores of whole database files, by what each
 // does with them.
 enum class Use {
-    SafetyCopy,       // the live file copied before work on it
-    Restore,          // a copy put back over the live file
-    SetAsideRestore,  // the live file set aside, then a copy put back over it
+    SafetyCopy,           // the live file copied before work on it
+    Restore,              // a copy put back over the live file
+    SetAsideRestore,      // the live file set aside, then a copy put back over it, by renames
+    SetAsideCopyRestore,  // the same by copies: the copy stays
+    Move,                 // a copy moved to another name, replacing what was there
 };
 
 // Every caller of the whole-file copy and restore, by its use.
@@ -437,11 +393,13 @@ const struct {
     {"CreaCopiaBackUp", Use::SafetyCopy},
     {"CaricaPraticaScaricata: Kl5500.old", Use::SafetyCopy},
     {"CaricaPraticaScaricata: failed load, BAD\\kl5500.bad and Kl5500.old back", Use::SetAsideRestore},
+    {"EseguiBackup: the checked copy that is archived", Use::SafetyCopy},
     {"CopiaDiRiservaUscita", Use::SafetyCopy},
     {"EseguiRipristino without a copy kept", Use::Restore},
-    {"EseguiRipristino keeping a copy in BackupDB", Use::SetAsideRestore},
+    {"EseguiRipristino keeping a copy in BackupDB", Use::SetAsideCopyRestore},
     {"AuditorSafetyCopies: receipts database", Use::SafetyCopy},
     {"AuditorSafetyCopies: local database", Use::SafetyCopy},
+    {"RuotaCopia: the current copy to the old, the new to the current", Use::Move},
     {"caricaInUnita: kl5500.ren", Use::SafetyCopy},
     {"caricaInUnita: failed load, BAD\\kl5500.bad and kl5500.ren back", Use::SetAsideRestore},
     {"RecognisedAmountImport", Use::SafetyCopy},
@@ -452,16 +410,26 @@ const struct {
     {"DownloadRestore", Use::Restore},
     {"ClosingDownload: receipts database", Use::SafetyCopy},
     {"ClosingDownload: local database", Use::SafetyCopy},
-    {"CreaBackupVX7310", Use::SafetyCopy},
+    {"CreaBackupVX7310: the CIF realignment's copy of the receipts database", Use::SafetyCopy},
     {"CreaCopieBackupBasiDati: receipts database", Use::SafetyCopy},
     {"CreaCopieBackupBasiDati: local database", Use::SafetyCopy},
     {"ripristinaDDBB: local database", Use::Restore},
     {"ripristinaDDBB: receipts database", Use::Restore},
-    {"RipristinaBackUpVX7310: BAD\\KL5500<date>_TenutaDoc.mdb and the backup back", Use::SetAsideRestore},
+    {"RipristinaBackUpVX7310: the CIF realignment's BAD\\KL5500<date>_TenutaDoc.mdb and the backup back",
+     Use::SetAsideCopyRestore},
 };
 
 // The states of the files an operation meets.
-enum class State { Sound, LiveDamaged, CopyDamaged, WalOfCommitsBesideTarget, TargetHeldByAnotherProgram, DiskFull };
+enum class State {
+    Sound,
+    LiveDamaged,
+    CopyDamaged,
+    WalOfCommitsBesideTarget,
+    TargetHeldByAnotherProgram,
+    DiskFull,
+    LiveAbsent,
+    WalOfCommitsBesideCopy,
+};
 
 // What a file is after the operation.
 enum class Is { Kept, TheLiveBefore, TheCopyBefore, Absent };
@@ -503,14 +471,33 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
         {Use::Restore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Kept, Is::Absent},
         {Use::Restore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
         {Use::Restore, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
-        {Use::SetAsideRestore, State::Sound, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
-        {Use::SetAsideRestore, State::LiveDamaged, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SafetyCopy, State::LiveAbsent, 3024, Is::Absent, Is::Kept, Is::Absent},
+        {Use::Restore, State::LiveAbsent, 0, Is::TheCopyBefore, Is::Kept, Is::Absent},
+        // The copy goes back by renames: it is used up, and no room is
+        // needed. A damaged copy is refused before anything is set aside.
+        {Use::SetAsideRestore, State::Sound, 0, Is::TheCopyBefore, Is::Absent, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::LiveDamaged, 0, Is::TheCopyBefore, Is::Absent, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::CopyDamaged, 3049, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideRestore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Absent, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideRestore, State::DiskFull, 0, Is::TheCopyBefore, Is::Absent, Is::TheLiveBefore},
+        {Use::SetAsideRestore, State::LiveAbsent, 0, Is::TheCopyBefore, Is::Absent, Is::Absent},
+        {Use::SetAsideCopyRestore, State::Sound, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideCopyRestore, State::LiveDamaged, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
         // The damaged copy is refused once the live file is set aside: the
         // live file stays, and so does the file set aside.
-        {Use::SetAsideRestore, State::CopyDamaged, 3049, Is::Kept, Is::Kept, Is::TheLiveBefore},
-        {Use::SetAsideRestore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
-        {Use::SetAsideRestore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
-        {Use::SetAsideRestore, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideCopyRestore, State::CopyDamaged, 3049, Is::Kept, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideCopyRestore, State::WalOfCommitsBesideTarget, 0, Is::TheCopyBefore, Is::Kept, Is::TheLiveBefore},
+        {Use::SetAsideCopyRestore, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Absent},
+        {Use::SetAsideCopyRestore, State::DiskFull, 3026, Is::Kept, Is::Kept, Is::Absent},
+        // The copy moved to the name of the file set aside here: what is
+        // beside each file goes with it.
+        {Use::Move, State::Sound, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
+        {Use::Move, State::CopyDamaged, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
+        {Use::Move, State::WalOfCommitsBesideTarget, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
+        {Use::Move, State::WalOfCommitsBesideCopy, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
+        {Use::Move, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Kept},
+        {Use::Move, State::DiskFull, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
     };
     for (const auto& c : cases) {
         QStringList callers;
@@ -534,11 +521,16 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
             auto changed = Database::open(copy, OpenOptions::exclusiveWith("pwd"));
             changed->execute("DELETE * FROM Corsi WHERE IdAttivita = 2", kl::FailOnError);
         }
-        const QString target = c.use == Use::SafetyCopy ? copy : live;
+        const QString target = c.use == Use::SafetyCopy ? copy : c.use == Use::Move ? aside : live;
         std::unique_ptr<OtherProgramInWal> other;
         switch (c.state) {
         case State::LiveDamaged: overwritePage(live, pages / 2, pageSize); break;
         case State::CopyDamaged: overwritePage(copy, pages / 2, pageSize); break;
+        case State::LiveAbsent: QFile::remove(live); break;
+        case State::WalOfCommitsBesideCopy:
+            other = std::make_unique<OtherProgramInWal>(copy, false);
+            ASSERT_TRUE(QFile::exists(copy + "-wal"));
+            break;
         case State::WalOfCommitsBesideTarget:
             other = std::make_unique<OtherProgramInWal>(target, false);
             ASSERT_TRUE(QFile::exists(target + "-wal"));
@@ -551,6 +543,7 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
         }
         const QByteArray liveNow = bytesOf(live);
         const QByteArray copyNow = bytesOf(copy);
+        const QByteArray asideNow = bytesOf(aside);
         int error = 0;
         {
             std::optional<FileSizeLimit> limit;
@@ -559,10 +552,12 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
                 switch (c.use) {
                 case Use::SafetyCopy: kl::copyDatabase(live, copy); break;
                 case Use::Restore: kl::restoreDatabase(copy, live); break;
-                case Use::SetAsideRestore:
+                case Use::SetAsideRestore: kl::setAsideAndRestore(copy, live, aside); break;
+                case Use::SetAsideCopyRestore:
                     kl::setDatabaseAside(live, aside);
                     kl::restoreDatabase(copy, live);
                     break;
+                case Use::Move: kl::moveDatabase(copy, aside); break;
                 }
             });
         }
@@ -575,24 +570,30 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
             case Is::Absent: EXPECT_FALSE(QFile::exists(file)) << name << " is absent"; break;
             }
             if (is == Is::TheLiveBefore || is == Is::TheCopyBefore) {
-                if (c.state != State::LiveDamaged || is != Is::TheLiveBefore) {
+                const bool damaged = (c.state == State::LiveDamaged && is == Is::TheLiveBefore) ||
+                                     (c.state == State::CopyDamaged && is == Is::TheCopyBefore);
+                if (!damaged) {
                     EXPECT_EQ(quickCheck(file), "ok") << name;
                 }
-                if (file == target) {
+                if (file == target && c.state != State::WalOfCommitsBesideCopy) {
                     EXPECT_FALSE(QFile::exists(file + "-wal")) << name << " has no -wal of the old file";
                 }
             }
         };
         expect("the live file", live, c.live, liveNow);
         expect("the copy", copy, c.copy, copyNow);
-        expect("the file set aside", aside, c.aside, QByteArray());
+        expect("the file set aside", aside, c.aside, asideNow);
         if (c.state == State::WalOfCommitsBesideTarget && c.aside == Is::TheLiveBefore) {
             EXPECT_EQ(sqliteCount(aside, "Altrui"), 500) << "the file set aside keeps the commits of its -wal";
+        }
+        if (c.state == State::WalOfCommitsBesideCopy) {
+            EXPECT_EQ(sqliteCount(aside, "Altrui"), 500) << "the copy moved keeps the commits of its -wal";
+            EXPECT_FALSE(QFile::exists(copy + "-wal")) << "nothing of the copy is left at its old name";
         }
         for (const QString& f : QDir(dir_.path()).entryList({"*.kl-tmp*"}, QDir::Files))
             ADD_FAILURE() << "left behind: " << f.toStdString();
         other.reset();
-        for (const QString& f : {live, copy})
+        for (const QString& f : {live, copy, aside})
             for (const char* beside : {"-wal", "-shm"}) QFile::remove(f + beside);
     }
 }
