@@ -327,24 +327,26 @@ bool StampaPDF(const QString& comandoStampa) {
         // file that cannot be written is told as every print's file is,
         // with the reason, and the report has not been printed.
         bool scritto = false;
+        bool ilDocumento = false;
         try {
             QFile documento(kl::inProgramFolder(kDocumento));
-            // The received document is deleted once printed: chosen as the
-            // file to print into, the print would leave no file at all.
+            // The received document chosen as the file to print into: it is
+            // the file to keep already, and stays where it is (writing it
+            // over itself and then deleting it would leave no file at all).
             std::error_code diverso;
-            if (std::filesystem::equivalent(QFile::encodeName(scelta.pdfFile).toStdString(),
-                                            QFile::encodeName(documento.fileName()).toStdString(), diverso))
-                kl::throwPrintFileError(scelta.pdfFile,
-                                        QStringLiteral("è il verbale ricevuto, che la stampa cancella"));
-            if (!documento.open(QIODevice::ReadOnly))
-                kl::throwPrintFileError(scelta.pdfFile, QStringLiteral("il verbale ricevuto non è leggibile"));
-            kl::writePrintFile(scelta.pdfFile, documento.readAll());
+            ilDocumento = std::filesystem::equivalent(QFile::encodeName(scelta.pdfFile).toStdString(),
+                                                      QFile::encodeName(documento.fileName()).toStdString(), diverso);
+            if (!ilDocumento) {
+                if (!documento.open(QIODevice::ReadOnly))
+                    kl::throwPrintFileError(scelta.pdfFile, QStringLiteral("il verbale ricevuto non è leggibile"));
+                kl::writePrintFile(scelta.pdfFile, documento.readAll());
+            }
             scritto = true;
         } catch (const kl::AppError& e) {
             erroreStampa(e.numberAndDescription());
         }
-        cancellaPdf();
-        if (scritto) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloStampa);
+        if (!ilDocumento) cancellaPdf();
+        if (scritto) kl::MsgBox(TestoStampaEffettuataNelFile(scelta.pdfFile), kl::vbInformation, kTitoloStampa);
         return scritto;
     }
     // No printer named: the print system's default destination.
