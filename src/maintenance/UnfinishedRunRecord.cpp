@@ -20,7 +20,6 @@
 
 #include <array>
 
-
 namespace {
 
 const QString kIntestazione = QStringLiteral("KL5500 operazione in corso");
