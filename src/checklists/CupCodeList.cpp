@@ -5,12 +5,12 @@
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/Windows1252.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -93,7 +93,5 @@ QString PercorsoStampaCodiciCup(const QString& numPratica) {
 }
 
 void ScriviStampaCodiciCup(const QString& percorso, const QString& testo) {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kl::windows1252::encode(testo)) < 0 || !file.commit())
-        kl::raiseError(75, percorso);
+    if (!kl::writeWholeFile(percorso, kl::windows1252::encode(testo))) kl::raiseError(75, percorso);
 }

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kDiscoPieno = 61;
+
 QString nelProgramma(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
 
 QString fileIni() { return nelProgramma(QStringLiteral("KL5500.INI")); }
@@ -72,7 +74,12 @@ void riscrivi(const std::function<QStringList(const QStringList&)>& nuovoContenu
 
 bool ScriviINI(const QString& sezione, const QString& chiave, const QString& valore) {
     try {
-        return kl::IniFile(nelProgramma(QStringLiteral("KL5500.ini"))).write(sezione, chiave, valore) != 0;
+        kl::IniFile ini(nelProgramma(QStringLiteral("KL5500.ini")));
+        if (ini.write(sezione, chiave, valore) != 0) return true;
+        // The setting is not stored: told as the procedure's error, the file
+        // left as it was.
+        const int numero = ini.lastWrite().diskFull ? kDiscoPieno : kl::err::PermissionDenied;
+        throw kl::AppError(numero, kl::standardErrorDescription(numero));
     } catch (const kl::AppError& e) {
         mostraErrore(QStringLiteral("ScriviINI"), e);
         return false;

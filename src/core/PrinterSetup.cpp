@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,13 @@ QString nomeFile(const QString& nomeStampa) {
 QString& stampaNelFile() {
     static QString nome;
     return nome;
+}
+
+// The file chosen in the print dialog that was there already: the dialog
+// has asked whether to replace it, and the print does not ask again.
+QString& confermatoNelDialogo() {
+    static QString file;
+    return file;
 }
 
 // The run may go into the program's PDF file: it is the print's now.
@@ -53,6 +61,7 @@ bool ImpostaStampante(const QString& nomeStampa) {
     const kl::PrinterChoice scelta = kl::dialogs().choosePrinter(RichiestaStampante(nomeStampa));
     if (scelta.cancelled()) return false;
     std::shared_ptr<kl::PrintDevice> dispositivo;
+    confermatoNelDialogo() = QFileInfo::exists(scelta.pdfFile) ? scelta.pdfFile : QString();
     if (!scelta.pdfFile.isEmpty())
         dispositivo = std::make_shared<kl::PdfPrintDevice>(scelta.pdfFile);
     else
@@ -88,12 +97,22 @@ bool ConfermaFileDiStampa(const QString& titolo, const QString& nomeStampa) {
             }
         }
         if (!QFileInfo::exists(dispositivo.name())) return nelFile(nomeStampa);
+        if (std::exchange(confermatoNelDialogo(), QString()) == dispositivo.name()) return nelFile(nomeStampa);
         if (kl::MsgBox(QStringLiteral("Il file ") + QDir::toNativeSeparators(dispositivo.name()) +
                            QStringLiteral(" esiste già. Sostituirlo ?"),
                        kl::vbYesNo + kl::vbQuestion + kl::vbDefaultButton2, titolo) == kl::Answer::Yes)
             return nelFile(nomeStampa);
         if (!ImpostaStampante(nomeStampa)) return false;
     }
+}
+
+QString TestoStampaEffettuataNelFile(const QString& file) {
+    return QStringLiteral("Stampa effettuata nel file ") + QDir::toNativeSeparators(file) + u'.';
+}
+
+QString TestoStampaEffettuata(const QString& testo) {
+    const kl::PrintDevice& dispositivo = kl::printer().device();
+    return dispositivo.writesFile() ? TestoStampaEffettuataNelFile(dispositivo.name()) : testo;
 }
 
 bool FileDiStampaFallito() {
@@ -109,7 +128,7 @@ bool EseguiStampa(const CorsaDiStampa& corsa, const std::function<void()>& stamp
         stampa();
         scritto = run.end();
     }
-    if (scritto && corsa.avvisaFine) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, corsa.titolo);
+    if (scritto && corsa.avvisaFine) kl::MsgBox(TestoStampaEffettuata(), kl::vbInformation, corsa.titolo);
     return true;
 }
 

@@ -31,8 +31,9 @@ kl::PrinterRequest RichiestaStampante(const QString& nomeStampa);
 // again goes into the same file. When the file to print into exists (an
 // earlier print's of the same name, or one there before), asks "Il
 // file NAME esiste già. Sostituirlo ?" (Yes and No, No the default, the
-// question icon, the caller's title); No opens the printer set-up, and a
-// file chosen there is asked about in its turn. True when the run may go
+// question icon, the caller's title); No opens the printer set-up. A file
+// chosen in the set-up that was there already is not asked about: the
+// print dialog has asked whether to replace it. True when the run may go
 // on; false when the set-up is cancelled, and nothing is printed.
 bool ConfermaFileDiStampa(const QString& titolo, const QString& nomeStampa = QString());
 
@@ -42,12 +43,23 @@ bool ConfermaFileDiStampa(const QString& titolo, const QString& nomeStampa = QSt
 // tell nothing more of it.
 bool FileDiStampaFallito();
 
+// The closing message of a print that went into a file, naming it: "Stampa
+// effettuata nel file NAME." The file is where the user looks for the print,
+// also when the program chose it (another print's folder).
+QString TestoStampaEffettuataNelFile(const QString& file);
+
+// The closing message of a print, "Stampa effettuata." (or the print's own
+// text of it), naming the file instead when the program's printer prints
+// into one (TestoStampaEffettuataNelFile).
+QString TestoStampaEffettuata(const QString& testo = QStringLiteral("Stampa effettuata."));
+
 // One print of a command, as every print window and command prints.
 struct CorsaDiStampa {
     QString titolo = QString();      // of the questions before it and of its closing message
     QString nomeStampa = QString();  // proposed as the name of the file to print into
     // A print with no closing message of its own: "Stampa effettuata."
-    // (the information icon, the title) once its file is written.
+    // (TestoStampaEffettuata; the information icon, the title) once its
+    // file is written.
     bool avvisaFine = false;
 };
 

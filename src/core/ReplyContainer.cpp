@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/LineInput.h"
 #include "core/ProgramFolder.h"
+#include "platform/base/DurableFile.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -63,20 +63,23 @@ QString nomeDelBlocco(const QString& riga) {
 // The file of a block, written under a temporary name and renamed into
 // place when the block closes: a kill leaves the previous file, never a
 // cut-off one.
-std::unique_ptr<QSaveFile> creaFileDelBlocco(const QString& nome) {
+std::unique_ptr<kl::DurableFile> creaFileDelBlocco(const QString& nome) {
     if (!nomeAmmesso(nome)) return nullptr;
     if (fileDelProgramma(nome)) {
         qCWarning(lcContenitore).noquote() << "blocco scartato: il file" << nome << "è un file del programma";
         return nullptr;
     }
-    auto file = std::make_unique<QSaveFile>(nelProgramma(nome));
-    if (!file->open(QIODevice::WriteOnly)) return nullptr;
+    auto file = std::make_unique<kl::DurableFile>(nelProgramma(nome));
+    if (!file->open()) {
+        qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->path() << file->reason();
+        return nullptr;
+    }
     return file;
 }
 
-void chiudi(std::unique_ptr<QSaveFile>& file) {
+void chiudi(std::unique_ptr<kl::DurableFile>& file) {
     if (file && !file->commit())
-        qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->fileName() << file->errorString();
+        qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->path() << file->reason();
     file.reset();
 }
 
@@ -90,7 +93,7 @@ void SeparaFileScaricati() {
 
     // A block whose name is refused or cannot be created has no file: its
     // record lines are dropped rather than added to another block's file.
-    std::unique_ptr<QSaveFile> corrente;
+    std::unique_ptr<kl::DurableFile> corrente;
     for (const QString& riga : righe) {
         if (rigaDiChiusura(riga)) {
             chiudi(corrente);

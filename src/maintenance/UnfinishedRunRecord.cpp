@@ -4,6 +4,7 @@
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/DbErrors.h"
@@ -15,12 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
-
-#include <unistd.h>
 
 namespace {
 
@@ -226,16 +224,9 @@ void scriviRegistro(const RegistroCorsa& completo) {
         throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
                            percorso);
     };
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) errore();
-    const QByteArray testo = TestoRegistroCorsa(completo);
     // On the disk before the rename: a power cut leaves the whole record or
     // none.
-    if (file.write(testo) != testo.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        errore();
-    }
-    if (!file.commit()) errore();
+    if (!kl::writeWholeFile(percorso, TestoRegistroCorsa(completo))) errore();
     kl::db::syncToDisk(QFileInfo(percorso).absolutePath());
 }
 

@@ -6,6 +6,7 @@
 
 #include "ProgramCopy.h"
 #include "SampleServicesProcess.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,9 @@ TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne)
     const QString said = QString::fromUtf8(run->readAllStandardOutput());
     EXPECT_EQ(run->exitCode(), 0) << said.toStdString();
     const QString esiste = QStringLiteral("Il file ") + QDir::toNativeSeparators(pdf) + " esiste già. Sostituirlo ?";
-    expectSaidInOrder(said, {"walk StTrasm.CmdStMaturati: clicking", "box \"Stampa Maturati\": Stampa effettuata.",
-                             "walk StTrasm.CmdStMaturati: clicking", "box \"Stampa Maturati\": " + esiste,
-                             "box \"Stampa Maturati\": Stampa effettuata.", "walk StTrasm.cmdStBozza: clicking",
+    const QString fatto = "box \"Stampa Maturati\": " + kl::test::printedInto(pdf);
+    expectSaidInOrder(said, {"walk StTrasm.CmdStMaturati: clicking", fatto, "walk StTrasm.CmdStMaturati: clicking",
+                             "box \"Stampa Maturati\": " + esiste, fatto, "walk StTrasm.cmdStBozza: clicking",
                              "window StRendiconti_M_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\"", "walk: done"});
     EXPECT_FALSE(said.contains("box \"Stampa Mod. R/1 Trasmissione Rendiconto\": " + esiste)) << said.toStdString();
     for (const char* never : {"Stampa non disponibile", "Errore", "nessuna stampante"})
@@ -71,7 +72,7 @@ TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne)
 
 // Section 1's approved-detail print of the P layout, as every print: the
 // question, the file chosen as the printer written when the print ends,
-// then "Stampa effettuata.".
+// then "Stampa effettuata nel file FILE.".
 TEST(PrintToFileWalk, SectionOnesApprovedDetailIsWrittenBeforeItsClosingMessage) {
     ProgramCopy copy(ProgramCopy::Sample::OlderPLayout);
     const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("Dettaglio.pdf"));
@@ -95,7 +96,7 @@ TEST(PrintToFileWalk, SectionOnesApprovedDetailIsWrittenBeforeItsClosingMessage)
     EXPECT_EQ(run->exitCode(), 0) << said.toStdString();
     expectSaidInOrder(said, {"walk Sez1_Consuntivo_P.CmdSTdettaglioAtt18: clicking",
                              "box \"Stampa dettaglio attività\": Confermando l'operazione verrà effettuata la stampa",
-                             "box \"Stampa dettaglio attività\": Stampa effettuata.", "walk: done"});
+                             "box \"Stampa dettaglio attività\": " + kl::test::printedInto(pdf), "walk: done"});
     // No file at the question; the whole file at the closing message.
     const QStringList alBox = kl::test::printFileAtBoxes(said, QStringLiteral("Stampa dettaglio attività"));
     ASSERT_EQ(alBox.size(), 2) << said.toStdString();

@@ -6,6 +6,7 @@
 // the form, and the way back to the menu.
 
 #include "ProgramCopy.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,17 +41,18 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
     const QString out = QString::fromUtf8(run->readAllStandardOutput());
     EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
     qsizetype from = 0;
-    for (const char* line :
-         {"final report up: opening the second revision",
-          "box \"Stampa modello R1 seconda Revisione\": Confermando l'operazione verrà effettuata la stampa del "
-          "modello R1 relativo alla seconda revisione. Procedere?",
-          "print window up: Stampa Mod. R/1 II Revisione", "printing to the PDF file",
-          "box \"Stampa Quote Parte\": Stampa effettuata.", "print window again: Stampa MOD. R/1 eseguita.",
-          "leaving the final report", "menu up: clicking Esci"}) {
-        const qsizetype at = out.indexOf(QString::fromUtf8(line), from);
-        EXPECT_GE(at, 0) << "never said, in this order: " << line << "\n" << out.toStdString();
+    const QStringList lines = {
+        "final report up: opening the second revision",
+        "box \"Stampa modello R1 seconda Revisione\": Confermando l'operazione verrà effettuata la stampa del "
+        "modello R1 relativo alla seconda revisione. Procedere?",
+        "print window up: Stampa Mod. R/1 II Revisione", "printing to the PDF file",
+        "box \"Stampa Quote Parte\": " + kl::test::printedInto(pdf), "print window again: Stampa MOD. R/1 eseguita.",
+        "leaving the final report", "menu up: clicking Esci"};
+    for (const QString& line : lines) {
+        const qsizetype at = out.indexOf(line, from);
+        EXPECT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
         if (at < 0) break;
-        from = at + qsizetype(qstrlen(line));
+        from = at + line.size();
     }
     EXPECT_FALSE(out.contains(QStringLiteral("StampaModelloR1 - "))) << out.toStdString();
     EXPECT_GT(QFile(pdf).size(), 50000);

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QProcess>
@@ -165,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "R/1 print window StRendiconti_P_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\": Tipo stampa : "
                     "SEZIONI-COMPILATE, Stampa MOD. R/1 eseguita.: leaving it"},
         PrintBefore{"Stampa Maturati", ProgramCopy::Sample::Plain, "giro",
-                    "box \"Stampa Maturati\": Stampa effettuata."}));
+                    "box \"Stampa Maturati\": Stampa effettuata nel file "}));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDate>
 #include <QFile>
@@ -371,7 +372,8 @@ TEST(ServicesWalk, TheCheckListWindowOpensWithTheItemsOfTheOperations) {
                        "walk CheckList.cmbCorsi: line 1 \"1001 - Operazione 1001\"",
                        "walk CheckList.GrdLIstaCheck: 2 rows", "row 0:  | 1 | C | C1 | Verifica del registro 1 |",
                        "row 1:  | 2 | C | C1 | Verifica del registro 2 |", "walk CheckList.cmdStOneCheckList: clicking",
-                       "box \"Conferma stampa check list\": Stampa effettuata.", "walk CheckList: left", "walk: done"});
+                       "box \"Conferma stampa check list\": " + kl::test::printedInto(pdf), "walk CheckList: left",
+                       "walk: done"});
     // The window comes up under its first box, and is told at the walk's
     // first look, whichever request it then waits for.
     expectSaidInOrder(walked.said,
@@ -506,7 +508,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsPdfPrintsWithTheCentralArchivesData
                                         "box \"Conferma Stampa Verbale Svincolo Saldo\"",
                                         "input \"Selezione della modalità di stampa\"", "typed: P",
                                         "walk Riconosciuto.cmdStampaVerbale: printing to the PDF file",
-                                        "box \"Stampa verbale di svincolo saldo\": Stampa effettuata.",
+                                        "box \"Stampa verbale di svincolo saldo\": " + kl::test::printedInto(pdf),
                                         "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
         for (const char* never : {"Stampa annullata", "Impossibile effettuare la stampa", "rata di saldo", "Errore",
                                   "Autenticazione non riuscita", "non individuato"})

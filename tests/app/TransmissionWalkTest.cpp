@@ -16,6 +16,7 @@
 #include "platform/ini/IniFile.h"
 #include "support/fixtures/FixtureDossier.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,10 +173,10 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
               "box \"Controllo dati in centrale.\": Per la pratica 2009/1234 i dati di rendiconto risultano già "
               "essere stati trasmessi e acquisiti. Non sarà possibile procedere ad un nuovo invio.",
               "Verrà ora effettuata una serie di controlli", "window up: Invia", "R/1 send window up: confirming",
-              "window up: RendTrasmis", "print window up: print date", "box \"Stampa Quote Parte\": Stampa effettuata.",
-              "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata.",
+              "window up: RendTrasmis", "print window up: print date", "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
+              "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata nel file ",
               "box \"Stampa Mod.R1 COPIA\": Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?", "answer: Sì",
-              "box \"Stampa Quote Parte\": Stampa effettuata.",
+              "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
               "R/1 print window: Tipo stampa : COPIA, Stampa MOD. R/1 eseguita.: leaving it",
               "print window again: leaving it", "print-and-send window again: leaving it", "menu up: clicking Esci"});
     // No check stopped it and nothing failed on the way.

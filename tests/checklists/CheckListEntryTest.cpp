@@ -13,6 +13,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
+#include "support/PrintDoneMessage.h"
 
 #include <sqlite3.h>
 
@@ -323,7 +324,7 @@ TEST_F(CheckListPrintCommandsTest, TheDefinitivePrintToAPdfFile) {
         // done.
         qint64 scritto = 0;
         dialogs.expectMessage(domandaDefinitiva).answer(kl::Answer::Yes);
-        dialogs.expectMessage("Stampa effettuata.").withTitle("Conferma stampa check list").andDo([&] {
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Conferma stampa check list").andDo([&] {
             scritto = QFile(pdf).size();
         });
         StampaDefinitivaCheckList();

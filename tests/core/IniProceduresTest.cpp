@@ -3,6 +3,7 @@
 #include "QStringPrinting.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -148,11 +149,27 @@ TEST_F(IniProceduresTest, ScriviINIWritesTheKeyAndLeggiINIReadsItBack) {
     EXPECT_EQ(LeggiINI("CONNESSIONE", "BRINA"), "http://b");
 }
 
+// A setting that is not stored is told as the procedure's error, and the
+// file keeps what it held.
 TEST(ScriviINIFailure, AFolderThatCannotBeWrittenGivesFalse) {
     ScriptedDialogs dlg;
     kl::setProgramFolder("/nonexistent/kl5500");
+    dlg.expectMessage("ScriviINI - 70 - Permesso negato").withIcon(kl::Icon::Critical);
     EXPECT_FALSE(ScriviINI("S", "K", "V"));
+    dlg.verify();
     kl::setProgramFolder(QString());
+}
+
+TEST_F(IniProceduresTest, ScriviINIOnAFullDiskSaysSoAndKeepsTheFile) {
+    program.writeText("KL5500.ini", "[CONNESSIONE]\nBRINA=http://b\n");
+    const QByteArray before = program.readBytes("KL5500.ini");
+    dlg.expectMessage("ScriviINI - 61 - Disco pieno").withIcon(kl::Icon::Critical);
+    {
+        kl::test::FileSizeLimit full(4096);
+        EXPECT_FALSE(ScriviINI("DATABASE ESTERNI", "MDB_VX7310", QString(5000, u'x')));
+    }
+    dlg.verify();
+    EXPECT_EQ(program.readBytes("KL5500.ini"), before);
 }
 
 }  // namespace

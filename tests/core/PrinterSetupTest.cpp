@@ -9,6 +9,7 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintDoneMessage.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UnwritablePdf.h"
 
@@ -107,7 +108,7 @@ TEST_F(PrinterSetupTest, APrintsJobsAreOneFileWholeBeforeItsClosingMessage) {
     const QString pdf = file("maturati.pdf");
     kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
     int pagineAlMessaggio = -1;
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Maturati").withIcon(kl::Icon::Information).andDo([&] {
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Maturati").withIcon(kl::Icon::Information).andDo([&] {
         pagineAlMessaggio = pagine(pdf);
     });
     EXPECT_TRUE(EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "Stampa Maturati", .avvisaFine = true}, [] {
@@ -138,7 +139,7 @@ TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnFindsTheFileWritten) {
     dialogs.expectMessage("Stampare una COPIA?").answer(kl::Answer::Yes).andDo([&] {
         pagineAiMessaggi << pagine(pdf);
     });
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa").andDo([&] { pagineAiMessaggi << pagine(pdf); });
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa").andDo([&] { pagineAiMessaggi << pagine(pdf); });
     EXPECT_TRUE(EseguiStampa({.titolo = "Stampa", .nomeStampa = "r1", .avvisaFine = true}, [] {
         pagina("modello");
         pagina("quote parte");
@@ -189,7 +190,7 @@ TEST_F(PrinterSetupTest, AFileThatFailedIsForgottenAndTheNextPrintAsksForItsFile
         auto& richiesta = dialogs.expectPrinter();
         if (sceglie) {
             richiesta.answer(scelto);
-            dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Maturati");
+            dialogs.expectMessage(kl::test::printedInto(scelto)).withTitle("Stampa Maturati");
         }
         bool stampato = false;
         EXPECT_EQ(EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "Stampa Maturati", .avvisaFine = true},
@@ -235,6 +236,45 @@ TEST_F(PrinterSetupTest, EachPrintAfterTheFirstGoesIntoAFileOfItsOwnName) {
     dialogs.verify();
     EXPECT_EQ(pagine(originale), 4);
     EXPECT_EQ(pagine(r1), 2);
+}
+
+// A print that goes into a file of the program's choice (its own name,
+// beside the earlier print's file) names that file in its closing message,
+// as every print into a file does; a print to a system printer says
+// "Stampa effettuata." alone.
+TEST_F(PrinterSetupTest, TheClosingMessageOfAPrintIntoAFileNamesTheFile) {
+    const QString r1 = file("Mod. R1 SEZIONI-COMPILATE.pdf");
+    const auto stampa = [](const char* nome) {
+        return EseguiStampa({.titolo = "Stampa", .nomeStampa = nome, .avvisaFine = true}, [] { pagina("pagina"); });
+    };
+    {
+        kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(r1));
+        dialogs.expectMessage(kl::test::printedInto(r1));
+        EXPECT_TRUE(stampa("Mod. R1 SEZIONI-COMPILATE"));
+        dialogs.expectMessage(kl::test::printedInto(file("Mod. R1 ORIGINALE.pdf")));
+        EXPECT_TRUE(stampa("Mod. R1 ORIGINALE"));
+        dialogs.verify();
+    }
+    EXPECT_EQ(TestoStampaEffettuata(), "Stampa effettuata.") << "a system printer";
+}
+
+// A file that exists, chosen in the print dialog, has been asked about
+// there (the dialog asks whether to replace it): the print goes into it
+// without a second question. The same print again asks, as any print into
+// an existing file does.
+TEST_F(PrinterSetupTest, AnExistingFileChosenInThePrintDialogIsAskedAboutOnce) {
+    const QString scelto = file("scelto.pdf");
+    QFile(scelto).open(QIODevice::WriteOnly);
+    kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
+    dialogs.expectPrinter().answer(scelto);
+    EXPECT_TRUE(ConfermaFileDiStampa("Stampa", "Stampa Maturati"));
+    dialogs.verify();
+    EXPECT_EQ(kl::printer().device().name(), scelto);
+
+    dialogs.expectMessage("Il file " + QDir::toNativeSeparators(scelto) + " esiste già. Sostituirlo ?")
+        .answer(kl::Answer::Yes);
+    EXPECT_TRUE(ConfermaFileDiStampa("Stampa", "Stampa Maturati"));
+    dialogs.verify();
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void stampa(const QString& testo) {
         }))
         return;
     kl::DoEvents();
-    if (stampato) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QString());
+    if (stampato) kl::MsgBox(TestoStampaEffettuata(), kl::vbInformation, QString());
 }
 
 }  // namespace anomaly_window

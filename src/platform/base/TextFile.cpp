@@ -1,6 +1,7 @@
 #include "platform/base/TextFile.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/base/Windows1252.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kSource = QStringLiteral("TextFile");
+constexpr int kDiskFull = 61;
 
 // Why a file could not be opened, as the original's error numbers say it.
 [[noreturn]] void raiseOpenError(const QString& path, bool forReading) {
@@ -25,36 +27,46 @@ const QString kSource = QStringLiteral("TextFile");
     raiseError(err::PermissionDenied, kSource);
 }
 
+// A write that did not reach the disk: 61 "Disco pieno" for a disk without
+// room, as a write past the end of the room says it; 70 otherwise.
+[[noreturn]] void raiseWriteError(const DurableFile& file) {
+    raiseError(file.diskFull() ? kDiskFull : err::PermissionDenied, kSource);
+}
+
 // Opens the temporary file that replaces `file`'s name when committed; in
 // append mode the present content is copied into it first. A kill before the
 // commit leaves the previous file as it was, never a cut-off one.
-void openForWriting(QSaveFile& file, bool append) {
+void openForWriting(DurableFile& file, bool append) {
     QByteArray previous;
     if (append) {
-        QFile old(file.fileName());
+        QFile old(file.path());
         if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly)) raiseOpenError(file.fileName(), false);
+            if (!old.open(QIODevice::ReadOnly)) raiseOpenError(file.path(), false);
             previous = old.readAll();
             // A short read would commit a cut-off file over the whole one.
             if (old.error() != QFileDevice::NoError || previous.size() != old.size())
                 raiseError(err::PermissionDenied, kSource);
         }
     }
-    if (!file.open(QIODevice::WriteOnly)) raiseOpenError(file.fileName(), false);
-    if (file.write(previous) != previous.size()) raiseError(err::PermissionDenied, kSource);
+    if (!file.open()) raiseOpenError(file.path(), false);
+    if (!file.write(previous)) raiseWriteError(file);
 }
 
-void writeEncoded(QSaveFile& file, const QString& text, textfile::Encoding encoding = textfile::Encoding::Windows1252) {
+void writeEncoded(DurableFile& file, const QString& text, textfile::Encoding encoding = textfile::Encoding::Windows1252) {
     const QByteArray bytes = encoding == textfile::Encoding::Utf8 ? text.toUtf8() : windows1252::encode(text);
-    if (file.write(bytes) != bytes.size()) raiseError(err::PermissionDenied, kSource);
+    if (!file.write(bytes)) raiseWriteError(file);
+}
+
+void commitWritten(DurableFile& file) {
+    if (!file.commit()) raiseWriteError(file);
 }
 
 void writeFile(const QString& path, const QString& text, bool append,
                textfile::Encoding encoding = textfile::Encoding::Windows1252) {
-    QSaveFile file(path);
+    DurableFile file(path);
     openForWriting(file, append);
     writeEncoded(file, text, encoding);
-    if (!file.commit()) raiseError(err::PermissionDenied, kSource);
+    commitWritten(file);
 }
 
 QString joinedLines(const QStringList& lines) {
@@ -132,10 +144,10 @@ void copyAll(const QString& source, const QString& copy) {
     if (!from.open(QIODevice::ReadOnly)) raiseOpenError(source, true);
     const QByteArray bytes = from.readAll();
     if (from.error() != QFileDevice::NoError) raiseError(err::PermissionDenied, kSource);
-    QSaveFile file(copy);
+    DurableFile file(copy);
     openForWriting(file, false);
-    if (file.write(bytes) != bytes.size()) raiseError(err::PermissionDenied, kSource);
-    if (!file.commit()) raiseError(err::PermissionDenied, kSource);
+    if (!file.write(bytes)) raiseWriteError(file);
+    commitWritten(file);
 }
 
 void writeLines(const QString& path, const QStringList& lines) { writeFile(path, joinedLines(lines), false); }
@@ -149,31 +161,28 @@ TextFileReader::TextFileReader(const QString& path) : lines_(textfile::readLines
 QString TextFileReader::readLine() { return atEnd() ? QString() : lines_[next_++]; }
 
 TextFileWriter::TextFileWriter(const QString& path, Mode mode)
-    : file_(path), exceptionsAtStart_(std::uncaught_exceptions()) {
-    openForWriting(file_, mode == Mode::Append);
+    : file_(std::make_unique<DurableFile>(path)), exceptionsAtStart_(std::uncaught_exceptions()) {
+    openForWriting(*file_, mode == Mode::Append);
 }
 
 TextFileWriter::~TextFileWriter() {
-    if (!file_.isOpen()) return;
-    // Left by an error: the previous file stays as it was.
-    if (std::uncaught_exceptions() > exceptionsAtStart_) {
-        file_.cancelWriting();
-    }
-    file_.commit();
+    if (!file_->isOpen()) return;
+    // Left by an error: the previous file stays as it was. A writer that
+    // goes without close() cannot tell a failed commit; close() does.
+    if (std::uncaught_exceptions() > exceptionsAtStart_)
+        file_->discard();
+    else
+        file_->commit();
 }
 
-void TextFileWriter::write(const QString& text) { writeEncoded(file_, text); }
+void TextFileWriter::write(const QString& text) { writeEncoded(*file_, text); }
 
-void TextFileWriter::writeLine(const QString& text) { writeEncoded(file_, text + kLineEnd); }
+void TextFileWriter::writeLine(const QString& text) { writeEncoded(*file_, text + kLineEnd); }
 
-void TextFileWriter::discard() {
-    if (!file_.isOpen()) return;
-    file_.cancelWriting();
-    file_.commit();
-}
+void TextFileWriter::discard() { file_->discard(); }
 
 void TextFileWriter::close() {
-    if (file_.isOpen() && !file_.commit()) raiseError(err::PermissionDenied, kSource);
+    if (file_->isOpen()) commitWritten(*file_);
 }
 
 }  // namespace kl

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The program's text files (exchange files, logs, lists it writes for the
 // user): Windows-1252 bytes with CR LF line ends on disk, QString inside.
 // Reading accepts lines ended by CR LF, LF alone or CR alone. Failures are
-// AppErrors: 53 file not found, 76 path not found, 70 permission denied.
+// AppErrors: 53 file not found, 76 path not found, 70 permission denied, 61
+// disk full.
+namespace kl {
+class DurableFile;
+}
+
 namespace kl::textfile {
 
 // The bytes on disk: Windows-1252 for every file other programs read; UTF-8
@@ -88,7 +94,7 @@ public:
     void discard();
 
 private:
-    QSaveFile file_;
+    std::unique_ptr<DurableFile> file_;
     int exceptionsAtStart_;
 };
 

@@ -6,7 +6,6 @@
 #include "platform/ini/IniLines.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace kl {
@@ -26,13 +25,10 @@ std::optional<QStringList> readLines(const QString& path) {
 // place (keeping its permissions), so a failed write or a killed program
 // leaves the old file as it was, never a cut-off one. A folder where no
 // temporary file can be made fails the write rather than writing in place.
-bool writeLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& line : lines) {
-        if (file.write(windows1252::encode(line + QStringLiteral("\r\n"))) < 0) return false;
-    }
-    return file.commit();
+FileWrite writeLines(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    return writeWholeFile(path, windows1252::encode(text));
 }
 
 QString entryLine(const QString& key, const QString& value) { return key + '=' + value; }
@@ -58,8 +54,12 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
 
 int IniFile::write(const QString& section, const QString& key, const QString& value) {
     const QString path = programpath::resolve(path_);
+    lastWrite_ = FileWrite();
     auto lines = readLines(path);
-    if (!lines) return 0;
+    if (!lines) {
+        lastWrite_ = {DurableFile::Failure::Open, 0, false, QStringLiteral("il file non può essere letto")};
+        return 0;
+    }
 
     if (const auto span = ini::findSection(*lines, section)) {
         const qsizetype at = ini::findEntry(*lines, *span, key);
@@ -71,7 +71,8 @@ int IniFile::write(const QString& section, const QString& key, const QString& va
         lines->append(QStringLiteral("[%1]").arg(section));
         lines->append(entryLine(key, value));
     }
-    return writeLines(path, *lines) ? 1 : 0;
+    lastWrite_ = writeLines(path, *lines);
+    return lastWrite_ ? 1 : 0;
 }
 
 }  // namespace kl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/DurableFile.h"
+
 #include <QString>
 
 namespace kl {
@@ -31,11 +33,16 @@ public:
     // WritePrivateProfileString: writes "key=value" in the section. Not zero
     // on success, 0 when the file cannot be read or written. The file is
     // written to a temporary name and renamed into place, keeping its
-    // permissions.
+    // permissions; a failed write (a full disk...) leaves the file as it
+    // was.
     int write(const QString& section, const QString& key, const QString& value);
+
+    // Why the last write gave 0 (empty reason when it did not).
+    const FileWrite& lastWrite() const { return lastWrite_; }
 
 private:
     QString path_;
+    FileWrite lastWrite_;
 };
 
 }  // namespace kl

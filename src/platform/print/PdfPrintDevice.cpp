@@ -1,5 +1,6 @@
 #include "platform/print/PdfPrintDevice.h"
 
+#include "platform/base/DurableFile.h"
 #include "platform/print/JobRenderer.h"
 #include "platform/print/PageLayoutGeometry.h"
 #include "platform/print/PrintFileErrors.h"
@@ -7,7 +8,6 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -51,10 +51,11 @@ void PdfPrintDevice::fail(const QString& reason) {
 // opened here, at the first job after a write, so that a folder that does
 // not take it is told at once; the pages are painted into a part in memory.
 void PdfPrintDevice::begin(Orientation orientation) {
-    file_ = std::make_unique<QSaveFile>(path_);
-    if (!file_->open(QIODevice::WriteOnly)) {
+    file_ = std::make_unique<DurableFile>(path_);
+    if (!file_->open()) {
+        const QString reason = file_->reason();
         file_.reset();
-        fail(printFileOpenFailure(path_));
+        fail(reason);
     }
     if (parts_.empty()) pages_ = 0;
     partDevice_ = std::make_unique<QBuffer>(&part_);
@@ -66,7 +67,7 @@ void PdfPrintDevice::begin(Orientation orientation) {
         writer_.reset();
         partDevice_.reset();
         file_.reset();
-        fail(printFileOpenFailure(path_));
+        fail(fileOpenFailure(path_));
     }
     partPages_ = 0;
 }
@@ -100,10 +101,10 @@ void PdfPrintDevice::close() {
         file_.reset();
         fail(QStringLiteral("il file PDF della stampa non è leggibile"));
     }
-    const bool committed = file_->write(document) == document.size() && file_->commit();
-    const QFileDevice::FileError error = file_->error();
+    const bool committed = file_->write(document) && file_->commit();
+    const QString reason = file_->reason();
     file_.reset();
-    if (!committed) fail(printFileCommitFailure(path_, error));
+    if (!committed) fail(reason);
     written_ = true;
     failed_ = false;
 }

@@ -11,9 +11,10 @@
 
 class QBuffer;
 class QPdfWriter;
-class QSaveFile;
 
 namespace kl {
+
+class DurableFile;
 
 // Prints the jobs of one print run into one PDF file on A4 paper: each ended
 // job appends its pages; a discarded job leaves nothing. The file is written
@@ -63,7 +64,7 @@ private:
 
     QString path_;
     double margin_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<DurableFile> file_;
     QByteArray part_;  // the part being painted, in memory
     std::unique_ptr<QBuffer> partDevice_;
     std::unique_ptr<QPdfWriter> writer_;

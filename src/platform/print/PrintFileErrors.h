@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
 
 namespace kl {
@@ -17,19 +16,12 @@ namespace kl {
 // there.
 inline constexpr int kPrinterError = 482;
 
-// Why the file could not be created, in the user's words.
-QString printFileOpenFailure(const QString& path);
-
-// Why the file written under its temporary name could not be put in its
-// place.
-QString printFileCommitFailure(const QString& path, QFileDevice::FileError error);
-
 // Raises the printer error 482 for the file and the reason.
 [[noreturn]] void throwPrintFileError(const QString& path, const QString& reason);
 
-// Writes the bytes as the file, under a temporary name renamed into place
-// (a file already there stays whole when the write fails); 482 when it
-// cannot be written.
+// Writes the bytes as the file (DurableFile.h: a file already there stays
+// whole when the write fails); 482 with the reason when it cannot be
+// written.
 void writePrintFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace kl

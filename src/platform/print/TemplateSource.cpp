@@ -1,10 +1,10 @@
 #include "platform/print/TemplateSource.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -192,10 +192,8 @@ TemplateSource readTemplateSource(const QString& path) {
 }
 
 void writeTemplateSource(const QString& path, const TemplateSource& source) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(kPathFileAccessError, standardErrorDescription(kPathFileAccessError), path);
-    QXmlStreamWriter w(&file);
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
     w.setAutoFormatting(true);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("template"));
@@ -234,7 +232,7 @@ void writeTemplateSource(const QString& path, const TemplateSource& source) {
     }
     w.writeEndElement();
     w.writeEndDocument();
-    if (w.hasError() || !file.commit())
+    if (w.hasError() || !writeWholeFile(path, xml))
         throw AppError(kPathFileAccessError, standardErrorDescription(kPathFileAccessError), path);
 }
 

@@ -118,7 +118,8 @@ struct TextRequest {
 };
 
 // What the print dialog gave: a printer by name, or a PDF file to print
-// into (then the name is empty). A dialog accepted on a system that names
+// into (then the name is empty; a file that exists, the dialog has asked
+// whether to replace it). A dialog accepted on a system that names
 // no printer gives neither, and is still accepted (the system's default
 // destination is meant).
 struct PrinterChoice {

@@ -73,7 +73,7 @@ void stampaCoppie(kl::Recordset& elenco, const QString& report, kl::ReportContro
 
 void messaggioQuoteParte() {
     if (g_StampaInCorso)
-        MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
+        MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation, kTitoloQuoteParte);
     else
         MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
                           kTitoloQuoteParte);
@@ -207,7 +207,7 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, c
         return;
     }
     kl::DoEvents();
-    MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation,
+    MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation,
                       QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 

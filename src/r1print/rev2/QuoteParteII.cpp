@@ -74,7 +74,7 @@ void StampaQuoteParteSez5C(const std::optional<qint32>& attivitaScelta, kl::Repo
     }
     finePuntatore(attesa);
     if (g_StampaInCorso)
-        MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
+        MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation, kTitoloQuoteParte);
     else
         MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
                           kTitoloQuoteParte);

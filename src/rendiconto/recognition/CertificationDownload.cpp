@@ -5,13 +5,13 @@
 #include "core/cFileINI.h"
 #include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/sys/DesktopOpen.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -64,9 +64,8 @@ std::optional<QString> scegliNome(const QString& cartella, QString nome) {
 }
 
 void scriviDocumento(const QString& percorso, const QByteArray& documento) {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(documento) != documento.size() || !file.commit())
-        throw kl::AppError(kl::err::PermissionDenied, file.errorString(), QStringLiteral("ScaricaCertificazione"));
+    const kl::FileWrite scritto = kl::writeWholeFile(percorso, documento);
+    if (!scritto) throw kl::AppError(kl::err::PermissionDenied, scritto.reason, QStringLiteral("ScaricaCertificazione"));
 }
 
 void mostraErrore(const QString& descrizione) {

@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "core/cFileINI.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/PrintFileErrors.h"
@@ -19,8 +20,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <filesystem>
+#include <system_error>
 
 namespace report_pdf {
 
@@ -300,10 +303,9 @@ bool VerificaStampaInCoda(const QString& lister, const QString& stampante, const
 
 bool CreaPDF(const QByteArray& documento) {
     cancellaPdf();
-    QSaveFile file(kl::inProgramFolder(kDocumento));
-    if (file.open(QIODevice::WriteOnly) && file.write(documento + "\r\n") == documento.size() + 2 && file.commit())
-        return true;
-    kl::MsgBox(QStringLiteral("Crea PDF - Si è verificato il seguente errore:\r\n\r\n75 - ") + file.errorString(),
+    const kl::FileWrite scritto = kl::writeWholeFile(kl::inProgramFolder(kDocumento), documento + "\r\n");
+    if (scritto) return true;
+    kl::MsgBox(QStringLiteral("Crea PDF - Si è verificato il seguente errore:\r\n\r\n75 - ") + scritto.reason,
                kl::vbCritical, kTitoloAssistenza);
     cancellaPdf();
     return false;
@@ -325,17 +327,26 @@ bool StampaPDF(const QString& comandoStampa) {
         // file that cannot be written is told as every print's file is,
         // with the reason, and the report has not been printed.
         bool scritto = false;
+        bool ilDocumento = false;
         try {
             QFile documento(kl::inProgramFolder(kDocumento));
-            if (!documento.open(QIODevice::ReadOnly))
-                kl::throwPrintFileError(scelta.pdfFile, QStringLiteral("il verbale ricevuto non è leggibile"));
-            kl::writePrintFile(scelta.pdfFile, documento.readAll());
+            // The received document chosen as the file to print into: it is
+            // the file to keep already, and stays where it is (writing it
+            // over itself and then deleting it would leave no file at all).
+            std::error_code diverso;
+            ilDocumento = std::filesystem::equivalent(QFile::encodeName(scelta.pdfFile).toStdString(),
+                                                      QFile::encodeName(documento.fileName()).toStdString(), diverso);
+            if (!ilDocumento) {
+                if (!documento.open(QIODevice::ReadOnly))
+                    kl::throwPrintFileError(scelta.pdfFile, QStringLiteral("il verbale ricevuto non è leggibile"));
+                kl::writePrintFile(scelta.pdfFile, documento.readAll());
+            }
             scritto = true;
         } catch (const kl::AppError& e) {
             erroreStampa(e.numberAndDescription());
         }
-        cancellaPdf();
-        if (scritto) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloStampa);
+        if (!ilDocumento) cancellaPdf();
+        if (scritto) kl::MsgBox(TestoStampaEffettuataNelFile(scelta.pdfFile), kl::vbInformation, kTitoloStampa);
         return scritto;
     }
     // No printer named: the print system's default destination.

@@ -65,9 +65,11 @@ constexpr int kSecondiAttesaStampa = 30;
 // then the queue polled for the job id it gave until the job is listed, with
 // the question "TIME-OUT stampa verbale" after every 30 seconds without it;
 // the file deleted at the end in every outcome; "Stampa effettuata." once
-// the job was seen. A file chosen in the dialog gets the PDF as it came;
-// one that cannot be written is told with the same header, as the printer
-// error 482 with the file and the reason. Waits yield; the polling goes by
+// the job was seen. A file chosen in the dialog gets the PDF as it came
+// ("Stampa effettuata nel file FILE."), and the received document itself
+// chosen stays where it is as that file; one that cannot be written is
+// told with the same header, as the printer error 482 with the file and
+// the reason. Waits yield; the polling goes by
 // kl::clock(). False when the report was surely not printed (the dialog
 // cancelled, the command's failure or refusal, the file not written); true
 // once the job was seen, or when the user stopped waiting for it.

@@ -76,7 +76,7 @@ void messaggio() {
     // when the draft failed on it: that is the draft's outcome.
     if (!g_StampaInCorso && FileDiStampaFallito()) return;
     if (g_StampaInCorso)
-        MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitolo);
+        MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation, kTitolo);
     else
         MessaggioDiStampa(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
                           kTitolo);
@@ -156,6 +156,6 @@ void StampaRiepilogoSez5C(kl::ReportControl& crStampa) {
     PuntatoreNormale();
     if (stampato && !g_StampaInCorso) return;
     kl::DoEvents();
-    MessaggioDiStampa(QStringLiteral("Stampa effettuata."), kl::vbInformation,
+    MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation,
                       QStringLiteral("Stampa Quote Parte Riepilogo"));
 }

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "schema/SchemaDefs.h"
@@ -10,7 +11,6 @@
 #include "schema/upgrade/CoreTableCreation.h"
 #include "schema/upgrade/UpgradeSupport.h"
 
-#include <QSaveFile>
 
 using namespace kl::schema;
 using kl::upgrade::hasQuery;
@@ -67,10 +67,9 @@ TableDef revisoreAnagrafica() {
 [[noreturn]] void raisePathFileAccess() { throw kl::AppError(75, kl::standardErrorDescription(75)); }
 
 void writePatchMarker() {
-    QSaveFile marker(kl::inProgramFolder(QStringLiteral("ApplicaPatch.log")));
-    if (!marker.open(QIODevice::WriteOnly)) raisePathFileAccess();
-    marker.write("Aggiornamento alla versione 3.5.0\r\n");
-    if (!marker.commit()) raisePathFileAccess();
+    if (!kl::writeWholeFile(kl::inProgramFolder(QStringLiteral("ApplicaPatch.log")),
+                            "Aggiornamento alla versione 3.5.0\r\n"))
+        raisePathFileAccess();
 }
 
 }  // namespace province_auditor_detail

@@ -15,6 +15,7 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "selection/windows/Sez1_SelCorso.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -586,7 +587,7 @@ TEST_F(Sez1_Consuntivo_PTest, ApprovedDataPrint) {
     c<QPushButton>("CmdSTdettaglioAtt18")->click();
     EXPECT_FALSE(QFileInfo::exists(pdf));
     dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa dettaglio attività");
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa dettaglio attività");
     c<QPushButton>("CmdSTdettaglioAtt18")->click();
     dialogs.verify();
     EXPECT_EQ(device->pageCount(), 1);

@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -22,6 +23,21 @@ TEST_F(IniWrite, CreatesTheFileWithSectionAndKey) {
     EXPECT_NE(ini.write("DATABASE ESTERNI", "MDB_VX7310", "/dati/TenutaDoc.mdb"), 0);
     EXPECT_EQ(folder.readBytes("KL5500.ini"), QByteArray("[DATABASE ESTERNI]\r\nMDB_VX7310=/dati/TenutaDoc.mdb\r\n"));
     EXPECT_EQ(ini.read("database esterni", "mdb_vx7310", ""), "/dati/TenutaDoc.mdb");
+}
+
+// A disk without room for the new content: the write gives 0 and says why,
+// and the file keeps every setting it held.
+TEST_F(IniWrite, AFullDiskLeavesTheFileAsItWasAndGivesZero) {
+    folder.writeText("KL5500.ini", "[CONNESSIONE]\nBRINA=http://b\n");
+    const QByteArray before = folder.readBytes("KL5500.ini");
+    {
+        kl::test::FileSizeLimit full(4096);
+        EXPECT_EQ(ini.write("CONNESSIONE", "LUNGA", QString(5000, u'x')), 0);
+    }
+    EXPECT_TRUE(ini.lastWrite().diskFull);
+    EXPECT_EQ(ini.lastWrite().reason, "lo spazio sul disco è esaurito");
+    EXPECT_EQ(folder.readBytes("KL5500.ini"), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"KL5500.ini"});
 }
 
 TEST_F(IniWrite, KeepsEveryOtherLineInPlace) {

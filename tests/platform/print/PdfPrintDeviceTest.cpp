@@ -2,8 +2,11 @@
 
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/print/PrintFileErrors.h"
 #include "platform/print/PrintRun.h"
 #include "platform/print/SystemPrintDevice.h"
+#include "platform/print/TemplateSource.h"
+#include "support/FileSizeLimit.h"
 
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
@@ -258,4 +261,60 @@ TEST(PdfPrintDevice, AFileThatCannotBeWrittenIsThePrintersErrorNamingItAndWhy) {
     // Written at last: the file holds a print, and no failure is left.
     EXPECT_FALSE(kl::printer().device().fileFailed());
     EXPECT_TRUE(kl::printer().device().filePrinted());
+}
+
+// Each file the print layer writes, over the file already there, on a disk
+// without room for it: the write is told (the printer's 482 with the reason
+// for the prints, 75 for a template) and the previous file stays byte for
+// byte. The disk takes 1,024 bytes of a file: the 900 already there, not a
+// page of PDF.
+TEST(PrintLayerFiles, AFullDiskIsToldAndLeavesThePreviousFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stampa.pdf");
+    const QByteArray previous(900, 'p');
+    const QString disco = "482 - Errore della stampante: impossibile scrivere " + path +
+                          ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.";
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        QString told;
+    } cases[] = {
+        {"a print run into a PDF file",
+         [&] {
+             kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+             kl::PrintRun run;
+             drawPage(kl::printer(), "pagina");
+             kl::printer().endDoc();
+             run.end();
+         },
+         disco},
+        {"a received PDF kept as the file", [&] { kl::writePrintFile(path, QByteArray(5000, 'n')); }, disco},
+        {"a template",
+         [&] {
+             kl::TemplateSource source;
+             source.bodyHtml = QString(5000, u'x');
+             kl::writeTemplateSource(path, source);
+         },
+         "75 - " + kl::standardErrorDescription(75)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(previous), previous.size());
+        }
+        QString told = "no error";
+        {
+            kl::test::FileSizeLimit full(1024);
+            try {
+                c.write();
+            } catch (const kl::AppError& e) {
+                told = QString::number(e.number()) + " - " + e.description();
+            }
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(readFile(path), previous);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stampa.pdf"});
+    }
 }

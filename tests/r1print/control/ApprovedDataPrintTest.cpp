@@ -10,6 +10,7 @@
 #include "platform/ui/RunMode.h"
 #include "r1print/control/ApprovedDataPrint.h"
 #include "r1print/control/DirectPrintPage.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,7 +288,7 @@ TEST_F(ApprovedDataPrintTest, NoToStampareDiscardsThatActivityOnly) {
 // Both commands of the detail ask their own question first: declined,
 // nothing else comes up; accepted, on a machine without a printer the
 // print dialog follows, proposing the detail's file in the program folder,
-// and the print into it ends with "Stampa effettuata.".
+// and the print into it ends with "Stampa effettuata nel file" naming it.
 TEST_F(ApprovedDataPrintTest, EachCommandsQuestionComesBeforeThePrintDialog) {
     class NessunaStampante : public kl::RecordingPrintDevice {
     public:
@@ -313,7 +314,7 @@ TEST_F(ApprovedDataPrintTest, EachCommandsQuestionComesBeforeThePrintDialog) {
         const size_t prima = dialogs.shown().size();
         dialogs.expectMessageContaining("Procedere?").withTitle("Stampa dettaglio attività").answer(kl::Answer::Yes);
         dialogs.expectPrinter().answer(pdf);
-        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa dettaglio attività");
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa dettaglio attività");
         c.stampa();
         dialogs.verify();
         ASSERT_EQ(dialogs.shown().size(), prima + 3);

@@ -16,6 +16,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/report/ReportControl.h"
 #include "receipts/ReceiptsLink.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,7 @@ TEST_F(QuoteParteII, AFailedRebuildOfTheSumsPrintsNothing) {
 // look).
 TEST_F(QuoteParteII, TheStatementsAsAPdf) {
     const QString pdf = QDir(program.folder()).filePath("rev2-quote-parte.pdf");
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);

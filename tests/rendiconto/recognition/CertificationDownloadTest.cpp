@@ -9,9 +9,11 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/sys/DesktopOpen.h"
 #include "rendiconto/recognition/CertificationDownload.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -139,6 +141,31 @@ TEST_F(CertificationDownloadTest, AnExistingFileIsReplacedWholeOrRenamed) {
     EXPECT_EQ(contenuto("COPIA.DOC"), "seconda copia");
     EXPECT_EQ(contenuto("Certificazione.doc"), "nuovo documento");
     EXPECT_EQ(desktop.aperti.last().toLocalFile(), QDir(cartella()).filePath("COPIA.DOC"));
+}
+
+// A disk without room for the document: the file there keeps what it held
+// and the download tells why it failed.
+TEST_F(CertificationDownloadTest, AFullDiskKeepsTheFileThereAndIsTold) {
+    QDir().mkpath(cartella());
+    QFile vecchio(QDir(cartella()).filePath("Certificazione.doc"));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write(QByteArray(900, 'x'));
+    vecchio.close();
+
+    documento(QByteArray(5000, 'n'));
+    connessione();
+    std::optional<kl::test::FileSizeLimit> pieno;
+    dialogs.expectMessage("Il file Certificazione.doc esiste già. Sostituirlo ? ")
+        .answer(kl::Answer::Yes)
+        .andDo([&] { pieno.emplace(4096); });
+    dialogs
+        .expectMessage("Errore 70 - lo spazio sul disco è esaurito durante lo scarico del documento. Contattare il "
+                       "servizio di assistenza VMT riportando questo messaggio.")
+        .withIcon(kl::Icon::Critical)
+        .andDo([&] { pieno.reset(); });
+    scarica();
+    dialogs.verify();
+    EXPECT_EQ(contenuto("Certificazione.doc"), QByteArray(900, 'x'));
 }
 
 TEST_F(CertificationDownloadTest, NamesLeavingTheFolderOrNotDocAreRefusedAndTheDownloadCanBeGivenUp) {

@@ -15,10 +15,14 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "rendiconto/recognition/ReportPdfPrint.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -197,7 +201,7 @@ TEST_F(ReportPdfPrintTest, WithoutAPrinterTheDialogProposesTheReportsFileInThePr
     kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
     const QString proposto = QDir(program.folder()).filePath("Verbale di svincolo saldo.pdf");
     dialogs.expectPrinter().answer(proposto);
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa verbale di svincolo saldo");
+    dialogs.expectMessage(kl::test::printedInto(proposto)).withTitle("Stampa verbale di svincolo saldo");
     EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f));
     dialogs.verify();
     ASSERT_FALSE(dialogs.shown().empty());
@@ -238,6 +242,46 @@ TEST_F(ReportPdfPrintTest, AFileThatCannotBeWrittenIsToldWithItsReasonAndIsNoPri
         EXPECT_FALSE(QFileInfo::exists(QDir(manca).filePath("verbale.pdf")));
         EXPECT_EQ(rows("SELECT TipoRata & ProgrRata FROM Pratica_Rata"), QStringList{"A1"}) << "the instalments came";
     }
+}
+
+// A disk that fills while the dialog is up: the file chosen keeps what it
+// held, the print is told as not done and is no print.
+TEST_F(ReportPdfPrintTest, AFileOnAFullDiskIsToldAndIsNoPrint) {
+    const QString scelto = QDir(program.folder()).filePath("verbale.pdf");
+    const QByteArray prima(900, 'v');
+    {
+        QFile f(scelto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(prima), prima.size());
+    }
+    std::optional<kl::test::FileSizeLimit> pieno;
+    dialogs.expectPrinter().answer(scelto).andDo([&] { pieno.emplace(16); });
+    dialogs
+        .expectMessage("Stampa PDF - Si è verificato il seguente errore:\r\n\r\n482 - Errore della stampante: "
+                       "impossibile scrivere " +
+                       QDir::toNativeSeparators(scelto) +
+                       ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.")
+        .withIcon(kl::Icon::Critical)
+        .andDo([&] { pieno.reset(); });
+    EXPECT_FALSE(StampaVerbaleSvincoloSaldoPDF(f)) << "no print to record";
+    dialogs.verify();
+    QFile letto(scelto);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), prima);
+}
+
+// The received document itself chosen as the file to print into (the
+// dialog lists the program folder): the document stays as the file printed,
+// named by the closing message, and the print counts.
+TEST_F(ReportPdfPrintTest, TheReceivedDocumentChosenAsTheFileIsKept) {
+    const QString documento = kl::inProgramFolder("VerbaleSvincoloSaldo.pdf");
+    dialogs.expectPrinter().answer(documento);
+    dialogs.expectMessage(kl::test::printedInto(documento)).withTitle("Stampa verbale di svincolo saldo");
+    EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f));
+    dialogs.verify();
+    QFile stampato(documento);
+    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stampato.readAll(), kPdf + "\r\n");
 }
 
 TEST_F(ReportPdfPrintTest, AMissingCommandIsTypedUntilItIsValidOrGivenUp) {

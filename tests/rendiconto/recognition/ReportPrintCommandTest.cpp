@@ -11,6 +11,7 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "rendiconto/recognition/ReportPrintCommand.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,7 +291,7 @@ TEST_F(ReportPrintCommandTest, ThePdfModeIntoAFileThatCannotBeWrittenRecordsNoth
     confermato();
     modo("P");
     dialogs.expectPrinter().answer(scritto);
-    dialogs.expectMessage("Stampa effettuata.");
+    dialogs.expectMessage(kl::test::printedInto(scritto));
     ComandoStampaVerbale(f);
     dialogs.verify();
     EXPECT_TRUE(QFile::exists(scritto));

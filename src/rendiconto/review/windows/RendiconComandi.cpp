@@ -209,7 +209,7 @@ void Rendicon::cmdStQQPPDifferenza_Click() {
     if (!EseguiStampa({.titolo = QString(), .nomeStampa = QStringLiteral("Quote parte con riconosciuto diverso")},
                       [] { StampaQQPPdelta(); }))
         return;
-    kl::MsgBox(QStringLiteral("Stampa effettuata"), kl::vbOKOnly);
+    kl::MsgBox(TestoStampaEffettuata(QStringLiteral("Stampa effettuata")), kl::vbOKOnly);
 }
 
 void Rendicon::CmdStBozza5C_Click() {

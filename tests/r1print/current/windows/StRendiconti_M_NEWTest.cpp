@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/Forms.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
+#include "support/PrintDoneMessage.h"
 #include "support/UnwritablePdf.h"
 
 #include <QCoreApplication>
@@ -264,13 +265,13 @@ TEST_F(StRendicontiTest, TheDefinitiveAndItsCopyArePaintedOnceAndWholeAtEachBox)
         EXPECT_TRUE(kl::PdfJoin().add(bytes)) << "a whole PDF file";
         scritti << QStringLiteral("%1/%2").arg(pagine).arg(file->pageCount());
     };
-    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
-    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
+    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
     dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
         .answer(kl::Answer::Yes)
         .andDo(alBox);
-    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
-    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
+    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
     apri("Definitiva");
     dialogs.verify();
     ASSERT_EQ(scritti.size(), 5);
@@ -288,8 +289,8 @@ TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
-        dialogs.expectMessage("Stampa effettuata.");
-        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage(kl::test::printedInto(pdf));
+        dialogs.expectMessage(kl::test::printedInto(pdf));
         dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
         apri("Definitiva");
         EXPECT_GT(file->pageCount(), 8);

@@ -18,6 +18,7 @@
 #include "platform/ui/widgets/Forms.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,8 +154,8 @@ TEST_F(StRendicontiVecchio, TheWholeOriginalAsOnePdf) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
-        dialogs.expectMessage("Stampa effettuata.");
-        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage(kl::test::printedInto(pdf));
+        dialogs.expectMessage(kl::test::printedInto(pdf));
         dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
         apri("Definitiva");
         EXPECT_GT(file->pageCount(), 8);

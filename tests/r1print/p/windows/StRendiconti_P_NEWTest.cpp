@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/Forms.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,8 +176,8 @@ TEST_F(StRendicontiPTest, TheWholeOriginalAsOnePdf) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
-        dialogs.expectMessage("Stampa effettuata.");
-        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage(kl::test::printedInto(pdf));
+        dialogs.expectMessage(kl::test::printedInto(pdf));
         dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
         apri("Definitiva");
         EXPECT_GT(file->pageCount(), 8);

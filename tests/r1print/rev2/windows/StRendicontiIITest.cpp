@@ -13,6 +13,7 @@
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsLink.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ TEST_F(StRendicontiIITest, ThePrinterChoiceAndNoFileReplacedWithoutAsking) {
     EXPECT_EQ(testo("lblImpostaPrinter"), "Imposta stampante");
 
     // The first run writes the file without a question.
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
     controllo<QPushButton>("cmdStampa")->click();
     dialogs.verify();
     const auto contenuto = [&] {
@@ -201,7 +202,7 @@ TEST_F(StRendicontiIITest, ThePrinterChoiceAndNoFileReplacedWithoutAsking) {
     // Yes: the run of one activity replaces it.
     controllo<QComboBox>("CmbCorso")->setCurrentIndex(2);
     dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
     controllo<QPushButton>("cmdStampa")->click();
     dialogs.verify();
     const QByteArray secondo = contenuto();

@@ -16,6 +16,7 @@
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/PrintDoneMessage.h"
 #include "support/UnwritablePdf.h"
 #include "rendiconto/review/windows/Rendicon.h"
 
@@ -114,13 +115,14 @@ protected:
             "IdAttivita = 1001");
     }
     static void stampa() { Rendicon::instance().control<QPushButton>("cmdStQQPPDifferenza")->click(); }
-    // The question answered, the listing printed and "Stampa effettuata" shown.
-    void stampaConfermata() {
+    // The question answered, the listing printed and its closing message
+    // ("Stampa effettuata", naming the file of a print into one) shown.
+    void stampaConfermata(const QString& fatto = "Stampa effettuata") {
         dialogs.expectMessage(kDomanda)
             .withTitle(kTitoloDomanda)
             .withButtons(kl::Buttons::YesNo)
             .answer(kl::Answer::Yes);
-        dialogs.expectMessage("Stampa effettuata").withTitle(kl::applicationTitle()).withButtons(kl::Buttons::Ok);
+        dialogs.expectMessage(fatto).withTitle(kl::applicationTitle()).withButtons(kl::Buttons::Ok);
         stampa();
         dialogs.verify();
     }
@@ -383,7 +385,7 @@ TEST_F(ChangedSharesListTest, ALongListingGoesOnFurtherSheetsAndRendersToPdf) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter suPdf(file);
-        stampaConfermata();
+        stampaConfermata(kl::test::printedInto(pdf));
         file->finish();
         EXPECT_EQ(file->pageCount(), int(job.pages.size()));
     }

@@ -14,6 +14,7 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/PrintDoneMessage.h"
 #include "support/UnwritablePdf.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
@@ -1168,11 +1169,11 @@ TEST_F(RendiconTest, TheDraftsFileIsWrittenBeforeTheirClosingBoxOrItsErrorIsTold
         kl::ScopedPrinter file(std::make_shared<kl::PdfPrintDevice>(pdf));
         bool scritto = false;
         dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
-        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] {
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte").andDo([&] {
             QFile f(pdf);
             scritto = f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
         });
-        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
         c<QPushButton>("CmdStBozza5C")->click();
         dialogs.verify();
         EXPECT_TRUE(scritto);
@@ -1208,8 +1209,8 @@ TEST_F(RendiconTest, AfterAFileThatFailedTheNextDraftAsksForItsFile) {
     const QString scelto = QDir(program.folder()).filePath("bozza scelta.pdf");
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
     dialogs.expectPrinter().answer(scelto);
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage(kl::test::printedInto(scelto)).withTitle("Stampa Quote Parte");
+    dialogs.expectMessage(kl::test::printedInto(scelto)).withTitle("Stampa Quote Parte Riepilogo");
     c<QPushButton>("CmdStBozza5C")->click();
     dialogs.verify();
     g_VociSpesaValide.clear();

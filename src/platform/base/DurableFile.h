@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFileDevice>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+
+namespace kl {
+
+// Every file the program writes whole (prints, settings, records, text
+// files) is written here: under a temporary name beside it, put in the
+// file's place only once every byte is on the disk (written, flushed and
+// synced, each step checked), then the folder synced so that the new name
+// stays too. A failure at any step drops the temporary file: the previous
+// file stays as it was, byte for byte, or stays missing. A full disk is
+// found where it shows, at the write, the flush or the sync, never told as
+// written.
+class DurableFile {
+public:
+    // Where a write stopped.
+    enum class Failure { None, Open, Write, Replace };
+
+    explicit DurableFile(const QString& path);
+    // A file neither committed nor discarded is discarded.
+    ~DurableFile();
+    DurableFile(const DurableFile&) = delete;
+    DurableFile& operator=(const DurableFile&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Starts the temporary file; false when it cannot be made.
+    bool open();
+    bool isOpen() const;
+    // Adds the bytes; false when they were not all taken (a write failed
+    // before, and later writes add nothing).
+    bool write(QByteArrayView bytes);
+    // Puts the file in place; false leaves the previous file.
+    bool commit();
+    // Drops what was written: the previous file stays.
+    void discard();
+
+    Failure failure() const { return failure_; }
+    // The system's error number of the step that failed, 0 when unknown.
+    int systemError() const { return errno_; }
+    // The failure was a disk without room (or the file beyond the size the
+    // system allows).
+    bool diskFull() const;
+    // Why the file was not written, in the user's words ("lo spazio sul
+    // disco è esaurito"...); empty when it was.
+    QString reason() const;
+
+private:
+    bool fail(Failure failure, int systemError);
+
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+    Failure failure_ = Failure::None;
+    int errno_ = 0;
+};
+
+// What a write of a whole file gave: true when written, else why not.
+struct FileWrite {
+    DurableFile::Failure failure = DurableFile::Failure::None;
+    int systemError = 0;
+    bool diskFull = false;
+    QString reason;
+    explicit operator bool() const { return failure == DurableFile::Failure::None; }
+};
+
+// Writes the bytes as the whole file through a DurableFile.
+FileWrite writeWholeFile(const QString& path, QByteArrayView bytes);
+
+// Why a file cannot be created where it goes, in the user's words.
+QString fileOpenFailure(const QString& path);
+
+}  // namespace kl
