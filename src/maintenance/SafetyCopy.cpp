@@ -46,7 +46,13 @@ QString FileCopiaDiSicurezza(const QString& percorso, const CopiaDiSicurezza& co
 bool Crea_DB_Backup(const QString& percorso, const CopiaDiSicurezza& copia) {
     const QString nome = QStringLiteral("Crea_DB_Backup");
     try {
-        chiudi();
+        // With no transaction open the file already holds every commit of
+        // the handle (no -wal, the journal gone at each commit): the copy
+        // reads it with the handle kept open, and so with its exclusive lock
+        // kept, leaving no moment in which another program could open the
+        // file. Inside a transaction the handle is closed first, as it must
+        // be for the copy to be the committed file alone.
+        if (g_dbKL5500 && g_dbKL5500->inTransaction()) chiudi();
         // The copy is written under a temporary name and renamed over an
         // earlier one: a failure leaves no half-written copy.
         kl::copyDatabase(percorso, FileCopiaDiSicurezza(percorso, copia));

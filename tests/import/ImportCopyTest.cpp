@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,16 @@ TEST_F(ImportCopyTest, TheCopyReplacesAnOldOneAndItsRestoreBringsTheDatabaseBack
     ASSERT_TRUE(g_dbKL5500->isOpen());
     EXPECT_EQ(number("SELECT Count(*) FROM Corsi"), corsi);
     EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute_CARICAEST"), 0);
+}
+
+// Outside a transaction the copy is made with the handle kept open, so its
+// exclusive lock never lets go, and it holds the handle's last commit.
+TEST_F(ImportCopyTest, TheCopyIsOfTheCommittedFileWithTheHandleKeptOpen) {
+    sql("DELETE FROM Corsi WHERE IdAttivita = 1001");
+    const auto corsi = g_dbKL5500->openRecordset("SELECT IdAttivita FROM Corsi", kl::RecordsetType::Snapshot);
+    ASSERT_TRUE(Crea_DB_Backup(percorso, kCopiaImportazione));
+    EXPECT_NO_THROW(corsi->moveFirst()) << "the handle was closed around the copy";
+    EXPECT_EQ(bytes(copia), bytes(percorso));
 }
 
 TEST_F(ImportCopyTest, ARestoreWithoutItsCopyKeepsTheDatabaseOpen) {

@@ -40,6 +40,8 @@ void Database::close() {
 
 bool Database::isOpen() const { return core_ && core_->isOpen(); }
 
+bool Database::inTransaction() const { return isOpen() && core_->transactionDepth() > 0; }
+
 void Database::reopen() {
     close();
     // The file's catalogue is read again only when the file changed since.

@@ -56,6 +56,9 @@ public:
     const OpenOptions& options() const { return options_; }
     void close();
     bool isOpen() const;
+    // Whether a transaction of this handle is open (so the file does not yet
+    // hold all its changes).
+    bool inTransaction() const;
     // Closes and opens the same file again with the same options.
     void reopen();
     // Lets go of a file that SQL reached through [;database=f].T or IN 'f'
