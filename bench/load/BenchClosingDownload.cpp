@@ -48,6 +48,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 constexpr int kLinesPerActivity = 20;
@@ -214,51 +216,62 @@ struct DownloadFolder {
     }
 };
 
-// A loading step of the driver: the run's record brought up to date after
-// it, whether it succeeded or not.
-bool step(const std::function<bool()>& load) {
-    const bool done = load();
-    AggiornaRegistroCorsa();
-    return done;
+// The driver's loading steps of one database, in its order, the run's
+// record brought up to date after each whether it succeeded or not; false
+// at the first that failed.
+bool steps(std::initializer_list<std::function<bool()>> loads) {
+    for (const auto& load : loads) {
+        const bool done = load();
+        AggiornaRegistroCorsa();
+        if (!done) return false;
+    }
+    return true;
+}
+
+bool receiptSteps() {
+    const auto receipts = [] {
+        return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"));
+    };
+    const auto shares = [] {
+        return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi"));
+    };
+    const auto cif = [] {
+        return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede"));
+    };
+    return steps({[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
+                  [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
+                  [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
+                  [] { return RimuoviRiferimentoX99(g_NumPratica); }});
+}
+
+bool localSteps() {
+    const auto activities = [] {
+        return CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"), QStringLiteral("Spese_Sostenute"),
+                                 QStringLiteral("Spese_Sostenute_SEDEGIUST"));
+    };
+    const auto companies = [] {
+        return CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"), QStringLiteral("AziendeCorsiDichiarazioni"));
+    };
+    const auto spending = [] {
+        return CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore"));
+    };
+    return steps({[] { return CancellaDatiLocaliDPS99(g_NumPratica); }, activities, companies, spending});
 }
 
 // The timed part: the driver's steps after the download, in its order.
 // Kept out of line so that a profiler can count this call alone
-// (callgrind's --toggle-collect=*runDownload*).
+// (callgrind's --toggle-collect='*::runDownload()').
 [[gnu::noinline]] bool runDownload() {
     ApriDbVX7310();
-    for (const auto& load : std::initializer_list<std::function<bool()>>{
-             [] { return CancellaQuoteParteDPS99(g_NumPratica); },
-             [] {
-                 return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"));
-             },
-             [] {
-                 return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi"));
-             },
-             [] { return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede")); },
-             [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
-             [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
-             [] { return RimuoviRiferimentoX99(g_NumPratica); }})
-        if (!step(load)) return false;
+    if (!receiptSteps()) return false;
     AllineaGiustificativiCIF(&AggiornaRegistroCorsa);
     ChiudiDbVX7310();
     g_dbKL5500->reopen();
     ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
-    for (const auto& load : std::initializer_list<std::function<bool()>>{
-             [] { return CancellaDatiLocaliDPS99(g_NumPratica); },
-             [] {
-                 return CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"), QStringLiteral("Spese_Sostenute"),
-                                          QStringLiteral("Spese_Sostenute_SEDEGIUST"));
-             },
-             [] {
-                 return CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"),
-                                         QStringLiteral("AziendeCorsiDichiarazioni"));
-             },
-             [] { return CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore")); }})
-        if (!step(load)) return false;
+    if (!localSteps()) return false;
     const int year = LeggiAnnoSolareChiusura();
     RegistraStampaTrasmissioneChiusura(g_NumPratica, year);
-    if (!step([] { return RicalcolaMaturatiPratica(g_NumPratica); })) return false;
+    if (!steps({[] { return RicalcolaMaturatiPratica(g_NumPratica); }})) return false;
     g_AnnoSolare = QString::number(year);
     ControllaMaturatoDPS99Pratica();
     SpostaFileScaricoDPS99(QStringLiteral(".car"));
