@@ -1,12 +1,16 @@
 // The local part of a closing-declaration download, as the driver runs it
-// once the files are in the program folder: the receipts database opened
-// exclusively, the dossier's quote shares deleted, the receipts, quote
-// shares and CIF shares loaded, the receipts' availability recomputed and
-// their download mark removed, the collective CIF receipts aligned; then
-// the local database's period-99 rows deleted and the activities, client
-// companies and spending items loaded, the closing recorded and the
-// dossier's maturato recomputed (a partial and a macro-item row per
-// declared item, the items coded and approved as a directive has them).
+// once the files are in the program folder and the copies are made (the
+// local database closed for its copy, the run's record written): the
+// receipts database opened exclusively, the dossier's quote shares
+// deleted, the receipts, quote shares and CIF shares loaded, the receipts'
+// availability recomputed and their download mark removed, the collective
+// CIF receipts aligned; then the local database opened again, its
+// period-99 rows deleted and the activities, client companies and spending
+// items loaded, the closing recorded and the dossier's maturato recomputed
+// (a partial and a macro-item row per declared item, the items coded and
+// approved as a directive has them), the files filed away and the run's
+// record removed. The run's record follows every step, as the driver
+// brings it up to date: what the user waits for.
 // The argument is the number of receipt lines: one quote share and one
 // spending item each, one CIF share per two of them, one collective CIF
 // share, one activity line and one client company per twenty of them;
@@ -25,6 +29,7 @@
 #include "core/PeriodRegisters.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptAvailability.h"
@@ -42,6 +47,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -194,6 +201,11 @@ struct DownloadFolder {
         g_AnnoSolare = QStringLiteral("2010");
         g_StrutturaProgetto = QStringLiteral("S");
         g_NumPratica = kl::test::fixture::kNumPratica;
+        // As the driver leaves them after its copies: the run recorded with
+        // the kept files as its copies, the local database closed.
+        RegistraCorsa({CorsaDueBasiDati::ScaricoDPS99, g_NumPratica, program.localDatabasePath(), keptLocal,
+                       program.receiptsDatabasePath(), keptReceipts});
+        g_dbKL5500->close();
     }
     void writeFiles(int lines) const {
         for (const auto& [name, records] : filesOf(lines)) {
@@ -204,32 +216,66 @@ struct DownloadFolder {
     }
 };
 
+// The driver's loading steps of one database, in its order, the run's
+// record brought up to date after each whether it succeeded or not; false
+// at the first that failed.
+bool steps(std::initializer_list<std::function<bool()>> loads) {
+    for (const auto& load : loads) {
+        const bool done = load();
+        AggiornaRegistroCorsa();
+        if (!done) return false;
+    }
+    return true;
+}
+
+bool receiptSteps() {
+    const auto receipts = [] {
+        return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"));
+    };
+    const auto shares = [] {
+        return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi"));
+    };
+    const auto cif = [] {
+        return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede"));
+    };
+    return steps({[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
+                  [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
+                  [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
+                  [] { return RimuoviRiferimentoX99(g_NumPratica); }});
+}
+
+bool localSteps() {
+    const auto activities = [] {
+        return CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"), QStringLiteral("Spese_Sostenute"),
+                                 QStringLiteral("Spese_Sostenute_SEDEGIUST"));
+    };
+    const auto companies = [] {
+        return CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"), QStringLiteral("AziendeCorsiDichiarazioni"));
+    };
+    const auto spending = [] {
+        return CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore"));
+    };
+    return steps({[] { return CancellaDatiLocaliDPS99(g_NumPratica); }, activities, companies, spending});
+}
+
 // The timed part: the driver's steps after the download, in its order.
 // Kept out of line so that a profiler can count this call alone
-// (callgrind's --toggle-collect=*runDownload*).
+// (callgrind's --toggle-collect='*::runDownload()').
 [[gnu::noinline]] bool runDownload() {
     ApriDbVX7310();
-    const bool receipts =
-        CancellaQuoteParteDPS99(g_NumPratica) &&
-        CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif")) &&
-        CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi")) &&
-        CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede")) &&
-        AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass) &&
-        RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass) && RimuoviRiferimentoX99(g_NumPratica);
-    if (!receipts) return false;
-    AllineaGiustificativiCIF();
+    if (!receiptSteps()) return false;
+    AllineaGiustificativiCIF(&AggiornaRegistroCorsa);
     ChiudiDbVX7310();
+    g_dbKL5500->reopen();
     ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
-    const bool local =
-        CancellaDatiLocaliDPS99(g_NumPratica) &&
-        CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"), QStringLiteral("Spese_Sostenute"),
-                          QStringLiteral("Spese_Sostenute_SEDEGIUST")) &&
-        CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"), QStringLiteral("AziendeCorsiDichiarazioni")) &&
-        CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore"));
-    if (!local) return false;
-    RegistraStampaTrasmissioneChiusura(g_NumPratica, LeggiAnnoSolareChiusura());
-    if (!RicalcolaMaturatiPratica(g_NumPratica)) return false;
+    if (!localSteps()) return false;
+    const int year = LeggiAnnoSolareChiusura();
+    RegistraStampaTrasmissioneChiusura(g_NumPratica, year);
+    if (!steps({[] { return RicalcolaMaturatiPratica(g_NumPratica); }})) return false;
+    g_AnnoSolare = QString::number(year);
     ControllaMaturatoDPS99Pratica();
+    SpostaFileScaricoDPS99(QStringLiteral(".car"));
+    ConcludiCorsa();
     ChiudiConnessioneVX7310();
     return true;
 }
@@ -239,9 +285,9 @@ void downloadLayer(benchmark::State& state) {
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
     const DownloadFolder folder(lines);
-    folder.writeFiles(lines);
     for (auto _ : state) {
         state.PauseTiming();
+        folder.writeFiles(lines);
         folder.prepare();
         state.ResumeTiming();
         if (!runDownload()) state.SkipWithError("the closing download did not complete");

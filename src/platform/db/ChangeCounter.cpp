@@ -45,13 +45,16 @@ public:
         return readFileHeader(bytes, path);
     }
 
-    // A read transaction that has read the schema: the file is locked
-    // against writers and at its last committed state.
+    // A read transaction begun: the file is locked against writers and at
+    // its last committed state (a journal left by a writer that died played
+    // back). The schema's cookie is read from the first page without the
+    // schema itself being parsed, which would cost as much as an opening of
+    // the database each time the counter is asked.
     void beginReading(const QString& path) {
         int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             reading_ = true;
-            rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
         }
         if (rc == SQLITE_OK) return;
         const int code = sqlite3_extended_errcode(db_);

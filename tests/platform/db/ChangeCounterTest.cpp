@@ -91,6 +91,27 @@ TEST_F(ChangeCounterTest, AFileWhoseCommitsMayLeaveItAsItWasGivesNothing) {
     }
 }
 
+// The counter comes from the header under a read lock: the schema is not
+// parsed for it (the run's record asks it after every step of a download,
+// and parsing a large schema costs as much as opening the database). A
+// schema SQLite cannot parse shows it: the counter is still read, and still
+// follows the commits.
+TEST_F(ChangeCounterTest, ItIsReadWithoutParsingTheSchema) {
+    commit("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (1, 'P1')");
+    const quint32 before = counter();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA writable_schema=ON; INSERT INTO sqlite_master VALUES ('view', 'Rotta', 'Rotta', 0, "
+                           "'CREATE VIEW Rotta AS SELEC');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::optional<quint32> read;
+    EXPECT_EQ(errorOf([&] { read = kl::db::committedChangeCounter(file); }), 0);
+    EXPECT_EQ(read, before + 1) << "the schema's own commit";
+}
+
 TEST_F(ChangeCounterTest, AFileThatIsNoDatabaseIsRefused) {
     QFile text(path("testo.mdb"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
