@@ -1,20 +1,23 @@
-// A download that changes both databases, killed (SIGKILL) in a child
-// process at several points, then the start-up sequence on the same
-// folder: both databases are found as they were before the download, or as
-// the download left them when it ended, and the user is told which. A
-// record of such a run that is malformed or names files outside its places
-// is refused at the start with a clear message and changes nothing.
+// A run that changes both databases (the closing declaration's download,
+// the transmitted consuntivo's re-download, and the start-up restore of an
+// interrupted one), killed (SIGKILL) in a child process at each of its
+// durable steps, then two starts of the program on the same folder: both
+// databases are found as they were before the run, or as the run left them
+// when it ended, and the user is told which. A record of such a run that is
+// malformed or names files outside its places is refused at the start with
+// a clear message and changes nothing.
 //
 // The child is this test program run again on the folder
-// (DownloadInAChildProcess.Run). The kill points are the commits of the
-// live database files, counted in the child through SQLite's commit hook
-// (every connection it opens): the child dies just before the n-th commit
-// of one file. KL_KILL_RUNS=<n> adds
-// a longer run: every commit of each file, then n kills at random moments.
+// (DownloadInAChildProcess.Run). Its kill points are the durable steps of
+// ChildKillPoints.h: just before and just after each commit of either
+// database file, each rename into the program folder (the copies, the
+// restores, every write of the run's record) and the record's removal.
+// KL_KILL_RUNS=<n> adds n kills at random moments of each download.
 
 #include "../../maintenance/closing/ClosingDownloadReplies.h"
 #include "../../maintenance/redownload/R140DownloadReplies.h"
 #include "../../services/ServiceCallFixture.h"
+#include "ChildKillPoints.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "startup/UnfinishedRunRestore.h"
+#include "startup/VerificaFileIni.h"
 #include "startup/windows/StartupSequence.h"
 #include "support/ProgramEndReset.h"
 #include "support/fixtures/DatabaseListing.h"
@@ -43,7 +47,9 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <iostream>
+#include <sstream>
 
 #include <sqlite3.h>
 #include <csignal>
@@ -56,31 +62,8 @@ namespace {
 
 using namespace kl::test;
 
-// The child's kill point: just before the n-th commit of a file.
-struct PuntoUccisione {
-    const char* base;  // "KL5500" or "VX7310"
-    int numero = 0;
-};
-
-void PrintTo(const PuntoUccisione& punto, std::ostream* os) { *os << punto.base << " commit " << punto.numero; }
-
-// Set in the child only.
-QString g_fileDaUccidere;
-int g_commitDaUccidere = 0;
-int g_commitContate = 0;
-
-int primaDelCommit(void* connessione) {
-    const char* nome = sqlite3_db_filename(static_cast<sqlite3*>(connessione), "main");
-    if (nome && QFileInfo(QString::fromUtf8(nome)).canonicalFilePath() == g_fileDaUccidere &&
-        ++g_commitContate == g_commitDaUccidere)
-        ::raise(SIGKILL);
-    return 0;
-}
-
-int suOgniConnessione(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_commit_hook(db, &primaDelCommit, db);
-    return SQLITE_OK;
-}
+using kill_points::Passo;
+using PuntoUccisione = kill_points::Punto;
 
 // How a child ended.
 struct FineFiglio {
@@ -90,6 +73,10 @@ struct FineFiglio {
 
 // The two downloads that change both databases.
 enum class Scarico { DPS99, R140 };
+
+// What the child runs: the fixture's download, or the start-up restore of
+// the record a killed one left.
+enum class Figlio { Scarico, RipristinoAllAvvio };
 
 // What a kill test of a download needs: the download's replies, the child
 // that runs it, the pictures of both databases and the starts.
@@ -154,14 +141,17 @@ protected:
     // handles closed here first: the child opens its own, as the running
     // program holds them. Killed at `punto`, or after `ritardoMs`, or run
     // to its end.
-    FineFiglio scaricaInUnFiglio(std::optional<PuntoUccisione> punto, int ritardoMs = -1) {
+    FineFiglio scaricaInUnFiglio(std::optional<PuntoUccisione> punto, int ritardoMs = -1,
+                                 Figlio cosa = Figlio::Scarico) {
         servizi();
         ChiudiConnessioneVX7310();
-        if (g_dbKL5500->isOpen()) g_dbKL5500->close();
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
-                             QString("KL_FIGLIO_SCARICO=") + (scarico_ == Scarico::R140 ? "R140" : "DPS99")};
-        if (punto)
-            ambiente << "KL_FIGLIO_UCCIDI=" + QString::fromLatin1(punto->base) + ":" + QString::number(punto->numero);
+                             QString("KL_FIGLIO_SCARICO=") +
+                                 (cosa == Figlio::RipristinoAllAvvio ? "AVVIO"
+                                  : scarico_ == Scarico::R140        ? "R140"
+                                                                     : "DPS99")};
+        if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
             if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
         const QByteArray programma = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -280,10 +270,37 @@ protected:
         avviatoDopoLUccisione(prima);
     }
 
-    // The longer run: before every commit of each file, then at
-    // `casuali` random moments of the run. A run that ends is put back
-    // through a record naming its copies, for the next kills.
-    void serieLunga(int casuali);
+    // Both databases after a start with no record: the start brings their
+    // structure up to date, so that the states of the runs that follow are
+    // those after a start.
+    QString dopoUnAvvio() {
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        chiudiFinestre();
+        return basiDati();
+    }
+
+    // The start after a kill, and the one after it: with the run's record
+    // both databases are put back as before the run (`prima`) and the user
+    // is told; without it the run had not changed them yet, or had ended
+    // (`finito`, as the run left them), and nothing is told. The second start tells nothing and
+    // changes nothing. True when the databases are those of the run's end.
+    bool dueAvviiDopoLUccisione(const QString& prima, const QString& finito);
+
+    // The run put back after it ended: a record naming its latest copies
+    // and a start.
+    void rimettiComePrima(const QString& prima);
+
+    // The child killed at each durable step of the run `cosa` in turn,
+    // each step counted from the first until the run passes it: the
+    // number of kill points of each kind is written out. `prepara` lays
+    // the folder out before each child.
+    void ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
+                           const QString& finito);
+
+    // The kills at `casuali` random moments of the download.
+    void uccisioniCasuali(int casuali);
 
     Scarico scarico_;
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
@@ -293,35 +310,87 @@ protected:
     qint64 durata = 0;  // ms of the last run that ended
 };
 
-void DownloadKillFixture::serieLunga(int casuali) {
-    const auto rimettiComePrima = [&](const QString& prima) {
-        // Names of one day sort by their time: the last pair is the run's.
-        const QStringList nomi = copie();
-        ASSERT_GE(nomi.size(), 2);
-        const auto piuRecente = [&](const char* base) {
-            return program.folder() + "/" + nomi.filter("-" + sigla() + "-" + base + "-").last();
-        };
-        RegistraCorsa({scarico_ == Scarico::R140 ? CorsaDueBasiDati::ScaricoR140 : CorsaDueBasiDati::ScaricoDPS99,
-                       "2009/1234", program.localDatabasePath(), piuRecente("KL5500"), program.receiptsDatabasePath(),
-                       piuRecente("VX7310")});
+bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QString& finito) {
+    bool allaFine = false;
+    if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
+    } else {
+        const QString ora = basiDati();
+        allaFine = ora == finito;
+        EXPECT_TRUE(ora == prima || allaFine) << "both databases as before the run or as its end";
+        const std::size_t mostrati = dialogs.shown().size();
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.shown().size(), mostrati + 1) << "nothing told but the fixture's box";
+    }
+    chiudiFinestre();
+    const QString dopo = basiDati();
+    const std::size_t mostrati = dialogs.shown().size();
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_EQ(dialogs.shown().size(), mostrati + 1) << "the start after it tells nothing";
+    chiudiFinestre();
+    EXPECT_TRUE(basiDati() == dopo) << "the start after it changes nothing";
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    return allaFine;
+}
+
+void DownloadKillFixture::rimettiComePrima(const QString& prima) {
+    // Names of one day sort by their time: the last pair is the run's.
+    const QStringList nomi = copie();
+    ASSERT_GE(nomi.size(), 2);
+    const auto piuRecente = [&](const char* base) {
+        return program.folder() + "/" + nomi.filter("-" + sigla() + "-" + base + "-").last();
     };
-    for (const char* base : {"VX7310", "KL5500"}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(std::string(base) + " commit " + std::to_string(n));
-            const QString prima = basiDati();
-            const FineFiglio fine = scaricaInUnFiglio(PuntoUccisione{base, n});
-            if (fine.ucciso) {
-                avviatoDopoLUccisione(prima);
-                if (::testing::Test::HasFailure()) return;
-                continue;
+    RegistraCorsa({scarico_ == Scarico::R140 ? CorsaDueBasiDati::ScaricoR140 : CorsaDueBasiDati::ScaricoDPS99,
+                   "2009/1234", program.localDatabasePath(), piuRecente("KL5500"), program.receiptsDatabasePath(),
+                   piuRecente("VX7310")});
+    avviatoDopoLUccisione(prima);
+}
+
+void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara,
+                                            const QString& prima, const QString& finito) {
+    const QList<PuntoUccisione> tipi{
+        {Passo::PrimaDelCommit, "VX7310"},     {Passo::DopoIlCommit, "VX7310"},   {Passo::PrimaDelCommit, "KL5500"},
+        {Passo::DopoIlCommit, "KL5500"},       {Passo::PrimaDellaRinomina, ""},  {Passo::DopoLaRinomina, ""},
+        {Passo::DopoLaRimozioneDelRegistro, ""}};
+    int totale = 0;
+    for (PuntoUccisione punto : tipi) {
+        for (punto.numero = 1;; ++punto.numero) {
+            std::ostringstream nome;
+            nome << punto;
+            SCOPED_TRACE(nome.str());
+            prepara();
+            const FineFiglio fine = scaricaInUnFiglio(punto, -1, cosa);
+            if (!fine.ucciso) {
+                // Past the last such step: the run ended.
+                ASSERT_EQ(fine.codice, 0);
+                std::cout << nome.str() << ": " << punto.numero - 1 << " kill points\n";
+                totale += punto.numero - 1;
+                chiudiFinestre();
+                if (cosa == Figlio::Scarico) {
+                    EXPECT_TRUE(basiDati() == finito);
+                    rimettiComePrima(prima);
+                }
+                break;
             }
-            // Past the file's last commit: the run ended.
-            ASSERT_EQ(fine.codice, 0);
-            std::cout << base << ": " << n - 1 << " commits\n";
-            rimettiComePrima(prima);
-            break;
+            const bool allaFine = dueAvviiDopoLUccisione(prima, finito);
+            if (::testing::Test::HasFailure()) return;
+            if (allaFine && cosa == Figlio::Scarico) rimettiComePrima(prima);
+            if (::testing::Test::HasFailure()) return;
         }
+    }
+    std::cout << "kill points: " << totale << "\n";
+}
+
+void DownloadKillFixture::uccisioniCasuali(int casuali) {
+    {
+        // The length of a whole run, and its end.
+        const QString prima = basiDati();
+        ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+        rimettiComePrima(prima);
     }
     QRandomGenerator casuale(20261229);
     int ripristinate = 0, primaDelleModifiche = 0, finite = 0;
@@ -367,8 +436,8 @@ std::string nomePunto(const ::testing::TestParamInfo<PuntoUccisione>& info) {
 // with the receipts database reloaded and committed; the local reload half
 // way; its last commit.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedDownloadAtTest,
-                         ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1},
-                                           PuntoUccisione{"KL5500", 3}, PuntoUccisione{"KL5500", 6}),
+                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1}, PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 3}, PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 6}),
                          nomePunto);
 
 // The transmitted consuntivo's re-download: each database in one
@@ -386,7 +455,7 @@ TEST_P(InterruptedRedownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) { ucc
 // The receipts database's commit; the local one's, with the receipts
 // database reloaded.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
-                         ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1}), nomePunto);
+                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1}, PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}), nomePunto);
 
 // A start that cannot put the receipts database back (another workstation
 // holds it) says so with the copies and ends the program before anything
@@ -394,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
 // file is free, puts both back.
 TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTriesAgainNextTime) {
     const QString prima = basiDati();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const QByteArray registro = file(FileRegistroCorsa());
     const QByteArray locale = file(program.localDatabasePath());
     const QByteArray ricevute = file(program.receiptsDatabasePath());
@@ -445,7 +514,7 @@ std::optional<RegistroCorsa> registroSulDisco() {
 // copy, where the record is and what to do; the record and the copies stay,
 // and the start goes on.
 TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeftThem) {
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const std::optional<RegistroCorsa> registro = registroSulDisco();
     ASSERT_TRUE(registro);
     const QByteArray testoRegistro = file(FileRegistroCorsa());
@@ -509,7 +578,7 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
 // database and commit: the start puts no copy over that work, tells the
 // user what it found and what to do, and keeps the record and the copies.
 TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverwritten) {
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const std::optional<RegistroCorsa> registro = registroSulDisco();
     ASSERT_TRUE(registro);
     {
@@ -550,7 +619,7 @@ TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverw
 TEST_F(InterruptedDownloadTest, ACrashWhileTheRestoreIsToldTellsItAgainAtTheNextStart) {
     struct Caduta {};
     const QString prima = basiDati();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     dialogs.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie").andDo([] {
         throw Caduta{};
     });
@@ -648,18 +717,56 @@ TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndCh
     }
 }
 
-// The longer runs, outside the usual test run (KL_KILL_RUNS=<n>): every
-// commit of each file, then n kills at random moments of the run.
-TEST_F(InterruptedDownloadTest, LongRunOfKills) {
-    const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
-    if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
-    serieLunga(casuali);
+// Each download killed at every durable step, before and after it: each
+// commit of either file, each rename (the copies, every write of the
+// record) and the record's removal.
+TEST_F(InterruptedDownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    rimettiComePrima(prima);
+    ogniPassoDurevole(Figlio::Scarico, [] {}, prima, finito);
 }
 
-TEST_F(InterruptedRedownloadTest, LongRunOfKills) {
+TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    rimettiComePrima(prima);
+    ogniPassoDurevole(Figlio::Scarico, [] {}, prima, finito);
+}
+
+// The start-up restore of a killed download, itself killed at each of its
+// durable steps: the restore of either file and the record's removal. The
+// start after it carries the restore on (the receipts database equal to its
+// copy is the restore's own work) or finds it done.
+TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "KL5500", 1}).ucciso);
+    const QList<QString> file{FileRegistroCorsa(), program.localDatabasePath(), program.receiptsDatabasePath()};
+    QList<QByteArray> lasciati;
+    for (const QString& f : file) lasciati << this->file(f);
+    const auto comeLasciati = [&] {
+        for (qsizetype i = 0; i < file.size(); ++i) {
+            QFile f(file[i]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lasciati[i]);
+        }
+    };
+    ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
+}
+
+// Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
+TEST_F(InterruptedDownloadTest, KilledAtRandomMoments) {
     const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
     if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
-    serieLunga(casuali);
+    uccisioniCasuali(casuali);
+}
+
+TEST_F(InterruptedRedownloadTest, KilledAtRandomMoments) {
+    const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
+    if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
+    uccisioniCasuali(casuali);
 }
 
 // The child of the kill tests: the download KL_FIGLIO_SCARICO ("DPS99" the
@@ -671,17 +778,20 @@ TEST(DownloadInAChildProcess, Run) {
     const QString cartella = qEnvironmentVariable("KL_FIGLIO_CARTELLA");
     if (cartella.isEmpty()) GTEST_SKIP() << "run only by InterruptedDownloadTest, as its child process";
     ProgramFolderBuilder program(cartella);
-    const QStringList uccidi = qEnvironmentVariable("KL_FIGLIO_UCCIDI").split(':');
-    if (uccidi.size() == 2) {
-        g_fileDaUccidere =
-            QFileInfo(uccidi[0] == "KL5500" ? program.localDatabasePath() : program.receiptsDatabasePath())
-                .canonicalFilePath();
-        g_commitDaUccidere = uccidi[1].toInt();
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
-    }
+    kl::setProgramFolder(cartella);
+    kill_points::armaNelFiglio(qEnvironmentVariable("KL_FIGLIO_UCCIDI"), program.localDatabasePath(),
+                               program.receiptsDatabasePath(), cartella, FileRegistroCorsa());
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     kl::setClock(&orologio);
-    kl::setProgramFolder(cartella);
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "AVVIO") {
+        ScriptedDialogs dialoghi;
+        dialoghi.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie");
+        VerificaFileIni();
+        RipristinaCorsaNonTerminata();
+        dialoghi.verify();
+        kl::setClock(nullptr);
+        return;
+    }
     usaServiziDiProva(program.iniPath(), qEnvironmentVariable("KL_FIGLIO_SERVIZI"));
     g_dbKL5500 = program.openLocal();
     g_cnVX7310 = program.openReceipts();
