@@ -64,27 +64,32 @@ QString dopoIlRipristino(CorsaDueBasiDati corsa) {
     return QString();
 }
 
-// What the user does when the files were left as the run left them: a
-// download done again replaces the dossier's data in both files (and its
-// end removes the record); the correction needs the assistance.
-QString senzaRipristino(CorsaDueBasiDati corsa) {
-    return corsa == CorsaDueBasiDati::CorrezioneCIF40
-               ? QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")
-               : QStringLiteral(
-                     "Ripetere lo scarico per acquisire di nuovo i dati della pratica in entrambe le basi "
-                     "dati; se non è possibile, contattare l'assistenza tecnica riportando questo "
-                     "messaggio.");
+// What the user does when the files were left as the run left them. A
+// download done again is no cure: the receipts database may hold receipts
+// the interrupted run already added, and the re-download adds its payroll
+// receipts anew, so they would be stored twice. The way back to one copy of
+// each document is the copies, with the assistance, who can tell what else
+// the receipts database holds since.
+QString senzaRipristino(CorsaDueBasiDati corsa, bool copieIntegre) {
+    const QString assistenza = QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio") +
+                               (copieIntegre ? QStringLiteral(": le copie di backup contengono le basi dati come "
+                                                              "erano prima dell'operazione.")
+                                             : QStringLiteral("."));
+    if (corsa == CorsaDueBasiDati::CorrezioneCIF40) return assistenza;
+    return QStringLiteral("Non ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta "
+                          "verrebbero aggiunti una seconda volta. ") +
+           assistenza;
 }
 
 // A start that leaves both files as they are: the user reads why, what the
 // files may hold, where the record and the copies are and what to do. The
 // record stays, so every start tells it again until it goes.
-void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int icona) {
+void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int icona, bool copieIntegre = true) {
     QStringList righe = perche;
     righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.")
           << QStringLiteral("L'operazione è descritta nel file") << FileRegistroCorsa()
           << QStringLiteral("e le copie di backup sono contenute nei seguenti file.") << r.copiaVX7310 << r.copiaKL5500
-          << senzaRipristino(r.corsa)
+          << senzaRipristino(r.corsa, copieIntegre)
           << QStringLiteral("Fino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.");
     kl::MsgBox(righeMessaggio(righe), icona, kTitolo);
 }
@@ -174,7 +179,7 @@ void rimuoviVerificheInterrotte() {
 // Where a live receipts database SQLite cannot read is kept.
 QString accantonata(const RegistroCorsa& r) {
     return kl::programFolder() + QStringLiteral("/BAD/") + QFileInfo(r.vx7310).completeBaseName() +
-           DataOraPerNomeFile() + QStringLiteral(".bad");
+           QLatin1Char('_') + DataOraPerNomeFile() + QStringLiteral(".bad");
 }
 
 // Both copies put back, the receipts database first: it is the one
@@ -249,7 +254,7 @@ void RipristinaCorsaNonTerminata() {
                                                  "dalle copie: ") +
                                   inutilizzabile + QLatin1Char('.'),
                               QStringLiteral("Le basi dati non sono state modificate.")},
-                             kl::vbCritical);
+                             kl::vbCritical, false);
             return;
         }
     }

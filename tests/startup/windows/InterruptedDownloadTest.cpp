@@ -55,6 +55,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -491,15 +492,17 @@ TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTri
 }
 
 // The box of a start that leaves both files as the run left them, after
-// its reasons: where the record and the copies are and what to do.
-QString lasciateComeSono(const RegistroCorsa& r) {
+// its reasons: where the record and the copies are and what to do (the
+// copies as they were before the run, when they are whole).
+QString lasciateComeSono(const RegistroCorsa& r, bool copieIntegre = true) {
     return "\r\nLe basi dati possono contenere solo una parte dei dati dell'operazione.\r\nL'operazione è descritta "
            "nel file\r\n" +
            FileRegistroCorsa() + "\r\ne le copie di backup sono contenute nei seguenti file.\r\n" + r.copiaVX7310 +
            "\r\n" + r.copiaKL5500 +
-           "\r\nRipetere lo scarico per acquisire di nuovo i dati della pratica in entrambe le basi dati; se non è "
-           "possibile, contattare l'assistenza tecnica riportando questo messaggio.\r\nFino a quando il file non "
-           "verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
+           "\r\nNon ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta verrebbero aggiunti "
+           "una seconda volta. Contattare l'assistenza tecnica riportando questo messaggio" +
+           (copieIntegre ? ": le copie di backup contengono le basi dati come erano prima dell'operazione." : ".") +
+           "\r\nFino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
 }
 
 std::optional<RegistroCorsa> registroSulDisco() {
@@ -563,7 +566,8 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
         dialogs.verify();
         EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them, byte for byte";
         const QString testo = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
-        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro)))
+        EXPECT_TRUE(
+            testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro, false)))
             << testo.toStdString();
         EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
         chiudiFinestre();
@@ -612,6 +616,177 @@ TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverw
     auto ricevute = program.openReceipts();
     EXPECT_FALSE(ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof());
     ricevute->close();
+}
+
+// A live receipts database that SQLite cannot read after a kill (cut to
+// nothing, its first page overwritten) cannot hold another workstation's
+// commit: it is kept in BAD, named in the box, and both copies are put back.
+TEST_F(InterruptedDownloadTest, AnUnreadableLiveReceiptsDatabaseIsSetAsideAndBothCopiesPutBack) {
+    const QString prima = dopoUnAvvio();
+    const auto rovina = [](QByteArray byte, int caso) {
+        return caso == 0 ? QByteArray() : byte.replace(0, 4096, QByteArray(4096, '\x5a'));
+    };
+    for (const int caso : {0, 1}) {
+        SCOPED_TRACE(caso == 0 ? "cut to nothing" : "its first page overwritten");
+        ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        const QByteArray rovinata = rovina(file(program.receiptsDatabasePath()), caso);
+        {
+            QFile f(program.receiptsDatabasePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(rovinata);
+        }
+        QString dopoIlRipristino;
+        const std::size_t mostrati = dialogs.shown().size();
+        dialogs
+            .expectMessageContaining("Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è "
+                                     "terminato: le basi dati sono state ripristinate dalle copie\r\n" +
+                                     registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                                     "\r\nLa base dati di VX7310 trovata all'avvio non era leggibile: è stata "
+                                     "conservata nel file\r\n")
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { dopoIlRipristino = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+        const QStringList scartati = QDir(program.folder() + "/BAD").entryList({"TenutaDoc_*.bad"}, QDir::Files);
+        ASSERT_EQ(scartati.size(), 1);
+        const QString accantonata = program.folder() + "/BAD/" + scartati.front();
+        ASSERT_GT(dialogs.shown().size(), mostrati);
+        EXPECT_TRUE(dialogs.shown()[mostrati].text.endsWith(
+            "non era leggibile: è stata conservata nel file\r\n" + accantonata +
+            "\r\nPer acquisire i dati della DPS di chiusura ripetere lo scarico."))
+            << dialogs.shown()[mostrati].text.toStdString();
+        EXPECT_EQ(file(accantonata), rovinata);
+        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        chiudiFinestre();
+        QFile::remove(accantonata);
+    }
+}
+
+// The previous build's record (nine lines, no counter) is told as what it
+// is: which download did not end for which dossier, both copies, what to
+// do; the files are kept as the run left them, unless the receipts
+// database is still its copy: then nothing of anybody can be lost, and both
+// are put back.
+TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAndCopies) {
+    const auto versioneUno = [](const RegistroCorsa& r) {
+        return ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=2009/1234\nkl5500=" +
+                r.kl5500 + "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 + "\ncopiaVX7310=" +
+                r.copiaVX7310 + "\nfine\n")
+            .toUtf8();
+    };
+    const auto scriviRegistro = [](const QByteArray& testo) {
+        QFile f(FileRegistroCorsa());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(testo);
+    };
+    const QString prima = dopoUnAvvio();
+    {
+        SCOPED_TRACE("the receipts database reloaded");
+        ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        const QByteArray testo = versioneUno(*registro);
+        scriviRegistro(testo);
+        const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+        QList<QByteArray> alMessaggio;
+        dialogs
+            .expectMessage("Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma il "
+                           "file\r\n" +
+                           FileRegistroCorsa() +
+                           "\r\nè stato scritto da una versione precedente del programma, che non vi annotava lo "
+                           "stato della base dati di VX7310\r\n" +
+                           program.receiptsDatabasePath() +
+                           "\r\ndopo l'ultima modifica dell'operazione: poiché altre postazioni possono averla "
+                           "modificata dopo l'interruzione, le basi dati non sono state ripristinate dalle "
+                           "copie.\r\nLe basi dati non sono state modificate." +
+                           lasciateComeSono(*registro))
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Exclamation)
+            .andDo([&] { alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())}; });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them";
+        EXPECT_EQ(file(FileRegistroCorsa()), testo);
+        chiudiFinestre();
+        QFile::remove(FileRegistroCorsa());
+    }
+    {
+        SCOPED_TRACE("the receipts database put back by the previous build's restore");
+        // Back to before the download first.
+        rimettiComePrima(prima);
+        ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        scriviRegistro(versioneUno(*registro));
+        // That restore's first step, as it put the receipts copy back.
+        ASSERT_TRUE(QFile::remove(program.receiptsDatabasePath()));
+        ASSERT_TRUE(QFile::copy(registro->copiaVX7310, program.receiptsDatabasePath()));
+        avviatoDopoLUccisione(prima);
+    }
+}
+
+// A disk with no room for the check of the copies: the copies are sound, so
+// the box says the disk is full and to free space before starting again;
+// the program ends with both files and the record kept, and the start
+// after that puts both back.
+TEST_F(InterruptedDownloadTest, AFullDiskAtTheStartIsToldAsSuchAndTheNextStartRestores) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    const QList<QByteArray> lasciati{file(FileRegistroCorsa()), file(program.localDatabasePath()),
+                                     file(program.receiptsDatabasePath())};
+    dialogs
+        .expectMessage("Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato.\r\nIl "
+                       "ripristino delle basi dati dalle copie non è riuscito:\r\n" +
+                       registro->copiaVX7310 + ": 3026 - Spazio su disco insufficiente.\r\nLe copie di backup sono "
+                       "contenute nei seguenti file.\r\n" +
+                       registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                       "\r\nIl programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le copie non "
+                       "sono state modificate: liberare spazio sul disco che contiene le basi dati prima di riavviare "
+                       "il programma.\r\nSe il problema persiste contattare l'assistenza tecnica riportando questo "
+                       "messaggio.")
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Critical);
+    {
+        // Files of this process may grow to a quarter of the copy only.
+        rlimit salvato{};
+        getrlimit(RLIMIT_FSIZE, &salvato);
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = salvato;
+        limite.rlim_cur = rlim_t(QFileInfo(registro->copiaVX7310).size() / 4);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const Esito esito = avvia();
+        setrlimit(RLIMIT_FSIZE, &salvato);
+        std::signal(SIGXFSZ, segnale);
+        EXPECT_EQ(esito, Esito::Terminato);
+    }
+    dialogs.verify();
+    EXPECT_TRUE((QList<QByteArray>{file(FileRegistroCorsa()), file(program.localDatabasePath()),
+                                   file(program.receiptsDatabasePath())}) == lasciati)
+        << "the record and both files kept";
+    chiudiFinestre();
+    avviatoDopoLUccisione(prima);
+}
+
+// The folder of a start killed while it checked the copies is removed by the
+// next start.
+TEST_F(InterruptedDownloadTest, TheNextStartRemovesTheCheckFolderOfAKilledStart) {
+    const QString lasciata = program.folder() + "/KL5500-VerificaCopie-Ab12Cd";
+    ASSERT_TRUE(QDir().mkpath(lasciata));
+    ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), lasciata + "/prova.mdb"));
+    ChiudiConnessioneVX7310();
+    g_dbKL5500->close();
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_FALSE(QFileInfo::exists(lasciata));
 }
 
 // A crash while the start's box says both files are back: the record is
