@@ -272,12 +272,13 @@ void AggiornaRegistroCorsa() {
     if (!corsa) return;
     RegistroCorsa aggiornato = *corsa;
     aggiornato.contatoreVX7310 = contatoreRicevute(aggiornato.vx7310);
-    // A restore replaces the file: its next commit starts from the counter
-    // of the file now there.
-    kl::db::markCommits(aggiornato.vx7310, MarcaCorsa(aggiornato), *aggiornato.contatoreVX7310);
     if (aggiornato == *corsa) return;
     scriviRegistro(aggiornato);
     corsa = aggiornato;
+}
+
+void FineModificheCorsa() {
+    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
 }
 
 void ConcludiCorsa() {

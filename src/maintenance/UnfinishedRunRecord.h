@@ -99,11 +99,19 @@ QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& car
 // ConcludiCorsa.
 void RegistraCorsa(const RegistroCorsa& registro);
 
-// After each commit of the run in progress to the receipts database, and
-// after each restore of it: the record is written again when the file's
-// change counter has moved. Nothing without a run in progress. Errors reach
-// the caller, as RegistraCorsa's.
+// After each commit of the run in progress to the receipts database: the
+// record is written again when the file's change counter has moved.
+// Nothing without a run in progress. Errors reach the caller, as
+// RegistraCorsa's.
 void AggiornaRegistroCorsa();
+
+// The run in progress has made its last change and is putting the copies
+// back: the commits to the receipts database are no longer its own, so they
+// no longer carry its mark (a start after a crash then keeps the copies out
+// of any of them). The record stays until ConcludiCorsa; a restore that
+// stops half way leaves the receipts database equal to its copy, which the
+// next start carries on from.
+void FineModificheCorsa();
 
 // The run has ended with both databases consistent (completed, or put back
 // from the copies): its record goes, its commits are no longer marked (the

@@ -49,12 +49,9 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
         try {
             ChiudiDbVX7310();
             ChiudiConnessioneVX7310();
-            if (QFileInfo::exists(copie.CopiaVX7310)) {
-                kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
-                // Should the local file fail, the next start finds this one
-                // as the run now leaves it.
-                AggiornaRegistroCorsa();
-            }
+            // Should the local file fail, the next start finds this one
+            // equal to its copy: the restore's own work, carried on.
+            if (QFileInfo::exists(copie.CopiaVX7310)) kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
             return true;
         } catch (const kl::AppError& e) {
             if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;
@@ -88,12 +85,26 @@ void CopieScaricoEseguite(CopieScarico& copie, CorsaDueBasiDati corsa) {
 }
 
 bool RipristinaCopieScarico(CopieScarico& copie) {
+    // The run's own changes are over: what is committed to the receipts
+    // database from now on is not the run's.
+    FineModificheCorsa();
     QString errori;
-    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) {
+    const bool ricevute = ripristinaRicevute(copie, &errori);
+    if (ricevute && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) {
         ConcludiCorsa();
         return true;
     }
-    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
+    // Which file is in which state: the receipts database first, alone, so
+    // that when it could not be put back the local one was not tried.
+    const QString stato =
+        ricevute ? QStringLiteral("La base dati di VX7310 ") + g_PathMdbVX7310 +
+                       QStringLiteral(" è stata ripristinata dalla copia; la base dati locale ") + g_dbKL5500->name() +
+                       QStringLiteral(" no.")
+                 : QStringLiteral("Nessuna delle due basi dati è stata ripristinata: la base dati locale ") +
+                       g_dbKL5500->name() +
+                       QStringLiteral(" è rimasta com'era, perché le due basi dati non restino una ripristinata e "
+                                      "l'altra no.");
+    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori, stato,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
                                copie.CopiaKL5500,
                                QStringLiteral("Al prossimo avvio del programma le basi dati verranno ripristinate "
