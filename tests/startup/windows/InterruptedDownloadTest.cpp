@@ -31,6 +31,7 @@
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
+#include "startup/FlatRateCifStartup.h"
 #include "startup/UnfinishedRunRestore.h"
 #include "startup/VerificaFileIni.h"
 #include "startup/windows/StartupSequence.h"
@@ -72,8 +73,9 @@ struct FineFiglio {
     int codice = -1;      // exit status otherwise (0: the download ran to its end, nothing failed)
 };
 
-// The two downloads that change both databases.
-enum class Scarico { DPS99, R140 };
+// The runs that change both databases: the two downloads, and the
+// start-up correction of the flat-rate CIF shares.
+enum class Scarico { DPS99, R140, CIF40 };
 
 // What the child runs: the fixture's download, or the start-up restore of
 // the record a killed one left.
@@ -88,7 +90,22 @@ protected:
         kl::setSettingsFolder(impostazioni.path());
         kl::setRawCommandLine(QString());
         if (scarico_ == Scarico::R140) dossier.addFinalReport();
+        if (scarico_ == Scarico::CIF40) {
+            // A POR-4 course with a flat-rate CIF share of 10 euro, a public
+            // macro-item 2 of 100 and a private 17 of 50, its auditor asked.
+            dossier.addConsuntivoItem(kl::test::fixture::kCorso, 2, 1, 100);
+            dossier.addConsuntivoItem(kl::test::fixture::kCorso, 17, 1, 50);
+            dossier.addFinalReport().set("DataRichiestaRevisore", "10/05/2010");
+        }
         costruisci();
+        if (scarico_ == Scarico::CIF40) {
+            sql(QString("UPDATE Corsi SET ConteggioContrPrivato = 15 WHERE IdAttivita = %1")
+                    .arg(kl::test::fixture::kCorso));
+            sqlReceipts(
+                QString("UPDATE Corsi SET TipoPOR = 4 WHERE IdAttivita = %1").arg(kl::test::fixture::kCorso));
+            sqlReceipts("UPDATE GiustifCorsi SET QuotaParteEuro = 10 WHERE AnnualitaCIF = '0000'");
+            ChiudiConnessioneVX7310();
+        }
         if (scarico_ == Scarico::DPS99) sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
         QDir(program.folder()).mkpath("resources/help");
         QFile aiuto(program.folder() + "/resources/help/index.html");
@@ -151,6 +168,7 @@ protected:
                              QString("KL_FIGLIO_SCARICO=") +
                                  (cosa == Figlio::RipristinoAllAvvio ? "AVVIO"
                                   : scarico_ == Scarico::R140        ? "R140"
+                                  : scarico_ == Scarico::CIF40       ? "CIF40"
                                                                      : "DPS99")};
         if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
@@ -206,10 +224,16 @@ protected:
 
     // A start of the program on the folder.
     enum class Esito { MenuPrincipale, Fermato, Terminato };
+    // The correction's fixture has the start propose the correction again
+    // (its dossier's receipts are due to be locked): its starts are the
+    // start's steps up to the restore.
     Esito avvia() {
         kl::test::forgetProgramEnd();
         try {
-            return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+            if (scarico_ != Scarico::CIF40) return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+            VerificaFileIni();
+            RipristinaCorsaNonTerminata();
+            return Esito::MenuPrincipale;
         } catch (const kl::ProgramEnded&) {
             return Esito::Terminato;
         }
@@ -217,13 +241,30 @@ protected:
 
     // The boxes of a start on the fixture after the first one.
     void restoDellAvvio() {
-        dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+        if (scarico_ != Scarico::CIF40)
+            dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
     }
+    std::size_t boxDellAvvio() const { return scarico_ == Scarico::CIF40 ? 0 : 1; }
 
     // The run's mark in its copies' names.
     QString sigla() const { return scarico_ == Scarico::R140 ? "acqR140" : "acqDPS99"; }
     QStringList copie() const {
-        return QDir(program.folder()).entryList({"*-" + sigla() + "-*"}, QDir::Files, QDir::Name);
+        return QDir(program.folder())
+            .entryList({scarico_ == Scarico::CIF40 ? QString("CIF_40_*") : "*-" + sigla() + "-*"}, QDir::Files,
+                       QDir::Name);
+    }
+    // The run's latest copy of the database `base` ("KL5500", "VX7310"):
+    // names of one day sort by their time.
+    QString copiaPiuRecente(const QString& base) const {
+        const QString tipo = scarico_ == Scarico::CIF40 ? (base == "KL5500" ? "KL5500.mdb" : "TenutaDoc.mdb")
+                                                        : "-" + sigla() + "-" + base + "-";
+        const QStringList nomi = copie().filter(tipo);
+        return nomi.isEmpty() ? QString() : program.folder() + "/" + nomi.last();
+    }
+    CorsaDueBasiDati corsa() const {
+        return scarico_ == Scarico::R140    ? CorsaDueBasiDati::ScaricoR140
+               : scarico_ == Scarico::CIF40 ? CorsaDueBasiDati::CorrezioneCIF40
+                                            : CorsaDueBasiDati::ScaricoDPS99;
     }
 
     // The message of the start that puts both databases back from the
@@ -238,6 +279,11 @@ protected:
         const QStringList nomi = copie();
         EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaKL5500).fileName()));
         EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).fileName()));
+        if (scarico_ == Scarico::CIF40)
+            return "La correzione automatica del Consuntivo per la pratica 2009/1234 non è terminata: le basi dati "
+                   "sono state ripristinate dalle copie\r\n" +
+                   registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                   "\r\nLa correzione verrà proposta di nuovo all'avvio del programma.";
         return QString(scarico_ == Scarico::R140 ? "Lo scarico dei dati di Consuntivo"
                                                  : "Lo scarico dei dati della DPS di chiusura") +
                " per la pratica 2009/1234 non è terminato: le basi dati sono state ripristinate dalle copie\r\n" +
@@ -323,7 +369,7 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
         restoDellAvvio();
         EXPECT_EQ(avvia(), Esito::MenuPrincipale);
         dialogs.verify();
-        EXPECT_EQ(dialogs.shown().size(), mostrati + 1) << "nothing told but the fixture's box";
+        EXPECT_EQ(dialogs.shown().size(), mostrati + boxDellAvvio()) << "nothing told but the fixture's box";
     }
     chiudiFinestre();
     const QString dopo = basiDati();
@@ -331,7 +377,7 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
     restoDellAvvio();
     EXPECT_EQ(avvia(), Esito::MenuPrincipale);
     dialogs.verify();
-    EXPECT_EQ(dialogs.shown().size(), mostrati + 1) << "the start after it tells nothing";
+    EXPECT_EQ(dialogs.shown().size(), mostrati + boxDellAvvio()) << "the start after it tells nothing";
     chiudiFinestre();
     EXPECT_TRUE(basiDati() == dopo) << "the start after it changes nothing";
     EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
@@ -339,15 +385,10 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
 }
 
 void DownloadKillFixture::rimettiComePrima(const QString& prima) {
-    // Names of one day sort by their time: the last pair is the run's.
-    const QStringList nomi = copie();
-    ASSERT_GE(nomi.size(), 2);
-    const auto piuRecente = [&](const char* base) {
-        return program.folder() + "/" + nomi.filter("-" + sigla() + "-" + base + "-").last();
-    };
-    RegistraCorsa({scarico_ == Scarico::R140 ? CorsaDueBasiDati::ScaricoR140 : CorsaDueBasiDati::ScaricoDPS99,
-                   "2009/1234", program.localDatabasePath(), piuRecente("KL5500"), program.receiptsDatabasePath(),
-                   piuRecente("VX7310")});
+    ASSERT_FALSE(copiaPiuRecente("KL5500").isEmpty());
+    ASSERT_FALSE(copiaPiuRecente("VX7310").isEmpty());
+    RegistraCorsa({corsa(), "2009/1234", program.localDatabasePath(), copiaPiuRecente("KL5500"),
+                   program.receiptsDatabasePath(), copiaPiuRecente("VX7310")});
     avviatoDopoLUccisione(prima);
 }
 
@@ -892,6 +933,22 @@ TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndCh
     }
 }
 
+// The start-up correction of the flat-rate CIF shares: both databases in one
+// commit each.
+class InterruptedCifCorrectionTest : public DownloadKillFixture {
+protected:
+    InterruptedCifCorrectionTest() : DownloadKillFixture(Scarico::CIF40) {}
+};
+
+TEST_F(InterruptedCifCorrectionTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    EXPECT_FALSE(finito == prima) << "the correction changed both databases";
+    rimettiComePrima(prima);
+    ogniPassoDurevole(Figlio::Scarico, [] {}, prima, finito);
+}
+
 // Each download killed at every durable step, before and after it: each
 // commit of either file, each rename (the copies, every write of the
 // record) and the record's removal.
@@ -975,9 +1032,16 @@ TEST(DownloadInAChildProcess, Run) {
     g_AnnoSolare = "2010";
     g_StrutturaProgetto = "S";
     ScriptedDialogs dialoghi;
-    dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") != "CIF40")
+        dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
     CopieScarico copie;
-    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40") {
+        ChiudiConnessioneVX7310();
+        dialoghi.expectMessageContaining("Procedere con l'aggiornamento ora?").answer(kl::Answer::Yes);
+        dialoghi.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:");
+        dialoghi.expectMessage("Operazione di aggiornamento effettuata.");
+        BloccoQuoteParteCIFForfait();
+    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
         dialoghi.expectMessage(
             "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
         dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.");
