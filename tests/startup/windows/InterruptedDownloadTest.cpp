@@ -77,9 +77,10 @@ struct FineFiglio {
 // start-up correction of the flat-rate CIF shares.
 enum class Scarico { DPS99, R140, CIF40 };
 
-// What the child runs: the fixture's download, or the start-up restore of
-// the record a killed one left.
-enum class Figlio { Scarico, RipristinoAllAvvio };
+// What the child runs: the fixture's download, the download of a dossier
+// whose receipts' recalculation fails (the download puts both databases
+// back itself), or the start-up restore of the record a killed one left.
+enum class Figlio { Scarico, ScaricoConAnomalia, RipristinoAllAvvio };
 
 // What a kill test of a download needs: the download's replies, the child
 // that runs it, the pictures of both databases and the starts.
@@ -166,7 +167,8 @@ protected:
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
                              QString("KL_FIGLIO_SCARICO=") +
-                                 (cosa == Figlio::RipristinoAllAvvio ? "AVVIO"
+                                 (cosa == Figlio::RipristinoAllAvvio   ? "AVVIO"
+                                  : cosa == Figlio::ScaricoConAnomalia ? "DPS99-ANOMALIA"
                                   : scarico_ == Scarico::R140        ? "R140"
                                   : scarico_ == Scarico::CIF40       ? "CIF40"
                                                                      : "DPS99")};
@@ -988,6 +990,29 @@ TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarri
     ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
 }
 
+// A download whose receipts' recalculation fails puts both databases back
+// itself: killed at each durable step of the run and of that restore (the
+// restore of either file, the record's removal), the next start carries the
+// restore on (the receipts database equal to its copy is the restore's own
+// work) or finds it done.
+TEST_F(InterruptedDownloadTest, ARestoreAfterAFailedStepKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    {
+        // A receipt still carrying the download mark and no total.
+        auto ricevute = program.openReceipts();
+        ricevute->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
+            "GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+            kl::FailOnError);
+        ricevute->close();
+    }
+    const QString prima = dopoUnAvvio();
+    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::ScaricoConAnomalia);
+    ASSERT_FALSE(fine.ucciso);
+    ASSERT_EQ(fine.codice, 0);
+    ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
+    ogniPassoDurevole(Figlio::ScaricoConAnomalia, [] {}, prima, prima);
+}
+
 // Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
 TEST_F(InterruptedDownloadTest, KilledAtRandomMoments) {
     const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
@@ -1035,7 +1060,14 @@ TEST(DownloadInAChildProcess, Run) {
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") != "CIF40")
         dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
     CopieScarico copie;
-    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40") {
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "DPS99-ANOMALIA") {
+        dialoghi.expectMessage("94 - Uso non valido di Null");
+        dialoghi.expectMessageContaining("Caricamento dati VX7310 per la pratica")
+            .withTitle("Anomalia Caricamento dati VX7310");
+        dialoghi.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+        FinestraDiProva finestra;
+        ScaricaDPSChiusura(finestra, copie);
+    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40") {
         ChiudiConnessioneVX7310();
         dialoghi.expectMessageContaining("Procedere con l'aggiornamento ora?").answer(kl::Answer::Yes);
         dialoghi.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:");
