@@ -66,13 +66,18 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
     });
     if (QFileInfo::exists(copiaKL5500))
         passo(g_dbKL5500->name(), [&] { kl::restoreDatabase(copiaKL5500, g_dbKL5500->name()); });
-    if (QFileInfo::exists(copiaVX7310))
-        // A run in progress finds it equal to its copy at the next start:
-        // the restore's own work.
+    if (QFileInfo::exists(copiaVX7310)) {
+        FineModificheCorsa();
+        bool ripristinata = false;
         passo(g_PathMdbVX7310, [&] {
-            FineModificheCorsa();
             kl::restoreDatabase(copiaVX7310, g_PathMdbVX7310);
+            ripristinata = true;
         });
+        // A run in progress follows the file's counter, which went back with
+        // it; a record that cannot be written is told as such, the file being
+        // back.
+        if (ripristinata) passo(FileRegistroCorsa(), [] { AggiornaRegistroCorsa(); });
+    }
     passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });
     passo(QStringLiteral("riapertura VX7310"), [] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
     if (errori) *errori = falliti.join(QLatin1Char('\n'));

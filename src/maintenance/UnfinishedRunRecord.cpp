@@ -277,6 +277,12 @@ void AggiornaRegistroCorsa() {
     corsa = aggiornato;
 }
 
+void RegistraRicevuteRipristinate(const RegistroCorsa& registro) {
+    RegistroCorsa ripristinato = registro;
+    ripristinato.contatoreVX7310 = contatoreRicevute(ripristinato.vx7310);
+    scriviRegistro(ripristinato);
+}
+
 void FineModificheCorsa() {
     if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
 }

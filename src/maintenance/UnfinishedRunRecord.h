@@ -113,6 +113,13 @@ void AggiornaRegistroCorsa();
 // next start carries on from.
 void FineModificheCorsa();
 
+// A start has put the receipts database of the record `registro` back from
+// its copy: the record on the disk is written again with the counter of the
+// file now there, which went back with it, so that commits of others from
+// now on are never taken for the file as the run left it. No run is in
+// progress and nothing is marked. Errors as RegistraCorsa's.
+void RegistraRicevuteRipristinate(const RegistroCorsa& registro);
+
 // The run has ended with both databases consistent (completed, or put back
 // from the copies): its record goes, its commits are no longer marked (the
 // mark's one row stays in the receipts database, where only the next run's

@@ -68,16 +68,25 @@ StatoRicevute StatoDelleRicevute(const RegistroCorsa& r) {
     std::optional<kl::db::CommitMark> marca;
     try {
         contatore = kl::db::committedChangeCounter(r.vx7310);
-        if (contatore && r.contatoreVX7310 && *contatore != *r.contatoreVX7310)
-            marca = kl::db::lastCommitMark(r.vx7310);
+        if (contatore && r.contatoreVX7310) marca = kl::db::lastCommitMark(r.vx7310);
     } catch (const kl::AppError& e) {
         if (illeggibile(e)) return StatoRicevute::Illeggibile;
         throw;
     }
     // A file in WAL mode has been opened by another program since.
     if (!contatore || !r.contatoreVX7310) return StatoRicevute::Cambiata;
-    if (*contatore == *r.contatoreVX7310) return StatoRicevute::ComeLasciata;
-    if (marca && marca->owner == MarcaCorsa(r) && *contatore == marca->fromCounter + 1)
-        return StatoRicevute::CommitDellaCorsa;
+    // The last commit to the file is the run's, and nothing came after it.
+    const bool ultimoDellaCorsa =
+        marca && marca->owner == MarcaCorsa(r) && *contatore == marca->fromCounter + 1;
+    if (*contatore == *r.contatoreVX7310) {
+        // The counter alone goes back with a restore of the copy, and others'
+        // commits can bring it up to the recorded one again: it is the run's
+        // state when the run's last commit left it, or when the run had not
+        // committed yet (the copy's counter, taken just before the record).
+        const std::optional<quint32> dellaCopia = kl::db::committedChangeCounter(r.copiaVX7310);
+        return ultimoDellaCorsa || (dellaCopia && *dellaCopia == *contatore) ? StatoRicevute::ComeLasciata
+                                                                              : StatoRicevute::Cambiata;
+    }
+    if (*contatore == *r.contatoreVX7310 + 1 && ultimoDellaCorsa) return StatoRicevute::CommitDellaCorsa;
     return StatoRicevute::Cambiata;
 }

@@ -196,6 +196,16 @@ void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
     } catch (const kl::AppError& e) {
         ripristinoNonRiuscito(r, r.vx7310, e);
     }
+    // The record follows the receipts database's counter, which went back
+    // with it: a start after a failure from here on keeps the copies out of
+    // any commit of others to the file put back. Should the record not be
+    // written, the file is still its copy until somebody commits to it, and
+    // the local database is put back all the same.
+    try {
+        RegistraRicevuteRipristinate(r);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
+    }
     try {
         kl::restoreDatabase(r.copiaKL5500, r.kl5500);
     } catch (const kl::AppError& e) {

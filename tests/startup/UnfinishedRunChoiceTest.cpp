@@ -141,6 +141,16 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              return c;
          },
          S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+        {"its copy put back, then others' commits up to the recorded counter",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", marca);
+             const quint32 c = t.contatore();
+             QFile::remove(t.vx());
+             QFile::copy(t.copia(), t.vx());
+             t.commit("000009");
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
         {"another run's commit past the record",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();

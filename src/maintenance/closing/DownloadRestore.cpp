@@ -27,6 +27,20 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
 
 namespace {
 
+// The receipts database is its copy again: the record follows its counter,
+// which went back with it, so that commits of others from now on are not
+// taken for the file as the run left it. Should the record not be written,
+// the next start still finds the file equal to its copy (the restore's own
+// work) until somebody commits to it: the local database is put back all
+// the same, and the record goes at the end as usual.
+void aggiornaRegistroDopoIlRipristino() {
+    try {
+        AggiornaRegistroCorsa();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("RipristinaCopieScarico"));
+    }
+}
+
 // While another workstation holds the receipts database: the user has it
 // disconnect and tries again, or gives up.
 bool riprovaRipristino(const CopieScarico& copie) {
@@ -49,9 +63,10 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
         try {
             ChiudiDbVX7310();
             ChiudiConnessioneVX7310();
-            // Should the local file fail, the next start finds this one
-            // equal to its copy: the restore's own work, carried on.
-            if (QFileInfo::exists(copie.CopiaVX7310)) kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+            if (QFileInfo::exists(copie.CopiaVX7310)) {
+                kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+                aggiornaRegistroDopoIlRipristino();
+            }
             return true;
         } catch (const kl::AppError& e) {
             if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;
