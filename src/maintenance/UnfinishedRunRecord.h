@@ -33,8 +33,8 @@ struct RegistroCorsa {
     QString copiaKL5500;  // its copy made by the run
     QString vx7310;       // the live receipts database
     QString copiaVX7310;  // its copy made by the run
-    // The receipts database's file change counter as the run's last commit
-    // (or restore) of it left it: other workstations may open the file once
+    // The receipts database's file change counter as the run's last
+    // recorded commit (or a restore of the copy) left it: other workstations may open the file once
     // the run's process is gone, and a start puts the copy back only over
     // the file as the run left it. Nothing in a record of the previous
     // version, which did not hold it.
