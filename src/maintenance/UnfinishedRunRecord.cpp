@@ -157,8 +157,7 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     const bool precedente = righe.size() == static_cast<qsizetype>(kChiaviPrecedente) + 2 &&
                             righe.value(1) == kChiavi[0] + QLatin1Char('=') + kVersionePrecedente;
     const std::size_t chiavi = precedente ? kChiaviPrecedente : kChiavi.size();
-    if (righe.size() != static_cast<qsizetype>(chiavi) + 2 || righe.front() != kIntestazione ||
-        righe.back() != kFine)
+    if (righe.size() != static_cast<qsizetype>(chiavi) + 2 || righe.front() != kIntestazione || righe.back() != kFine)
         return rifiuta(QStringLiteral("il file non è nella forma prevista"));
 
     std::array<QString, 8> valori;
@@ -171,7 +170,8 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
         if (!valoreAmmesso(valori[i], kMassimoValore))
             return rifiuta(QStringLiteral("la voce \"%1\" non ha un valore valido").arg(kChiavi[i]));
     }
-    if (valori[0] != (precedente ? kVersionePrecedente : kVersione)) return rifiuta(QStringLiteral("la versione del file non è prevista"));
+    if (valori[0] != (precedente ? kVersionePrecedente : kVersione))
+        return rifiuta(QStringLiteral("la versione del file non è prevista"));
     RegistroCorsa r;
     bool nota = false;
     for (const CorsaDueBasiDati corsa : kCorse)

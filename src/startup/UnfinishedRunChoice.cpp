@@ -27,8 +27,7 @@ constexpr std::array<Riga, 6> kTabella{{
     {StatoRicevute::UgualeAllaCopia, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe},
     {StatoRicevute::ComeLasciata, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore},
     {StatoRicevute::CommitDellaCorsa, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore},
-    {StatoRicevute::Illeggibile, SceltaAvvio::AccantonaERipristinaEntrambe,
-     SceltaAvvio::AccantonaERipristinaEntrambe},
+    {StatoRicevute::Illeggibile, SceltaAvvio::AccantonaERipristinaEntrambe, SceltaAvvio::AccantonaERipristinaEntrambe},
     {StatoRicevute::Cambiata, SceltaAvvio::LasciaComeSono, SceltaAvvio::LasciaSenzaContatore},
 }};
 
@@ -76,8 +75,7 @@ StatoRicevute StatoDelleRicevute(const RegistroCorsa& r) {
     // A file in WAL mode has been opened by another program since.
     if (!contatore || !r.contatoreVX7310) return StatoRicevute::Cambiata;
     // The last commit to the file is the run's, and nothing came after it.
-    const bool ultimoDellaCorsa =
-        marca && marca->owner == MarcaCorsa(r) && *contatore == marca->fromCounter + 1;
+    const bool ultimoDellaCorsa = marca && marca->owner == MarcaCorsa(r) && *contatore == marca->fromCounter + 1;
     if (*contatore == *r.contatoreVX7310) {
         // The counter alone goes back with a restore of the copy, and others'
         // commits can bring it up to the recorded one again: it is the run's
@@ -85,7 +83,7 @@ StatoRicevute StatoDelleRicevute(const RegistroCorsa& r) {
         // committed yet (the copy's counter, taken just before the record).
         const std::optional<quint32> dellaCopia = kl::db::committedChangeCounter(r.copiaVX7310);
         return ultimoDellaCorsa || (dellaCopia && *dellaCopia == *contatore) ? StatoRicevute::ComeLasciata
-                                                                              : StatoRicevute::Cambiata;
+                                                                             : StatoRicevute::Cambiata;
     }
     if (*contatore == *r.contatoreVX7310 + 1 && ultimoDellaCorsa) return StatoRicevute::CommitDellaCorsa;
     return StatoRicevute::Cambiata;

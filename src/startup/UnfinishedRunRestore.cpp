@@ -76,8 +76,9 @@ QString senzaRipristino(CorsaDueBasiDati corsa, bool copieIntegre) {
                                                               "erano prima dell'operazione.")
                                              : QStringLiteral("."));
     if (corsa == CorsaDueBasiDati::CorrezioneCIF40) return assistenza;
-    return QStringLiteral("Non ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta "
-                          "verrebbero aggiunti una seconda volta. ") +
+    return QStringLiteral(
+               "Non ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta "
+               "verrebbero aggiunti una seconda volta. ") +
            assistenza;
 }
 
@@ -167,7 +168,6 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
     kl::EndProgram();
 }
 
-
 // The trial copies' folders of starts that were killed while checking.
 void rimuoviVerificheInterrotte() {
     QDir cartella(kl::programFolder());
@@ -178,8 +178,8 @@ void rimuoviVerificheInterrotte() {
 
 // Where a live receipts database SQLite cannot read is kept.
 QString accantonata(const RegistroCorsa& r) {
-    return kl::programFolder() + QStringLiteral("/BAD/") + QFileInfo(r.vx7310).completeBaseName() +
-           QLatin1Char('_') + DataOraPerNomeFile() + QStringLiteral(".bad");
+    return kl::programFolder() + QStringLiteral("/BAD/") + QFileInfo(r.vx7310).completeBaseName() + QLatin1Char('_') +
+           DataOraPerNomeFile() + QStringLiteral(".bad");
 }
 
 // Both copies put back, the receipts database first: it is the one
@@ -308,8 +308,9 @@ void RipristinaCorsaNonTerminata() {
     QStringList righe{nonTerminata(r) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),
                       r.copiaVX7310, r.copiaKL5500};
     if (!accantona.isEmpty())
-        righe << QStringLiteral("La base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata "
-                                "nel file")
+        righe << QStringLiteral(
+                     "La base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata "
+                     "nel file")
               << accantona;
     righe << dopoIlRipristino(r.corsa);
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, kTitolo);

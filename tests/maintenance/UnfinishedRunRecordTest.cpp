@@ -185,7 +185,8 @@ TEST_F(UnfinishedRunRecordTest, AnythingButTheWrittenFormIsRefused) {
 TEST_F(UnfinishedRunRecordTest, ThePreviousBuildsRecordIsReadWithoutACounter) {
     const RegistroCorsa r = scarico();
     const QByteArray precedente = ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=12/2005\n"
-                                   "kl5500=" + r.kl5500 + "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 +
+                                   "kl5500=" +
+                                   r.kl5500 + "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 +
                                    "\ncopiaVX7310=" + r.copiaVX7310 + "\nfine\n")
                                       .toUtf8();
     QString errore;

@@ -25,8 +25,11 @@ public:
         db->execute("CREATE TABLE ElencoGiustif (ProgrGiustificativo TEXT(6))");
         db->close();
         kl::copyDatabase(vx(), copia());
-        registro = RegistroCorsa{CorsaDueBasiDati::ScaricoDPS99, "12/2005", cartella.path() + "/KL5500.mdb",
-                                 cartella.path() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB", vx(),
+        registro = RegistroCorsa{CorsaDueBasiDati::ScaricoDPS99,
+                                 "12/2005",
+                                 cartella.path() + "/KL5500.mdb",
+                                 cartella.path() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB",
+                                 vx(),
                                  copia()};
     }
     ~UnfinishedRunChoiceTest() override { kl::db::stopMarkingCommits(vx()); }

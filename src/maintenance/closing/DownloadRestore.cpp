@@ -118,8 +118,9 @@ bool RipristinaCopieScarico(CopieScarico& copie) {
                        QStringLiteral(" no.")
                  : QStringLiteral("Nessuna delle due basi dati è stata ripristinata: la base dati locale ") +
                        g_dbKL5500->name() +
-                       QStringLiteral(" è rimasta com'era, perché le due basi dati non restino una ripristinata e "
-                                      "l'altra no.");
+                       QStringLiteral(
+                           " è rimasta com'era, perché le due basi dati non restino una ripristinata e "
+                           "l'altra no.");
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori, stato,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
                                copie.CopiaKL5500,

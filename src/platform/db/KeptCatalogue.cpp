@@ -17,7 +17,6 @@ namespace kl::db {
 
 namespace {
 
-
 // A few files: a catalogue's lists are shared with the handles that take it,
 // not copied.
 constexpr size_t kFilesKept = 4;

@@ -460,10 +460,11 @@ TEST_F(ClosingDownloadTest, ARestoreWithTheRecordUnwritablePutsBothBack) {
         ASSERT_TRUE(QFile::remove(FileRegistroCorsa()));
         ASSERT_TRUE(QDir().mkpath(FileRegistroCorsa() + "/occupato"));
     });
-    dialogs.expectMessage("Non è stato possibile eliminare il file\r\n" + FileRegistroCorsa() +
-                          "\r\nche segnala un'operazione sulle basi dati non terminata.\r\nEliminarlo prima di "
-                          "riavviare il programma: altrimenti all'avvio le basi dati verranno ripristinate dalle "
-                          "copie in esso indicate.")
+    dialogs
+        .expectMessage("Non è stato possibile eliminare il file\r\n" + FileRegistroCorsa() +
+                       "\r\nche segnala un'operazione sulle basi dati non terminata.\r\nEliminarlo prima di "
+                       "riavviare il programma: altrimenti all'avvio le basi dati verranno ripristinate dalle "
+                       "copie in esso indicate.")
         .withIcon(kl::Icon::Critical);
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();

@@ -22,9 +22,9 @@ const char* const kPassi[] = {"primaDelCommit", "dopoIlCommit", "primaDellaRinom
 struct Armato {
     bool attivo = false;
     Passo passo = Passo::PrimaDelCommit;
-    QString file;        // the database file of a commit, canonical
-    QByteArray cartella; // the program folder, canonical, with its final '/'
-    QByteArray registro; // the record, as the program names it
+    QString file;         // the database file of a commit, canonical
+    QByteArray cartella;  // the program folder, canonical, with its final '/'
+    QByteArray registro;  // the record, as the program names it
     int numero = 0;
     int contati = 0;
 };
@@ -124,8 +124,8 @@ extern "C" int unlink(const char* percorso) noexcept {
     using Unlink = int (*)(const char*);
     static const auto vero = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
     const int esito = vero(percorso);
-    if (esito == 0 && armato().attivo && QFileInfo(QString::fromUtf8(percorso)).absoluteFilePath().toUtf8() ==
-                                             armato().registro)
+    if (esito == 0 && armato().attivo &&
+        QFileInfo(QString::fromUtf8(percorso)).absoluteFilePath().toUtf8() == armato().registro)
         conta(Passo::DopoLaRimozioneDelRegistro);
     return esito;
 }

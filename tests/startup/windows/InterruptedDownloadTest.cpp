@@ -102,8 +102,7 @@ protected:
         if (scarico_ == Scarico::CIF40) {
             sql(QString("UPDATE Corsi SET ConteggioContrPrivato = 15 WHERE IdAttivita = %1")
                     .arg(kl::test::fixture::kCorso));
-            sqlReceipts(
-                QString("UPDATE Corsi SET TipoPOR = 4 WHERE IdAttivita = %1").arg(kl::test::fixture::kCorso));
+            sqlReceipts(QString("UPDATE Corsi SET TipoPOR = 4 WHERE IdAttivita = %1").arg(kl::test::fixture::kCorso));
             sqlReceipts("UPDATE GiustifCorsi SET QuotaParteEuro = 10 WHERE AnnualitaCIF = '0000'");
             ChiudiConnessioneVX7310();
         }
@@ -166,12 +165,11 @@ protected:
         ChiudiConnessioneVX7310();
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
-                             QString("KL_FIGLIO_SCARICO=") +
-                                 (cosa == Figlio::RipristinoAllAvvio   ? "AVVIO"
-                                  : cosa == Figlio::ScaricoConAnomalia ? "DPS99-ANOMALIA"
-                                  : scarico_ == Scarico::R140        ? "R140"
-                                  : scarico_ == Scarico::CIF40       ? "CIF40"
-                                                                     : "DPS99")};
+                             QString("KL_FIGLIO_SCARICO=") + (cosa == Figlio::RipristinoAllAvvio   ? "AVVIO"
+                                                              : cosa == Figlio::ScaricoConAnomalia ? "DPS99-ANOMALIA"
+                                                              : scarico_ == Scarico::R140          ? "R140"
+                                                              : scarico_ == Scarico::CIF40         ? "CIF40"
+                                                                                                   : "DPS99")};
         if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
             if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
@@ -394,12 +392,12 @@ void DownloadKillFixture::rimettiComePrima(const QString& prima) {
     avviatoDopoLUccisione(prima);
 }
 
-void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara,
-                                            const QString& prima, const QString& finito) {
-    const QList<PuntoUccisione> tipi{
-        {Passo::PrimaDelCommit, "VX7310"},     {Passo::DopoIlCommit, "VX7310"},   {Passo::PrimaDelCommit, "KL5500"},
-        {Passo::DopoIlCommit, "KL5500"},       {Passo::PrimaDellaRinomina, ""},  {Passo::DopoLaRinomina, ""},
-        {Passo::DopoLaRimozioneDelRegistro, ""}};
+void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
+                                            const QString& finito) {
+    const QList<PuntoUccisione> tipi{{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"},
+                                     {Passo::PrimaDelCommit, "KL5500"},      {Passo::DopoIlCommit, "KL5500"},
+                                     {Passo::PrimaDellaRinomina, ""},        {Passo::DopoLaRinomina, ""},
+                                     {Passo::DopoLaRimozioneDelRegistro, ""}};
     int totale = 0;
     for (PuntoUccisione punto : tipi) {
         for (punto.numero = 1;; ++punto.numero) {
@@ -480,8 +478,10 @@ std::string nomePunto(const ::testing::TestParamInfo<PuntoUccisione>& info) {
 // with the receipts database reloaded and committed; the local reload half
 // way; its last commit.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedDownloadAtTest,
-                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1}, PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1},
-                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 3}, PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 6}),
+                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 3},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 6}),
                          nomePunto);
 
 // The transmitted consuntivo's re-download: each database in one
@@ -499,7 +499,9 @@ TEST_P(InterruptedRedownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) { ucc
 // The receipts database's commit; the local one's, with the receipts
 // database reloaded.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
-                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1}, PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}), nomePunto);
+                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}),
+                         nomePunto);
 
 // A start that cannot put the receipts database back (another workstation
 // holds it) says so with the copies and ends the program before anything
@@ -609,8 +611,7 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
         dialogs.verify();
         EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them, byte for byte";
         const QString testo = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
-        EXPECT_TRUE(
-            testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro, false)))
+        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro, false)))
             << testo.toStdString();
         EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
         chiudiFinestre();
@@ -683,11 +684,12 @@ TEST_F(InterruptedDownloadTest, AnUnreadableLiveReceiptsDatabaseIsSetAsideAndBot
         QString dopoIlRipristino;
         const std::size_t mostrati = dialogs.shown().size();
         dialogs
-            .expectMessageContaining("Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è "
-                                     "terminato: le basi dati sono state ripristinate dalle copie\r\n" +
-                                     registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
-                                     "\r\nLa base dati di VX7310 trovata all'avvio non era leggibile: è stata "
-                                     "conservata nel file\r\n")
+            .expectMessageContaining(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è "
+                "terminato: le basi dati sono state ripristinate dalle copie\r\n" +
+                registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                "\r\nLa base dati di VX7310 trovata all'avvio non era leggibile: è stata "
+                "conservata nel file\r\n")
             .withTitle("Ripristino basi dati")
             .withIcon(kl::Icon::Information)
             .andDo([&] { dopoIlRipristino = basiDati(); });
@@ -717,9 +719,9 @@ TEST_F(InterruptedDownloadTest, AnUnreadableLiveReceiptsDatabaseIsSetAsideAndBot
 // are put back.
 TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAndCopies) {
     const auto versioneUno = [](const RegistroCorsa& r) {
-        return ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=2009/1234\nkl5500=" +
-                r.kl5500 + "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 + "\ncopiaVX7310=" +
-                r.copiaVX7310 + "\nfine\n")
+        return ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=2009/1234\nkl5500=" + r.kl5500 +
+                "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 + "\ncopiaVX7310=" + r.copiaVX7310 +
+                "\nfine\n")
             .toUtf8();
     };
     const auto scriviRegistro = [](const QByteArray& testo) {
@@ -738,19 +740,22 @@ TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAn
         const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
         QList<QByteArray> alMessaggio;
         dialogs
-            .expectMessage("Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma il "
-                           "file\r\n" +
-                           FileRegistroCorsa() +
-                           "\r\nè stato scritto da una versione precedente del programma, che non vi annotava lo "
-                           "stato della base dati di VX7310\r\n" +
-                           program.receiptsDatabasePath() +
-                           "\r\ndopo l'ultima modifica dell'operazione: poiché altre postazioni possono averla "
-                           "modificata dopo l'interruzione, le basi dati non sono state ripristinate dalle "
-                           "copie.\r\nLe basi dati non sono state modificate." +
-                           lasciateComeSono(*registro))
+            .expectMessage(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma il "
+                "file\r\n" +
+                FileRegistroCorsa() +
+                "\r\nè stato scritto da una versione precedente del programma, che non vi annotava lo "
+                "stato della base dati di VX7310\r\n" +
+                program.receiptsDatabasePath() +
+                "\r\ndopo l'ultima modifica dell'operazione: poiché altre postazioni possono averla "
+                "modificata dopo l'interruzione, le basi dati non sono state ripristinate dalle "
+                "copie.\r\nLe basi dati non sono state modificate." +
+                lasciateComeSono(*registro))
             .withTitle("Ripristino basi dati")
             .withIcon(kl::Icon::Exclamation)
-            .andDo([&] { alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())}; });
+            .andDo([&] {
+                alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+            });
         restoDellAvvio();
         EXPECT_EQ(avvia(), Esito::MenuPrincipale);
         dialogs.verify();
@@ -786,15 +791,17 @@ TEST_F(InterruptedDownloadTest, AFullDiskAtTheStartIsToldAsSuchAndTheNextStartRe
     const QList<QByteArray> lasciati{file(FileRegistroCorsa()), file(program.localDatabasePath()),
                                      file(program.receiptsDatabasePath())};
     dialogs
-        .expectMessage("Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato.\r\nIl "
-                       "ripristino delle basi dati dalle copie non è riuscito:\r\n" +
-                       registro->copiaVX7310 + ": 3026 - Spazio su disco insufficiente.\r\nLe copie di backup sono "
-                       "contenute nei seguenti file.\r\n" +
-                       registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
-                       "\r\nIl programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le copie non "
-                       "sono state modificate: liberare spazio sul disco che contiene le basi dati prima di riavviare "
-                       "il programma.\r\nSe il problema persiste contattare l'assistenza tecnica riportando questo "
-                       "messaggio.")
+        .expectMessage(
+            "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato.\r\nIl "
+            "ripristino delle basi dati dalle copie non è riuscito:\r\n" +
+            registro->copiaVX7310 +
+            ": 3026 - Spazio su disco insufficiente.\r\nLe copie di backup sono "
+            "contenute nei seguenti file.\r\n" +
+            registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+            "\r\nIl programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le copie non "
+            "sono state modificate: liberare spazio sul disco che contiene le basi dati prima di riavviare "
+            "il programma.\r\nSe il problema persiste contattare l'assistenza tecnica riportando questo "
+            "messaggio.")
         .withTitle("Ripristino basi dati")
         .withIcon(kl::Icon::Critical);
     {
@@ -948,7 +955,8 @@ TEST_F(InterruptedCifCorrectionTest, KilledAtEveryDurableStepTheNextStartsLeaveB
     const QString finito = basiDati();
     EXPECT_FALSE(finito == prima) << "the correction changed both databases";
     rimettiComePrima(prima);
-    ogniPassoDurevole(Figlio::Scarico, [] {}, prima, finito);
+    ogniPassoDurevole(
+        Figlio::Scarico, [] {}, prima, finito);
 }
 
 // Each download killed at every durable step, before and after it: each
@@ -959,7 +967,8 @@ TEST_F(InterruptedDownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDa
     ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
     const QString finito = basiDati();
     rimettiComePrima(prima);
-    ogniPassoDurevole(Figlio::Scarico, [] {}, prima, finito);
+    ogniPassoDurevole(
+        Figlio::Scarico, [] {}, prima, finito);
 }
 
 TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
@@ -967,7 +976,8 @@ TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBoth
     ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
     const QString finito = basiDati();
     rimettiComePrima(prima);
-    ogniPassoDurevole(Figlio::Scarico, [] {}, prima, finito);
+    ogniPassoDurevole(
+        Figlio::Scarico, [] {}, prima, finito);
 }
 
 // The start-up restore of a killed download, itself killed at each of its
@@ -1010,7 +1020,8 @@ TEST_F(InterruptedDownloadTest, ARestoreAfterAFailedStepKilledAtEveryDurableStep
     ASSERT_FALSE(fine.ucciso);
     ASSERT_EQ(fine.codice, 0);
     ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
-    ogniPassoDurevole(Figlio::ScaricoConAnomalia, [] {}, prima, prima);
+    ogniPassoDurevole(
+        Figlio::ScaricoConAnomalia, [] {}, prima, prima);
 }
 
 // Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
