@@ -1,6 +1,5 @@
 #include "platform/db/CommitMark.h"
 
-#include "platform/db/ChangeCounter.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/KeptCatalogue.h"
 #include "platform/db/SqlStatement.h"
@@ -74,21 +73,14 @@ std::optional<CommitMark> lastCommitMark(const QString& path) {
     const auto close = qScopeGuard([&] { sqlite3_close_v2(db); });
     if (rc != SQLITE_OK) raiseDbError(dberr::CannotOpenFile, path);
     sqlite3_busy_timeout(db, 3000);
-    try {
-        SqlStatement present(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                                "name = '__kl_commit_mark'"));
-        if (!present.step() || present.int64(0) == 0) return std::nullopt;
-        present.reset();
-        SqlStatement row(db, QStringLiteral("SELECT owner, from_counter FROM __kl_commit_mark WHERE id = 1"));
-        if (!row.step()) return std::nullopt;
-        return CommitMark{row.text(0), quint32(row.int64(1))};
-    } catch (const AppError& e) {
-        // A file that is not a database, or is damaged, as the counter's
-        // reader tells it.
-        if (e.number() == dberr::CannotOpenFile) throw;
-        committedChangeCounter(path);
-        throw;
-    }
+    // A damaged file is told as the statements tell it (3343).
+    SqlStatement present(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                            "name = '__kl_commit_mark'"));
+    if (!present.step() || present.int64(0) == 0) return std::nullopt;
+    present.reset();
+    SqlStatement row(db, QStringLiteral("SELECT owner, from_counter FROM __kl_commit_mark WHERE id = 1"));
+    if (!row.step()) return std::nullopt;
+    return CommitMark{row.text(0), quint32(row.int64(1))};
 }
 
 namespace commit_mark {

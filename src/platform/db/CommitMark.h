@@ -29,7 +29,8 @@ void markCommits(const QString& path, const QString& owner, quint32 counter);
 void stopMarkingCommits(const QString& path);
 
 // The row of the last marked commit of `path`: nothing when the file holds
-// none. Read through SQLite alone; errors as committedChangeCounter's.
+// none. Read through SQLite alone: 3024 when the file is missing, 3343 when
+// it is damaged or no database, as a statement on it tells.
 struct CommitMark {
     QString owner;
     quint32 fromCounter = 0;
