@@ -66,12 +66,18 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
     });
     if (QFileInfo::exists(copiaKL5500))
         passo(g_dbKL5500->name(), [&] { kl::restoreDatabase(copiaKL5500, g_dbKL5500->name()); });
-    if (QFileInfo::exists(copiaVX7310))
+    if (QFileInfo::exists(copiaVX7310)) {
+        FineModificheCorsa();
+        bool ripristinata = false;
         passo(g_PathMdbVX7310, [&] {
             kl::restoreDatabase(copiaVX7310, g_PathMdbVX7310);
-            // A run in progress keeps the file as it is now: the copy.
-            AggiornaRegistroCorsa();
+            ripristinata = true;
         });
+        // A run in progress follows the file's counter, which went back with
+        // it; a record that cannot be written is told as such, the file being
+        // back.
+        if (ripristinata) passo(FileRegistroCorsa(), [] { AggiornaRegistroCorsa(); });
+    }
     passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });
     passo(QStringLiteral("riapertura VX7310"), [] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
     if (errori) *errori = falliti.join(QLatin1Char('\n'));

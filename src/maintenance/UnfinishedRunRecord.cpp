@@ -7,6 +7,7 @@
 #include "platform/base/DurableFile.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/db/ChangeCounter.h"
+#include "platform/db/CommitMark.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/InterruptedWrite.h"
 #include "platform/sys/LocalPath.h"
@@ -24,6 +25,9 @@ namespace {
 
 const QString kIntestazione = QStringLiteral("KL5500 operazione in corso");
 const QString kVersione = QStringLiteral("2");
+// The previous version: the same lines up to the receipts copy, no counter.
+const QString kVersionePrecedente = QStringLiteral("1");
+constexpr std::size_t kChiaviPrecedente = 7;
 const QString kFine = QStringLiteral("fine");
 // The keys of the record, in the order of its lines after the heading.
 const std::array<QString, 8> kChiavi{QStringLiteral("versione"),    QStringLiteral("operazione"),
@@ -116,13 +120,20 @@ QString DescrizioneCorsa(CorsaDueBasiDati corsa) {
     return QString();
 }
 
+QString MarcaCorsa(const RegistroCorsa& registro) { return QFileInfo(registro.copiaVX7310).fileName(); }
+
 QByteArray TestoRegistroCorsa(const RegistroCorsa& r) {
-    const std::array<QString, 8> valori{kVersione,     SiglaCorsa(r.corsa),
-                                        r.pratica,     r.kl5500,
-                                        r.copiaKL5500, r.vx7310,
-                                        r.copiaVX7310, QString::number(r.contatoreVX7310)};
+    const bool precedente = !r.contatoreVX7310.has_value();
+    const std::array<QString, 8> valori{precedente ? kVersionePrecedente : kVersione,
+                                        SiglaCorsa(r.corsa),
+                                        r.pratica,
+                                        r.kl5500,
+                                        r.copiaKL5500,
+                                        r.vx7310,
+                                        r.copiaVX7310,
+                                        QString::number(r.contatoreVX7310.value_or(0))};
     QString testo = kIntestazione + QLatin1Char('\n');
-    for (std::size_t i = 0; i < kChiavi.size(); ++i)
+    for (std::size_t i = 0; i < (precedente ? kChiaviPrecedente : kChiavi.size()); ++i)
         testo += kChiavi[i] + QLatin1Char('=') + valori[i] + QLatin1Char('\n');
     testo += kFine + QLatin1Char('\n');
     return testo.toUtf8();
@@ -140,12 +151,15 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     if (utf8.hasError()) return rifiuta(QStringLiteral("il file contiene caratteri non validi"));
     if (!decodificato.endsWith(QLatin1Char('\n'))) return rifiuta(QStringLiteral("il file è incompleto"));
     const QStringList righe = decodificato.chopped(1).split(QLatin1Char('\n'));
-    if (righe.size() != static_cast<qsizetype>(kChiavi.size()) + 2 || righe.front() != kIntestazione ||
-        righe.back() != kFine)
+    // The previous version's nine lines, or this version's ten.
+    const bool precedente = righe.size() == static_cast<qsizetype>(kChiaviPrecedente) + 2 &&
+                            righe.value(1) == kChiavi[0] + QLatin1Char('=') + kVersionePrecedente;
+    const std::size_t chiavi = precedente ? kChiaviPrecedente : kChiavi.size();
+    if (righe.size() != static_cast<qsizetype>(chiavi) + 2 || righe.front() != kIntestazione || righe.back() != kFine)
         return rifiuta(QStringLiteral("il file non è nella forma prevista"));
 
     std::array<QString, 8> valori;
-    for (std::size_t i = 0; i < kChiavi.size(); ++i) {
+    for (std::size_t i = 0; i < chiavi; ++i) {
         const QString& riga = righe[static_cast<qsizetype>(i) + 1];
         const QString prefisso = kChiavi[i] + QLatin1Char('=');
         if (!riga.startsWith(prefisso))
@@ -154,7 +168,8 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
         if (!valoreAmmesso(valori[i], kMassimoValore))
             return rifiuta(QStringLiteral("la voce \"%1\" non ha un valore valido").arg(kChiavi[i]));
     }
-    if (valori[0] != kVersione) return rifiuta(QStringLiteral("la versione del file non è prevista"));
+    if (valori[0] != (precedente ? kVersionePrecedente : kVersione))
+        return rifiuta(QStringLiteral("la versione del file non è prevista"));
     RegistroCorsa r;
     bool nota = false;
     for (const CorsaDueBasiDati corsa : kCorse)
@@ -172,6 +187,7 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     r.copiaKL5500 = valori[4];
     r.vx7310 = valori[5];
     r.copiaVX7310 = valori[6];
+    if (precedente) return r;
     // Decimal digits as QString::number writes them: no sign, no leading
     // zero, within 32 bits.
     static const QRegularExpression contatore(QStringLiteral("^(0|[1-9][0-9]{0,9})$"));
@@ -239,6 +255,7 @@ void RegistraCorsa(const RegistroCorsa& registro) {
     completo.contatoreVX7310 = contatoreRicevute(completo.vx7310);
     scriviRegistro(completo);
     corsaInCorso() = completo;
+    kl::db::markCommits(completo.vx7310, MarcaCorsa(completo), *completo.contatoreVX7310);
 }
 
 void AggiornaRegistroCorsa() {
@@ -251,7 +268,18 @@ void AggiornaRegistroCorsa() {
     corsa = aggiornato;
 }
 
+void RegistraRicevuteRipristinate(const RegistroCorsa& registro) {
+    RegistroCorsa ripristinato = registro;
+    ripristinato.contatoreVX7310 = contatoreRicevute(ripristinato.vx7310);
+    scriviRegistro(ripristinato);
+}
+
+void FineModificheCorsa() {
+    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
+}
+
 void ConcludiCorsa() {
+    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
     corsaInCorso().reset();
     const QString percorso = FileRegistroCorsa();
     const QFileInfo file(percorso);

@@ -33,11 +33,12 @@ struct RegistroCorsa {
     QString copiaKL5500;  // its copy made by the run
     QString vx7310;       // the live receipts database
     QString copiaVX7310;  // its copy made by the run
-    // The receipts database's file change counter as the run's last commit
-    // (or restore) of it left it: other workstations may open the file once
+    // The receipts database's file change counter as the run's last
+    // recorded commit (or a restore of the copy) left it: other workstations may open the file once
     // the run's process is gone, and a start puts the copy back only over
-    // the file as the run left it.
-    quint32 contatoreVX7310 = 0;
+    // the file as the run left it. Nothing in a record of the previous
+    // version, which did not hold it.
+    std::optional<quint32> contatoreVX7310 = std::nullopt;
 
     bool operator==(const RegistroCorsa&) const = default;
 };
@@ -54,13 +55,21 @@ QString SiglaCorsa(CorsaDueBasiDati corsa);
 // dati di Consuntivo", "La correzione automatica del Consuntivo".
 QString DescrizioneCorsa(CorsaDueBasiDati corsa);
 
-// The record's bytes.
+// Who the run's commits to the receipts database are marked as
+// (kl::db::markCommits): the name of its receipts copy, which names the
+// dossier, the run and the second it began.
+QString MarcaCorsa(const RegistroCorsa& registro);
+
+// The record's bytes (the previous version's nine lines when it holds no
+// counter).
 QByteArray TestoRegistroCorsa(const RegistroCorsa& registro);
 
 // The record read back, strictly: exactly the lines TestoRegistroCorsa
 // writes, in its order, each once, with a known run, values without
-// control characters, and absolute clean paths. What is not so gives
-// nothing and `errore` says why (in Italian, for the user).
+// control characters, and absolute clean paths; or exactly the nine lines
+// of the previous version ("versione=1", no counter), which the previous
+// build left. What is not so gives nothing and `errore` says why (in
+// Italian, for the user).
 std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* errore);
 
 // The longest record read: anything larger is not one.
@@ -81,19 +90,39 @@ QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& car
 // Writes the record of a run that has made its copies and is about to
 // change the databases, each path as the program reaches it, absolute, with
 // the receipts database's change counter read now (`contatoreVX7310` is not
-// taken from `registro`). Errors (70, the file or the folder cannot be
+// taken from `registro`). From then on every commit of this process to the
+// receipts database carries the run's mark (MarcaCorsa), so that a start
+// after a crash between a commit and the record's update knows the commit
+// as the run's own. Errors (70, the file or the folder cannot be
 // written; the layer's when the counter cannot be read) reach the caller,
 // who has changed nothing yet. The record is the run in progress until
 // ConcludiCorsa.
 void RegistraCorsa(const RegistroCorsa& registro);
 
-// After each commit of the run in progress to the receipts database, and
-// after each restore of it: the record is written again when the file's
-// change counter has moved. Nothing without a run in progress. Errors reach
-// the caller, as RegistraCorsa's.
+// After each commit of the run in progress to the receipts database: the
+// record is written again when the file's change counter has moved.
+// Nothing without a run in progress. Errors reach the caller, as
+// RegistraCorsa's.
 void AggiornaRegistroCorsa();
 
+// The run in progress has made its last change and is putting the copies
+// back: the commits to the receipts database are no longer its own, so they
+// no longer carry its mark (a start after a crash then keeps the copies out
+// of any of them). The record stays until ConcludiCorsa; a restore that
+// stops half way leaves the receipts database equal to its copy, which the
+// next start carries on from.
+void FineModificheCorsa();
+
+// A start has put the receipts database of the record `registro` back from
+// its copy: the record on the disk is written again with the counter of the
+// file now there, which went back with it, so that commits of others from
+// now on are never taken for the file as the run left it. No run is in
+// progress and nothing is marked. Errors as RegistraCorsa's.
+void RegistraRicevuteRipristinate(const RegistroCorsa& registro);
+
 // The run has ended with both databases consistent (completed, or put back
-// from the copies): its record goes, and no run is in progress. When it cannot be removed the user is
+// from the copies): its record goes, its commits are no longer marked (the
+// mark's one row stays in the receipts database, where only the next run's
+// replaces it), and no run is in progress. When it cannot be removed the user is
 // told (critical icon), since the next start would put the copies back.
 void ConcludiCorsa();

@@ -3,19 +3,21 @@
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/cFileINI.h"
+#include "maintenance/DatabaseBackups.h"
 #include "maintenance/UnfinishedRunRecord.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/ProgramPath.h"
 #include "core/ReceiptsConnection.h"
-#include "platform/db/ChangeCounter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
+#include "startup/UnfinishedRunChoice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,27 +64,33 @@ QString dopoIlRipristino(CorsaDueBasiDati corsa) {
     return QString();
 }
 
-// What the user does when the files were left as the run left them: a
-// download done again replaces the dossier's data in both files (and its
-// end removes the record); the correction needs the assistance.
-QString senzaRipristino(CorsaDueBasiDati corsa) {
-    return corsa == CorsaDueBasiDati::CorrezioneCIF40
-               ? QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")
-               : QStringLiteral(
-                     "Ripetere lo scarico per acquisire di nuovo i dati della pratica in entrambe le basi "
-                     "dati; se non è possibile, contattare l'assistenza tecnica riportando questo "
-                     "messaggio.");
+// What the user does when the files were left as the run left them. A
+// download done again is no cure: the receipts database may hold receipts
+// the interrupted run already added, and the re-download adds its payroll
+// receipts anew, so they would be stored twice. The way back to one copy of
+// each document is the copies, with the assistance, who can tell what else
+// the receipts database holds since.
+QString senzaRipristino(CorsaDueBasiDati corsa, bool copieIntegre) {
+    const QString assistenza = QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio") +
+                               (copieIntegre ? QStringLiteral(": le copie di backup contengono le basi dati come "
+                                                              "erano prima dell'operazione.")
+                                             : QStringLiteral("."));
+    if (corsa == CorsaDueBasiDati::CorrezioneCIF40) return assistenza;
+    return QStringLiteral(
+               "Non ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta "
+               "verrebbero aggiunti una seconda volta. ") +
+           assistenza;
 }
 
 // A start that leaves both files as they are: the user reads why, what the
 // files may hold, where the record and the copies are and what to do. The
 // record stays, so every start tells it again until it goes.
-void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int icona) {
+void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int icona, bool copieIntegre = true) {
     QStringList righe = perche;
     righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.")
           << QStringLiteral("L'operazione è descritta nel file") << FileRegistroCorsa()
           << QStringLiteral("e le copie di backup sono contenute nei seguenti file.") << r.copiaVX7310 << r.copiaKL5500
-          << senzaRipristino(r.corsa)
+          << senzaRipristino(r.corsa, copieIntegre)
           << QStringLiteral("Fino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.");
     kl::MsgBox(righeMessaggio(righe), icona, kTitolo);
 }
@@ -113,6 +121,8 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
     try {
         kl::copyDatabase(copia, prova);
     } catch (const kl::AppError& e) {
+        // No room for the trial says nothing of the copy.
+        if (e.number() == kl::dberr::DiskFull) throw;
         return QStringLiteral("la copia ") + copia + QStringLiteral(" non è utilizzabile (") +
                e.numberAndDescription() + QLatin1Char(')');
     }
@@ -135,16 +145,6 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
     }
 }
 
-// The receipts database as the run left it: its change counter is the one
-// the run recorded after its last commit (or restore). A file that is gone
-// holds nothing to lose. False when anybody has changed it since; errors
-// (the file busy, unreadable) reach the caller.
-bool ricevuteComeLasciate(const RegistroCorsa& r) {
-    if (!QFileInfo(r.vx7310).isFile()) return true;
-    const std::optional<quint32> contatore = kl::db::committedChangeCounter(r.vx7310);
-    return contatore && *contatore == r.contatoreVX7310;
-}
-
 // A copy that could not be put back, or the receipts database that could not
 // be read: the program ends and the next start tries again.
 [[noreturn]] void ripristinoNonRiuscito(const RegistroCorsa& r, const QString& base, const kl::AppError& e) {
@@ -155,18 +155,68 @@ bool ricevuteComeLasciate(const RegistroCorsa& r) {
                     base + QStringLiteral(": ") + e.numberAndDescription(),
                     QStringLiteral("Le copie di backup sono contenute nei seguenti file."), r.copiaVX7310,
                     r.copiaKL5500,
-                    QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. "
-                                   "Se la base dati è in uso su un'altra postazione, chiudere lì KL5500 e "
-                                   "VX7310 prima di riavviare il programma."),
+                    e.number() == kl::dberr::DiskFull
+                        ? QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo "
+                                         "avvio. Le copie non sono state modificate: liberare spazio sul disco che "
+                                         "contiene le basi dati prima di riavviare il programma.")
+                        : QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo "
+                                         "avvio. Se la base dati è in uso su un'altra postazione, chiudere lì "
+                                         "KL5500 e VX7310 prima di riavviare il programma."),
                     QStringLiteral("Se il problema persiste contattare l'assistenza tecnica riportando questo "
                                    "messaggio.")}),
                kl::vbCritical, kTitolo);
     kl::EndProgram();
 }
 
+// The trial copies' folders of starts that were killed while checking.
+void rimuoviVerificheInterrotte() {
+    QDir cartella(kl::programFolder());
+    for (const QString& nome :
+         cartella.entryList({QStringLiteral("KL5500-VerificaCopie-??????")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(cartella.filePath(nome)).removeRecursively();
+}
+
+// Where a live receipts database SQLite cannot read is kept.
+QString accantonata(const RegistroCorsa& r) {
+    return kl::programFolder() + QStringLiteral("/BAD/") + QFileInfo(r.vx7310).completeBaseName() + QLatin1Char('_') +
+           DataOraPerNomeFile() + QStringLiteral(".bad");
+}
+
+// Both copies put back, the receipts database first: it is the one
+// another workstation may hold, and then nothing has been put back yet. A
+// crash in between leaves the receipts database equal to its copy, which the
+// next start knows as this restore's own work and carries on from.
+void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
+    try {
+        if (!accantona.isEmpty()) {
+            QDir().mkpath(QFileInfo(accantona).absolutePath());
+            kl::setDatabaseAside(r.vx7310, accantona);
+        }
+        kl::restoreDatabase(r.copiaVX7310, r.vx7310);
+    } catch (const kl::AppError& e) {
+        ripristinoNonRiuscito(r, r.vx7310, e);
+    }
+    // The record follows the receipts database's counter, which went back
+    // with it: a start after a failure from here on keeps the copies out of
+    // any commit of others to the file put back. Should the record not be
+    // written, the file is still its copy until somebody commits to it, and
+    // the local database is put back all the same.
+    try {
+        RegistraRicevuteRipristinate(r);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
+    }
+    try {
+        kl::restoreDatabase(r.copiaKL5500, r.kl5500);
+    } catch (const kl::AppError& e) {
+        ripristinoNonRiuscito(r, r.kl5500, e);
+    }
+}
+
 }  // namespace
 
 void RipristinaCorsaNonTerminata() {
+    rimuoviVerificheInterrotte();
     const QString percorso = FileRegistroCorsa();
     const QFileInfo file(percorso);
     if (!file.exists() && !file.isSymLink()) return;
@@ -195,32 +245,41 @@ void RipristinaCorsaNonTerminata() {
 
     // Both copies are looked at before either file is replaced: a pair half
     // put back is worse than the pair as the run left it.
-    const QTemporaryDir prove(kl::inProgramFolder(QStringLiteral("KL5500-VerificaCopie-XXXXXX")));
-    for (const auto& [copia, tipo] :
-         {std::pair{r.copiaVX7310, TipoBaseDati::Ricevute}, std::pair{r.copiaKL5500, TipoBaseDati::Locale}}) {
-        const QString inutilizzabile = prove.isValid() ? copiaUtilizzabile(copia, tipo, prove.path())
-                                                       : QStringLiteral("la cartella ") + kl::programFolder() +
-                                                             QStringLiteral(" non consente di verificare le copie");
-        if (inutilizzabile.isEmpty()) continue;
-        lasciateComeSono(r,
-                         {nonTerminata(r) +
-                              QStringLiteral(", ma le basi dati non possono essere ripristinate "
-                                             "dalle copie: ") +
-                              inutilizzabile + QLatin1Char('.'),
-                          QStringLiteral("Le basi dati non sono state modificate.")},
-                         kl::vbCritical);
-        return;
+    {
+        const QTemporaryDir prove(kl::inProgramFolder(QStringLiteral("KL5500-VerificaCopie-XXXXXX")));
+        for (const auto& [copia, tipo] :
+             {std::pair{r.copiaVX7310, TipoBaseDati::Ricevute}, std::pair{r.copiaKL5500, TipoBaseDati::Locale}}) {
+            QString inutilizzabile;
+            try {
+                inutilizzabile = prove.isValid() ? copiaUtilizzabile(copia, tipo, prove.path())
+                                                 : QStringLiteral("la cartella ") + kl::programFolder() +
+                                                       QStringLiteral(" non consente di verificare le copie");
+            } catch (const kl::AppError& e) {
+                ripristinoNonRiuscito(r, copia, e);
+            }
+            if (inutilizzabile.isEmpty()) continue;
+            lasciateComeSono(r,
+                             {nonTerminata(r) +
+                                  QStringLiteral(", ma le basi dati non possono essere ripristinate "
+                                                 "dalle copie: ") +
+                                  inutilizzabile + QLatin1Char('.'),
+                              QStringLiteral("Le basi dati non sono state modificate.")},
+                             kl::vbCritical, false);
+            return;
+        }
     }
 
     // Other workstations may have opened the receipts database since the
     // crash and committed their own work: the copy never goes over it.
-    bool comeLasciate = false;
+    StatoRicevute stato = StatoRicevute::Cambiata;
     try {
-        comeLasciate = ricevuteComeLasciate(r);
+        stato = StatoDelleRicevute(r);
     } catch (const kl::AppError& e) {
         ripristinoNonRiuscito(r, r.vx7310, e);
     }
-    if (!comeLasciate) {
+    QString accantona;
+    switch (SceltaDellAvvio(r.contatoreVX7310 ? FormaRegistro::ConContatore : FormaRegistro::SenzaContatore, stato)) {
+    case SceltaAvvio::LasciaComeSono:
         lasciateComeSono(r,
                          {nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
                           QStringLiteral("è stata modificata dopo l'interruzione, probabilmente da un'altra "
@@ -228,27 +287,32 @@ void RipristinaCorsaNonTerminata() {
                                          "ripristinate dalle copie.")},
                          kl::vbExclamation);
         return;
+    case SceltaAvvio::LasciaSenzaContatore:
+        lasciateComeSono(r,
+                         {nonTerminata(r) + QStringLiteral(", ma il file"), FileRegistroCorsa(),
+                          QStringLiteral("è stato scritto da una versione precedente del programma, che non vi "
+                                         "annotava lo stato della base dati di VX7310"),
+                          r.vx7310,
+                          QStringLiteral("dopo l'ultima modifica dell'operazione: poiché altre postazioni possono "
+                                         "averla modificata dopo l'interruzione, le basi dati non sono state "
+                                         "ripristinate dalle copie."),
+                          QStringLiteral("Le basi dati non sono state modificate.")},
+                         kl::vbExclamation);
+        return;
+    case SceltaAvvio::AccantonaERipristinaEntrambe: accantona = accantonata(r); break;
+    case SceltaAvvio::RipristinaEntrambe: break;
     }
-
-    // The receipts database first: it is the one another workstation may
-    // hold, and then nothing has been put back yet. Once it is back the
-    // record knows it as the copy, so that a start after a failure or a
-    // crash from here on puts both back again.
-    try {
-        kl::restoreDatabase(r.copiaVX7310, r.vx7310);
-        RegistraCorsa(r);
-    } catch (const kl::AppError& e) {
-        ripristinoNonRiuscito(r, r.vx7310, e);
-    }
-    try {
-        kl::restoreDatabase(r.copiaKL5500, r.kl5500);
-    } catch (const kl::AppError& e) {
-        ripristinoNonRiuscito(r, r.kl5500, e);
-    }
+    ripristinaEntrambe(r, accantona);
     // Told before the record goes: a crash while the box is up tells it
     // again at the next start (both files are the copies by then).
-    kl::MsgBox(righeMessaggio({nonTerminata(r) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),
-                               r.copiaVX7310, r.copiaKL5500, dopoIlRipristino(r.corsa)}),
-               kl::vbInformation, kTitolo);
+    QStringList righe{nonTerminata(r) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),
+                      r.copiaVX7310, r.copiaKL5500};
+    if (!accantona.isEmpty())
+        righe << QStringLiteral(
+                     "La base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata "
+                     "nel file")
+              << accantona;
+    righe << dopoIlRipristino(r.corsa);
+    kl::MsgBox(righeMessaggio(righe), kl::vbInformation, kTitolo);
     ConcludiCorsa();
 }

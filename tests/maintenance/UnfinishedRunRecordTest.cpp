@@ -96,7 +96,7 @@ TEST_F(UnfinishedRunRecordTest, WrittenToDiskAndReadBackWhole) {
 TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseUntilTheRunEnds) {
     const RegistroCorsa r = scarico();
     RegistraCorsa(r);
-    const quint32 prima = registroSulDisco()->contatoreVX7310;
+    const std::optional<quint32> prima = registroSulDisco()->contatoreVX7310;
     const auto commit = [&] {
         auto db = kl::Database::open(r.vx7310);
         db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000001')");
@@ -105,7 +105,7 @@ TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseUntilTheRunEn
     commit();
     EXPECT_EQ(registroSulDisco()->contatoreVX7310, prima) << "not rewritten before it is told";
     AggiornaRegistroCorsa();
-    const quint32 dopo = registroSulDisco()->contatoreVX7310;
+    const std::optional<quint32> dopo = registroSulDisco()->contatoreVX7310;
     EXPECT_NE(dopo, prima);
     EXPECT_EQ(dopo, kl::db::committedChangeCounter(r.vx7310).value_or(0));
     ConcludiCorsa();
@@ -178,6 +178,23 @@ TEST_F(UnfinishedRunRecordTest, AnythingButTheWrittenFormIsRefused) {
         EXPECT_FALSE(LeggiRegistroCorsa(caso.testo, &errore));
         EXPECT_EQ(errore, QString::fromUtf8(caso.errore));
     }
+}
+
+// The previous build's record: nine lines, version 1, no counter. It is read
+// as what it is, a run with its dossier and copies but no counter.
+TEST_F(UnfinishedRunRecordTest, ThePreviousBuildsRecordIsReadWithoutACounter) {
+    const RegistroCorsa r = scarico();
+    const QByteArray precedente = ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=12/2005\n"
+                                   "kl5500=" +
+                                   r.kl5500 + "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 +
+                                   "\ncopiaVX7310=" + r.copiaVX7310 + "\nfine\n")
+                                      .toUtf8();
+    QString errore;
+    const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(precedente, &errore);
+    ASSERT_TRUE(letto) << errore.toStdString();
+    EXPECT_EQ(*letto, r);
+    EXPECT_FALSE(letto->contatoreVX7310);
+    EXPECT_EQ(TestoRegistroCorsa(*letto), precedente);
 }
 
 // Only the program's own files, and copies named and placed as the run

@@ -8,6 +8,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
@@ -26,6 +27,20 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
 }
 
 namespace {
+
+// The receipts database is its copy again: the record follows its counter,
+// which went back with it, so that commits of others from now on are not
+// taken for the file as the run left it. Should the record not be written,
+// the next start still finds the file equal to its copy (the restore's own
+// work) until somebody commits to it: the local database is put back all
+// the same, and the record goes at the end as usual.
+void aggiornaRegistroDopoIlRipristino() {
+    try {
+        AggiornaRegistroCorsa();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("RipristinaCopieScarico"));
+    }
+}
 
 // While another workstation holds the receipts database: the user has it
 // disconnect and tries again, or gives up.
@@ -51,9 +66,7 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
             ChiudiConnessioneVX7310();
             if (QFileInfo::exists(copie.CopiaVX7310)) {
                 kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
-                // Should the local file fail, the next start finds this one
-                // as the run now leaves it.
-                AggiornaRegistroCorsa();
+                aggiornaRegistroDopoIlRipristino();
             }
             return true;
         } catch (const kl::AppError& e) {
@@ -88,12 +101,27 @@ void CopieScaricoEseguite(CopieScarico& copie, CorsaDueBasiDati corsa) {
 }
 
 bool RipristinaCopieScarico(CopieScarico& copie) {
+    // The run's own changes are over: what is committed to the receipts
+    // database from now on is not the run's.
+    FineModificheCorsa();
     QString errori;
-    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) {
+    const bool ricevute = ripristinaRicevute(copie, &errori);
+    if (ricevute && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) {
         ConcludiCorsa();
         return true;
     }
-    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
+    // Which file is in which state: the receipts database first, alone, so
+    // that when it could not be put back the local one was not tried.
+    const QString stato =
+        ricevute ? QStringLiteral("La base dati di VX7310 ") + g_PathMdbVX7310 +
+                       QStringLiteral(" è stata ripristinata dalla copia; la base dati locale ") + g_dbKL5500->name() +
+                       QStringLiteral(" no.")
+                 : QStringLiteral("Nessuna delle due basi dati è stata ripristinata: la base dati locale ") +
+                       g_dbKL5500->name() +
+                       QStringLiteral(
+                           " è rimasta com'era, perché le due basi dati non restino una ripristinata e "
+                           "l'altra no.");
+    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori, stato,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
                                copie.CopiaKL5500,
                                QStringLiteral("Al prossimo avvio del programma le basi dati verranno ripristinate "

@@ -48,9 +48,13 @@ void CopieScaricoEseguite(CopieScarico& copie, CorsaDueBasiDati corsa);
 // so that the two are never left one restored and one not. Retry tries
 // again; Cancel, or any other failure, leaves both files as they are. A
 // restore that did not succeed is said (critical icon, "Ripristino basi
-// dati"), so the user knows to put the copies back by hand, and the run's
-// record stays, so that the next start puts them back before the two
-// files are used. True when both files are back (the record gone).
+// dati") with which file is back and which is not, and the run's record
+// stays, so that the next start puts them back before the two files are
+// used (a receipts database equal to its copy is the restore's own work).
+// The run's commits are no longer marked from the start of the restore;
+// the record follows the receipts database's counter once it is back, and a
+// record that cannot be written keeps neither file from being put back.
+// True when both files are back (the record gone).
 bool RipristinaCopieScarico(CopieScarico& copie);
 
 // The notice before a restore after a failed step ("Ripristino basi dati").

@@ -1,5 +1,7 @@
 #include "platform/db/DbCore.h"
 
+#include "platform/db/CommitMark.h"
+
 #include "platform/base/Secrets.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbFunctions.h"
@@ -298,6 +300,7 @@ void DbCore::commitTrans() {
     if (level == 0) refreshDeferredViews();
     try {
         handle();
+        if (level == 0) commit_mark::beforeCommit(db_);
         runTransactionStatement(false, level);
     } catch (const AppError&) {
         // A commit that failed (the file busy) leaves the transaction open,
@@ -309,6 +312,7 @@ void DbCore::commitTrans() {
         throw;
     }
     transactionDepth_ = level;
+    if (level == 0) commit_mark::afterCommit(db_);
 }
 
 void DbCore::rollback() {
@@ -496,6 +500,7 @@ void DbCore::viewChanged(const QString& name) {
 Savepoint::Savepoint(DbCore& core) : core_(core) {
     static int counter = 0;
     name_ = QStringLiteral("kl_sp_%1").arg(++counter);
+    outermost_ = sqlite3_get_autocommit(core_.handle()) != 0;
     execSql(core_.handle(), QStringLiteral("SAVEPOINT ") + name_);
 }
 
@@ -511,8 +516,11 @@ Savepoint::~Savepoint() {
 }
 
 void Savepoint::commit() {
+    // The outermost savepoint's release is the commit.
+    if (outermost_) commit_mark::beforeCommit(core_.handle());
     execSql(core_.handle(), QStringLiteral("RELEASE ") + name_);
     done_ = true;
+    if (outermost_) commit_mark::afterCommit(core_.handle());
 }
 
 }  // namespace kl::db

@@ -236,6 +236,7 @@ private:
     DbCore& core_;
     QString name_;
     bool done_ = false;
+    bool outermost_ = false;  // begun outside any transaction: its release commits
 };
 
 // Now, as a date serial (catalogue time stamps).

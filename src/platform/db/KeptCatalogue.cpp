@@ -1,5 +1,7 @@
 #include "platform/db/KeptCatalogue.h"
 
+#include "platform/db/FileHeader.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -14,13 +16,6 @@
 namespace kl::db {
 
 namespace {
-
-// SQLite's file header: the change counter, page count, freelist, schema
-// cookie and the rest of what the library keeps about the file.
-constexpr int kHeaderBytes = 100;
-// The header's write and read versions, 2 in WAL mode.
-constexpr int kWriteVersion = 18;
-constexpr char kWal = 2;
 
 // A few files: a catalogue's lists are shared with the handles that take it,
 // not copied.
@@ -88,7 +83,7 @@ QByteArray fileHeader(sqlite3* db) {
     if (file->pMethods->xRead(file, header, kHeaderBytes, 0) != SQLITE_OK) return {};
     // A file in WAL mode takes commits in its -wal file and may keep its own
     // bytes: it has no identity here.
-    if (header[kWriteVersion] == kWal || header[kWriteVersion + 1] == kWal) return {};
+    if (header[kFormatVersions] == kWalFormat || header[kFormatVersions + 1] == kWalFormat) return {};
     return QByteArray(header, kHeaderBytes);
 }
 

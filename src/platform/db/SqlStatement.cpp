@@ -1,5 +1,6 @@
 #include "platform/db/SqlStatement.h"
 
+#include "platform/db/CommitMark.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/StatementFailure.h"
 
@@ -225,6 +226,9 @@ void SqlStatement::bindAll(const QList<Variant>& values) {
 int SqlStatement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 bool SqlStatement::step() {
+    if (Q_UNLIKELY(commit_mark::markedFiles.load(std::memory_order_relaxed) > 0) && !stepped_ && stmt_ &&
+        !sqlite3_stmt_readonly(stmt_) && commit_mark::needsOwnTransaction(db_))
+        return stepInMarkedTransaction();
     stepped_ = true;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
@@ -233,6 +237,21 @@ bool SqlStatement::step() {
     sqlite3_reset(stmt_);
     stepped_ = false;
     throw e;
+}
+
+bool SqlStatement::stepInMarkedTransaction() {
+    execSql(db_, QStringLiteral("BEGIN"));
+    try {
+        while (step()) {
+        }
+        commit_mark::beforeCommit(db_);
+        execSql(db_, QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    commit_mark::afterCommit(db_);
+    return false;
 }
 
 void SqlStatement::run() {

@@ -92,6 +92,10 @@ private:
         if (size_t(position - 1) < kept_.size()) kept_[size_t(position - 1)].kind = Kept::Unknown;
     }
 
+    // A statement that changes a file whose commits are marked, run outside
+    // any transaction: it runs whole inside one that carries the mark.
+    bool stepInMarkedTransaction();
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     // Whether sqlite3_step ran since the statement was made or reset.

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
@@ -415,6 +416,13 @@ TEST_F(ClosingDownloadTest, ARestoreMeetingAHolderOffersARetryAndRestoresBothOrN
                 .withIcon(kl::Icon::Critical);
         RipristinaCopieScarico(stato);
         dialogs.verify();
+        if (!riprova) {
+            EXPECT_TRUE(dialogs.shown().back().text.contains(
+                "\r\nNessuna delle due basi dati è stata ripristinata: la base dati locale " +
+                program.localDatabasePath() +
+                " è rimasta com'era, perché le due basi dati non restino una ripristinata e l'altra no.\r\n"))
+                << dialogs.shown().back().text.toStdString();
+        }
         altra.reset();
         EXPECT_TRUE(g_dbKL5500->isOpen());
         EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
@@ -443,6 +451,40 @@ TEST_F(ClosingDownloadTest, AFailedAvailabilityRecalculationRestoresBoth) {
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();
     EXPECT_EQ(picture(), prima);
+}
+
+// The restore after a failed step writes nothing of its own to the run's
+// record: a record that cannot be written at that moment keeps neither
+// database from being put back, and the failure to remove it is told.
+TEST_F(ClosingDownloadTest, ARestoreWithTheRecordUnwritablePutsBothBack) {
+    ApriConnessioneVX7310("MULTIUTENZA");
+    g_cnVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+        "AnnualitaCif, GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+        kl::FailOnError);
+    ChiudiConnessioneVX7310();
+    controllo();
+    scarico();
+    const QString prima = picture();
+    fino_alla_conferma();
+    dialogs.expectMessage("94 - Uso non valido di Null");
+    dialogs.expectMessageContaining("Caricamento dati VX7310 per la pratica")
+        .withTitle("Anomalia Caricamento dati VX7310");
+    // Nothing can be written in the record's place from here on.
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati").andDo([] {
+        ASSERT_TRUE(QFile::remove(FileRegistroCorsa()));
+        ASSERT_TRUE(QDir().mkpath(FileRegistroCorsa() + "/occupato"));
+    });
+    dialogs
+        .expectMessage("Non è stato possibile eliminare il file\r\n" + FileRegistroCorsa() +
+                       "\r\nche segnala un'operazione sulle basi dati non terminata.\r\nEliminarlo prima di "
+                       "riavviare il programma: altrimenti all'avvio le basi dati verranno ripristinate dalle "
+                       "copie in esso indicate.")
+        .withIcon(kl::Icon::Critical);
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    QDir(FileRegistroCorsa()).removeRecursively();
 }
 
 TEST_F(ClosingDownloadTest, AFailedDownloadRequestRestoresAndTellsWhere) {

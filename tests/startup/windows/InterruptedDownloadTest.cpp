@@ -1,20 +1,23 @@
-// A download that changes both databases, killed (SIGKILL) in a child
-// process at several points, then the start-up sequence on the same
-// folder: both databases are found as they were before the download, or as
-// the download left them when it ended, and the user is told which. A
-// record of such a run that is malformed or names files outside its places
-// is refused at the start with a clear message and changes nothing.
+// A run that changes both databases (the closing declaration's download,
+// the transmitted consuntivo's re-download, and the start-up restore of an
+// interrupted one), killed (SIGKILL) in a child process at each of its
+// durable steps, then two starts of the program on the same folder: both
+// databases are found as they were before the run, or as the run left them
+// when it ended, and the user is told which. A record of such a run that is
+// malformed or names files outside its places is refused at the start with
+// a clear message and changes nothing.
 //
 // The child is this test program run again on the folder
-// (DownloadInAChildProcess.Run). The kill points are the commits of the
-// live database files, counted in the child through SQLite's commit hook
-// (every connection it opens): the child dies just before the n-th commit
-// of one file. KL_KILL_RUNS=<n> adds
-// a longer run: every commit of each file, then n kills at random moments.
+// (DownloadInAChildProcess.Run). Its kill points are the durable steps of
+// ChildKillPoints.h: just before and just after each commit of either
+// database file, each rename into the program folder (the copies, the
+// restores, every write of the run's record) and the record's removal.
+// KL_KILL_RUNS=<n> adds n kills at random moments of each download.
 
 #include "../../maintenance/closing/ClosingDownloadReplies.h"
 #include "../../maintenance/redownload/R140DownloadReplies.h"
 #include "../../services/ServiceCallFixture.h"
+#include "ChildKillPoints.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
@@ -28,7 +31,9 @@
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
+#include "startup/FlatRateCifStartup.h"
 #include "startup/UnfinishedRunRestore.h"
+#include "startup/VerificaFileIni.h"
 #include "startup/windows/StartupSequence.h"
 #include "support/ProgramEndReset.h"
 #include "support/fixtures/DatabaseListing.h"
@@ -43,12 +48,15 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <iostream>
+#include <sstream>
 
 #include <sqlite3.h>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,31 +64,8 @@ namespace {
 
 using namespace kl::test;
 
-// The child's kill point: just before the n-th commit of a file.
-struct PuntoUccisione {
-    const char* base;  // "KL5500" or "VX7310"
-    int numero = 0;
-};
-
-void PrintTo(const PuntoUccisione& punto, std::ostream* os) { *os << punto.base << " commit " << punto.numero; }
-
-// Set in the child only.
-QString g_fileDaUccidere;
-int g_commitDaUccidere = 0;
-int g_commitContate = 0;
-
-int primaDelCommit(void* connessione) {
-    const char* nome = sqlite3_db_filename(static_cast<sqlite3*>(connessione), "main");
-    if (nome && QFileInfo(QString::fromUtf8(nome)).canonicalFilePath() == g_fileDaUccidere &&
-        ++g_commitContate == g_commitDaUccidere)
-        ::raise(SIGKILL);
-    return 0;
-}
-
-int suOgniConnessione(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_commit_hook(db, &primaDelCommit, db);
-    return SQLITE_OK;
-}
+using kill_points::Passo;
+using PuntoUccisione = kill_points::Punto;
 
 // How a child ended.
 struct FineFiglio {
@@ -88,8 +73,14 @@ struct FineFiglio {
     int codice = -1;      // exit status otherwise (0: the download ran to its end, nothing failed)
 };
 
-// The two downloads that change both databases.
-enum class Scarico { DPS99, R140 };
+// The runs that change both databases: the two downloads, and the
+// start-up correction of the flat-rate CIF shares.
+enum class Scarico { DPS99, R140, CIF40 };
+
+// What the child runs: the fixture's download, the download of a dossier
+// whose receipts' recalculation fails (the download puts both databases
+// back itself), or the start-up restore of the record a killed one left.
+enum class Figlio { Scarico, ScaricoConAnomalia, RipristinoAllAvvio };
 
 // What a kill test of a download needs: the download's replies, the child
 // that runs it, the pictures of both databases and the starts.
@@ -100,7 +91,21 @@ protected:
         kl::setSettingsFolder(impostazioni.path());
         kl::setRawCommandLine(QString());
         if (scarico_ == Scarico::R140) dossier.addFinalReport();
+        if (scarico_ == Scarico::CIF40) {
+            // A POR-4 course with a flat-rate CIF share of 10 euro, a public
+            // macro-item 2 of 100 and a private 17 of 50, its auditor asked.
+            dossier.addConsuntivoItem(kl::test::fixture::kCorso, 2, 1, 100);
+            dossier.addConsuntivoItem(kl::test::fixture::kCorso, 17, 1, 50);
+            dossier.addFinalReport().set("DataRichiestaRevisore", "10/05/2010");
+        }
         costruisci();
+        if (scarico_ == Scarico::CIF40) {
+            sql(QString("UPDATE Corsi SET ConteggioContrPrivato = 15 WHERE IdAttivita = %1")
+                    .arg(kl::test::fixture::kCorso));
+            sqlReceipts(QString("UPDATE Corsi SET TipoPOR = 4 WHERE IdAttivita = %1").arg(kl::test::fixture::kCorso));
+            sqlReceipts("UPDATE GiustifCorsi SET QuotaParteEuro = 10 WHERE AnnualitaCIF = '0000'");
+            ChiudiConnessioneVX7310();
+        }
         if (scarico_ == Scarico::DPS99) sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
         QDir(program.folder()).mkpath("resources/help");
         QFile aiuto(program.folder() + "/resources/help/index.html");
@@ -154,14 +159,18 @@ protected:
     // handles closed here first: the child opens its own, as the running
     // program holds them. Killed at `punto`, or after `ritardoMs`, or run
     // to its end.
-    FineFiglio scaricaInUnFiglio(std::optional<PuntoUccisione> punto, int ritardoMs = -1) {
+    FineFiglio scaricaInUnFiglio(std::optional<PuntoUccisione> punto, int ritardoMs = -1,
+                                 Figlio cosa = Figlio::Scarico) {
         servizi();
         ChiudiConnessioneVX7310();
-        if (g_dbKL5500->isOpen()) g_dbKL5500->close();
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
-                             QString("KL_FIGLIO_SCARICO=") + (scarico_ == Scarico::R140 ? "R140" : "DPS99")};
-        if (punto)
-            ambiente << "KL_FIGLIO_UCCIDI=" + QString::fromLatin1(punto->base) + ":" + QString::number(punto->numero);
+                             QString("KL_FIGLIO_SCARICO=") + (cosa == Figlio::RipristinoAllAvvio   ? "AVVIO"
+                                                              : cosa == Figlio::ScaricoConAnomalia ? "DPS99-ANOMALIA"
+                                                              : scarico_ == Scarico::R140          ? "R140"
+                                                              : scarico_ == Scarico::CIF40         ? "CIF40"
+                                                                                                   : "DPS99")};
+        if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
             if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
         const QByteArray programma = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -215,10 +224,16 @@ protected:
 
     // A start of the program on the folder.
     enum class Esito { MenuPrincipale, Fermato, Terminato };
+    // The correction's fixture has the start propose the correction again
+    // (its dossier's receipts are due to be locked): its starts are the
+    // start's steps up to the restore.
     Esito avvia() {
         kl::test::forgetProgramEnd();
         try {
-            return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+            if (scarico_ != Scarico::CIF40) return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+            VerificaFileIni();
+            RipristinaCorsaNonTerminata();
+            return Esito::MenuPrincipale;
         } catch (const kl::ProgramEnded&) {
             return Esito::Terminato;
         }
@@ -226,13 +241,30 @@ protected:
 
     // The boxes of a start on the fixture after the first one.
     void restoDellAvvio() {
-        dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+        if (scarico_ != Scarico::CIF40)
+            dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
     }
+    std::size_t boxDellAvvio() const { return scarico_ == Scarico::CIF40 ? 0 : 1; }
 
     // The run's mark in its copies' names.
     QString sigla() const { return scarico_ == Scarico::R140 ? "acqR140" : "acqDPS99"; }
     QStringList copie() const {
-        return QDir(program.folder()).entryList({"*-" + sigla() + "-*"}, QDir::Files, QDir::Name);
+        return QDir(program.folder())
+            .entryList({scarico_ == Scarico::CIF40 ? QString("CIF_40_*") : "*-" + sigla() + "-*"}, QDir::Files,
+                       QDir::Name);
+    }
+    // The run's latest copy of the database `base` ("KL5500", "VX7310"):
+    // names of one day sort by their time.
+    QString copiaPiuRecente(const QString& base) const {
+        const QString tipo = scarico_ == Scarico::CIF40 ? (base == "KL5500" ? "KL5500.mdb" : "TenutaDoc.mdb")
+                                                        : "-" + sigla() + "-" + base + "-";
+        const QStringList nomi = copie().filter(tipo);
+        return nomi.isEmpty() ? QString() : program.folder() + "/" + nomi.last();
+    }
+    CorsaDueBasiDati corsa() const {
+        return scarico_ == Scarico::R140    ? CorsaDueBasiDati::ScaricoR140
+               : scarico_ == Scarico::CIF40 ? CorsaDueBasiDati::CorrezioneCIF40
+                                            : CorsaDueBasiDati::ScaricoDPS99;
     }
 
     // The message of the start that puts both databases back from the
@@ -247,6 +279,11 @@ protected:
         const QStringList nomi = copie();
         EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaKL5500).fileName()));
         EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).fileName()));
+        if (scarico_ == Scarico::CIF40)
+            return "La correzione automatica del Consuntivo per la pratica 2009/1234 non è terminata: le basi dati "
+                   "sono state ripristinate dalle copie\r\n" +
+                   registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                   "\r\nLa correzione verrà proposta di nuovo all'avvio del programma.";
         return QString(scarico_ == Scarico::R140 ? "Lo scarico dei dati di Consuntivo"
                                                  : "Lo scarico dei dati della DPS di chiusura") +
                " per la pratica 2009/1234 non è terminato: le basi dati sono state ripristinate dalle copie\r\n" +
@@ -280,10 +317,37 @@ protected:
         avviatoDopoLUccisione(prima);
     }
 
-    // The longer run: before every commit of each file, then at
-    // `casuali` random moments of the run. A run that ends is put back
-    // through a record naming its copies, for the next kills.
-    void serieLunga(int casuali);
+    // Both databases after a start with no record: the start brings their
+    // structure up to date, so that the states of the runs that follow are
+    // those after a start.
+    QString dopoUnAvvio() {
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        chiudiFinestre();
+        return basiDati();
+    }
+
+    // The start after a kill, and the one after it: with the run's record
+    // both databases are put back as before the run (`prima`) and the user
+    // is told; without it the run had not changed them yet, or had ended
+    // (`finito`, as the run left them), and nothing is told. The second start tells nothing and
+    // changes nothing. True when the databases are those of the run's end.
+    bool dueAvviiDopoLUccisione(const QString& prima, const QString& finito);
+
+    // The run put back after it ended: a record naming its latest copies
+    // and a start.
+    void rimettiComePrima(const QString& prima);
+
+    // The child killed at each durable step of the run `cosa` in turn,
+    // each step counted from the first until the run passes it: the
+    // number of kill points of each kind is written out. `prepara` lays
+    // the folder out before each child.
+    void ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
+                           const QString& finito);
+
+    // The kills at `casuali` random moments of the download.
+    void uccisioniCasuali(int casuali);
 
     Scarico scarico_;
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
@@ -293,35 +357,82 @@ protected:
     qint64 durata = 0;  // ms of the last run that ended
 };
 
-void DownloadKillFixture::serieLunga(int casuali) {
-    const auto rimettiComePrima = [&](const QString& prima) {
-        // Names of one day sort by their time: the last pair is the run's.
-        const QStringList nomi = copie();
-        ASSERT_GE(nomi.size(), 2);
-        const auto piuRecente = [&](const char* base) {
-            return program.folder() + "/" + nomi.filter("-" + sigla() + "-" + base + "-").last();
-        };
-        RegistraCorsa({scarico_ == Scarico::R140 ? CorsaDueBasiDati::ScaricoR140 : CorsaDueBasiDati::ScaricoDPS99,
-                       "2009/1234", program.localDatabasePath(), piuRecente("KL5500"), program.receiptsDatabasePath(),
-                       piuRecente("VX7310")});
+bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QString& finito) {
+    bool allaFine = false;
+    if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
-    };
-    for (const char* base : {"VX7310", "KL5500"}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(std::string(base) + " commit " + std::to_string(n));
-            const QString prima = basiDati();
-            const FineFiglio fine = scaricaInUnFiglio(PuntoUccisione{base, n});
-            if (fine.ucciso) {
-                avviatoDopoLUccisione(prima);
-                if (::testing::Test::HasFailure()) return;
-                continue;
+    } else {
+        const QString ora = basiDati();
+        allaFine = ora == finito;
+        EXPECT_TRUE(ora == prima || allaFine) << "both databases as before the run or as its end";
+        const std::size_t mostrati = dialogs.shown().size();
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.shown().size(), mostrati + boxDellAvvio()) << "nothing told but the fixture's box";
+    }
+    chiudiFinestre();
+    const QString dopo = basiDati();
+    const std::size_t mostrati = dialogs.shown().size();
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_EQ(dialogs.shown().size(), mostrati + boxDellAvvio()) << "the start after it tells nothing";
+    chiudiFinestre();
+    EXPECT_TRUE(basiDati() == dopo) << "the start after it changes nothing";
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    return allaFine;
+}
+
+void DownloadKillFixture::rimettiComePrima(const QString& prima) {
+    ASSERT_FALSE(copiaPiuRecente("KL5500").isEmpty());
+    ASSERT_FALSE(copiaPiuRecente("VX7310").isEmpty());
+    RegistraCorsa({corsa(), "2009/1234", program.localDatabasePath(), copiaPiuRecente("KL5500"),
+                   program.receiptsDatabasePath(), copiaPiuRecente("VX7310")});
+    avviatoDopoLUccisione(prima);
+}
+
+void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
+                                            const QString& finito) {
+    const QList<PuntoUccisione> tipi{{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"},
+                                     {Passo::PrimaDelCommit, "KL5500"},      {Passo::DopoIlCommit, "KL5500"},
+                                     {Passo::PrimaDellaRinomina, ""},        {Passo::DopoLaRinomina, ""},
+                                     {Passo::DopoLaRimozioneDelRegistro, ""}};
+    int totale = 0;
+    for (PuntoUccisione punto : tipi) {
+        for (punto.numero = 1;; ++punto.numero) {
+            std::ostringstream nome;
+            nome << punto;
+            SCOPED_TRACE(nome.str());
+            prepara();
+            const FineFiglio fine = scaricaInUnFiglio(punto, -1, cosa);
+            if (!fine.ucciso) {
+                // Past the last such step: the run ended.
+                ASSERT_EQ(fine.codice, 0);
+                std::cout << nome.str() << ": " << punto.numero - 1 << " kill points\n";
+                totale += punto.numero - 1;
+                chiudiFinestre();
+                if (cosa == Figlio::Scarico) {
+                    EXPECT_TRUE(basiDati() == finito);
+                    rimettiComePrima(prima);
+                }
+                break;
             }
-            // Past the file's last commit: the run ended.
-            ASSERT_EQ(fine.codice, 0);
-            std::cout << base << ": " << n - 1 << " commits\n";
-            rimettiComePrima(prima);
-            break;
+            const bool allaFine = dueAvviiDopoLUccisione(prima, finito);
+            if (::testing::Test::HasFailure()) return;
+            if (allaFine && cosa == Figlio::Scarico) rimettiComePrima(prima);
+            if (::testing::Test::HasFailure()) return;
         }
+    }
+    std::cout << "kill points: " << totale << "\n";
+}
+
+void DownloadKillFixture::uccisioniCasuali(int casuali) {
+    {
+        // The length of a whole run, and its end.
+        const QString prima = basiDati();
+        ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+        rimettiComePrima(prima);
     }
     QRandomGenerator casuale(20261229);
     int ripristinate = 0, primaDelleModifiche = 0, finite = 0;
@@ -367,8 +478,10 @@ std::string nomePunto(const ::testing::TestParamInfo<PuntoUccisione>& info) {
 // with the receipts database reloaded and committed; the local reload half
 // way; its last commit.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedDownloadAtTest,
-                         ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1},
-                                           PuntoUccisione{"KL5500", 3}, PuntoUccisione{"KL5500", 6}),
+                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 3},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 6}),
                          nomePunto);
 
 // The transmitted consuntivo's re-download: each database in one
@@ -386,7 +499,9 @@ TEST_P(InterruptedRedownloadAtTest, TheStartPutsBothDatabasesBackAsBefore) { ucc
 // The receipts database's commit; the local one's, with the receipts
 // database reloaded.
 INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
-                         ::testing::Values(PuntoUccisione{"VX7310", 1}, PuntoUccisione{"KL5500", 1}), nomePunto);
+                         ::testing::Values(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1},
+                                           PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}),
+                         nomePunto);
 
 // A start that cannot put the receipts database back (another workstation
 // holds it) says so with the copies and ends the program before anything
@@ -394,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(Points, InterruptedRedownloadAtTest,
 // file is free, puts both back.
 TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTriesAgainNextTime) {
     const QString prima = basiDati();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const QByteArray registro = file(FileRegistroCorsa());
     const QByteArray locale = file(program.localDatabasePath());
     const QByteArray ricevute = file(program.receiptsDatabasePath());
@@ -422,15 +537,17 @@ TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTri
 }
 
 // The box of a start that leaves both files as the run left them, after
-// its reasons: where the record and the copies are and what to do.
-QString lasciateComeSono(const RegistroCorsa& r) {
+// its reasons: where the record and the copies are and what to do (the
+// copies as they were before the run, when they are whole).
+QString lasciateComeSono(const RegistroCorsa& r, bool copieIntegre = true) {
     return "\r\nLe basi dati possono contenere solo una parte dei dati dell'operazione.\r\nL'operazione è descritta "
            "nel file\r\n" +
            FileRegistroCorsa() + "\r\ne le copie di backup sono contenute nei seguenti file.\r\n" + r.copiaVX7310 +
            "\r\n" + r.copiaKL5500 +
-           "\r\nRipetere lo scarico per acquisire di nuovo i dati della pratica in entrambe le basi dati; se non è "
-           "possibile, contattare l'assistenza tecnica riportando questo messaggio.\r\nFino a quando il file non "
-           "verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
+           "\r\nNon ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta verrebbero aggiunti "
+           "una seconda volta. Contattare l'assistenza tecnica riportando questo messaggio" +
+           (copieIntegre ? ": le copie di backup contengono le basi dati come erano prima dell'operazione." : ".") +
+           "\r\nFino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
 }
 
 std::optional<RegistroCorsa> registroSulDisco() {
@@ -445,7 +562,7 @@ std::optional<RegistroCorsa> registroSulDisco() {
 // copy, where the record is and what to do; the record and the copies stay,
 // and the start goes on.
 TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeftThem) {
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const std::optional<RegistroCorsa> registro = registroSulDisco();
     ASSERT_TRUE(registro);
     const QByteArray testoRegistro = file(FileRegistroCorsa());
@@ -494,7 +611,7 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
         dialogs.verify();
         EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them, byte for byte";
         const QString testo = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
-        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro)))
+        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro, false)))
             << testo.toStdString();
         EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
         chiudiFinestre();
@@ -509,7 +626,7 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
 // database and commit: the start puts no copy over that work, tells the
 // user what it found and what to do, and keeps the record and the copies.
 TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverwritten) {
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const std::optional<RegistroCorsa> registro = registroSulDisco();
     ASSERT_TRUE(registro);
     {
@@ -545,12 +662,189 @@ TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverw
     ricevute->close();
 }
 
+// A live receipts database that SQLite cannot read after a kill (cut to
+// nothing, its first page overwritten) cannot hold another workstation's
+// commit: it is kept in BAD, named in the box, and both copies are put back.
+TEST_F(InterruptedDownloadTest, AnUnreadableLiveReceiptsDatabaseIsSetAsideAndBothCopiesPutBack) {
+    const QString prima = dopoUnAvvio();
+    const auto rovina = [](QByteArray byte, int caso) {
+        return caso == 0 ? QByteArray() : byte.replace(0, 4096, QByteArray(4096, '\x5a'));
+    };
+    for (const int caso : {0, 1}) {
+        SCOPED_TRACE(caso == 0 ? "cut to nothing" : "its first page overwritten");
+        ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        const QByteArray rovinata = rovina(file(program.receiptsDatabasePath()), caso);
+        {
+            QFile f(program.receiptsDatabasePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(rovinata);
+        }
+        QString dopoIlRipristino;
+        const std::size_t mostrati = dialogs.shown().size();
+        dialogs
+            .expectMessageContaining(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è "
+                "terminato: le basi dati sono state ripristinate dalle copie\r\n" +
+                registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                "\r\nLa base dati di VX7310 trovata all'avvio non era leggibile: è stata "
+                "conservata nel file\r\n")
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { dopoIlRipristino = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+        const QStringList scartati = QDir(program.folder() + "/BAD").entryList({"TenutaDoc_*.bad"}, QDir::Files);
+        ASSERT_EQ(scartati.size(), 1);
+        const QString accantonata = program.folder() + "/BAD/" + scartati.front();
+        ASSERT_GT(dialogs.shown().size(), mostrati);
+        EXPECT_TRUE(dialogs.shown()[mostrati].text.endsWith(
+            "non era leggibile: è stata conservata nel file\r\n" + accantonata +
+            "\r\nPer acquisire i dati della DPS di chiusura ripetere lo scarico."))
+            << dialogs.shown()[mostrati].text.toStdString();
+        EXPECT_EQ(file(accantonata), rovinata);
+        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        chiudiFinestre();
+        QFile::remove(accantonata);
+    }
+}
+
+// The previous build's record (nine lines, no counter) is told as what it
+// is: which download did not end for which dossier, both copies, what to
+// do; the files are kept as the run left them, unless the receipts
+// database is still its copy: then nothing of anybody can be lost, and both
+// are put back.
+TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAndCopies) {
+    const auto versioneUno = [](const RegistroCorsa& r) {
+        return ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=2009/1234\nkl5500=" + r.kl5500 +
+                "\ncopiaKL5500=" + r.copiaKL5500 + "\nvx7310=" + r.vx7310 + "\ncopiaVX7310=" + r.copiaVX7310 +
+                "\nfine\n")
+            .toUtf8();
+    };
+    const auto scriviRegistro = [](const QByteArray& testo) {
+        QFile f(FileRegistroCorsa());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(testo);
+    };
+    const QString prima = dopoUnAvvio();
+    {
+        SCOPED_TRACE("the receipts database reloaded");
+        ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        const QByteArray testo = versioneUno(*registro);
+        scriviRegistro(testo);
+        const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+        QList<QByteArray> alMessaggio;
+        dialogs
+            .expectMessage(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma il "
+                "file\r\n" +
+                FileRegistroCorsa() +
+                "\r\nè stato scritto da una versione precedente del programma, che non vi annotava lo "
+                "stato della base dati di VX7310\r\n" +
+                program.receiptsDatabasePath() +
+                "\r\ndopo l'ultima modifica dell'operazione: poiché altre postazioni possono averla "
+                "modificata dopo l'interruzione, le basi dati non sono state ripristinate dalle "
+                "copie.\r\nLe basi dati non sono state modificate." +
+                lasciateComeSono(*registro))
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Exclamation)
+            .andDo([&] {
+                alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+            });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them";
+        EXPECT_EQ(file(FileRegistroCorsa()), testo);
+        chiudiFinestre();
+        QFile::remove(FileRegistroCorsa());
+    }
+    {
+        SCOPED_TRACE("the receipts database put back by the previous build's restore");
+        // Back to before the download first.
+        rimettiComePrima(prima);
+        ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        scriviRegistro(versioneUno(*registro));
+        // That restore's first step, as it put the receipts copy back.
+        ASSERT_TRUE(QFile::remove(program.receiptsDatabasePath()));
+        ASSERT_TRUE(QFile::copy(registro->copiaVX7310, program.receiptsDatabasePath()));
+        avviatoDopoLUccisione(prima);
+    }
+}
+
+// A disk with no room for the check of the copies: the copies are sound, so
+// the box says the disk is full and to free space before starting again;
+// the program ends with both files and the record kept, and the start
+// after that puts both back.
+TEST_F(InterruptedDownloadTest, AFullDiskAtTheStartIsToldAsSuchAndTheNextStartRestores) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    const QList<QByteArray> lasciati{file(FileRegistroCorsa()), file(program.localDatabasePath()),
+                                     file(program.receiptsDatabasePath())};
+    dialogs
+        .expectMessage(
+            "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato.\r\nIl "
+            "ripristino delle basi dati dalle copie non è riuscito:\r\n" +
+            registro->copiaVX7310 +
+            ": 3026 - Spazio su disco insufficiente.\r\nLe copie di backup sono "
+            "contenute nei seguenti file.\r\n" +
+            registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+            "\r\nIl programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le copie non "
+            "sono state modificate: liberare spazio sul disco che contiene le basi dati prima di riavviare "
+            "il programma.\r\nSe il problema persiste contattare l'assistenza tecnica riportando questo "
+            "messaggio.")
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Critical);
+    {
+        // Files of this process may grow to a quarter of the copy only.
+        rlimit salvato{};
+        getrlimit(RLIMIT_FSIZE, &salvato);
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = salvato;
+        limite.rlim_cur = rlim_t(QFileInfo(registro->copiaVX7310).size() / 4);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const Esito esito = avvia();
+        setrlimit(RLIMIT_FSIZE, &salvato);
+        std::signal(SIGXFSZ, segnale);
+        EXPECT_EQ(esito, Esito::Terminato);
+    }
+    dialogs.verify();
+    EXPECT_TRUE((QList<QByteArray>{file(FileRegistroCorsa()), file(program.localDatabasePath()),
+                                   file(program.receiptsDatabasePath())}) == lasciati)
+        << "the record and both files kept";
+    chiudiFinestre();
+    avviatoDopoLUccisione(prima);
+}
+
+// The folder of a start killed while it checked the copies is removed by the
+// next start.
+TEST_F(InterruptedDownloadTest, TheNextStartRemovesTheCheckFolderOfAKilledStart) {
+    const QString lasciata = program.folder() + "/KL5500-VerificaCopie-Ab12Cd";
+    ASSERT_TRUE(QDir().mkpath(lasciata));
+    ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), lasciata + "/prova.mdb"));
+    ChiudiConnessioneVX7310();
+    g_dbKL5500->close();
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_FALSE(QFileInfo::exists(lasciata));
+}
+
 // A crash while the start's box says both files are back: the record is
 // still there, so the next start puts them back again and says so.
 TEST_F(InterruptedDownloadTest, ACrashWhileTheRestoreIsToldTellsItAgainAtTheNextStart) {
     struct Caduta {};
     const QString prima = basiDati();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{"KL5500", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     dialogs.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie").andDo([] {
         throw Caduta{};
     });
@@ -648,18 +942,99 @@ TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndCh
     }
 }
 
-// The longer runs, outside the usual test run (KL_KILL_RUNS=<n>): every
-// commit of each file, then n kills at random moments of the run.
-TEST_F(InterruptedDownloadTest, LongRunOfKills) {
-    const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
-    if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
-    serieLunga(casuali);
+// The start-up correction of the flat-rate CIF shares: both databases in one
+// commit each.
+class InterruptedCifCorrectionTest : public DownloadKillFixture {
+protected:
+    InterruptedCifCorrectionTest() : DownloadKillFixture(Scarico::CIF40) {}
+};
+
+TEST_F(InterruptedCifCorrectionTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    EXPECT_FALSE(finito == prima) << "the correction changed both databases";
+    rimettiComePrima(prima);
+    ogniPassoDurevole(
+        Figlio::Scarico, [] {}, prima, finito);
 }
 
-TEST_F(InterruptedRedownloadTest, LongRunOfKills) {
+// Each download killed at every durable step, before and after it: each
+// commit of either file, each rename (the copies, every write of the
+// record) and the record's removal.
+TEST_F(InterruptedDownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    rimettiComePrima(prima);
+    ogniPassoDurevole(
+        Figlio::Scarico, [] {}, prima, finito);
+}
+
+TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    rimettiComePrima(prima);
+    ogniPassoDurevole(
+        Figlio::Scarico, [] {}, prima, finito);
+}
+
+// The start-up restore of a killed download, itself killed at each of its
+// durable steps: the restore of either file and the record's removal. The
+// start after it carries the restore on (the receipts database equal to its
+// copy is the restore's own work) or finds it done.
+TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "KL5500", 1}).ucciso);
+    const QList<QString> file{FileRegistroCorsa(), program.localDatabasePath(), program.receiptsDatabasePath()};
+    QList<QByteArray> lasciati;
+    for (const QString& f : file) lasciati << this->file(f);
+    const auto comeLasciati = [&] {
+        for (qsizetype i = 0; i < file.size(); ++i) {
+            QFile f(file[i]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lasciati[i]);
+        }
+    };
+    ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
+}
+
+// A download whose receipts' recalculation fails puts both databases back
+// itself: killed at each durable step of the run and of that restore (the
+// restore of either file, the record's removal), the next start carries the
+// restore on (the receipts database equal to its copy is the restore's own
+// work) or finds it done.
+TEST_F(InterruptedDownloadTest, ARestoreAfterAFailedStepKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    {
+        // A receipt still carrying the download mark and no total.
+        auto ricevute = program.openReceipts();
+        ricevute->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
+            "GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+            kl::FailOnError);
+        ricevute->close();
+    }
+    const QString prima = dopoUnAvvio();
+    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::ScaricoConAnomalia);
+    ASSERT_FALSE(fine.ucciso);
+    ASSERT_EQ(fine.codice, 0);
+    ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
+    ogniPassoDurevole(
+        Figlio::ScaricoConAnomalia, [] {}, prima, prima);
+}
+
+// Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
+TEST_F(InterruptedDownloadTest, KilledAtRandomMoments) {
     const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
     if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
-    serieLunga(casuali);
+    uccisioniCasuali(casuali);
+}
+
+TEST_F(InterruptedRedownloadTest, KilledAtRandomMoments) {
+    const int casuali = qEnvironmentVariableIntValue("KL_KILL_RUNS");
+    if (casuali <= 0) GTEST_SKIP() << "KL_KILL_RUNS not set";
+    uccisioniCasuali(casuali);
 }
 
 // The child of the kill tests: the download KL_FIGLIO_SCARICO ("DPS99" the
@@ -671,17 +1046,20 @@ TEST(DownloadInAChildProcess, Run) {
     const QString cartella = qEnvironmentVariable("KL_FIGLIO_CARTELLA");
     if (cartella.isEmpty()) GTEST_SKIP() << "run only by InterruptedDownloadTest, as its child process";
     ProgramFolderBuilder program(cartella);
-    const QStringList uccidi = qEnvironmentVariable("KL_FIGLIO_UCCIDI").split(':');
-    if (uccidi.size() == 2) {
-        g_fileDaUccidere =
-            QFileInfo(uccidi[0] == "KL5500" ? program.localDatabasePath() : program.receiptsDatabasePath())
-                .canonicalFilePath();
-        g_commitDaUccidere = uccidi[1].toInt();
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
-    }
+    kl::setProgramFolder(cartella);
+    kill_points::armaNelFiglio(qEnvironmentVariable("KL_FIGLIO_UCCIDI"), program.localDatabasePath(),
+                               program.receiptsDatabasePath(), cartella, FileRegistroCorsa());
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     kl::setClock(&orologio);
-    kl::setProgramFolder(cartella);
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "AVVIO") {
+        ScriptedDialogs dialoghi;
+        dialoghi.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie");
+        VerificaFileIni();
+        RipristinaCorsaNonTerminata();
+        dialoghi.verify();
+        kl::setClock(nullptr);
+        return;
+    }
     usaServiziDiProva(program.iniPath(), qEnvironmentVariable("KL_FIGLIO_SERVIZI"));
     g_dbKL5500 = program.openLocal();
     g_cnVX7310 = program.openReceipts();
@@ -690,9 +1068,23 @@ TEST(DownloadInAChildProcess, Run) {
     g_AnnoSolare = "2010";
     g_StrutturaProgetto = "S";
     ScriptedDialogs dialoghi;
-    dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") != "CIF40")
+        dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
     CopieScarico copie;
-    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "DPS99-ANOMALIA") {
+        dialoghi.expectMessage("94 - Uso non valido di Null");
+        dialoghi.expectMessageContaining("Caricamento dati VX7310 per la pratica")
+            .withTitle("Anomalia Caricamento dati VX7310");
+        dialoghi.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+        FinestraDiProva finestra;
+        ScaricaDPSChiusura(finestra, copie);
+    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40") {
+        ChiudiConnessioneVX7310();
+        dialoghi.expectMessageContaining("Procedere con l'aggiornamento ora?").answer(kl::Answer::Yes);
+        dialoghi.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:");
+        dialoghi.expectMessage("Operazione di aggiornamento effettuata.");
+        BloccoQuoteParteCIFForfait();
+    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
         dialoghi.expectMessage(
             "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
         dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "maintenance/UnfinishedRunRecord.h"
+
+// What a start does with a run's record that names whole copies: the one
+// table of the receipts database's state against the record's.
+
+// The receipts database as the start finds it, beside the run's record and
+// its copy.
+enum class StatoRicevute {
+    Mancante,          // no file: nothing in it to lose
+    UgualeAllaCopia,   // its copy byte for byte: untouched since the copy, or put back by a restore already begun
+    ComeLasciata,      // the change counter the run recorded after its last commit or restore
+    CommitDellaCorsa,  // one commit past the record, and that commit carries the run's mark: the run's own
+    Illeggibile,       // SQLite cannot read it (a damaged header or schema, a file cut short): nobody has
+                       // committed into it since
+    Cambiata,          // anything else: somebody else has committed to it since the crash
+};
+
+// The record: this version's, with the counter, or the previous version's,
+// without it.
+enum class FormaRegistro { ConContatore, SenzaContatore };
+
+enum class SceltaAvvio {
+    RipristinaEntrambe,            // both copies put back
+    AccantonaERipristinaEntrambe,  // the live receipts database kept in BAD, then both copies put back
+    LasciaComeSono,                // another workstation's work may be lost: nothing replaced, told why
+    LasciaSenzaContatore,          // the previous version's record cannot tell: nothing replaced, told why
+};
+
+SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute);
+
+// The receipts database's state for the record `r` (its copy `r.copiaVX7310`
+// whole). Errors of a file that is busy or cannot be opened (3356, 3045,
+// 3051...) reach the caller.
+StatoRicevute StatoDelleRicevute(const RegistroCorsa& r);

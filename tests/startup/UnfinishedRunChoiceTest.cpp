@@ -1,0 +1,181 @@
+// The start's choice for a run's record: every state of the receipts
+// database the start can meet, against this version's record and the
+// previous version's, in one table.
+
+#include "startup/UnfinishedRunChoice.h"
+
+#include "platform/db/ChangeCounter.h"
+#include "platform/db/CommitMark.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnfinishedRunChoiceTest : public ::testing::Test {
+public:
+    UnfinishedRunChoiceTest() {
+        auto db = kl::Database::create(vx());
+        db->execute("CREATE TABLE ElencoGiustif (ProgrGiustificativo TEXT(6))");
+        db->close();
+        kl::copyDatabase(vx(), copia());
+        registro = RegistroCorsa{CorsaDueBasiDati::ScaricoDPS99,
+                                 "12/2005",
+                                 cartella.path() + "/KL5500.mdb",
+                                 cartella.path() + "/12-2005-acqDPS99-KL5500-01-03-2026-09.05.07.MDB",
+                                 vx(),
+                                 copia()};
+    }
+    ~UnfinishedRunChoiceTest() override { kl::db::stopMarkingCommits(vx()); }
+
+    QString vx() const { return cartella.path() + "/TenutaDoc.mdb"; }
+    QString copia() const { return cartella.path() + "/12-2005-acqDPS99-VX7310-01-03-2026-09.05.07.MDB"; }
+    quint32 contatore() const { return *kl::db::committedChangeCounter(vx()); }
+    // One commit to the receipts database, as the run's or anybody's.
+    void commit(const QString& numero) const {
+        auto db = kl::Database::open(vx());
+        db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('" + numero + "')", kl::FailOnError);
+        db->close();
+    }
+    // One commit of the run: its mark on, from the counter now.
+    void commitDellaCorsa(const QString& numero, const QString& marca) const {
+        kl::db::markCommits(vx(), marca, contatore());
+        commit(numero);
+        kl::db::stopMarkingCommits(vx());
+    }
+    void scrivi(const QByteArray& byte) const {
+        QFile f(vx());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(byte);
+    }
+
+    TempFolder cartella;
+    RegistroCorsa registro;
+};
+
+TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordHasOneChoice) {
+    using S = StatoRicevute;
+    using A = SceltaAvvio;
+    struct Caso {
+        const char* nome;
+        // Lays the receipts database out and gives the counter the record
+        // holds.
+        std::function<quint32(UnfinishedRunChoiceTest&)> prepara;
+        S stato;
+        A conContatore;
+        A senzaContatore;
+    };
+    const QString marca = MarcaCorsa(registro);
+    const QList<Caso> casi = {
+        {"gone",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             QFile::remove(t.vx());
+             return c;
+         },
+         S::Mancante, A::RipristinaEntrambe, A::RipristinaEntrambe},
+        {"its copy byte for byte, after commits recorded",
+         [](UnfinishedRunChoiceTest& t) {
+             t.commit("000001");
+             const quint32 c = t.contatore();
+             QFile::remove(t.vx());
+             QFile::copy(t.copia(), t.vx());
+             return c;
+         },
+         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe},
+        {"as the run's record left it",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", marca);
+             return t.contatore();
+         },
+         S::ComeLasciata, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+        {"one commit of the run past the record",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", marca);
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000002", marca);
+             return c;
+         },
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+        {"cut to nothing",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.scrivi(QByteArray());
+             return c;
+         },
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe},
+        {"its first page overwritten",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             QFile f(t.vx());
+             f.open(QIODevice::ReadOnly);
+             QByteArray byte = f.readAll();
+             f.close();
+             t.scrivi(byte.replace(0, 4096, QByteArray(4096, '\x5a')));
+             return c;
+         },
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe},
+        {"another's commit after the record",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commit("000009");
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+        {"another's commit after a kill just before the run's commit",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", marca);
+             const quint32 c = t.contatore();
+             t.commit("000009");
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+        {"another's commit after the run's commit past the record",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", marca);
+             t.commit("000009");
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+        {"its copy put back, then others' commits up to the recorded counter",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", marca);
+             const quint32 c = t.contatore();
+             QFile::remove(t.vx());
+             QFile::copy(t.copia(), t.vx());
+             t.commit("000009");
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+        {"another run's commit past the record",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", "12-2005-acqR140-VX7310-01-03-2026-10.00.00.MDB");
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(vx());
+        QFile::remove(vx() + ".lock");
+        ASSERT_TRUE(QFile::copy(copia(), vx()));
+        RegistroCorsa r = registro;
+        r.contatoreVX7310 = caso.prepara(*this);
+        EXPECT_EQ(StatoDelleRicevute(r), caso.stato);
+        EXPECT_EQ(SceltaDellAvvio(FormaRegistro::ConContatore, caso.stato), caso.conContatore);
+        RegistroCorsa precedente = r;
+        precedente.contatoreVX7310.reset();
+        const S senza = StatoDelleRicevute(precedente);
+        EXPECT_EQ(SceltaDellAvvio(FormaRegistro::SenzaContatore, senza), caso.senzaContatore);
+    }
+}
+
+}  // namespace
