@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
