@@ -5,11 +5,12 @@
 # it is complete, and C++20's constexpr destructor of the vector needs it
 # complete. With clang, each source file that includes them is compiled as
 # C++17, outside the unity batches and without the precompiled headers (both
-# are C++20); clang accepts the C++20 forms of the project's own headers there
-# (a defaulted comparison) as extensions, without a warning. The files are found by reading every target's sources once all
-# folders have been read, so a new file or target that includes qpdf needs no
-# line here. A header that includes qpdf would carry the headers into files
-# this rule cannot see: the build refuses it.
+# are C++20); clang accepts the C++20 forms of the project's own headers
+# there (a defaulted comparison) as extensions, without a warning. The files
+# are found by reading every target's sources once all folders have been
+# read, so a new file or target that includes qpdf needs no line here. A
+# header that includes qpdf would carry its headers into files this rule
+# cannot see: the build refuses it.
 #
 # The target kl_qpdf_users builds every target that holds such a file:
 # scripts/fuzz.sh builds it with clang, so that these files cannot stop
