@@ -11,6 +11,7 @@ endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/KlWidgetsRule.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/KlLayersRule.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/KlQpdfRule.cmake")
 
 # kl_library(<name> [WIDGETS] [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # One static library from the .cpp/.h/.ui files of the calling folder.
@@ -105,7 +106,8 @@ set(KL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 # In a unity batch every source is an included file, and GCC then warns of
 # each class built on a type of the file's anonymous namespace (a test
 # fixture and its TEST_F cases): code that draws no warning compiled alone.
-if(KL_UNITY_BUILD)
+# Clang has no such warning.
+if(KL_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND KL_WARNINGS -Wno-subobject-linkage)
 endif()
 

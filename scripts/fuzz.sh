@@ -36,7 +36,10 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON
-cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
+# With them every target that holds a file including qpdf's headers, which
+# clang compiles in their own way (cmake/KlQpdfRule.cmake), so that a change
+# that breaks clang's build there stops this script.
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}" kl_qpdf_users
 
 # run <target> <log>: one process of a target; the log "-" is the terminal.
 run() {

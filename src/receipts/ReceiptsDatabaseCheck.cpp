@@ -13,6 +13,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileLock.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -151,6 +152,14 @@ void avvisoDirettiva46() {
 }
 
 void segnalaErrore(const kl::AppError& errore) {
+    // A shared opening is refused as the file in use (3045) when another
+    // opening holds the file exclusively, and also when another program
+    // merely has it open in a way that keeps this one out (in WAL mode, or
+    // its write held past the wait): that one is told as the layer tells it.
+    if (errore.number() == kl::dberr::FileInUse && !kl::db::FileLock::heldExclusivelyElsewhere(g_PathMdbVX7310)) {
+        kl::MsgBox(errore.description());
+        return;
+    }
     const QString messaggio = MessaggioErroreBaseDatiVX7310(errore.number());
     if (!messaggio.isEmpty()) kl::MsgBox(messaggio);
 }

@@ -51,6 +51,7 @@ bool SceltaCIFMancanteSegnalata();
 // the user and gives False; two kinds of notices do not block. An accepted
 // path is written into KL5500.ini when it is not already there. Opens the
 // receipts connection shared and always leaves it closed. Database errors
-// are shown by cause (MessaggioErroreBaseDatiVX7310) and give False;
+// are shown by cause (MessaggioErroreBaseDatiVX7310; a file in use that no
+// other opening holds exclusively, by the layer's own text) and give False;
 // in the "DEBUG" run mode the failing step can be tried again ("RESUME").
 bool VerificaBaseDatiVX7310(const QString& percorso);

@@ -1,6 +1,7 @@
 #include "ReceiptsFixture.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "core/ReceiptsConnection.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ini/IniFile.h"
@@ -9,7 +10,10 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -316,6 +320,58 @@ TEST_F(VerificaBaseDatiVX7310Test, ADatabaseErrorIsShownByItsCauseAndLeavesTheCo
         EXPECT_FALSE(verify(g_PathMdbVX7310));
         dlg.verify();
         EXPECT_EQ(dlg.shown().size(), row.message ? 1u : 0u);
+    }
+}
+
+// The receipts database in use elsewhere: held exclusively by another
+// user's opening, or merely open in WAL mode in another program, which
+// keeps a shared opening out without holding the file exclusively.
+TEST_F(VerificaBaseDatiVX7310Test, AFileInUseIsToldExclusiveOnlyWhenAnotherOpeningHoldsItSo) {
+    build();
+    const QString exclusive =
+        "Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da altro utente.";
+    const QString inUse = "Impossibile utilizzare '" + path() + "'. Il file è già in uso.";
+    {
+        SCOPED_TRACE("another program in WAL mode");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        ScriptedDialogs dlg;
+        dlg.expectMessage(inUse).withIcon(kl::Icon::None);
+        EXPECT_FALSE(verify(g_PathMdbVX7310));
+        dlg.verify();
+        sqlite3_close(other);
+    }
+    {
+        SCOPED_TRACE("another user's exclusive opening");
+        int toChild[2], fromChild[2];
+        ASSERT_EQ(pipe(toChild), 0);
+        ASSERT_EQ(pipe(fromChild), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            char c = 0;
+            try {
+                ApriConnessioneVX7310("ESCLUSIVO");
+                (void)!write(fromChild[1], "r", 1);
+                (void)!read(toChild[0], &c, 1);
+            } catch (...) {
+                (void)!write(fromChild[1], "x", 1);
+            }
+            _exit(0);
+        }
+        char ready = 0;
+        ASSERT_EQ(read(fromChild[0], &ready, 1), 1);
+        ASSERT_EQ(ready, 'r');
+        ScriptedDialogs dlg;
+        dlg.expectMessage(exclusive).withIcon(kl::Icon::None);
+        EXPECT_FALSE(verify(g_PathMdbVX7310));
+        dlg.verify();
+        (void)!write(toChild[1], "q", 1);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
     }
 }
 

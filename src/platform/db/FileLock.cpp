@@ -40,9 +40,11 @@ bool setLock(int fd, short type, off_t start = kPresence, bool wait = false) {
     return rc == 0;
 }
 
-bool heldByOthers(int fd, off_t start) {
+// Whether another process holds a lock on the range that a lock of `type`
+// would meet: any lock for F_WRLCK, an exclusive one for F_RDLCK.
+bool heldByOthers(int fd, off_t start, short type = F_WRLCK) {
     struct flock fl {};
-    fl.l_type = F_WRLCK;
+    fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = start;
     fl.l_len = 1;
@@ -149,6 +151,20 @@ public:
         return it == entries_.constEnd() ? 0 : it->shared + it->exclusive;
     }
 
+    bool exclusiveElsewhere(const QString& path) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        forgetInheritedLocks();
+        const auto it = entries_.constFind(path);
+        // Closing a descriptor of the lock file would let go of this
+        // process's locks on it: the one held is asked.
+        if (it != entries_.constEnd()) return it->fd >= 0 && heldByOthers(it->fd, kPresence, F_RDLCK);
+        const int fd = open(QFile::encodeName(FileLock::lockFilePath(path)).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = heldByOthers(fd, kPresence, F_RDLCK);
+        close(fd);
+        return held;
+    }
+
     bool alone(const QString& path) {
         std::lock_guard<std::mutex> guard(mutex_);
         forgetInheritedLocks();
@@ -213,6 +229,10 @@ void FileLock::release() {
 
 int FileLock::holdersInProcess(const QString& databasePath) {
     return Registry::instance().holders(canonical(databasePath));
+}
+
+bool FileLock::heldExclusivelyElsewhere(const QString& databasePath) {
+    return Registry::instance().exclusiveElsewhere(canonical(databasePath));
 }
 
 bool FileLock::heldAlone() const {

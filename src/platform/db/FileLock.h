@@ -46,6 +46,10 @@ public:
     // How many handles of this process hold the file (for tests and for the
     // whole-file operations that need the file closed everywhere).
     static int holdersInProcess(const QString& databasePath);
+    // True while an opening of another process holds the file exclusively
+    // (what refuses a shared opening with 3045 at the presence lock; the
+    // same number also tells another program's lock on the file itself).
+    static bool heldExclusivelyElsewhere(const QString& databasePath);
     // True while this is an exclusive lock really taken on the lock file and
     // no other handle of this process holds the file: nothing but this
     // handle can change the file.

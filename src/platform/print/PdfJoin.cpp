@@ -27,6 +27,18 @@ bool isSubsetName(const std::string& name) {
     return true;
 }
 
+// A page is drawn by its content: one stream, or an array of streams read
+// one after the other. Anything else (another kind of object, a reference to
+// an object that is not there) leaves the page blank in the joined document.
+bool hasContent(QPDFObjectHandle page) {
+    QPDFObjectHandle contents = page.getKey("/Contents");
+    if (contents.isStream()) return true;
+    if (!contents.isArray() || contents.getArrayNItems() == 0) return false;
+    for (QPDFObjectHandle item : contents.getArrayAsVector())
+        if (!item.isStream()) return false;
+    return true;
+}
+
 }  // namespace
 
 PdfJoin::PdfJoin() = default;
@@ -61,6 +73,8 @@ bool PdfJoin::join(Part& part) {
     const std::vector<QPDFObjectHandle> objects = part.pdf.getAllObjects();
     const std::vector<QPDFObjectHandle> pages = part.pdf.getAllPages();
     if (pages.empty() || part.pdf.anyWarnings()) return false;
+    for (const QPDFObjectHandle& page : pages)
+        if (!hasContent(page)) return false;
 
     // Each part's writer names its font subsets on its own, so two parts
     // give the same name to different subsets; in one file each subset
@@ -76,6 +90,21 @@ bool PdfJoin::join(Part& part) {
             object.replaceKey("/FontName", QPDFObjectHandle::newName('/' + tag + name.getName().substr(7)));
         }
         subsetTags_.insert(tag);
+    }
+    // A reader knows a font by its /BaseFont, which Qt's writer leaves
+    // without the subset's tag: every font of a subset takes the subset's
+    // name, so that no two subsets of the file share one.
+    for (QPDFObjectHandle object : objects) {
+        if (!object.isDictionary() || !object.getKey("/Type").isNameAndEquals("/Font")) continue;
+        QPDFObjectHandle descriptor = object.getKey("/FontDescriptor");
+        QPDFObjectHandle descendants = object.getKey("/DescendantFonts");
+        if (!descriptor.isDictionary() && descendants.isArray() && descendants.getArrayNItems() == 1) {
+            QPDFObjectHandle descendant = descendants.getArrayItem(0);
+            if (descendant.isDictionary()) descriptor = descendant.getKey("/FontDescriptor");
+        }
+        if (!descriptor.isDictionary()) continue;
+        QPDFObjectHandle name = descriptor.getKey("/FontName");
+        if (name.isName() && isSubsetName(name.getName())) object.replaceKey("/BaseFont", name);
     }
     if (!joined_) return true;
 

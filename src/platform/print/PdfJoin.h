@@ -29,7 +29,8 @@ public:
 
     // Adds the pages of `pdf` after those added before. False when the
     // library cannot read it whole (not a PDF, cut short, damaged: anything
-    // it reads only by repairing it): the joiner then holds nothing, as a
+    // it reads only by repairing it, a page without a content stream to draw
+    // it): the joiner then holds nothing, as a
     // run missing some pages must never be written as if whole.
     [[nodiscard]] bool add(QByteArray pdf);
 

@@ -20,6 +20,11 @@ enum class DataTestataR1 { Dichiarazione, Odierna };
 // window owns one and passes it to every routine. It starts at zero, empty
 // texts and no recordsets, as a freshly loaded window.
 struct R1PageState {
+    // A form's window holds its form's own state, which adds its recordsets
+    // and totals to these, through this base: deleting it there destroys
+    // the whole state.
+    virtual ~R1PageState() = default;
+
     // Set by the window's load and activation: StampaBozza is true for every
     // print kind but the definitive one; DicituraStampa is the mark every
     // page header prints ("ORIGINALE", "BOZZA", "COPIA"...).

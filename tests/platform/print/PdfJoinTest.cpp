@@ -7,12 +7,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <vector>
 
@@ -57,6 +63,36 @@ QByteArray packed(const QByteArray& pdf) {
     return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
 }
 
+// The document with the /Contents of its first page changed by `change`
+// (given the document and the page's content stream), as written again.
+QByteArray withContents(const QByteArray& pdf,
+                        const std::function<QPDFObjectHandle(QPDF&, QPDFObjectHandle)>& change) {
+    QPDF in;
+    in.processMemoryFile("pdf", pdf.constData(), size_t(pdf.size()));
+    QPDFObjectHandle page = in.getAllPages().front();
+    page.replaceKey("/Contents", change(in, page.getKey("/Contents")));
+    QPDFWriter writer(in);
+    writer.setOutputMemory();
+    writer.write();
+    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+}
+
+// The content of each page of a document, its streams decoded and read in
+// their order.
+std::vector<std::string> pageContents(const QByteArray& pdf) {
+    QPDF in;
+    in.processMemoryFile("pdf", pdf.constData(), size_t(pdf.size()));
+    std::vector<std::string> out;
+    for (QPDFPageObjectHelper page : QPDFPageDocumentHelper(in).getAllPages()) {
+        Pl_Buffer buffer("contents");
+        page.pipeContents(&buffer);
+        const std::unique_ptr<Buffer> bytes(buffer.getBuffer());
+        out.emplace_back(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
+    }
+    return out;
+}
+
 QStringList sizes(const std::vector<int>& widths) {
     QStringList out;
     for (const int width : widths) out << QStringLiteral("%1x400").arg(width);
@@ -91,6 +127,9 @@ TEST(PdfJoin, HoldsThePagesOfEveryPartInOrderEachWithItsOwnFonts) {
     for (const auto& [object, name] : file.subsets) names << name;
     EXPECT_EQ(names.size(), 5) << "one subset for each part written by Qt";
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << qPrintable(names.join(' '));
+    EXPECT_EQ(file.subsetsByBaseFont.size(), 5u) << "a reader knows each subset by a name of its own";
+    for (const auto& [baseFont, subsets] : file.subsetsByBaseFont)
+        EXPECT_EQ(subsets.size(), 1u) << qPrintable(baseFont) << " names several subsets";
 }
 
 // A part the library cannot read whole, first or after others, is refused:
@@ -121,5 +160,54 @@ TEST(PdfJoin, APartThatCannotBeReadWholeIsRefusedAndNothingOfTheRunIsKept) {
         EXPECT_TRUE(after.document().isEmpty());
         EXPECT_TRUE(after.add(good)) << "a new run after the refusal";
         EXPECT_EQ(readPdf(after.document()).pageSizes, sizes({300, 310}));
+    }
+}
+
+// A page is drawn by its content stream, or by an array of streams one after
+// the other; a part with a page whose content is anything else would be
+// joined as a blank page, and is refused as a part that cannot be read whole.
+TEST(PdfJoin, APageIsJoinedWithItsContentStreamsAndAPageWithoutOneIsRefused) {
+    const QByteArray good = qtPdf({300});
+    const QByteArray second = qtPdf({310, 320});
+    const std::string drawn = pageContents(second).front();
+    ASSERT_FALSE(drawn.empty());
+
+    const QByteArray split = withContents(second, [](QPDF& pdf, QPDFObjectHandle contents) {
+        return QPDFObjectHandle::newArray({contents, QPDFObjectHandle::newStream(&pdf, " ")});
+    });
+    kl::PdfJoin join;
+    ASSERT_TRUE(join.add(good));
+    ASSERT_TRUE(join.add(split)) << "an array of streams is a page's content";
+    const std::vector<std::string> joined = pageContents(join.document());
+    ASSERT_EQ(joined.size(), 3u);
+    EXPECT_EQ(joined[1], pageContents(split).front()) << "the page drawn by both its streams";
+    EXPECT_EQ(joined[1].substr(0, drawn.size()), drawn);
+
+    const struct Caso {
+        const char* nome;
+        std::function<QPDFObjectHandle(QPDF&, QPDFObjectHandle)> contents;
+    } casi[] = {
+        {"a dictionary", [](QPDF&, QPDFObjectHandle) { return QPDFObjectHandle::newDictionary(); }},
+        {"a number", [](QPDF&, QPDFObjectHandle) { return QPDFObjectHandle::newInteger(7); }},
+        {"a reference to no object",
+         [](QPDF& pdf, QPDFObjectHandle) { return pdf.getObjectByID(9999, 0); }},
+        {"none", [](QPDF&, QPDFObjectHandle) { return QPDFObjectHandle::newNull(); }},
+        {"an array holding a dictionary",
+         [](QPDF&, QPDFObjectHandle contents) {
+             return QPDFObjectHandle::newArray({contents, QPDFObjectHandle::newDictionary()});
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray part = withContents(second, c.contents);
+        ASSERT_TRUE(readPdf(part).whole) << "the library reads it without repairing it";
+        kl::PdfJoin alone;
+        EXPECT_FALSE(alone.add(part));
+        EXPECT_TRUE(alone.empty());
+        kl::PdfJoin after;
+        ASSERT_TRUE(after.add(good));
+        EXPECT_FALSE(after.add(part));
+        EXPECT_TRUE(after.empty());
+        EXPECT_TRUE(after.document().isEmpty());
     }
 }

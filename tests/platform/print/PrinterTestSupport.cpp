@@ -60,9 +60,17 @@ PdfFile readPdf(const QByteArray& bytes) {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("pdf", bytes.constData(), size_t(bytes.size()));
-        for (QPDFObjectHandle object : pdf.getAllObjects())
-            if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/FontDescriptor"))
+        for (QPDFObjectHandle object : pdf.getAllObjects()) {
+            if (!object.isDictionary()) continue;
+            if (object.getKey("/Type").isNameAndEquals("/FontDescriptor"))
                 file.subsets[object.getObjectID()] = text(object.getKey("/FontName").getName());
+            if (object.getKey("/Type").isNameAndEquals("/Font") && object.getKey("/BaseFont").isName()) {
+                QPDFObjectHandle descriptor = fontDescriptor(object);
+                if (descriptor.isDictionary() && embedded(descriptor))
+                    file.subsetsByBaseFont[text(object.getKey("/BaseFont").getName())].insert(
+                        descriptor.getObjectID());
+            }
+        }
         for (QPDFPageObjectHelper page : QPDFPageDocumentHelper(pdf).getAllPages()) {
             QPDFObjectHandle box = page.getMediaBox();
             file.pageSizes << QStringLiteral("%1x%2")

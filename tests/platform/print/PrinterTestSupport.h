@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace kl {
@@ -35,12 +36,14 @@ QByteArray readFile(const QString& path);
 // A PDF file as a reader finds it: its pages in their order, each with its
 // size in points ("595x842") and the names of the embedded font subsets its
 // resources hold; and the name of each font subset of the file, by the
-// object holding it. Empty, and `whole` false, when the file cannot be read
-// without repairing it.
+// object holding it; and for each /BaseFont name a reader knows a font by,
+// the subsets (objects) of the fonts bearing it. Empty, and `whole` false,
+// when the file cannot be read without repairing it.
 struct PdfFile {
     bool whole = false;
     QStringList pageSizes;
     std::vector<QStringList> pageFonts;
     std::map<int, QString> subsets;
+    std::map<QString, std::set<int>> subsetsByBaseFont;
 };
 PdfFile readPdf(const QByteArray& bytes);

@@ -1,0 +1,71 @@
+# Files that include qpdf's headers, in every target of the build.
+#
+# qpdf 11's headers do not compile as C++20 with clang 14 and libstdc++ 12
+# (the fuzz build's compiler): its JSON type holds a vector of itself before
+# it is complete, and C++20's constexpr destructor of the vector needs it
+# complete. With clang, each source file that includes them is compiled as
+# C++17, outside the unity batches and without the precompiled headers (both
+# are C++20); clang accepts the C++20 forms of the project's own headers
+# there (a defaulted comparison) as extensions, without a warning. The files
+# are found by reading every target's sources once all folders have been
+# read, so a new file or target that includes qpdf needs no line here. A
+# header that includes qpdf would carry its headers into files this rule
+# cannot see: the build refuses it.
+#
+# The target kl_qpdf_users builds every target that holds such a file:
+# scripts/fuzz.sh builds it with clang, so that these files cannot stop
+# compiling there unnoticed.
+
+function(_kl_qpdf_targets_of dir out)
+  get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(_d IN LISTS _subdirs)
+    _kl_qpdf_targets_of("${_d}" _more)
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+function(_kl_qpdf_rule)
+  _kl_qpdf_targets_of("${PROJECT_SOURCE_DIR}" _targets)
+  set(_users "")
+  foreach(_t IN LISTS _targets)
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(_src ${_t} SOURCES)
+    get_target_property(_dir ${_t} SOURCE_DIR)
+    foreach(_f IN LISTS _src)
+      if(NOT _f MATCHES "\\.(h|hpp|cpp)$")
+        continue()
+      endif()
+      set(_path "${_f}")
+      if(NOT IS_ABSOLUTE "${_path}")
+        set(_path "${_dir}/${_f}")
+      endif()
+      if(NOT EXISTS "${_path}")
+        continue()
+      endif()
+      file(STRINGS "${_path}" _hit REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]qpdf/" LIMIT_COUNT 1)
+      if(NOT _hit)
+        continue()
+      endif()
+      if(NOT _path MATCHES "\\.cpp$")
+        message(FATAL_ERROR "${_path} includes qpdf's headers: include them only "
+                            "from .cpp files (see cmake/KlQpdfRule.cmake)")
+      endif()
+      list(APPEND _users ${_t})
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        set_source_files_properties("${_path}" TARGET_DIRECTORY ${_t} PROPERTIES
+            COMPILE_OPTIONS "-std=c++17;-Wno-c++20-extensions" SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endforeach()
+  add_custom_target(kl_qpdf_users)
+  if(_users)
+    list(REMOVE_DUPLICATES _users)
+    add_dependencies(kl_qpdf_users ${_users})
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _kl_qpdf_rule)
