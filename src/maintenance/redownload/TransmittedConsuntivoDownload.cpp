@@ -129,7 +129,16 @@ void Scarico::copie() {
     kl::copyDatabase(g_PathMdbVX7310, copie_.CopiaVX7310);
     g_dbKL5500->close();
     copie_.CopiaKL5500 = NomeCopiaScarico(kl::programFolder(), kSigla, QStringLiteral("KL5500"));
-    kl::copyDatabase(g_dbKL5500->name(), copie_.CopiaKL5500);
+    try {
+        kl::copyDatabase(g_dbKL5500->name(), copie_.CopiaKL5500);
+    } catch (...) {
+        // Nothing has been changed yet and no message names the receipts
+        // copy: alone it is of no use, and on a full disk (the likely cause)
+        // it only keeps the room taken.
+        QFile::remove(copie_.CopiaVX7310);
+        copie_.CopiaVX7310.clear();
+        throw;
+    }
     CopieScaricoEseguite(copie_, CorsaDueBasiDati::ScaricoR140);
 }
 

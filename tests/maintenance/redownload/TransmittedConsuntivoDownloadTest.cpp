@@ -26,6 +26,7 @@
 #include "maintenance/redownload/R140Download.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <future>
 #include <optional>
 #include <QFile>
@@ -323,6 +324,10 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFailedCopyLeavesTheDatabasesOpenAndUn
     EXPECT_FALSE(g_dbVX7310 && g_dbVX7310->isOpen());
     EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
     EXPECT_EQ(picture(), prima);
+    // The receipts copy made before the failure does not stay behind.
+    EXPECT_EQ(QDir(QFileInfo(program.receiptsDatabasePath()).absolutePath())
+                  .entryList({"*acqR140-VX7310*"}, QDir::Files),
+              QStringList{});
     // Another workstation may connect again.
     OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
 }
