@@ -65,7 +65,7 @@ TEST_F(DeductionsTest, TheCoefficientTheQuotaAndTheDeductionOfTheCertifiedCharac
     EXPECT_EQ(RicavaQuotaPubblica(), "1.000,00");
     EXPECT_TRUE(CompilazioneRispCert());
     EXPECT_EQ(RicavaDecurtazioniCaratteristiche(), "280,00");
-    EXPECT_TRUE(DecurtazioneCaratteristiche());
+    EXPECT_EQ(DecurtazioneCaratteristiche(), std::optional<bool>(true));
     EXPECT_DOUBLE_EQ(ApplicaDecurtazioniImporto(1000, 8001, 8001), 720);
 
     // Certified "N" but not validated: in the coefficient only.
