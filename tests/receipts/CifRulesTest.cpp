@@ -265,4 +265,30 @@ TEST_F(CifRulesTest, DelegatedSharesUpToThirtyPercent) {
     dialogs.verify();
 }
 
+// A recognised total T that cannot be read is no 0: the CIF check tells it
+// and fails, and the delegation check lets it reach its caller, where 0
+// would have let a share of 500 on a total of 600 pass.
+TEST_F(CifRulesTest, ChecksWhoseRecognisedTotalCannotBeReadNeverPass) {
+    addPaidShare("000010", kIntervento, "b", 1, 500, 500);
+    addCifShare("2021", 100);
+    build();
+    g_Autocertificato = "S";
+    setRecognisedTotal(600);
+    receipts("UPDATE GiustifCorsi SET QPdelegata = 'S' WHERE ProgrGiustificativo = '000010'");
+    EXPECT_TRUE(VerificaCIFForfait(kIntervento, "Provvi")) << "100 is a sixth of 600";
+    {
+        kl::db::StatementFailure guasto("ImportoTotaleRiconosciutoDaRevisore");
+        dialogs.expectMessageContaining("VerificaCIFForfait - attività 1003 - 3035 - ");
+        EXPECT_FALSE(VerificaCIFForfait(kIntervento, "Provvi"));
+        EXPECT_TRUE(guasto.fired());
+        dialogs.verify();
+    }
+    {
+        kl::db::StatementFailure guasto("ImportoTotaleRiconosciutoDaRevisore");
+        EXPECT_THROW(VerificaPercentualeDelega(kIntervento, "Provvi"), kl::AppError);
+        EXPECT_TRUE(guasto.fired());
+    }
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
 }  // namespace
