@@ -131,6 +131,27 @@ TEST_F(CifRulesTest, AnnualitiesBeyondTheMaximumGetNothing) {
     EXPECT_DOUBLE_EQ(g_QuoteCIFAnnualita[3].Importo, 0);
 }
 
+// The count or the amounts of the CIF shares that cannot be read change no
+// share: as 0 they would set every share to the maximum, or delete them.
+TEST_F(CifRulesTest, CifSharesThatCannotBeReadAreNotAdjusted) {
+    addPaidShare("000010", kIntervento, "b", 1, 400, 400);
+    addCifShare("2021", 60);
+    addCifShare("2022", 50);
+    addCifShare("2023", 30);
+    build();
+    receipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
+    ChiudiConnessioneVX7310();
+    ApriDbVX7310();
+    for (const char* lettura : {"NumRec", "ORDER BY"}) {
+        SCOPED_TRACE(lettura);
+        kl::db::StatementFailure failure(lettura);
+        EXPECT_FALSE(AdeguaQuotaParteCIFForfait(kIntervento));
+        EXPECT_TRUE(failure.fired());
+    }
+    ChiudiDbVX7310();
+    EXPECT_EQ(cifShares(), "2021=60 2022=50 2023=30");
+}
+
 // Annualities that reach the maximum to the cent keep their amounts, though
 // 0.1 + 0.2 is a hair above 0.3 in binary; the later ones get nothing.
 TEST_F(CifRulesTest, AnnualitiesReachingTheMaximumToTheCentKeepTheirAmounts) {
