@@ -333,6 +333,10 @@ TEST_F(CompletenessChecksTest, EachCheckThatCannotReadStopsThePrint) {
          {"UPDATE Direttiva SET ObbligoGiustificativi = 'S'"},
          "VerificaConsuntiviQuoteParteCIF - 3035 - "},
         {"recognised totals against the quote shares", "Importo60", {}, "VerificaRiconosciutiQuoteParte - 3035 - "},
+        {"realisation share of the auditor's recognised total",
+         "ImportoTotaleRiconosciutoDaRevisore",
+         {"UPDATE Direttiva SET FlagPercReal = 'S', PercMinReal = 40"},
+         "VerificaPercentualiRealizzazionePratica - 3035 - "},
     };
     sqlReceipts("UPDATE Direttiva SET FlagForfaitCIF = 'N'");
     sql("DELETE * FROM Consuntivi");
