@@ -60,8 +60,4 @@ EsitoEccedenza esitoEccedenza(const QString& NumPratica, const Eccedenza& verifi
     return EsitoEccedenza::Nessuna;
 }
 
-bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
-    return esitoEccedenza(NumPratica, verifica) == EsitoEccedenza::Nessuna;
-}
-
 }  // namespace quote_parte

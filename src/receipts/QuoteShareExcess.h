@@ -32,7 +32,4 @@ enum class EsitoEccedenza {
 // "Resume" first offers to run the failing step again.
 EsitoEccedenza esitoEccedenza(const QString& NumPratica, const Eccedenza& verifica);
 
-// True only when esitoEccedenza answers Nessuna.
-bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica);
-
 }  // namespace quote_parte
