@@ -84,8 +84,8 @@ bool CompilazioneRispCert() {
     });
 }
 
-bool DecurtazioneCaratteristiche() {
-    return intrappola<bool>(QStringLiteral("Errore in DecurtazioneCaratteristiche :"), false, [] {
+std::optional<bool> DecurtazioneCaratteristiche() {
+    return intrappola<std::optional<bool>>(QStringLiteral("Errore in DecurtazioneCaratteristiche :"), std::nullopt, [] {
         return contaRighe(QStringLiteral(
                               "SELECT C.IdAttivita FROM (Caratteristiche AS C INNER JOIN Corsi AS K ON C.IdAttivita = "
                               "K.IdAttivita) INNER JOIN CaratteristicheDecurtazioni AS D ON (C.CodCaratteristica = "

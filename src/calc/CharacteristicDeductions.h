@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Deductions of the recognised amounts for course characteristics certified
 // "N" (Caratteristiche, decoding table CaratteristicheDecurtazioni), on the
@@ -25,8 +26,9 @@ double CoefficienteDecurtazioneCaratteristiche(qint32 IdAttivita);
 bool CompilazioneRispCert();
 
 // Some validated characteristic certified "N" of the dossier's activities
-// has a deduction row of its activity's province above 0.
-bool DecurtazioneCaratteristiche();
+// has a deduction row of its activity's province above 0; no answer after
+// its error box, the question left open.
+std::optional<bool> DecurtazioneCaratteristiche();
 
 // Corsi.CommittentiGestitiRicon of the current activity is "S".
 bool CommittentiGestitiRicon();

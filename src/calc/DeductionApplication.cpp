@@ -50,7 +50,9 @@ double ricalcolo(qint32 idAttivita, bool conAllievi) {
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in OkStampaDefinitiva - Ricalcolo decurtazioni :") + e.numberAndDescription(),
                    kl::vbCritical, QStringLiteral("ERRORE"));
-        return 0;
+        // Never equal to a stored deduction: a recalculation that failed
+        // does not confirm one.
+        return -1;
     }
 }
 

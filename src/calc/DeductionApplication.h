@@ -34,7 +34,7 @@ double DecurtazioneAllieviMacrocorso(qint32 IdCorsoPrincipale);
 double ApplicaDecurtazioniImporto(double Importo, qint32 IdAttivita, qint32 IdCorsoPrincipale);
 
 // The deduction in euro of the current course (the argument), with and
-// without the trainee deduction; -1 when it cannot be determined; 0 after
+// without the trainee deduction; -1 when it cannot be determined, and after
 // an error, shown as "Errore in OkStampaDefinitiva - Ricalcolo decurtazioni
 // :<number> - <description>" (critical, "ERRORE").
 double RicalcolaDecurtazioniCorso(qint32 IdAttivita);

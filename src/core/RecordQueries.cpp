@@ -30,7 +30,10 @@ qint32 ContaRecordSQL(const QString& sql) {
         conteggio = kl::CLng(rs->field(QStringLiteral("NumRec")));
         rs->close();
     });
-    return riuscito ? conteggio : 0;
+    // A count that could not be made, told, is no 0: the caller stops on it
+    // instead of deciding on nothing found.
+    if (!riuscito) throw *ripeti.lastError();
+    return conteggio;
 }
 
 QString LeggiCampo(const QString& campo, const QString& tabella, const QString& condizione) {

@@ -15,9 +15,10 @@ bool EsistonoRecord(const QString& sql);
 bool EsistonoRecordVX7310(const QString& sql);
 
 // The field "NumRec" of the first row of a counting query on KL5500.mdb.
-// An error is shown (its description alone) and gives 0; when the program
-// was started with the command line "DEBUG" the count is made again after
-// each such message, with no box of its own (a bounded number of times).
+// An error is shown (its description alone) and then reaches the caller;
+// when the program was started with the command line "DEBUG" the count is
+// made again after each such message, with no box of its own (a bounded
+// number of times).
 qint32 ContaRecordSQL(const QString& sql);
 
 // The value of the field in the first row of "Select <campo> FROM <tabella>

@@ -78,7 +78,8 @@ bool EsistePeriodoSuccessivoTrasmessoCalcolo() {
         kl::logError(e, QStringLiteral("EsistePeriodoSuccessivoTrasmessoCalcolo"));
         kl::MsgBox(QStringLiteral("Errore durante la verifica dei periodi stampati e trasmessi"), kl::vbOKOnly,
                    QStringLiteral("EsistePeriodoSuccessivoTrasmessoCalcolo"));
-        return false;
+        // The periods could not be read: the amount is not computed.
+        return true;
     }
 }
 

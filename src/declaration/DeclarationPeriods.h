@@ -24,7 +24,8 @@ bool PeriodoTrasmesso();
 // and a print of this period each ask to go on (OK and Cancel: True on
 // Cancel). A database error shows "Errore durante la verifica dei periodi
 // stampati e trasmessi" (title "EsistePeriodoSuccessivoTrasmessoCalcolo")
-// and gives False.
+// and gives True: periods that could not be read never let the amount be
+// recomputed.
 bool EsistePeriodoSuccessivoTrasmessoCalcolo();
 
 // The notice of a later period already transmitted: "E' già stata tarsmessa

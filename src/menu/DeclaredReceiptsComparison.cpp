@@ -63,8 +63,10 @@ EsitoConfronto EsitoConfrontoImportiDichiaratiCalcolati() {
         for (; !righe->eof(); righe->moveNext()) {
             const qint32 id = kl::CLng(righe->field(QStringLiteral("IdAttivita")));
             const kl::Variant euro = righe->field(QStringLiteral("Euro"));
-            const double giustificato = CalcolaImportoVX7310Main(id, IndividuaTipoAttivita(id));
-            if (!concorda(euro, giustificato)) return EsitoConfronto::Discordanti;
+            const std::optional<double> giustificato = CalcolaImportoVX7310Main(id, IndividuaTipoAttivita(id));
+            // A sum that could not be read, its error told, agrees with nothing.
+            if (!giustificato) return EsitoConfronto::NonEseguito;
+            if (!concorda(euro, *giustificato)) return EsitoConfronto::Discordanti;
         }
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("EsitoConfrontoImportiDichiaratiCalcolati"));
@@ -98,7 +100,7 @@ QString IndividuaTipoAttivita(qint32 IdAttivita) {
     strutturaDirettivaNonGestita();
 }
 
-double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {
+std::optional<double> CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {
     if (tipo == QLatin1String("MODULOtipo82") || tipo == QLatin1String("CORSO ACCORPATO") ||
         tipo == QLatin1String("PROGETTO"))
         return 0;
@@ -115,5 +117,5 @@ double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {
         }))
         return importo;
     kl::MsgBox(ripeti.lastError()->numberAndDescription(), kl::vbOKOnly);
-    return 0;
+    return std::nullopt;
 }

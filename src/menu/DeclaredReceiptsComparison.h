@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // The declared totals of the working period (Spese_Sostenute) set against
 // the quote shares that the receipts database charges to each activity.
@@ -45,7 +46,7 @@ QString IndividuaTipoAttivita(qint32 IdAttivita);
 // ACCORPATO" and "PROGETTO" without reading, and when no paid share
 // matches (credit notes alone give 0). Not rounded. Runs on g_cnVX7310 as
 // the caller left it open. An error is shown "number - description" (the
-// program's title) and gives 0; with the raw command line exactly "DEBUG"
-// the sums are read again without a word, and the message comes only when
-// a bounded number of attempts has failed.
-double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo);
+// program's title) and gives no amount; with the raw command line exactly
+// "DEBUG" the sums are read again without a word, and the message comes
+// only when a bounded number of attempts has failed.
+std::optional<double> CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo);

@@ -79,9 +79,13 @@ quint8 RipartisciRiconosciutoCIFAnnualita(qint32 IdAttivita, double massimo) {
         n = static_cast<int>(CampoInNumero(conta->field(0)));
         conta->close();
     });
+    // A count or amounts that could not be read reach the caller, whose
+    // adjustment then changes nothing: as 0 they would set every CIF share
+    // to the maximum, or delete them.
+    if (passo.lastError()) throw *passo.lastError();
     // The count and the entry numbers are bytes in the receipts program.
     n = qMin(n, 255);
-    if (n == 1 || passo.lastError()) return static_cast<quint8>(n);
+    if (n == 1) return static_cast<quint8>(n);
     g_QuoteCIFAnnualita = QVector<QuotaCIFAnnualita>(n + 1, QuotaCIFAnnualita{QStringLiteral("0"), 0});
     kl::DebugRetry lettura(QStringLiteral("Resume"));
     lettura.run([&] {
@@ -92,6 +96,7 @@ quint8 RipartisciRiconosciutoCIFAnnualita(qint32 IdAttivita, double massimo) {
             g_QuoteCIFAnnualita[i] = {CampoInStringa(rs->field(0), QStringLiteral("str")), CampoInNumero(rs->field(1))};
         rs->close();
     });
+    if (lettura.lastError()) throw *lettura.lastError();
     double somma = 0;
     for (int i = 1; i <= n; ++i) {
         QuotaCIFAnnualita& quota = g_QuoteCIFAnnualita[i];

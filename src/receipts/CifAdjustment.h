@@ -21,9 +21,9 @@ extern QVector<QuotaCIFAnnualita> g_QuoteCIFAnnualita;
 // 1, g_QuoteCIFAnnualita becomes entries 0..n, entries 1..n the shares in
 // ascending AnnualitaCIF with their recognised amounts capped so that their
 // running sum does not pass `massimo`: the earliest keep theirs, the one that
-// crosses keeps the remainder, the later ones 0. A failure gives the count
-// found so far; with the command line "DEBUG" the box "Resume" first offers
-// to run the failing step again.
+// crosses keeps the remainder, the later ones 0. A failure reaches the
+// caller; with the command line "DEBUG" the box "Resume" first offers to run
+// the failing step again.
 quint8 RipartisciRiconosciutoCIFAnnualita(qint32 IdAttivita, double massimo);
 
 // When the working directive admits the flat-rate CIF in the receipts

@@ -4,6 +4,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/DossierState.h"
+#include "core/FailedRead.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
@@ -31,13 +32,15 @@ QString importo(double valore) { return kl::CStr(kl::Variant(valore)); }
 
 bool nonSiApplica() { return g_Autocertificato == QLatin1String("N") || RendicontoTrasmessoPratica(g_NumPratica); }
 
-// Runs the check; a database error gives False, after the "RESUME" retry in
+// Runs the check of the activity; a database error is told, naming the
+// check and the activity, and gives False, after the "RESUME" retry in
 // DEBUG.
-bool conRipresa(const std::function<bool()>& controllo) {
+bool conRipresa(const QString& procedura, qint32 id, const std::function<bool()>& controllo) {
     bool esito = false;
     kl::DebugRetry retry(QStringLiteral("RESUME"));
-    if (!retry.run([&] { esito = controllo(); })) return false;
-    return esito;
+    if (retry.run([&] { esito = controllo(); })) return esito;
+    MostraLetturaNonRiuscita(procedura, *retry.lastError(), QStringLiteral("attività ") + QString::number(id));
+    return false;
 }
 
 bool forfait(qint32 id, const QString& modo) {
@@ -125,11 +128,13 @@ QList<qint32> attivita(const QString& sql) {
 }  // namespace cif_checks
 
 bool VerificaCIFForfait(qint32 IdAttivita, const QString& modo) {
-    return cif_checks::conRipresa([&] { return cif_checks::forfait(IdAttivita, modo); });
+    return cif_checks::conRipresa(QStringLiteral("VerificaCIFForfait"), IdAttivita,
+                                  [&] { return cif_checks::forfait(IdAttivita, modo); });
 }
 
 bool VerificaCIFNonForfait(qint32 IdAttivita, const QString& modo) {
-    return cif_checks::conRipresa([&] { return cif_checks::nonForfait(IdAttivita, modo); });
+    return cif_checks::conRipresa(QStringLiteral("VerificaCIFNonForfait"), IdAttivita,
+                                  [&] { return cif_checks::nonForfait(IdAttivita, modo); });
 }
 
 bool CIFForfaitApplicabile(qint32 IdAttivita) {

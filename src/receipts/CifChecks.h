@@ -15,8 +15,9 @@
 // (CorsoSenzaQuoteParteProprie) first loses its CIF shares, after the notice
 // "Presenza quota parte CIF non ammessa." (the deletion is one statement),
 // and then passes. A mismatch shows "Controllo Percentuali CIF a Forfait"
-// and gives False. A database error gives False; with the command line
-// "DEBUG" the box "RESUME" first offers to run the check again.
+// and gives False. A database error gives False after the box
+// "VerificaCIFForfait - attività <id> - <number> - <description>"; with the
+// command line "DEBUG" the box "RESUME" first offers to run the check again.
 bool VerificaCIFForfait(qint32 IdAttivita, const QString& modo);
 
 // Real-cost CIF: C must not exceed M = Round(T * 0.2, 2). An excess shows

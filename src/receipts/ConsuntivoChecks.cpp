@@ -201,15 +201,26 @@ bool VerificaSoloCofinanziamento(qint32 IdAttivita, const QString& Suffisso, boo
     return false;
 }
 
+namespace quote_parte {
+
+EsitoEccedenza esitoConsuntiviCIF(const QString& NumPratica) {
+    return esitoEccedenza(NumPratica,
+                          {QStringLiteral("VerificaConsuntiviQuoteParteCIF"), QStringLiteral("Consuntivi"),
+                           QStringLiteral("Importo40"), [] { return g_TipoAttRendiconto; }, &SommaQuoteParteTipologia});
+}
+
+}  // namespace quote_parte
+
 bool VerificaConsuntiviQuoteParteCIF(const QString& NumPratica) {
-    return quote_parte::nessunaEccedenza(NumPratica, {QStringLiteral("Consuntivi"), QStringLiteral("Importo40"),
-                                                      [] { return g_TipoAttRendiconto; }, &SommaQuoteParteTipologia});
+    return quote_parte::esitoConsuntiviCIF(NumPratica) == quote_parte::EsitoEccedenza::Nessuna;
 }
 
 void VerificaIncoerenzaCIFVersione356(const QString& NumPratica) {
     if (RendicontoTrasmessoPratica(NumPratica) || !LeggiConsuntivoStampato(NumPratica)) return;
     ConnessioneVX7310Scope connessione;
-    if (VerificaConsuntiviQuoteParteCIF(NumPratica)) return;
+    // A scan that could not read has told its error: it is no incoherence
+    // found, and no correction is offered for it.
+    if (quote_parte::esitoConsuntiviCIF(NumPratica) != quote_parte::EsitoEccedenza::Eccede) return;
     g_AvvisoIncoerenzaCIF = true;
     kl::MsgBox(QStringLiteral("Per la pratica selezionata ( ") + g_NumPratica +
                    QStringLiteral(" ), probabilmente a causa delle cancellazioni correttive delle quote parte CIF") +

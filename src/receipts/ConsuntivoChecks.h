@@ -1,5 +1,7 @@
 #pragma once
 
+#include "receipts/QuoteShareExcess.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -60,11 +62,18 @@ bool VerificaConsuntivoQuotePratica();
 // sezione Consuntivo ..." when `Mostra`. Database errors reach the caller.
 bool VerificaSoloCofinanziamento(qint32 IdAttivita, const QString& Suffisso, bool Mostra);
 
-// False when an activity of the dossier of the reported types has a
-// consuntivo (Consuntivi) above Round(Q, 2) + 0.1; nothing is shown. On
-// g_cnVX7310 as the caller left it. A failure ends the scan with the result
-// reached so far; with the command line "DEBUG" the box "Resume" first
+// Whether an activity of the dossier of the reported types has a consuntivo
+// (Consuntivi) above Round(Q, 2) + 0.1; an excess shows nothing. On
+// g_cnVX7310 as the caller left it. A failure ends the scan with
+// NonVerificabile after the box "VerificaConsuntiviQuoteParteCIF - <number>
+// - <description>"; with the command line "DEBUG" the box "Resume" first
 // offers to run the failing step again.
+namespace quote_parte {
+EsitoEccedenza esitoConsuntiviCIF(const QString& NumPratica);
+}
+
+// True only when esitoConsuntiviCIF finds no excess: a scan that could not
+// read never passes.
 bool VerificaConsuntiviQuoteParteCIF(const QString& NumPratica);
 
 // Set by VerificaIncoerenzaCIFVersione356 when it found the incoherence; its
@@ -74,7 +83,7 @@ extern bool g_AvvisoIncoerenzaCIF;
 // For a dossier whose consuntivo was printed in final form
 // (LeggiConsuntivoStampato) and whose final report was not transmitted
 // (RendicontoTrasmessoPratica): on a shared connection that it opens and
-// closes, when VerificaConsuntiviQuoteParteCIF fails, sets
+// closes, when esitoConsuntiviCIF finds an excess, sets
 // g_AvvisoIncoerenzaCIF and tells the user ("Correzioni sui Costi Indiretti
 // di Funzionamento.") that the R/1 cannot be printed until the consuntivo is
 // unlocked. Errors of the opening reach the caller.

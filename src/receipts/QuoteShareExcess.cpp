@@ -1,6 +1,7 @@
 #include "receipts/QuoteShareExcess.h"
 
 #include "core/CentsTolerance.h"
+#include "core/FailedRead.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -14,7 +15,16 @@
 
 namespace quote_parte {
 
-bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
+namespace {
+
+EsitoEccedenza nonVerificabile(const QString& procedura, const kl::DebugRetry& lettura, const QString& oggetto = {}) {
+    MostraLetturaNonRiuscita(procedura, *lettura.lastError(), oggetto);
+    return EsitoEccedenza::NonVerificabile;
+}
+
+}  // namespace
+
+EsitoEccedenza esitoEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
     struct Riga {
         qint32 id;
         double importo;
@@ -35,7 +45,7 @@ bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
                 righe.append({static_cast<qint32>(kl::CLng(rs->field(0))), CampoInNumero(rs->field(1))});
             rs->close();
         }))
-        return true;
+        return nonVerificabile(verifica.procedura, lettura);
     for (const Riga& riga : righe) {
         bool eccede = false;
         kl::DebugRetry passo(QStringLiteral("Resume"));
@@ -44,10 +54,10 @@ bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
                 const double q = verifica.sommaQuote(riga.id);
                 eccede = oltreCentesimi(kl::roundHalfEven(riga.importo, 2), kl::roundHalfEven(q, 2), 10);
             }))
-            return true;
-        if (eccede) return false;
+            return nonVerificabile(verifica.procedura, passo, QStringLiteral("attività ") + QString::number(riga.id));
+        if (eccede) return EsitoEccedenza::Eccede;
     }
-    return true;
+    return EsitoEccedenza::Nessuna;
 }
 
 }  // namespace quote_parte

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/DirectiveYearRules.h"
+#include "core/FailedRead.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -95,13 +96,14 @@ bool regola(qint32 id, double p, const QString& voce, const QString& modo) {
     return false;
 }
 
-// A database error gives False without a message; the "DEBUG" command line
-// offers to run the check again.
-bool senzaMessaggio(const std::function<bool()>& controllo) {
+// A database error is told, naming the check (and the activity), and gives
+// False; the "DEBUG" command line offers to run the check again.
+bool conErroreDetto(const QString& procedura, const QString& oggetto, const std::function<bool()>& controllo) {
     bool esito = false;
     kl::DebugRetry retry;
-    if (!retry.run([&] { esito = controllo(); })) return false;
-    return esito;
+    if (retry.run([&] { esito = controllo(); })) return esito;
+    MostraLetturaNonRiuscita(procedura, *retry.lastError(), oggetto);
+    return false;
 }
 
 QList<qint32> elenco(const std::shared_ptr<kl::Database>& db, const QString& sql) {
@@ -146,19 +148,20 @@ double RiconosciutoRealizzazione(qint32 IdAttivita) {
 
 bool VerificaPercentualiRealizzazioneAttivita(qint32 IdAttivita, const QString& modo) {
     namespace rp = realisation_percentages;
-    return rp::senzaMessaggio([&] {
-        if (AttivitaAzioneEsclusa(IdAttivita)) return true;
-        const rp::Applicabilita a = rp::applicabilita();
-        if (a.esito) return *a.esito;
-        const QString voce = VoceRealizzazioneDirettiva();
-        if (voce.isEmpty()) return true;
-        return rp::regola(IdAttivita, a.minimo, voce, modo);
-    });
+    return rp::conErroreDetto(QStringLiteral("VerificaPercentualiRealizzazioneAttivita"),
+                              QStringLiteral("attività ") + QString::number(IdAttivita), [&] {
+                                  if (AttivitaAzioneEsclusa(IdAttivita)) return true;
+                                  const rp::Applicabilita a = rp::applicabilita();
+                                  if (a.esito) return *a.esito;
+                                  const QString voce = VoceRealizzazioneDirettiva();
+                                  if (voce.isEmpty()) return true;
+                                  return rp::regola(IdAttivita, a.minimo, voce, modo);
+                              });
 }
 
 bool VerificaPercentualiRealizzazionePratica() {
     namespace rp = realisation_percentages;
-    return rp::senzaMessaggio([&] {
+    return rp::conErroreDetto(QStringLiteral("VerificaPercentualiRealizzazionePratica"), QString(), [&] {
         const rp::Applicabilita a = rp::applicabilita();
         if (a.esito) return *a.esito;
         const QString voce = VoceRealizzazioneDirettiva();

@@ -34,8 +34,10 @@ double RiconosciutoRealizzazione(qint32 IdAttivita);
 // other value checks with 0 %. A directive without a realisation item
 // passes. The rule fails when p / 100 * T is above R + MR, showing the
 // shortfall ("Percentuale minima dei Costi di Realizzazione Riconosciuti.").
-// A database error gives False with no message (in "DEBUG" the box "RESUME"
-// offers to run it again). On g_cnVX7310 opened by the caller.
+// A database error gives False after the box
+// "VerificaPercentualiRealizzazioneAttivita - attività <id> - <number> -
+// <description>" (in "DEBUG" the box "RESUME" offers to run it again). On
+// g_cnVX7310 opened by the caller.
 bool VerificaPercentualiRealizzazioneAttivita(qint32 IdAttivita, const QString& modo);
 
 // The same rule ("Definitivo") on the working dossier's activities of the

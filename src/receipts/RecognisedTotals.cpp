@@ -26,6 +26,9 @@ double totaleRevisore(qint32 id, const QString& modo) {
         totale = rs->eof() ? 0 : CampoInNumero(rs->field(0));
         rs->close();
     });
+    // A total that could not be read reaches the caller as the error it is:
+    // as 0 it would let the delegation and realisation shares pass.
+    if (lettura.lastError()) throw *lettura.lastError();
     return totale;
 }
 

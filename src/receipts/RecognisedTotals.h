@@ -9,8 +9,9 @@
 
 // T: the sum of Totale_Spesa_Euro of the activity's rows in Riconosciuti
 // when the mode is "DEFINITIVO" in any letter case, in Riconosciuti_Provvi
-// otherwise; 0 with no row or a Null sum. A failure gives 0; with the
-// command line "DEBUG" the box "resume" first offers to read it again.
+// otherwise; 0 with no row or a Null sum. A failure reaches the caller;
+// with the command line "DEBUG" the box "resume" first offers to read it
+// again.
 double LeggiTotaleRiconosciutoDaRevisorePerAttivita(qint32 IdAttivita, const QString& modo);
 // The same total, for the recognised quote-share window.
 double LeggiTotaleRiconosciutoDaRevisore(qint32 IdAttivita, const QString& modo);

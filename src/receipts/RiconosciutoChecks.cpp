@@ -149,11 +149,18 @@ bool VerificaQuoteParteRiconPiani() {
     return rcc::ciclo(QStringLiteral(" AND TipoAttivita = 'P'"), &VerificaQuoteParteRiconPiano);
 }
 
+namespace quote_parte {
+
+EsitoEccedenza esitoRiconosciuti(const QString& NumPratica) {
+    return esitoEccedenza(NumPratica,
+                          {QStringLiteral("VerificaRiconosciutiQuoteParte"), QStringLiteral("Riconosciuti"),
+                           QStringLiteral("Importo60"),
+                           [] { return DirettivaL2OperazioniP() ? QStringLiteral("('P')") : g_TipoAttRendiconto; },
+                           &SommaRiconosciutoQuoteParteTipologia});
+}
+
+}  // namespace quote_parte
+
 bool VerificaRiconosciutiQuoteParte(const QString& NumPratica) {
-    return quote_parte::nessunaEccedenza(NumPratica, {QStringLiteral("Riconosciuti"), QStringLiteral("Importo60"),
-                                                      [] {
-                                                          return DirettivaL2OperazioniP() ? QStringLiteral("('P')")
-                                                                                          : g_TipoAttRendiconto;
-                                                      },
-                                                      &SommaRiconosciutoQuoteParteTipologia});
+    return quote_parte::esitoRiconosciuti(NumPratica) == quote_parte::EsitoEccedenza::Nessuna;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "receipts/QuoteShareExcess.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -45,11 +47,17 @@ bool VerificaQuoteParteRiconAziendePratica();  // CodPercorso other than 3
 bool VerificaQuoteParteRiconPratica();         // all of them
 bool VerificaQuoteParteRiconPiani();           // TipoAttivita "P"
 
-// False when an activity of the dossier of the reported types (TipoAttivita
+// Whether an activity of the dossier of the reported types (TipoAttivita
 // "P" on an L2 directive with project operations) has a recognised total
 // (Riconosciuti) above Round(Q, 2) + 0.1, Q its recognised quote shares by
-// kind (SommaRiconosciutoQuoteParteTipologia); nothing is shown. On
-// g_cnVX7310 as the caller left it. A failure ends the scan with the result
-// reached so far; with the command line "DEBUG" the box "Resume" first
+// kind (SommaRiconosciutoQuoteParteTipologia); an excess shows nothing. On
+// g_cnVX7310 as the caller left it. A failure ends the scan with
+// NonVerificabile after the box "VerificaRiconosciutiQuoteParte - <number> -
+// <description>"; with the command line "DEBUG" the box "Resume" first
 // offers to run the failing step again.
+namespace quote_parte {
+EsitoEccedenza esitoRiconosciuti(const QString& NumPratica);
+}
+
+// True only when esitoRiconosciuti finds no excess.
 bool VerificaRiconosciutiQuoteParte(const QString& NumPratica);

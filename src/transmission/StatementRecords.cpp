@@ -70,15 +70,14 @@ void scriviRiga(quint8 stato, const kl::Recordset& rs) {
 using namespace statement_records_detail;
 
 qint32 LeggiIdMacrocorso(qint32 IdAttivita) {
-    try {
-        const auto rs = snapshotLocale(QStringLiteral("SELECT IdMacrocorso FROM Corsi WHERE IdAttivita = ") +
-                                       QString::number(IdAttivita));
-        const qint32 id = rs->eof() ? 0 : static_cast<qint32>(CampoInNumero(rs->field(u"IdMacrocorso")));
-        rs->close();
-        return id;
-    } catch (const kl::AppError&) {
-        return 0;
-    }
+    // A lookup that fails reaches the writer, which tells it and leaves the
+    // file incomplete: a 0 would drop the activity from its macro-course's
+    // sums in the file sent.
+    const auto rs = snapshotLocale(QStringLiteral("SELECT IdMacrocorso FROM Corsi WHERE IdAttivita = ") +
+                                   QString::number(IdAttivita));
+    const qint32 id = rs->eof() ? 0 : static_cast<qint32>(CampoInNumero(rs->field(u"IdMacrocorso")));
+    rs->close();
+    return id;
 }
 
 bool ScriviRecordConsuntiviR1(quint8 Stato) {

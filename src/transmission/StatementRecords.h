@@ -18,6 +18,6 @@
 // stopped with records missing.
 bool ScriviRecordConsuntiviR1(quint8 Stato);
 
-// IdMacrocorso of the activity; 0 when it is Null or 0, when the activity
-// has no row, and on any error (nothing shown).
+// IdMacrocorso of the activity; 0 when it is Null or 0, and when the
+// activity has no row. Errors reach the caller.
 qint32 LeggiIdMacrocorso(qint32 IdAttivita);

@@ -65,7 +65,7 @@ TEST_F(DeductionsTest, TheCoefficientTheQuotaAndTheDeductionOfTheCertifiedCharac
     EXPECT_EQ(RicavaQuotaPubblica(), "1.000,00");
     EXPECT_TRUE(CompilazioneRispCert());
     EXPECT_EQ(RicavaDecurtazioniCaratteristiche(), "280,00");
-    EXPECT_TRUE(DecurtazioneCaratteristiche());
+    EXPECT_EQ(DecurtazioneCaratteristiche(), std::optional<bool>(true));
     EXPECT_DOUBLE_EQ(ApplicaDecurtazioniImporto(1000, 8001, 8001), 720);
 
     // Certified "N" but not validated: in the coefficient only.
@@ -137,6 +137,33 @@ TEST_F(DeductionsTest, TheDossierVerificationComparesStoredAndRecalculatedDeduct
     // No reported course.
     sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita = 8001");
     EXPECT_TRUE(RicalcolaDecurtazioniPratica());
+}
+
+// A recalculation that fails (its error box shown) confirms no stored
+// deduction, 0 included.
+TEST_F(DeductionsTest, TheDossierVerificationFailsAfterAFailedRecalculationWhateverIsStored) {
+    // The course's macro-course has no hours: the hour totals of its group
+    // cannot be read.
+    corso(8100, 60, "2009", "M", 8001);
+    sql("UPDATE Corsi SET IdCorsoPrincipale = 8001 WHERE IdAttivita IN (8001, 8100)");
+    sql("UPDATE Corsi SET TotOreIter = Null, AllieviPrevisti = 3 WHERE IdAttivita = 8100");
+    sql("UPDATE Corsi SET Rendicontato = 'S', RiconOre = 12, RiconAllM = 2, RiconAllF = 1 WHERE IdAttivita = 8001");
+    g_DecurtazioneAllievi = true;
+    for (const char* memorizzato : {"0", "280"}) {
+        SCOPED_TRACE(memorizzato);
+        sql(QStringLiteral("UPDATE Corsi SET ImportoDecurtazioni = ") + memorizzato + " WHERE IdAttivita = 8001");
+        for (const bool pratica : {false, true}) {
+            dialogs.expectMessageContaining("Errore in OkStampaDefinitiva - Ricalcolo decurtazioni :94 - ")
+                .withIcon(kl::Icon::Critical)
+                .withTitle("ERRORE");
+            if (pratica)
+                EXPECT_FALSE(RicalcolaDecurtazioniPratica());
+            else
+                EXPECT_EQ(RicalcolaDecurtazioniCorso(8001), -1);
+            dialogs.verify();
+        }
+    }
+    g_DecurtazioneAllievi = false;
 }
 
 TEST_F(DeductionsTest, MacroCourseHourTotalsAndTheSafetyStop) {

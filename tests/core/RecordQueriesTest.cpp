@@ -76,13 +76,14 @@ TEST_F(RecordQueriesTest, ContaRecordSQLReadsNumRec) {
     EXPECT_EQ(ContaRecordSQL("SELECT Count(*) AS NumRec FROM Corsi WHERE NumPratica = '2009/1'"), 2);
 }
 
-TEST_F(RecordQueriesTest, ContaRecordSQLShowsTheErrorDescriptionAndGivesZero) {
+// A count that cannot be made is shown, and is no 0 for the caller.
+TEST_F(RecordQueriesTest, ContaRecordSQLShowsTheErrorDescriptionAndStopsTheCaller) {
     addCorsi();
     dlg.expectMessage(kl::dbErrorDescription(kl::dberr::ItemNotFound))
         .withTitle(kl::applicationTitle())
         .withIcon(kl::Icon::None)
         .withButtons(kl::Buttons::Ok);
-    EXPECT_EQ(ContaRecordSQL("SELECT Count(*) AS Quanti FROM Corsi"), 0);
+    EXPECT_EQ(errorNumberOf([] { ContaRecordSQL("SELECT Count(*) AS Quanti FROM Corsi"); }), kl::dberr::ItemNotFound);
     dlg.verify();
 }
 
@@ -100,7 +101,7 @@ TEST_F(RecordQueriesTest, ContaRecordSQLRetriesInDebugUntilItSucceeds) {
 TEST_F(RecordQueriesTest, ContaRecordSQLOffersNoRetryToALowerCaseDebugCommandLine) {
     kl::setRawCommandLine("debug");
     dlg.expectMessageContaining("Tabella");
-    EXPECT_EQ(ContaRecordSQL("SELECT Count(*) AS NumRec FROM Tabella"), 0);
+    EXPECT_NE(errorNumberOf([] { ContaRecordSQL("SELECT Count(*) AS NumRec FROM Tabella"); }), 0);
     dlg.verify();
 }
 

@@ -3,6 +3,7 @@
 #include "calc/MaturatoGridTable.h"
 #include "core/PeriodRegisters.h"
 #include "declaration/DeclarationSave.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/StatementFailure.h"
 
 using namespace kl::test;
@@ -88,6 +89,16 @@ TEST_F(DeclarationConfirmationTest, TheMaturatoOfThePeriodIsReplacedAndAFailureI
         kl::db::StatementFailure guasto("INSERT INTO TabGrdMaturatoQR SELECT", 0, 3035, kProgramma);
         EXPECT_EQ(errorNumberOf([] { AggiornaTabGrdMaturatoQR(); }), 3035);
         EXPECT_TRUE(guasto.fired());
+    }
+    EXPECT_EQ(maturati(), (QStringList{"1001|1|1|11", "1001|1|2|12", "1001|2|1|20"}));
+    // Nor when the work copy's rows cannot be counted: the stored maturato
+    // of the period stays.
+    {
+        kl::db::StatementFailure guasto("NumRec");
+        dialogs.expectMessageContaining(kl::dbErrorDescription(3035));
+        EXPECT_EQ(errorNumberOf([] { AggiornaTabGrdMaturatoQR(); }), 3035);
+        EXPECT_TRUE(guasto.fired());
+        dialogs.verify();
     }
     EXPECT_EQ(maturati(), (QStringList{"1001|1|1|11", "1001|1|2|12", "1001|2|1|20"}));
 

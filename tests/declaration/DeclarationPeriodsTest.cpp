@@ -106,12 +106,17 @@ TEST_F(DeclarationPeriodsTest, TheRecalculationIsRefusedOrQuestioned) {
     dialogs.verify();
 }
 
-TEST_F(DeclarationPeriodsTest, AFailedLookIsToldAndLetsTheRecalculationGoOn) {
+// Periods that could not be read are told, and the amount is not computed.
+TEST_F(DeclarationPeriodsTest, AFailedLookIsToldAndStopsTheRecalculation) {
     build();
-    sql("DROP TABLE Stampati");
-    dialogs.expectMessage("Errore durante la verifica dei periodi stampati e trasmessi")
-        .withTitle("EsistePeriodoSuccessivoTrasmessoCalcolo");
-    EXPECT_FALSE(EsistePeriodoSuccessivoTrasmessoCalcolo());
+    for (const char* tabella : {"Stampati", "Trasmessi"}) {
+        SCOPED_TRACE(tabella);
+        sql(QStringLiteral("DROP TABLE ") + tabella);
+        dialogs.expectMessage("Errore durante la verifica dei periodi stampati e trasmessi")
+            .withTitle("EsistePeriodoSuccessivoTrasmessoCalcolo");
+        EXPECT_TRUE(EsistePeriodoSuccessivoTrasmessoCalcolo());
+        dialogs.verify();
+    }
 }
 
 }  // namespace

@@ -68,16 +68,16 @@ TEST_F(DeclaredReceiptsComparisonTest, KindsAndJustifiedAmounts) {
                  : "UPDATE Direttiva SET TipoCreaOperazione = 'C'");
         const QString kind = IndividuaTipoAttivita(c.id);
         EXPECT_EQ(kind, c.kind);
-        EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(c.id, kind), c.amount);
+        EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(c.id, kind).value(), c.amount);
     }
     // A project of an L2 directive answers for its modules.
-    EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(kCorso, "PROGETTOtipo82"), 3000);
+    EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(kCorso, "PROGETTOtipo82").value(), 3000);
     // Only credit notes: 0, never negative.
     sqlReceipts("UPDATE GiustifCorsi SET IdAttivita = 1003 WHERE ProgrGiustificativo = '000003'");
-    EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(kIntervento, "INTERVENTO HANDICAP"), 0);
+    EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(kIntervento, "INTERVENTO HANDICAP").value(), 0);
     // Unpaid receipts count for nothing.
     sqlReceipts("UPDATE ElencoGiustif SET DataQuietanza = Null WHERE ProgrGiustificativo = '000002'");
-    EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(kCorso, "CORSO DI PROGETTO"), 2000);
+    EXPECT_DOUBLE_EQ(CalcolaImportoVX7310Main(kCorso, "CORSO DI PROGETTO").value(), 2000);
 }
 
 TEST_F(DeclaredReceiptsComparisonTest, TheComparison) {
@@ -158,17 +158,23 @@ TEST_F(DeclaredReceiptsComparisonTest, FailingQueriesAreReportedNeverRaised) {
     build();
     g_StrutturaProgetto = "S";
     declare(kCorso, "2500");
-    // A receipts query that fails: shown, the amount 0, so the row differs.
+    // A receipts query that fails: shown, and the comparison is not made,
+    // whatever was declared (a declared 0 included).
     sqlReceipts("DROP TABLE ElencoGiustif");
-    dialogs.expectMessageContaining("ElencoGiustif").withIcon(kl::Icon::None);
-    EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::Discordanti);
-    dialogs.verify();
-    EXPECT_FALSE(receiptsHeldHere());
+    for (const char* euro : {"2500", "0"}) {
+        SCOPED_TRACE(euro);
+        sql("DELETE FROM Spese_Sostenute");
+        declare(kCorso, euro);
+        dialogs.expectMessageContaining("ElencoGiustif").withIcon(kl::Icon::None);
+        EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::NonEseguito);
+        dialogs.verify();
+        EXPECT_FALSE(receiptsHeldHere());
+    }
     // In the DEBUG run the reads are tried again silently; a failure that
     // lasts is shown once the retries end.
     kl::setRawCommandLine("DEBUG");
     dialogs.expectMessageContaining("ElencoGiustif").withIcon(kl::Icon::None);
-    EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::Discordanti);
+    EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::NonEseguito);
     dialogs.verify();
     // A local query that fails stops the command with its message.
     sql("DROP TABLE Spese_Sostenute");

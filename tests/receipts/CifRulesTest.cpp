@@ -131,6 +131,27 @@ TEST_F(CifRulesTest, AnnualitiesBeyondTheMaximumGetNothing) {
     EXPECT_DOUBLE_EQ(g_QuoteCIFAnnualita[3].Importo, 0);
 }
 
+// The count or the amounts of the CIF shares that cannot be read change no
+// share: as 0 they would set every share to the maximum, or delete them.
+TEST_F(CifRulesTest, CifSharesThatCannotBeReadAreNotAdjusted) {
+    addPaidShare("000010", kIntervento, "b", 1, 400, 400);
+    addCifShare("2021", 60);
+    addCifShare("2022", 50);
+    addCifShare("2023", 30);
+    build();
+    receipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
+    ChiudiConnessioneVX7310();
+    ApriDbVX7310();
+    for (const char* lettura : {"NumRec", "ORDER BY"}) {
+        SCOPED_TRACE(lettura);
+        kl::db::StatementFailure failure(lettura);
+        EXPECT_FALSE(AdeguaQuotaParteCIFForfait(kIntervento));
+        EXPECT_TRUE(failure.fired());
+    }
+    ChiudiDbVX7310();
+    EXPECT_EQ(cifShares(), "2021=60 2022=50 2023=30");
+}
+
 // Annualities that reach the maximum to the cent keep their amounts, though
 // 0.1 + 0.2 is a hair above 0.3 in binary; the later ones get nothing.
 TEST_F(CifRulesTest, AnnualitiesReachingTheMaximumToTheCentKeepTheirAmounts) {
@@ -263,6 +284,32 @@ TEST_F(CifRulesTest, DelegatedSharesUpToThirtyPercent) {
     dialogs.expectMessageContaining("La percentuale delegata è pari al: 50,00%");
     EXPECT_FALSE(VerificaPercentualeDelegaPratica(kNumPratica, "Definitivo"));
     dialogs.verify();
+}
+
+// A recognised total T that cannot be read is no 0: the CIF check tells it
+// and fails, and the delegation check lets it reach its caller, where 0
+// would have let a share of 500 on a total of 600 pass.
+TEST_F(CifRulesTest, ChecksWhoseRecognisedTotalCannotBeReadNeverPass) {
+    addPaidShare("000010", kIntervento, "b", 1, 500, 500);
+    addCifShare("2021", 100);
+    build();
+    g_Autocertificato = "S";
+    setRecognisedTotal(600);
+    receipts("UPDATE GiustifCorsi SET QPdelegata = 'S' WHERE ProgrGiustificativo = '000010'");
+    EXPECT_TRUE(VerificaCIFForfait(kIntervento, "Provvi")) << "100 is a sixth of 600";
+    {
+        kl::db::StatementFailure guasto("ImportoTotaleRiconosciutoDaRevisore");
+        dialogs.expectMessageContaining("VerificaCIFForfait - attività 1003 - 3035 - ");
+        EXPECT_FALSE(VerificaCIFForfait(kIntervento, "Provvi"));
+        EXPECT_TRUE(guasto.fired());
+        dialogs.verify();
+    }
+    {
+        kl::db::StatementFailure guasto("ImportoTotaleRiconosciutoDaRevisore");
+        EXPECT_THROW(VerificaPercentualeDelega(kIntervento, "Provvi"), kl::AppError);
+        EXPECT_TRUE(guasto.fired());
+    }
+    EXPECT_EQ(dialogs.messages().size(), 1);
 }
 
 }  // namespace

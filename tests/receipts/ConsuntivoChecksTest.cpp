@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/Transaction.h"
 #include "receipts/ConsuntivoChecks.h"
 
 #include <functional>
@@ -231,6 +232,60 @@ TEST_F(ConsuntivoChecksTest, IncoherenceNoticeOnlyForAPrintedConsuntivo) {
     dialogs.verify();
     EXPECT_TRUE(g_AvvisoIncoerenzaCIF);
     EXPECT_TRUE(dialogs.messages().constLast().startsWith("Per la pratica selezionata ( 2009/1234 ), probabilmente"));
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+}
+
+// The dossier scan with a consuntivo of 5000 against quote shares of 1000:
+// an excess answers False with nothing shown; a reading that cannot be made
+// answers False too, and the user reads what could not be read.
+TEST_F(ConsuntivoChecksTest, CoherenceScanThatCannotReadNeverPasses) {
+    buildWithConsuntivo();
+    setConsuntivo(5000);
+    struct Case {
+        const char* label;
+        std::function<void()> guasto;
+        QString box;  // empty: no box
+    };
+    const Case cases[] = {
+        {"excess", [] {}, QString()},
+        {"receipts connection closed", [] { ChiudiConnessioneVX7310(); },
+         "VerificaConsuntiviQuoteParteCIF - attività 1003 - 3420 - "},
+        {"activity types empty", [] { g_TipoAttRendiconto.clear(); }, "VerificaConsuntiviQuoteParteCIF - 3075 - "},
+        {"a kind without a total",
+         [this] {
+             sql("UPDATE Corsi SET TipoAttivita = 'Z' WHERE IdAttivita = 1003");
+             g_TipoAttRendiconto = "('Z')";
+         },
+         "VerificaConsuntiviQuoteParteCIF - attività 1003 - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kl::Transaction undo(*g_dbKL5500);
+        g_TipoAttRendiconto = "('I')";
+        ApriConnessioneVX7310("MULTIUTENZA");
+        c.guasto();
+        const qsizetype prima = dialogs.messages().size();
+        if (!c.box.isEmpty()) dialogs.expectMessageContaining(c.box);
+        EXPECT_FALSE(VerificaConsuntiviQuoteParteCIF(kNumPratica));
+        dialogs.verify();
+        EXPECT_EQ(dialogs.messages().size() - prima, c.box.isEmpty() ? 0 : 1);
+        undo.rollback();
+    }
+}
+
+// A scan that could not read is no incoherence: its error is told, and
+// neither the CIF notice nor the automatic correction follows.
+TEST_F(ConsuntivoChecksTest, IncoherenceNoticeNotGivenOnAScanThatCannotRead) {
+    buildWithConsuntivo();
+    setConsuntivo(1000.20);
+    sql("UPDATE Rendiconti SET ConsuntivoStampato = 'S'");
+    g_TipoAttRendiconto.clear();
+    g_AvvisoIncoerenzaCIF = false;
+    dialogs.expectMessageContaining("VerificaConsuntiviQuoteParteCIF - 3075 - ");
+    VerificaIncoerenzaCIFVersione356(kNumPratica);
+    dialogs.verify();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(g_AvvisoIncoerenzaCIF);
     EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
 }
 

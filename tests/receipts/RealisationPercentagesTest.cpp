@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/RealisationPercentages.h"
 
@@ -104,6 +105,31 @@ TEST_F(RealisationPercentagesTest, DossierCheckNeedsAtLeastOneActivity) {
     EXPECT_TRUE(VerificaPercentualiRealizzazionePratica());
     g_TipoAttRendiconto = "('Z')";
     EXPECT_FALSE(VerificaPercentualiRealizzazionePratica()) << "no activity seen";
+}
+
+// A recognised total that cannot be read is no 0 (against which any
+// realisation would reach the minimum): the check tells it and fails.
+TEST_F(RealisationPercentagesTest, ARecognisedTotalThatCannotBeReadNeverPasses) {
+    buildWithRealisation(10, 0);
+    g_TipoAttRendiconto = "('I')";
+    ApriConnessioneVX7310("MULTIUTENZA");
+    struct Case {
+        const char* box;
+        bool (*verifica)();
+    };
+    const Case cases[] = {
+        {"VerificaPercentualiRealizzazioneAttivita - attività 1003 - 3035 - ",
+         [] { return VerificaPercentualiRealizzazioneAttivita(kIntervento, "Provvi"); }},
+        {"VerificaPercentualiRealizzazionePratica - 3035 - ", &VerificaPercentualiRealizzazionePratica},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        kl::db::StatementFailure guasto("ImportoTotaleRiconosciutoDaRevisore");
+        dialogs.expectMessageContaining(c.box);
+        EXPECT_FALSE(c.verifica());
+        EXPECT_TRUE(guasto.fired());
+        dialogs.verify();
+    }
 }
 
 TEST_F(RealisationPercentagesTest, OperationCheckMeasuresUnrecognisedActivitiesOnConsuntivo) {

@@ -2,7 +2,10 @@
 
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
+#include "platform/db/Transaction.h"
 #include "receipts/RiconosciutoChecks.h"
+
+#include <functional>
 
 namespace {
 
@@ -124,6 +127,47 @@ TEST_F(RiconosciutoChecksTest, DossierScanAcceptsATenthOfAEuro) {
         EXPECT_EQ(VerificaRiconosciutiQuoteParte(kNumPratica), passes) << r;
     }
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The dossier scan with a recognised total of 5000 against quote shares of
+// 1000: an excess answers False with nothing shown; a reading that cannot
+// be made answers False too, and the user reads what could not be read.
+TEST_F(RiconosciutoChecksTest, DossierScanThatCannotReadNeverPasses) {
+    buildWithRiconosciuto();
+    setRiconosciuto(5000);
+    struct Case {
+        const char* label;
+        std::function<void()> guasto;
+        QString box;  // empty: no box
+    };
+    const Case cases[] = {
+        {"excess", [] {}, QString()},
+        {"receipts connection closed", [] { ChiudiConnessioneVX7310(); },
+         "VerificaRiconosciutiQuoteParte - attività 1003 - 3420 - "},
+        {"activity types empty", [] { g_TipoAttRendiconto.clear(); }, "VerificaRiconosciutiQuoteParte - 3075 - "},
+        {"a kind without a total",
+         [this] {
+             sql("UPDATE Corsi SET TipoAttivita = 'Z' WHERE IdAttivita = 1003");
+             g_TipoAttRendiconto = "('Z')";
+         },
+         "VerificaRiconosciutiQuoteParte - attività 1003 - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kl::Transaction undo(*g_dbKL5500);
+        g_TipoAttRendiconto = "('I')";
+        ApriConnessioneVX7310("MULTIUTENZA");
+        c.guasto();
+        const qsizetype prima = dialogs.messages().size();
+        if (!c.box.isEmpty()) dialogs.expectMessageContaining(c.box);
+        EXPECT_FALSE(VerificaRiconosciutiQuoteParte(kNumPratica));
+        if (!c.box.isEmpty()) dialogs.expectMessageContaining(c.box);
+        EXPECT_EQ(quote_parte::esitoRiconosciuti(kNumPratica),
+                  c.box.isEmpty() ? quote_parte::EsitoEccedenza::Eccede : quote_parte::EsitoEccedenza::NonVerificabile);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.messages().size() - prima, c.box.isEmpty() ? 0 : 2);
+        undo.rollback();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "R1Fixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/RunMode.h"
 #include "transmission/ActivityStatementRecords.h"
@@ -101,6 +103,20 @@ TEST_F(StatementRecordsTest, AFailingRowIsShownAndInDebugOfferedAgainBounded) {
     scritte([&] { completo = ScriviRecordConsuntiviR1(40); });
     EXPECT_FALSE(completo);
     dialogs.verify();
+}
+
+// A macro-course that cannot be looked up is no macro-course: the file
+// stops, instead of leaving the activity out of its macro-course's sums.
+TEST_F(StatementRecordsTest, AMacroCourseThatCannotBeLookedUpStopsTheFile) {
+    // The lookups of 1001 and 1002 pass; that of 1011 fails.
+    kl::db::StatementFailure guasto(QStringLiteral("\"IdMacrocorso\" FROM"), 2);
+    dialogs.expectMessage(QStringLiteral("3035 - ") + kl::dbErrorDescription(3035));
+    bool completo = true;
+    EXPECT_EQ(scritte([&] { completo = ScriviRecordConsuntiviR1(40); }).size(), 3) << "the rows before it stay";
+    EXPECT_TRUE(guasto.fired());
+    EXPECT_FALSE(completo);
+    dialogs.verify();
+    EXPECT_TRUE(rows(QStringLiteral("SELECT IdAttivita FROM TempConsuntiviI")).isEmpty());
 }
 
 TEST_F(StatementRecordsTest, ActivityAndCompanyStatementsWithTheirSums) {

@@ -113,20 +113,26 @@ void CaricaStampaContoEconomicoCPratica() {
                QStringLiteral("Corsi.NumPratica = ") + sqlTesto(g_NumPratica));
 }
 
-double ImportoCostiIndirettiFunzionamento(const QString& flag) {
+std::optional<double> ImportoCostiIndirettiFunzionamento(const QString& flag) {
     double importo = 0;
     kl::DebugRetry ripresa;
     ripresa.withoutBox().onError([](const kl::AppError& e) { kl::MsgBox(e.numberAndDescription()); });
-    if (!ripresa.run([&] { importo = costiIndiretti(flag); })) return 0;
+    if (!ripresa.run([&] { importo = costiIndiretti(flag); })) return std::nullopt;
     return importo;
 }
 
-double ImportoCostiIndirettiFunzionamentoS() { return ImportoCostiIndirettiFunzionamento(QStringLiteral("S")); }
+std::optional<double> ImportoCostiIndirettiFunzionamentoS() {
+    return ImportoCostiIndirettiFunzionamento(QStringLiteral("S"));
+}
 
-void ImpostaParametriRiepilogoC() {
+bool ImpostaParametriRiepilogoC() {
     const double ricavi = TotalePreventivoAlias();
-    const double costiSpeso = ImportoCostiIndirettiFunzionamento(QStringLiteral("N"));
-    const double costiIndiretti = ImportoCostiIndirettiFunzionamentoS();
+    const std::optional<double> speso = ImportoCostiIndirettiFunzionamento(QStringLiteral("N"));
+    if (!speso) return false;
+    const std::optional<double> indiretti = ImportoCostiIndirettiFunzionamentoS();
+    if (!indiretti) return false;
+    const double costiSpeso = *speso;
+    const double costiIndiretti = *indiretti;
     const auto importo = [](double euro) {
         return kl::Format(kl::Variant(euro), QStringLiteral("###,###,##0.00")) + QStringLiteral(" euro");
     };
@@ -137,4 +143,5 @@ void ImpostaParametriRiepilogoC() {
         {QStringLiteral("TotaleCostiIndiretti"), importo(costiIndiretti)},
         {QStringLiteral("TotaleCostiProgetto"), importo(costiSpeso + costiIndiretti)},
     };
+    return true;
 }

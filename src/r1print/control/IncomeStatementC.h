@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Section C of the final report's income statement: its print table in the
 // receipts database and the dossier's indirect operating costs. All on
@@ -32,11 +33,11 @@ void CaricaStampaContoEconomicoCPratica();
 // CostoIndirettoFunzionamento is `flag`; a share belongs to its receipt by
 // GrupOpe, Operatore, ProgrGiustificativo and AnnualitaCif, so that a
 // receipt number used again in another CIF year counts once. 0 with no such
-// activity or item. A failure shows "number - description" and gives 0; with
-// the command line exactly "DEBUG" the sum is taken again after the message
-// (a bounded number of times).
-double ImportoCostiIndirettiFunzionamento(const QString& flag);
-double ImportoCostiIndirettiFunzionamentoS();
+// activity or item. A failure shows "number - description" and gives no
+// amount; with the command line exactly "DEBUG" the sum is taken again after
+// the message (a bounded number of times).
+std::optional<double> ImportoCostiIndirettiFunzionamento(const QString& flag);
+std::optional<double> ImportoCostiIndirettiFunzionamentoS();
 
 // The five parameters of the summary "StampaSez5C_RiepilogoC" into
 // g_ParametriReport, in order: "TipoStampa" (g_TipoStampa as it stands),
@@ -44,4 +45,6 @@ double ImportoCostiIndirettiFunzionamentoS();
 // (ImportoCostiIndirettiFunzionamento "N"), "TotaleCostiIndiretti"
 // (ImportoCostiIndirettiFunzionamentoS) and "TotaleCostiProgetto" (the
 // last two added), each Format "###,###,##0.00" followed by " euro".
-void ImpostaParametriRiepilogoC();
+// False, the parameters left as they were, when an amount could not be
+// read: the summary is then not printed with a made-up amount.
+bool ImpostaParametriRiepilogoC();

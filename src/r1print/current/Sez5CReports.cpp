@@ -87,7 +87,10 @@ void fineCoppie(AttesaStampa& attesa) {
 
 // The summary "C": the four totals in euro as the report's parameters.
 void stampaRiepilogoC(kl::ReportControl& crStampa) {
-    ImpostaParametriRiepilogoC();
+    if (!ImpostaParametriRiepilogoC()) {
+        g_StampaInCorso = false;
+        return;
+    }
     StampaReportConParametri(QStringLiteral("StampaSez5C_RiepilogoC"), QString(), crStampa, kStampa, true);
 }
 

@@ -131,8 +131,11 @@ EsitoPasso caratteristiche57() {
 }
 
 EsitoPasso decurtazioniRicalcolate() {
-    if (!(DecurtazioneCaratteristiche() || g_DecurtazioneAllievi) || RicalcolaDecurtazioniPratica())
-        return EsitoPasso::avanti();
+    // A question on the deductions that could not be read (its error told)
+    // never lets the stored deductions go unchecked.
+    const std::optional<bool> caratteristiche = DecurtazioneCaratteristiche();
+    if (!caratteristiche) return EsitoPasso::silenzioso();
+    if (!(*caratteristiche || g_DecurtazioneAllievi) || RicalcolaDecurtazioniPratica()) return EsitoPasso::avanti();
     return EsitoPasso::messaggio(
         QStringLiteral(
             "Gli importi relativi alle decurtazioni (sezione Dati Verbale) non coincidono con quelli "
@@ -212,6 +215,17 @@ EsitoPasso correzioniCif() {
     return EsitoPasso::silenzioso();
 }
 
+// A scan that could not read has told its error and stops the run; only an
+// excess found is the CIF correction's case.
+EsitoPasso quoteParteCoerenti(quote_parte::EsitoEccedenza esito) {
+    switch (esito) {
+    case quote_parte::EsitoEccedenza::Nessuna: return EsitoPasso::avanti();
+    case quote_parte::EsitoEccedenza::Eccede: return correzioniCif();
+    case quote_parte::EsitoEccedenza::NonVerificabile: break;
+    }
+    return EsitoPasso::silenzioso();
+}
+
 // The steps on the receipts database: the shared connection is held from
 // the first to the last and closed however they end, so that a failure
 // never keeps other users out of it.
@@ -227,10 +241,11 @@ EsitoPasso percentualiEQuoteParte() {
                                kACapo + kRiepilogoPercentuali);
     connessione.reset();
     connessione = std::make_unique<ConnessioneVX7310Scope>(QStringLiteral("MULTIUTENZA"));
-    if (DirettivaObbligoGiustificativi(g_NumPratica) && !VerificaConsuntiviQuoteParteCIF(g_NumPratica))
-        return correzioniCif();
-    if (!VerificaRiconosciutiQuoteParte(g_NumPratica)) return correzioniCif();
-    return EsitoPasso::avanti();
+    if (DirettivaObbligoGiustificativi(g_NumPratica))
+        if (const EsitoPasso esito = quoteParteCoerenti(quote_parte::esitoConsuntiviCIF(g_NumPratica));
+            esito.tipo != EsitoPasso::Tipo::Avanti)
+            return esito;
+    return quoteParteCoerenti(quote_parte::esitoRiconosciuti(g_NumPratica));
 }
 
 struct PuntatoreAllaFine {

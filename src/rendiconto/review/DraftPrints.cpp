@@ -139,9 +139,11 @@ void StampaRiepilogoSez5C(kl::ReportControl& crStampa) {
     bool stampato = true;
     if (DirettivaAssocMacrovoci()) {
         CaricaStampaContoEconomicoC();
-        ImpostaParametriRiepilogoC();
-        StampaReportConParametri(QStringLiteral("StampaSez5C_RiepilogoC"), QString(), crStampa,
-                                 QStringLiteral("Stampa"), true);
+        if (ImpostaParametriRiepilogoC())
+            StampaReportConParametri(QStringLiteral("StampaSez5C_RiepilogoC"), QString(), crStampa,
+                                     QStringLiteral("Stampa"), true);
+        else
+            g_StampaInCorso = false;
     } else if (g_VociSpesaValide == QLatin1String("abcde")) {
         CaricaTotaliSpeseGeneraliAllievi();
         StampaReportDB(QStringLiteral("StampaSez5C_Riepilogo"), QString(), crStampa);

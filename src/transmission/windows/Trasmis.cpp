@@ -175,7 +175,9 @@ bool Trasmis::EsistePeriodoSuccessivoTX() {
     } catch (const kl::AppError&) {
         kl::MsgBox(QStringLiteral("Errore durante la verifica dei periodi trasmessi"), kl::vbOKOnly,
                    QStringLiteral("EsistePeriodoSuccessivoTX"));
-        return false;
+        // Periods that could not be read never let the declaration be saved
+        // or sent.
+        return true;
     }
     kl::MsgBox(righeMessaggio({QStringLiteral("Risulta essere già stata effettuata la trasmissione per un periodo "
                                               "successivo."),

@@ -334,17 +334,22 @@ TEST_F(PrintTablesTest, IndirectOperatingCostsCountEachReceiptOfACifYearOnce) {
     dossier.addReceipt(receipt("000009", 4, true));  // a paid credit note of item "e"
     dossier.addQuoteShare("000009", kAnnualitaNormale, kCorso, "e", 1, 30, 100);
     open();
-    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamentoS(), 270.0);
+    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamentoS().value(), 270.0);
     // The direct items: paid 2000 + 600 + 500 less the paid credit note 100.
-    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamento("N"), 3000.0);
-    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamento("X"), 0.0);
+    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamento("N").value(), 3000.0);
+    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamento("X").value(), 0.0);
 
     sql("UPDATE Corsi SET Rendicontato = 'N'");
-    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamentoS(), 0.0);
+    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamentoS().value(), 0.0);
     sql("UPDATE Corsi SET Rendicontato = 'S'");
     g_dbVX7310->execute("DROP TABLE ElencoGiustif", kl::FailOnError);
     dialogs.expectMessageContaining("3078 - ");
-    EXPECT_DOUBLE_EQ(ImportoCostiIndirettiFunzionamentoS(), 0.0) << "a failure: its message, then 0";
+    EXPECT_EQ(ImportoCostiIndirettiFunzionamentoS(), std::nullopt) << "a failure: its message, and no amount";
+    // The summary's parameters are then not set with a made-up amount.
+    g_ParametriReport.clear();
+    dialogs.expectMessageContaining("3078 - ");
+    EXPECT_FALSE(ImpostaParametriRiepilogoC());
+    EXPECT_TRUE(g_ParametriReport.empty());
 }
 
 }  // namespace

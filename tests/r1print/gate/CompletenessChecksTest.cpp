@@ -7,6 +7,7 @@
 #include "core/cFileINI.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/Dialogs.h"
@@ -313,6 +314,47 @@ TEST_F(CompletenessChecksTest, TheWholeProcedurePassesOnACompleteDossier) {
     EXPECT_TRUE(VerificaCompletezzaRendiconto(finestra));
     dialogs.verify();
     EXPECT_FALSE(g_cnVX7310);
+}
+
+// Each check of the definitive print that reads, made to fail its reading
+// on a dossier that otherwise passes: the run answers False after the box
+// that names what could not be read, and the receipts database is released.
+TEST_F(CompletenessChecksTest, EachCheckThatCannotReadStopsThePrint) {
+    struct Case {
+        const char* label;
+        const char* statement;  // a fragment of the statement that fails
+        QStringList changes;    // SQL on KL5500.mdb that brings the check into play
+        QString box;
+    };
+    const Case cases[] = {
+        {"characteristic deductions", R"("K"."Prov_Pratica")", {}, "Errore in DecurtazioneCaratteristiche :3035 - "},
+        {"consuntivo against the CIF quote shares",
+         "Importo40",
+         {"UPDATE Direttiva SET ObbligoGiustificativi = 'S'"},
+         "VerificaConsuntiviQuoteParteCIF - 3035 - "},
+        {"recognised totals against the quote shares", "Importo60", {}, "VerificaRiconosciutiQuoteParte - 3035 - "},
+        {"realisation share of the auditor's recognised total",
+         "ImportoTotaleRiconosciutoDaRevisore",
+         {"UPDATE Direttiva SET FlagPercReal = 'S', PercMinReal = 40"},
+         "VerificaPercentualiRealizzazionePratica - 3035 - "},
+    };
+    sqlReceipts("UPDATE Direttiva SET FlagForfaitCIF = 'N'");
+    sql("DELETE * FROM Consuntivi");
+    sql("DELETE * FROM Riconosciuti");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kl::Transaction undo(*g_dbKL5500);
+        for (const QString& change : c.changes) sql(change);
+        ChiudiConnessioneVX7310();  // as the gate finds it
+        kl::db::StatementFailure guasto(QString::fromUtf8(c.statement));
+        expectOpening();
+        dialogs.expectMessageContaining(c.box);
+        EXPECT_FALSE(VerificaCompletezzaRendiconto(finestra));
+        EXPECT_TRUE(guasto.fired());
+        dialogs.verify();
+        undo.rollback();
+        EXPECT_FALSE(g_cnVX7310);
+    }
 }
 
 // The last steps' failures, each with its box; the receipts database is

@@ -6,6 +6,7 @@
 #include "core/MessageLines.h"
 #include "core/PeriodRegisters.h"
 #include "core/ReceiptsConnection.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -191,6 +192,27 @@ TEST_F(TrasmisTest, TheCopyStopsAtEachRefusal) {
         .withTitle("Salvataggio Dati");
     c("cmdSalva")->click();
     dialogs.verify();
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_EQ(numTrasm(), -1);
+    EXPECT_TRUE(QDir(program.folder() + "/Trasmissioni").isEmpty());
+}
+
+// Transmitted periods that cannot be read are told, and nothing is saved
+// nor sent.
+TEST_F(TrasmisTest, PeriodsThatCannotBeReadStopTheSave) {
+    RegistraDataStampa("10/04/2009");
+    finestra();
+    // Should the save go on, IndMail is closed without an address.
+    regia.quando([] { return IndMail::isLoaded() && IndMail::instance().isVisible(); },
+                 [] { IndMail::instance().control<QPushButton>("Cmd_X")->click(); });
+    kl::db::StatementFailure guasto("Trasmessi");
+    dialogs.expectMessage("Errore durante la verifica dei periodi trasmessi")
+        .withTitle("EsistePeriodoSuccessivoTX")
+        .withIcon(kl::Icon::None);
+    c("cmdSalva")->click();
+    dialogs.verify();
+    EXPECT_TRUE(guasto.fired());
+    EXPECT_FALSE(IndMail::isLoaded() && IndMail::instance().isVisible());
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_EQ(numTrasm(), -1);
     EXPECT_TRUE(QDir(program.folder() + "/Trasmissioni").isEmpty());
