@@ -113,6 +113,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/widgets/MessageText.h"
+#include "startup/windows/SplashScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -793,6 +794,9 @@ private:
 };
 
 void startScriptedUser() {
+    // The splash plays its pictures without waiting between them: no walk
+    // looks at it, and every test starts the program anew.
+    SplashScreen::setPictureTimeForTests(0);
     // A program that no step ends is stopped here, not by the test's wait.
     const int limit = qEnvironmentVariableIntValue("KL_SCRIPTED_LIMIT");
     QTimer::singleShot(limit > 0 ? limit * 1000 : 60000, [] {
