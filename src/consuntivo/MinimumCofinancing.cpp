@@ -9,11 +9,11 @@
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -47,7 +47,7 @@ QString nonRispettate(int stato, bool soloAttivita) {
 
 bool aggiornate(int stato) {
     if (!nessuna(nonRispettate(stato, true))) return false;
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     return true;
 }
 
@@ -66,7 +66,7 @@ bool VerificaVariazioneAziendeTx1(const QString& percorso) {
         SegnalaFilePercentualiVuoto();
         return true;
     }
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     return AziendeScaricateVariate();
 }
 
@@ -166,7 +166,7 @@ EsitoPercentuali ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra
     }
     finestra.didascaliaAttesa(QStringLiteral("Confronto dati in corso..."));
     finestra.mostraAttesa(true);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     const auto rs = snapshotLocale(QStringLiteral("SELECT A.IdAttivita, (SELECT Count(*) FROM TempPercAzienda AS T "
                                                   "WHERE ") +
                                    kStessaAzienda +
@@ -182,6 +182,6 @@ EsitoPercentuali ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra
     }
     rs->close();
     finestra.mostraAttesa(false);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     return EsitoPercentuali::Invariate;
 }

@@ -7,12 +7,12 @@
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "maintenance/SuppressedDossiers.h"
+#include "platform/base/DoEvents.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/FinalReportDownload.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -61,7 +61,7 @@ StatoComandiRendiconto StatiComandiRendiconto() {
 EsitoPrimaAttivazione PrimaAttivazioneRendiconto(FinestraRendiconti& finestra) {
     g_FormChiamante = QStringLiteral("FrmRendiconti_PrimaVolta");
     if (!ScaricoDati(finestra, false)) return EsitoPrimaAttivazione::Chiusa;
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     EliminaPraticheSoppresse();
     if (!praticaHaAttivita()) return EsitoPrimaAttivazione::Assente;
     PreselezioniRendiconti();

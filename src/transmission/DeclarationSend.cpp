@@ -5,6 +5,7 @@
 #include "core/PeriodRegisters.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsLink.h"
@@ -17,7 +18,6 @@
 #include "transmission/ReceiptsHold.h"
 #include "transmission/TransmissionGlobals.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +33,7 @@ QString cartellaTrasmissioni() {
 void fineAttesa(FinestraInvio& finestra) {
     finestra.mostraAttesa(false);
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 // The declaration file written under the receipts database's hold; False
@@ -42,7 +42,7 @@ void fineAttesa(FinestraInvio& finestra) {
 bool fileScritto(FinestraInvio& finestra) {
     finestra.mostraAttesa(true);
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     if (!TieniDbVX7310PerTrasmissione()) {
         fineAttesa(finestra);
         return false;
@@ -157,7 +157,7 @@ EsitoInvio InviaDichiarazione(FinestraInvio& finestra, const QString& Email) {
 
 void CopiaFileTrasmesso() {
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     const QString cartella = kl::programFolder() + QStringLiteral("/Trasmissioni");
     const QString destinazione = cartella + u'/' + g_FileDPS;
     const auto copiaFallita = [] {
@@ -185,7 +185,7 @@ void CopiaFileTrasmesso() {
         return;
     }
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     kl::MsgBox(QStringLiteral("Il file è stato copiato nella cartella ") + declaration_send::cartellaTrasmissioni(),
                kl::vbInformation, QStringLiteral("Copia file"));
 }

@@ -6,6 +6,7 @@
 #include "core/RecordLines.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsLink.h"
@@ -20,7 +21,6 @@
 #include "transmission/ReceiptsHold.h"
 #include "transmission/TransmissionGlobals.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -168,7 +168,7 @@ EsitoInvioRendiconto sequenza(FinestraInvio& finestra, const QString& Email) {
     g_Email = Email;
     finestra.mostraAttesa(true);
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 
     const QString tipo = g_TipoInvioRend;
     FileDaInviare file;

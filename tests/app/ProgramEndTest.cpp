@@ -56,7 +56,7 @@ TEST(ProgramEnd, EveryWayOfEndingExitsWithZeroAndNothingFromQt) {
                  ->execute("UPDATE Direttiva SET TotContrConsuntivo = Null", kl::FailOnError);
          }},
     };
-    // The programs run side by side: each waits seconds for its splash.
+    // The programs run side by side.
     std::vector<std::unique_ptr<ProgramCopy>> copies;
     std::vector<std::unique_ptr<QProcess>> runs;
     for (const Way& way : ways) {

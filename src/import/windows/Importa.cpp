@@ -6,9 +6,9 @@
 #include "core/windows/Immagini.h"
 #include "import/ImportDriver.h"
 #include "import/windows/Sovrascritt.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCoreApplication>
 
 bool g_PrimaAttivazioneImporta = false;
 
@@ -61,7 +61,7 @@ void Importa::attesa(bool mostra) {
         ui->ProgressBar1->setValue(1);
     }
     ui->Panel_Attesa->setVisible(mostra);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 void Importa::importa() {

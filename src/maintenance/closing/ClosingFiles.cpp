@@ -5,19 +5,19 @@
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/TextFile.h"
 
-#include <QCoreApplication>
 
 #include <optional>
 
 void SegnalaControlloDati(AttesaScarico* attesa, bool resta) {
     if (!attesa) return;
     attesa->mostra(QStringLiteral("Controllo dati in corso..."));
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     if (resta) return;
     attesa->nascondi();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 qint64 PerOgniRecordScarico(const QString& nomeFile, const std::function<void()>& record) {

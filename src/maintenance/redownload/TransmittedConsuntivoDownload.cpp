@@ -18,6 +18,7 @@
 #include "maintenance/redownload/R140ReceiptFiles.h"
 #include "maintenance/redownload/R140TraineeFiles.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
@@ -29,7 +30,6 @@
 #include "rendiconto/PresenceHoursCalculation.h"
 #include "rendiconto/TeacherReload.h"
 
-#include <QCoreApplication>
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
@@ -227,7 +227,7 @@ void Scarico::esegui() {
         return;
     }
     finestra_.mostraAttesa(true);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     avanza(contesto_.avanzamento);
     ricevute();
     locale();

@@ -4,13 +4,46 @@
 #include "platform/base/EndProgram.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace kl {
 
+namespace {
+
+// The event loop level (QThread::loopLevel) at which the innermost yield in
+// progress started, -1 when none is; and how many are in progress.
+thread_local int g_innermostYield = -1;
+thread_local int g_yields = 0;
+
+int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+}  // namespace
+
+void yieldToMessageLoop(QEventLoop::ProcessEventsFlags flags) {
+    struct Scope {
+        int outer = std::exchange(g_innermostYield, loopLevel());
+        Scope() { ++g_yields; }
+        ~Scope() {
+            g_innermostYield = outer;
+            --g_yields;
+        }
+    } scope;
+    QCoreApplication::processEvents(flags);
+}
+
+bool waitsForTheUser() {
+    // A modal window opened inside the yield runs an event loop of a deeper
+    // level than the yield's.
+    return g_innermostYield < loopLevel();
+}
+
+int yieldDepth() { return g_yields; }
+
 void DoEvents() {
-    QCoreApplication::processEvents();
+    yieldToMessageLoop();
     stopIfProgramEnded();
 }
 

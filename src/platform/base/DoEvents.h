@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QtGlobal>
 
 namespace kl {
@@ -10,10 +11,28 @@ namespace kl {
 // there (ProgramEnded) instead of carrying on with its work.
 void DoEvents();
 
+// Handles the pending events once (with WaitForMoreEvents: waits for one
+// first), as DoEvents does but without its stop at the program's end, for
+// the waits that look at the end themselves. Every yield of the program to
+// the message loop goes through here, so that it is known whether the
+// program is busy (yieldInProgress()).
+void yieldToMessageLoop(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+
 // Waits the given milliseconds on the program's clock (nothing for 0 or
 // less) while yielding to the message loop, so that the windows keep
 // repainting and answering meanwhile; stops as DoEvents does when the
 // program ends during the wait.
 void waitYielding(qint64 ms);
+
+// Whether the program waits for the user now: the event being handled is
+// dispatched by an event loop that waits for the user (the main window's, or
+// a modal window's, including one that a handler run inside a yield opened:
+// the yield under it cannot go on before the user closes the window), not
+// inside one of the program's own yields (a handler's DoEvents, a request
+// waiting for its reply, a print's pause, a started program waited for).
+bool waitsForTheUser();
+
+// How many yields are in progress, one inside the other.
+int yieldDepth();
 
 }  // namespace kl

@@ -1,9 +1,9 @@
 #include "platform/net/HttpTransfer.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -133,7 +133,7 @@ void HttpTransfer::waitWhileExecuting() {
     // A handler that ended the program meanwhile ends the wait: the reply is
     // dropped and the caller stops.
     while (executing_) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        kl::yieldToMessageLoop(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (programEnded()) {
             dropReply();
             throw ProgramEnded();

@@ -1,9 +1,9 @@
 #include "platform/sys/StartedProcess.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 
@@ -59,7 +59,7 @@ int StartedProcess::waitWhileYielding() {
     for (;;) {
         const int code = exitCode();
         if (code != StillActive) return code;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        kl::yieldToMessageLoop(QEventLoop::AllEvents);
         // A handler that ended the program meanwhile ends the wait; the
         // started program goes on by itself.
         stopIfProgramEnded();

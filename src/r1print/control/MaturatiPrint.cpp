@@ -12,13 +12,13 @@
 #include "core/ReportPrinting.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -91,7 +91,7 @@ bool riempiTabelle(const OpzioniStampaMaturati& opzioni, AttesaStampa& finestra)
     db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
     const QList<qint32> attivita = attivitaDaStampare(opzioni);
     finestra.Clessidra(true);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     const auto carica = opzioni.caricaMaturati ? opzioni.caricaMaturati : std::function<bool()>(CaricaMaturatiParziali);
     for (const qint32 id : attivita) {
         g_IdAttivita = id;

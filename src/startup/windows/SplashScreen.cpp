@@ -15,6 +15,8 @@ namespace {
 constexpr qint64 kPassoAnimazioneMs = 250;
 constexpr int kNumeroImmagini = 10;
 
+qint64 g_passoAnimazioneMs = kPassoAnimazioneMs;
+
 }  // namespace
 
 SplashScreen::SplashScreen() : ui(std::make_unique<Ui::SplashScreen>()) {
@@ -23,6 +25,8 @@ SplashScreen::SplashScreen() : ui(std::make_unique<Ui::SplashScreen>()) {
 }
 
 SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::setPictureTimeForTests(qint64 ms) { g_passoAnimazioneMs = ms; }
 
 void SplashScreen::onLoad() {
     const Immagini& immagini = Immagini::instance();
@@ -44,7 +48,7 @@ void SplashScreen::animazione() {
     int contatore = 0;
     for (;;) {
         kl::DoEvents();
-        if (kl::clock().monotonicMs() - ultimoCambio_ < kPassoAnimazioneMs) {
+        if (kl::clock().monotonicMs() - ultimoCambio_ < g_passoAnimazioneMs) {
             kl::clock().sleep(10);
             continue;
         }

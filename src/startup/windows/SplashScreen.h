@@ -27,6 +27,12 @@ public:
     // The index (1 to 10) of the picture shown last, 0 before the first.
     int immagineMostrata() const { return immagineMostrata_; }
 
+    // The time each picture stays up, a quarter of a second unless set. Only
+    // the walks' build of the program sets it (tests/app/scripted), so that
+    // its many starts do not each wait for the animation; the program never
+    // does.
+    static void setPictureTimeForTests(qint64 ms);
+
 protected:
     void onLoad() override;
     void onActivate() override;

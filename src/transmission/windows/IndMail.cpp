@@ -6,6 +6,7 @@
 #include "core/windows/EmailField.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
@@ -15,7 +16,6 @@
 #include "transmission/ReceiptsHold.h"
 #include "transmission/TransmissionGlobals.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -52,7 +52,7 @@ IndMail::~IndMail() {
 void IndMail::onLoad() {
     ui->Img_Conferma->setPixmap(Immagini::instance().immagine(QStringLiteral("ImgConferma")));
     ui->Panel_Attesa->setVisible(false);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 void IndMail::onActivate() {
@@ -102,7 +102,7 @@ void IndMail::attesa(bool inCorso) {
         PuntatoreAttesa();
     else
         PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 void IndMail::memorizzaIndirizzo() {

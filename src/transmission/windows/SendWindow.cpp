@@ -2,11 +2,11 @@
 
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Guarded.h"
 #include "services/ServiceProtocol.h"
 #include "transmission/OperatorEmail.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,7 +41,7 @@ void FinestraInvioDati::mostraAttesa(bool visibile) {
 
 void FinestraInvioDati::caricaParteComune() {
     c_.Panel_Attesa->setVisible(false);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     setHelpContext(c_.aiuto);
     c_.cmdAiuto->setIcon(Immagini::instance().immagine(QStringLiteral("imgHelp")));
     c_.Cmd_Esci->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));

@@ -13,6 +13,7 @@
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -25,7 +26,6 @@
 #include "transmission/TransmissionGlobals.h"
 #include "transmission/windows/frmInet.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -106,7 +106,7 @@ bool StCertSp::eventFilter(QObject* oggetto, QEvent* evento) {
 void StCertSp::stampaInAttesa(void (*routine)(kl::ReportControl&)) {
     PuntatoreAttesa();
     ui->Fra_Attesa->setVisible(true);
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     struct Ripristino {
         StCertSp& f;
         ~Ripristino() {

@@ -10,6 +10,7 @@
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/sys/FileMove.h"
 #include "platform/ui/DebugRetry.h"
@@ -22,7 +23,6 @@
 #include "transmission/windows/IndMail.h"
 #include "transmission/windows/frmInet.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -153,7 +153,7 @@ void Trasmis::salva() {
     if (g_FileDPS.isEmpty()) return;
 
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     const QString destinazione = cartella + u'/' + g_FileDPS;
     if (QFileInfo::exists(destinazione)) {
         kl::MsgBox(QStringLiteral("Il file ") + g_FileDPS + QStringLiteral(" è già presente nella cartella ") +
@@ -163,7 +163,7 @@ void Trasmis::salva() {
     }
     if (!passo([&] { kl::moveFile(kl::inProgramFolder(g_FileDPS), destinazione); })) return;
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     kl::MsgBox(QStringLiteral("Copia effettuata nella cartella ") + trasmis::cartellaTrasmissioni(), kl::vbInformation,
                QStringLiteral("Copia del file ") + g_FileDPS);
 }

@@ -4,23 +4,31 @@
 // handlers that yields to the event loop (a request waiting for its reply,
 // a print's pause, any DoEvents): the walk's timer fires in both.
 
+#include "platform/base/DoEvents.h"
+
 #include <QThread>
 
 #include <dlfcn.h>
 
 namespace scripted {
 
-// True when every dispatch of events under this call is the wait of an
-// event loop of its own (the main window's, a modal window's): the windows
-// on screen are at rest, as the user finds them. A handler that yields adds
-// a dispatch that no event loop accounts for. The program's event
-// dispatcher is GLib's (Qt's own on Linux); without it nothing can be told,
-// and the walk stops there.
+// True when the program waits for the user: no yield of its own is in
+// progress above the event loop of its main window or of a modal window, as
+// the program itself keeps count (platform/base/DoEvents.h).
+// A yield that escapes that count would leave a window judged while a
+// command still runs, so it is looked for where it can be: under GLib's
+// event dispatcher every dispatch under this call is either an event loop's
+// wait or a yield the program counts, and one more stops the walk there.
 inline bool atRest() {
     using Depth = int (*)();
     static const auto depth = reinterpret_cast<Depth>(dlsym(RTLD_DEFAULT, "g_main_depth"));
-    if (!depth) qFatal("walk: the event dispatcher is not GLib's: a window at rest cannot be told");
-    return depth() <= QThread::currentThread()->loopLevel();
+    // 0 from inside a dispatch: GLib is loaded but Qt dispatches on its own.
+    const int dispatches = depth ? depth() : 0;
+    if (dispatches > 0 && dispatches != QThread::currentThread()->loopLevel() + kl::yieldDepth())
+        qFatal("walk: %d dispatches of events under an event loop level of %d and %d yields of the program: a "
+               "yield it does not count",
+               dispatches, QThread::currentThread()->loopLevel(), kl::yieldDepth());
+    return kl::waitsForTheUser();
 }
 
 }  // namespace scripted

@@ -22,7 +22,7 @@
 //              leaves the choice and ends with "Esci";
 //   rendiconto opens the final report from the menu, tells its caption
 //              and closes it when it comes up, and ends with "Esci" once the
-//              menu has been alone for a second;
+//              menu is alone at rest again;
 //   sezione1   opens the final report from the menu (in DEBUG, recording the
 //              closing declaration as sent), its section 1 and there the
 //              activity whose line holds the text of KL_SEZ1_ACTIVITY, tells
@@ -113,6 +113,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/widgets/MessageText.h"
+#include "startup/windows/SplashScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -162,6 +163,9 @@ public:
 // A box whose text was cut was met.
 bool g_cutText = false;
 
+// Ticks at rest after which what a command brings up has come (Walk.cpp).
+constexpr int kSettled = 3;
+
 // The main menu on screen waiting for the user: no window over it, and no
 // command of it still running (Rest.h).
 bool menuUp() {
@@ -202,6 +206,7 @@ private:
             typeAnswer(*input);
             return;
         }
+        menuAlone_ = menuUp() ? menuAlone_ + 1 : 0;
         if (script_ == u"esci" && step_ == 0 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -352,8 +357,8 @@ private:
             say(QStringLiteral("final report up: %1").arg(window->windowTitle()));
             next("leaving the final report");
             window->close();
-        } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
-            // A second with the menu alone: the command has ended.
+        } else if (step_ >= 1 && menuAlone_ > kSettled) {
+            // The menu alone at rest: the command has ended.
             step_ = 100;
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -455,7 +460,7 @@ private:
             ++step_;
             clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
         } else if (QWidget* window = modalNamed("Sez1_Consuntivo");
-                   window && step_ == 4 && scripted::atRest() && ++idle_ > 50) {
+                   window && step_ == 4 && scripted::atRest() && ++idle_ > kSettled) {
             idle_ = 0;
             next("section 1 still up after confirming: cancelling");
             clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdAnnul")));
@@ -491,8 +496,8 @@ private:
         } else if (QWidget* window = modalNamed("Trasmis"); window && step_ == 4) {
             next("transmission window again: leaving it");
             clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdEsci")));
-        } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
-            // A second with the menu alone: the command has ended.
+        } else if (step_ >= 1 && menuAlone_ > kSettled) {
+            // The menu alone at rest: the command has ended.
             step_ = 100;
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -559,17 +564,17 @@ private:
                          status ? status->text().simplified() : QString()));
             clickLater(button(*print, "CmdEsci"));
         } else if (QWidget* print = modalNamed("RendTrasmis");
-                   print && step_ == 5 && printing_ >= 2 && scripted::atRest() && ++idle_ > 50) {
-            // Its exit does nothing while its print runs: tried again every
-            // second until the window goes.
+                   print && step_ == 5 && printing_ >= 2 && scripted::atRest() && ++idle_ > kSettled) {
+            // Its exit does nothing while its print runs: tried again at
+            // rest until the window goes.
             idle_ = 0;
             if (!leavingPrint_) say(QStringLiteral("print window again: leaving it"));
             leavingPrint_ = true;
             clickLater(button(*print, "CmdEsci"));
         } else if (QWidget* window = modalNamed("StTrasm");
-                   window && step_ == 5 && scripted::atRest() && ++idle_ > 50) {
+                   window && step_ == 5 && scripted::atRest() && ++idle_ > kSettled) {
             // Its return command does nothing while a command runs: tried
-            // again every second until the window goes.
+            // again at rest until the window goes.
             idle_ = 0;
             if (!leaving_) say(QStringLiteral("print-and-send window again: leaving it"));
             leaving_ = true;
@@ -607,9 +612,9 @@ private:
                          status ? status->text().simplified() : QString()));
             clickLater(button(*print, "CmdEsci"));
         } else if (QWidget* window = modalNamed("StTrasm");
-                   window && (step_ == 5 || step_ == 6) && scripted::atRest() && ++idle_ > 50) {
+                   window && (step_ == 5 || step_ == 6) && scripted::atRest() && ++idle_ > kSettled) {
             // Back without a print window (refused), or after it: its return
-            // command is tried again every second until the window goes.
+            // command is tried again at rest until the window goes.
             idle_ = 0;
             if (!leaving_) say(QStringLiteral("print-and-send window again: leaving it"));
             leaving_ = true;
@@ -779,6 +784,7 @@ private:
     int step_ = 0;
     int tries_ = 0;
     int idle_ = 0;
+    int menuAlone_ = 0;  // ticks in a row with the main menu up at rest
     QPointer<QMessageBox> answered_;
     QPointer<QWidget> pictured_;
     bool shotTaken_ = false;
@@ -793,6 +799,9 @@ private:
 };
 
 void startScriptedUser() {
+    // The splash plays its pictures without waiting between them: no walk
+    // looks at it, and every test starts the program anew.
+    SplashScreen::setPictureTimeForTests(0);
     // A program that no step ends is stopped here, not by the test's wait.
     const int limit = qEnvironmentVariableIntValue("KL_SCRIPTED_LIMIT");
     QTimer::singleShot(limit > 0 ? limit * 1000 : 60000, [] {

@@ -23,12 +23,15 @@ namespace scripted {
 
 namespace {
 
-// Ticks (of 20 ms) a window stays on top before its command is clicked, and
-// alone on top again before the step ends.
-constexpr int kReady = 5;
-constexpr int kQuiet = 15;
-// Ticks between two attempts to close a window that came up.
-constexpr int kCloseAgain = 50;
+// Ticks at rest (Rest.h) a window stays on top before its command is
+// clicked, and alone on top again before the step ends: between two ticks
+// the event loop delivers what the program posted for later (its only timer
+// is a request's time limit, inside the request's wait), so a window it
+// still brings up comes before the end.
+constexpr int kReady = 2;
+constexpr int kQuiet = 3;
+// Ticks at rest between two attempts to close a window that came up.
+constexpr int kCloseAgain = 10;
 
 bool visible(const QPointer<QWidget>& w) { return w && w->isVisible(); }
 
@@ -311,7 +314,7 @@ void Walk::leave() {
     if (!visibleNamed(window)) {
         say(QStringLiteral("left"));
         next();
-    } else if (onTop(window) && ++closing_ % kCloseAgain == 0) {
+    } else if (onTop(window) && rest_ && ++closing_ % kCloseAgain == 0) {
         close(*onTop(window), closing_ / kCloseAgain);
     }
 }

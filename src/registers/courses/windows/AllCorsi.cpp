@@ -11,6 +11,7 @@
 #include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
@@ -158,10 +159,10 @@ void AllCorsi::cmbCorsi_Click(int indice) {
                                       "sui progetti."),
                    kl::vbInformation, QStringLiteral("Iscrizioni Apprendisti"));
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     CaricaGriglie(corso.idAttivita);
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 void AllCorsi::GrigliaCaricata() {

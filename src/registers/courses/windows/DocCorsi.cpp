@@ -6,13 +6,13 @@
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "registers/courses/windows/DocCorsDettagli.h"
 #include "services/ServiceProtocol.h"
 
-#include <QCoreApplication>
 #include <QIcon>
 
 DocCorsi::DocCorsi() : ui(std::make_unique<Ui::DocCorsi>()) {
@@ -82,7 +82,7 @@ void DocCorsi::cmbCorsi_Click(int indice) {
     ui->LblTrasmesso->setVisible(bloccato);
     ui->LblFineCorso->hide();
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     CaricaGriglie(corso.idAttivita);
     PuntatoreNormale();
 }

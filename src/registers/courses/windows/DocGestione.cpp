@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -17,7 +18,6 @@
 #include "registers/windows/DocAnagrafe.h"
 #include "services/ServiceProtocol.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
@@ -84,7 +84,7 @@ void esporta(const FileScambioTesti& t, const std::function<void()>& scrivi) {
                    kl::vbYesNo, QStringLiteral("Sovrascrittura")) != kl::Answer::Yes)
         return;
     PuntatoreAttesa();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
     // The file is replaced only once written whole: a failed export leaves
     // the previous one, and says why.
     try {
@@ -97,7 +97,7 @@ void esporta(const FileScambioTesti& t, const std::function<void()>& scrivi) {
     }
     kl::MsgBox(QStringLiteral("Esportazione effettuata."));
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::yieldToMessageLoop();
 }
 
 void importa(const FileScambioTesti& t, const std::function<EsitoImportazione()>& carica, bool avvisoOperatore) {
@@ -124,7 +124,7 @@ void importa(const FileScambioTesti& t, const std::function<EsitoImportazione()>
     switch (esito.fine) {
     case FineImportazione::TestataRifiutata:
         if (avvisoOperatore) {
-            QCoreApplication::processEvents();
+            kl::yieldToMessageLoop();
             kl::MsgBox(QStringLiteral("L'operatore indicato nel file di testo non coincide con quello presente nella "
                                       "base dati.") +
                        kCrLf + QStringLiteral("LEGGERE IL FILE '") + log + QStringLiteral("'") + kCrLf +

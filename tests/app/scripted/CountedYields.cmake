@@ -1,0 +1,21 @@
+# Refuses a yield to the message loop that the program would not count: every
+# one goes through kl::yieldToMessageLoop (src/platform/base/DoEvents), which
+# the walks' rest check reads (Rest.h). Run with -DROOT=<source folder>.
+file(GLOB_RECURSE _sources "${ROOT}/src/*.cpp" "${ROOT}/src/*.h" "${ROOT}/app/*.cpp" "${ROOT}/app/*.h")
+set(_found "")
+foreach(_file IN LISTS _sources)
+  if(_file STREQUAL "${ROOT}/src/platform/base/DoEvents.cpp")
+    continue()
+  endif()
+  file(STRINGS "${_file}" _lines REGEX "processEvents[ \t]*\\(|QEventLoop[ \t]+[A-Za-z_]")
+  foreach(_line IN LISTS _lines)
+    string(STRIP "${_line}" _line)
+    if(NOT _line MATCHES "^//")
+      file(RELATIVE_PATH _name "${ROOT}" "${_file}")
+      string(APPEND _found "\n  ${_name}: ${_line}")
+    endif()
+  endforeach()
+endforeach()
+if(_found)
+  message(FATAL_ERROR "yields to the message loop outside kl::yieldToMessageLoop:${_found}")
+endif()
