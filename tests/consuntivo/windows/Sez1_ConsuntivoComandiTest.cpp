@@ -2,7 +2,7 @@
 #include "../CofinancingFixture.h"
 #include "../RecognisedSumsFixture.h"
 #include "Sez1ConsuntivoFixture.h"
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 #include "core/Globals.h"

@@ -3,7 +3,7 @@
 // transfer object, then the companies' window.
 
 #include "../../services/ServiceCallFixture.h"
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "DeclarationWindowFixture.h"
 
 #include "core/Globals.h"

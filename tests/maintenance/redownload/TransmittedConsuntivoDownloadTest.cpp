@@ -5,7 +5,7 @@
 #include "maintenance/redownload/UpdateCommand.h"
 
 #include "../../services/ServiceCallFixture.h"
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "../closing/ClosingFixture.h"
 #include "../closing/OtherWorkstationAttempt.h"
 #include "R140DownloadReplies.h"

@@ -2,7 +2,7 @@
 // state, its first activation around the final-report download, and the
 // sections it opens.
 
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "../RendDownloadFixture.h"
 
 #include "core/Globals.h"

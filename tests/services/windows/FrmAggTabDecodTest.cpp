@@ -1,5 +1,5 @@
 #include "../DownloadFixture.h"
-#include "Regia.h"
+#include "support/Regia.h"
 
 #include "core/ProgramVersion.h"
 #include "platform/ui/widgets/Forms.h"

@@ -1,5 +1,5 @@
 #include "../DownloadFixture.h"
-#include "Regia.h"
+#include "support/Regia.h"
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"

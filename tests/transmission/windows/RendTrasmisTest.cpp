@@ -1,5 +1,5 @@
 #include "IndMailOperator.h"
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "../FinalReportSendFixture.h"
 
 #include "core/Globals.h"

@@ -1,4 +1,4 @@
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "../CertificationData.h"
 #include "../SendFixture.h"
 

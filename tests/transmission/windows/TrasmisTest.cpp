@@ -1,5 +1,5 @@
 #include "IndMailOperator.h"
-#include "../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "../DpsFixture.h"
 
 #include "core/Globals.h"

@@ -4,7 +4,7 @@
 // to a PDF file chosen in the printer set-up), and the draft of the income
 // statement refused while another workstation holds the receipts database.
 
-#include "../../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "r1print/R1Fixture.h"
 #include "r1print/R1PrintFolder.h"
 

@@ -1,5 +1,5 @@
 #include "../../../services/ServiceCallFixture.h"
-#include "../../../services/windows/Regia.h"
+#include "support/Regia.h"
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"

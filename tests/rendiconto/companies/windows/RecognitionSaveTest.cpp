@@ -1,6 +1,6 @@
 #include "RiconosciutoWindowFixture.h"
 #include "../../../services/ServiceCallFixture.h"
-#include "../../../services/windows/Regia.h"
+#include "support/Regia.h"
 
 #include "calc/ClientCompanyShares.h"
 #include "core/cFileINI.h"

@@ -5,7 +5,7 @@
 // balance; the number request after the service login.
 
 #include "../ReleaseOfBalanceFixture.h"
-#include "../../../services/windows/Regia.h"
+#include "support/Regia.h"
 
 #include "core/Globals.h"
 #include "platform/ui/widgets/Forms.h"

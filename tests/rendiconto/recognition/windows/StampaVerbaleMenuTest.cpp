@@ -3,7 +3,7 @@
 // back its commands afterwards.
 
 #include "../PrintCommandFakes.h"
-#include "../../../services/windows/Regia.h"
+#include "support/Regia.h"
 #include "../ReleaseOfBalanceFixture.h"
 
 #include "core/Globals.h"

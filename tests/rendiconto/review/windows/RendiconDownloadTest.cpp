@@ -2,7 +2,7 @@
 // waits for the region's reply.
 
 #include "../../../services/ServiceCallFixture.h"
-#include "../../../services/windows/Regia.h"
+#include "support/Regia.h"
 
 #include "core/Globals.h"
 #include "platform/ui/widgets/Forms.h"
