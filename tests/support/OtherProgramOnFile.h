@@ -4,6 +4,8 @@
 // a disk that fills up under SQLite's writes: the states the whole-file
 // operations and the loads meet.
 
+#include "support/FileSizeLimit.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -97,29 +99,6 @@ inline bool killWriterInTransaction(const QString& file, const char* sql) {
     close(ready[1]);
     return ran && QFile::exists(file + "-journal");
 }
-
-// Files of this process may grow to `bytes` only, as on a disk that fills
-// up: a write past it fails (EFBIG) instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int) = nullptr;
-};
 
 // While it lives, SQLite's writes into files under `folder` fail as on a
 // full disk (ENOSPC); other writes, and SQLite's writes elsewhere, go on.
