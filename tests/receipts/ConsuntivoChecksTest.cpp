@@ -241,36 +241,13 @@ TEST_F(ConsuntivoChecksTest, IncoherenceNoticeOnlyForAPrintedConsuntivo) {
 TEST_F(ConsuntivoChecksTest, CoherenceScanThatCannotReadNeverPasses) {
     buildWithConsuntivo();
     setConsuntivo(5000);
-    struct Case {
-        const char* label;
-        std::function<void()> guasto;
-        QString box;  // empty: no box
-    };
-    const Case cases[] = {
-        {"excess", [] {}, QString()},
-        {"receipts connection closed", [] { ChiudiConnessioneVX7310(); },
-         "VerificaConsuntiviQuoteParteCIF - attività 1003 - 3420 - "},
-        {"activity types empty", [] { g_TipoAttRendiconto.clear(); }, "VerificaConsuntiviQuoteParteCIF - 3075 - "},
-        {"a kind without a total",
-         [this] {
-             sql("UPDATE Corsi SET TipoAttivita = 'Z' WHERE IdAttivita = 1003");
-             g_TipoAttRendiconto = "('Z')";
-         },
-         "VerificaConsuntiviQuoteParteCIF - attività 1003 - "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        kl::Transaction undo(*g_dbKL5500);
-        g_TipoAttRendiconto = "('I')";
-        ApriConnessioneVX7310("MULTIUTENZA");
-        c.guasto();
+    perOgniLetturaDellaScansione("VerificaConsuntiviQuoteParteCIF", [&](const QString& box) {
         const qsizetype prima = dialogs.messages().size();
-        if (!c.box.isEmpty()) dialogs.expectMessageContaining(c.box);
+        if (!box.isEmpty()) dialogs.expectMessageContaining(box);
         EXPECT_FALSE(VerificaConsuntiviQuoteParteCIF(kNumPratica));
         dialogs.verify();
-        EXPECT_EQ(dialogs.messages().size() - prima, c.box.isEmpty() ? 0 : 1);
-        undo.rollback();
-    }
+        EXPECT_EQ(dialogs.messages().size() - prima, box.isEmpty() ? 0 : 1);
+    });
 }
 
 // A scan that could not read is no incoherence: its error is told, and

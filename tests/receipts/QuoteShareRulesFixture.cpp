@@ -4,6 +4,7 @@
 #include "core/ReceiptsConnection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/RunMode.h"
 
 namespace receipts_test {
@@ -45,6 +46,36 @@ kl::Variant QuoteShareRulesFixture::receiptsValue(const QString& query) {
 kl::Variant QuoteShareRulesFixture::localValue(const QString& query) {
     const auto rs = g_dbKL5500->openRecordset(query, kl::RecordsetType::Snapshot);
     return rs->eof() ? kl::Variant::null() : rs->field(0);
+}
+
+void QuoteShareRulesFixture::perOgniLetturaDellaScansione(const QString& controllo,
+                                                          const std::function<void(const QString& box)>& verifica) {
+    struct Caso {
+        const char* label;
+        std::function<void()> guasto;
+        QString box;
+    };
+    const Caso casi[] = {
+        {"excess", [] {}, QString()},
+        {"receipts connection closed", [] { ChiudiConnessioneVX7310(); },
+         controllo + QStringLiteral(" - attività 1003 - 3420 - ")},
+        {"activity types empty", [] { g_TipoAttRendiconto.clear(); }, controllo + QStringLiteral(" - 3075 - ")},
+        {"a kind without a total",
+         [this] {
+             sql(QStringLiteral("UPDATE Corsi SET TipoAttivita = 'Z' WHERE IdAttivita = 1003"));
+             g_TipoAttRendiconto = QStringLiteral("('Z')");
+         },
+         controllo + QStringLiteral(" - attività 1003 - ")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.label);
+        kl::Transaction undo(*g_dbKL5500);
+        g_TipoAttRendiconto = QStringLiteral("('I')");
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        c.guasto();
+        verifica(c.box);
+        undo.rollback();
+    }
 }
 
 }  // namespace receipts_test

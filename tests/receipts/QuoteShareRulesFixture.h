@@ -4,6 +4,10 @@
 
 #include "platform/base/Variant.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace receipts_test {
 
 // The fixture dossier for the rules that compare section 1 with the quote
@@ -24,6 +28,15 @@ protected:
     void receipts(const QString& statement);
     kl::Variant receiptsValue(const QString& query);
     kl::Variant localValue(const QString& query);
+
+    // The dossier scan of the check named `controllo` over the intervention
+    // 1003: its excess, and each way its reading fails (the receipts
+    // connection closed, the activity types empty, a kind without a total).
+    // `verifica` runs once a case is set up, with the start of the box the
+    // user then reads (empty for the excess: no box); each case is undone
+    // before the next.
+    void perOgniLetturaDellaScansione(const QString& controllo,
+                                      const std::function<void(const QString& box)>& verifica);
 };
 
 }  // namespace receipts_test

@@ -135,39 +135,16 @@ TEST_F(RiconosciutoChecksTest, DossierScanAcceptsATenthOfAEuro) {
 TEST_F(RiconosciutoChecksTest, DossierScanThatCannotReadNeverPasses) {
     buildWithRiconosciuto();
     setRiconosciuto(5000);
-    struct Case {
-        const char* label;
-        std::function<void()> guasto;
-        QString box;  // empty: no box
-    };
-    const Case cases[] = {
-        {"excess", [] {}, QString()},
-        {"receipts connection closed", [] { ChiudiConnessioneVX7310(); },
-         "VerificaRiconosciutiQuoteParte - attività 1003 - 3420 - "},
-        {"activity types empty", [] { g_TipoAttRendiconto.clear(); }, "VerificaRiconosciutiQuoteParte - 3075 - "},
-        {"a kind without a total",
-         [this] {
-             sql("UPDATE Corsi SET TipoAttivita = 'Z' WHERE IdAttivita = 1003");
-             g_TipoAttRendiconto = "('Z')";
-         },
-         "VerificaRiconosciutiQuoteParte - attività 1003 - "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        kl::Transaction undo(*g_dbKL5500);
-        g_TipoAttRendiconto = "('I')";
-        ApriConnessioneVX7310("MULTIUTENZA");
-        c.guasto();
+    perOgniLetturaDellaScansione("VerificaRiconosciutiQuoteParte", [&](const QString& box) {
         const qsizetype prima = dialogs.messages().size();
-        if (!c.box.isEmpty()) dialogs.expectMessageContaining(c.box);
+        if (!box.isEmpty()) dialogs.expectMessageContaining(box);
         EXPECT_FALSE(VerificaRiconosciutiQuoteParte(kNumPratica));
-        if (!c.box.isEmpty()) dialogs.expectMessageContaining(c.box);
+        if (!box.isEmpty()) dialogs.expectMessageContaining(box);
         EXPECT_EQ(quote_parte::esitoRiconosciuti(kNumPratica),
-                  c.box.isEmpty() ? quote_parte::EsitoEccedenza::Eccede : quote_parte::EsitoEccedenza::NonVerificabile);
+                  box.isEmpty() ? quote_parte::EsitoEccedenza::Eccede : quote_parte::EsitoEccedenza::NonVerificabile);
         dialogs.verify();
-        EXPECT_EQ(dialogs.messages().size() - prima, c.box.isEmpty() ? 0 : 2);
-        undo.rollback();
-    }
+        EXPECT_EQ(dialogs.messages().size() - prima, box.isEmpty() ? 0 : 2);
+    });
 }
 
 }  // namespace
