@@ -339,6 +339,19 @@ protected:
     // and a start.
     void rimettiComePrima(const QString& prima);
 
+    // The run once to its end, then killed at each of its durable steps
+    // in turn: the next starts leave both databases as before it or as
+    // its end.
+    void uccisoAOgniPassoDurevole() {
+        const QString prima = dopoUnAvvio();
+        ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+        const QString finito = basiDati();
+        EXPECT_FALSE(finito == prima) << "the run changed nothing";
+        rimettiComePrima(prima);
+        ogniPassoDurevole(
+            Figlio::Scarico, [] {}, prima, finito);
+    }
+
     // The child killed at each durable step of the run `cosa` in turn,
     // each step counted from the first until the run passes it: the
     // number of kill points of each kind is written out. `prepara` lays
@@ -950,34 +963,18 @@ protected:
 };
 
 TEST_F(InterruptedCifCorrectionTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
-    const QString prima = dopoUnAvvio();
-    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
-    const QString finito = basiDati();
-    EXPECT_FALSE(finito == prima) << "the correction changed both databases";
-    rimettiComePrima(prima);
-    ogniPassoDurevole(
-        Figlio::Scarico, [] {}, prima, finito);
+    uccisoAOgniPassoDurevole();
 }
 
 // Each download killed at every durable step, before and after it: each
 // commit of either file, each rename (the copies, every write of the
 // record) and the record's removal.
 TEST_F(InterruptedDownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
-    const QString prima = dopoUnAvvio();
-    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
-    const QString finito = basiDati();
-    rimettiComePrima(prima);
-    ogniPassoDurevole(
-        Figlio::Scarico, [] {}, prima, finito);
+    uccisoAOgniPassoDurevole();
 }
 
 TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
-    const QString prima = dopoUnAvvio();
-    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
-    const QString finito = basiDati();
-    rimettiComePrima(prima);
-    ogniPassoDurevole(
-        Figlio::Scarico, [] {}, prima, finito);
+    uccisoAOgniPassoDurevole();
 }
 
 // The start-up restore of a killed download, itself killed at each of its
