@@ -60,6 +60,26 @@ protected:
             if (f.name == file) f.records = righe;
         services.script(percorso("SCARICADPSCHIUSURA"), ScriptedReply::text("1#" + replyContainer(files)));
     }
+    // A receipt still carrying the download mark and no total: the run's
+    // availability recalculation fails, and its box is expected. The
+    // databases as they were before the run.
+    QString finoAlRicalcoloFallito() {
+        ApriConnessioneVX7310("MULTIUTENZA");
+        g_cnVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+            "AnnualitaCif, GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+            kl::FailOnError);
+        ChiudiConnessioneVX7310();
+        controllo();
+        scarico();
+        const QString prima = picture();
+        fino_alla_conferma();
+        dialogs.expectMessage("94 - Uso non valido di Null");
+        dialogs.expectMessageContaining("Caricamento dati VX7310 per la pratica")
+            .withTitle("Anomalia Caricamento dati VX7310");
+        return prima;
+    }
+
     void fino_alla_conferma() {
         dialogs.expectMessageContaining("Proseguendo in questa operazione")
             .withTitle("Conferma scarico dati DPS.")
@@ -433,20 +453,7 @@ TEST_F(ClosingDownloadTest, ARestoreMeetingAHolderOffersARetryAndRestoresBothOrN
 }
 
 TEST_F(ClosingDownloadTest, AFailedAvailabilityRecalculationRestoresBoth) {
-    ApriConnessioneVX7310("MULTIUTENZA");
-    // A receipt still carrying the download mark and no total.
-    g_cnVX7310->execute(
-        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
-        "AnnualitaCif, GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
-        kl::FailOnError);
-    ChiudiConnessioneVX7310();
-    controllo();
-    scarico();
-    const QString prima = picture();
-    fino_alla_conferma();
-    dialogs.expectMessage("94 - Uso non valido di Null");
-    dialogs.expectMessageContaining("Caricamento dati VX7310 per la pratica")
-        .withTitle("Anomalia Caricamento dati VX7310");
+    const QString prima = finoAlRicalcoloFallito();
     dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();
@@ -457,19 +464,7 @@ TEST_F(ClosingDownloadTest, AFailedAvailabilityRecalculationRestoresBoth) {
 // record: a record that cannot be written at that moment keeps neither
 // database from being put back, and the failure to remove it is told.
 TEST_F(ClosingDownloadTest, ARestoreWithTheRecordUnwritablePutsBothBack) {
-    ApriConnessioneVX7310("MULTIUTENZA");
-    g_cnVX7310->execute(
-        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
-        "AnnualitaCif, GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
-        kl::FailOnError);
-    ChiudiConnessioneVX7310();
-    controllo();
-    scarico();
-    const QString prima = picture();
-    fino_alla_conferma();
-    dialogs.expectMessage("94 - Uso non valido di Null");
-    dialogs.expectMessageContaining("Caricamento dati VX7310 per la pratica")
-        .withTitle("Anomalia Caricamento dati VX7310");
+    const QString prima = finoAlRicalcoloFallito();
     // Nothing can be written in the record's place from here on.
     dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati").andDo([] {
         ASSERT_TRUE(QFile::remove(FileRegistroCorsa()));
