@@ -52,17 +52,24 @@ protected:
         for (; !rs->eof(); rs->moveNext()) rows << kl::CStr(rs->field(0)) + "=" + kl::CStr(rs->field(1));
         return rows.join(' ');
     }
+
+    // 400 recognised on the intervention, CIF shares of 60, 50 and 30 on
+    // three annualities, the real-cost choice, the receipts database open
+    // as the adjustment holds it.
+    void treAnnualitaACostoReale() {
+        addPaidShare("000010", kIntervento, "b", 1, 400, 400);
+        addCifShare("2021", 60);
+        addCifShare("2022", 50);
+        addCifShare("2023", 30);
+        build();
+        receipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
+        ChiudiConnessioneVX7310();
+        ApriDbVX7310();
+    }
 };
 
 TEST_F(CifRulesTest, RealCostAdjustmentCapsTheEarliestAnnualitiesFirst) {
-    addPaidShare("000010", kIntervento, "b", 1, 400, 400);
-    addCifShare("2021", 60);
-    addCifShare("2022", 50);
-    addCifShare("2023", 30);
-    build();
-    receipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
-    ChiudiConnessioneVX7310();
-    ApriDbVX7310();
+    treAnnualitaACostoReale();
     EXPECT_DOUBLE_EQ(SommaRiconosciutoSenzaVociEQDAO(kIntervento), 400);
     EXPECT_DOUBLE_EQ(SommaRiconosciutoVociEQDAO(kIntervento), 140);
     dialogs
@@ -98,14 +105,7 @@ TEST_F(CifRulesTest, FlatRateAdjustmentSetsTwentyPercentOfTheDirectCosts) {
 }
 
 TEST_F(CifRulesTest, AFailedAdjustmentChangesNoShare) {
-    addPaidShare("000010", kIntervento, "b", 1, 400, 400);
-    addCifShare("2021", 60);
-    addCifShare("2022", 50);
-    addCifShare("2023", 30);
-    build();
-    receipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
-    ChiudiConnessioneVX7310();
-    ApriDbVX7310();
+    treAnnualitaACostoReale();
     {
         kl::db::StatementFailure failure("DELETE");
         EXPECT_FALSE(AdeguaQuotaParteCIFForfait(kIntervento));
@@ -134,14 +134,7 @@ TEST_F(CifRulesTest, AnnualitiesBeyondTheMaximumGetNothing) {
 // The count or the amounts of the CIF shares that cannot be read change no
 // share: as 0 they would set every share to the maximum, or delete them.
 TEST_F(CifRulesTest, CifSharesThatCannotBeReadAreNotAdjusted) {
-    addPaidShare("000010", kIntervento, "b", 1, 400, 400);
-    addCifShare("2021", 60);
-    addCifShare("2022", 50);
-    addCifShare("2023", 30);
-    build();
-    receipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
-    ChiudiConnessioneVX7310();
-    ApriDbVX7310();
+    treAnnualitaACostoReale();
     for (const char* lettura : {"NumRec", "ORDER BY"}) {
         SCOPED_TRACE(lettura);
         kl::db::StatementFailure failure(lettura);
