@@ -42,8 +42,8 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
 double CalcolaContrPrivato(qint32 IdAttivita);
 
 // The same with the public maturato rounded to two decimals
-// (CalcolaMaturatoPubblicoChiusura580); traps every error, shows
-// "number - description" and gives 0. With `fonti` (a rebuild of the
+// (CalcolaMaturatoPubblicoChiusura580); every error is shown as
+// "number - description" and then reaches the caller. With `fonti` (a rebuild of the
 // dossier's activities, after the activity's group-10 reset) the rows it
 // holds stand for the activity's reads.
 double CalcolaContrPrivato580(qint32 IdAttivita, FontiPrivatePratica* fonti = nullptr);
