@@ -30,7 +30,8 @@ class FontiPrivatePratica;
 // Errors reach the caller: no approved row under 14 or 99 (3021, naming the
 // activity and the item, so that the user can tell what to re-download), an empty
 // code, Allievi_Valore or TotEuro (94), a zero divisor, an empty public
-// total (94).
+// total (94), a public maturato that could not be computed (after its
+// message).
 double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSolare);
 
 // The closing period from the work copy: the first declared private row of
