@@ -27,8 +27,9 @@ private:
 // partial amounts stored to two decimals (arrotondaImporto: 100.004 +
 // 50.003 gives 150.01, an exact 1.125 gives 1.12). When the activity has
 // private funding groups (AttivitaConFontiPrivate), its private contribution
-// (CalcolaContrPrivato580, 0 when that fails) is written into
-// Spese_Sostenute.ContribPrivatoEuro of every closing row (Quadrimestre 99).
+// (CalcolaContrPrivato580) is written into Spese_Sostenute.ContribPrivatoEuro
+// of every closing row (Quadrimestre 99); when it cannot be computed the
+// rebuild fails as below.
 //
 // The whole rebuild, private contribution included, is one transaction. A
 // failure shows "Errore in CaricaMacrovoci580 <description>" (critical,

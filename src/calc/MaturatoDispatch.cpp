@@ -74,7 +74,10 @@ double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestr
                                                      accorpati, letture);
         });
     });
-    return riuscito ? risultato : 0;
+    // An item that could not be valued, told, is no 0: the caller stops
+    // instead of writing or adding it.
+    if (!riuscito) throw *ripeti.lastError();
+    return risultato;
 }
 
 double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,

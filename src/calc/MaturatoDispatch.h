@@ -28,10 +28,10 @@ class LettureChiusura;
 // principal's, and a sum over the dossier that takes both counts them twice.
 bool MaturatoContaAccorpati(const QString& TipoAttivita);
 
-// On the final tables. Traps every failure, its own or the calculator's:
-// shows the error number immediately followed by its description (OK
-// button, the program's title) and returns 0; in the "DEBUG" run mode the
-// user may retry the item (a bounded number of times).
+// On the final tables. Every failure, its own or the calculator's, is shown
+// as the error number immediately followed by its description (OK button,
+// the program's title) and then reaches the caller; in the "DEBUG" run mode
+// the user may retry the item (a bounded number of times) first.
 double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
                               const QString& TipoAttivita);
 // The same with the dossier's closing rows read once (`letture`) given to

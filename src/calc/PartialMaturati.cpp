@@ -68,26 +68,33 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
 }
 
 bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
-                    const QString& titoloMancante, const LettureChiusura* letture) {
+                    const QString& titoloMancante, const LettureChiusura* letture, DopoErrore dopoErrore) {
     try {
-        return scriviChiusura(
+        // A load that fails half way takes back the rows it wrote: the
+        // activity's items are there whole or not at all.
+        kl::Transaction caricamento(databaseAperto(g_dbKL5500));
+        const bool fatto = scriviChiusura(
             idAttivita, QStringLiteral("TblMaturatiParziali"),
             [letture](qint32 id, int codGruppo, int codSpesa, const QString& tipo) {
                 return CalcolaMaturatoPerTipo(id, 0, 99, codGruppo, codSpesa, tipo, letture);
             },
             salta, titoloMancante, letture);
+        caricamento.commit();
+        return fatto;
     } catch (const kl::AppError& e) {
         erroreCaricamento(caricatore, kTitoloErrore, e);
+        if (dopoErrore == DopoErrore::AlChiamante) throw;
         return false;
     }
 }
 
 }  // namespace partial_maturati_detail
 
-bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante, const LettureChiusura* letture) {
+bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante, const LettureChiusura* letture,
+                               DopoErrore dopoErrore) {
     return caricaChiusura(
         QStringLiteral("CaricaMaturatiParziali580"), IdAttivita, [] { return false; },
-        mancante == MappaMancante::Segnala ? kTitoloMappaMancante : QString(), letture);
+        mancante == MappaMancante::Segnala ? kTitoloMappaMancante : QString(), letture, dopoErrore);
 }
 
 bool CaricaMaturatiParziali_P82() {

@@ -21,7 +21,9 @@ class LettureChiusura;
 // "Contattare il servizio di assistenza V.M.T.", or "... riportando questo
 // messaggio" for the budget loaders CaricaPreventiviParziali and
 // CaricaMaturatiParzialiAttivita). Failures of the per-item maturato are
-// shown by CalcolaMaturatoPerTipo, and the item is written with 0.
+// first shown by CalcolaMaturatoPerTipo; the closing loaders then leave the
+// table as it was before the load, no item written with a value it could
+// not compute.
 
 // The closing maturato (year 0, period 99, CalcolaMaturatoPerTipo) of every
 // closing item of g_IdAttivita, mapped by CdC_Ms. Nothing is written, and the
@@ -31,16 +33,20 @@ class LettureChiusura;
 // and stops with false.
 bool CaricaMaturatiParziali();
 
-// The same for the activity given, with no test of merged courses. A
-// missing mapping stops the load with false and, unless the caller asks for
-// the message (a caller that undoes its work on false, so the user learns
-// why), says nothing.
+// What a closing loader does once it has shown an error: answers false, or
+// lets the error reach its caller (one that does not look at the answer).
+enum class DopoErrore { Falso, AlChiamante };
+
+// The same for the activity given, with no test of merged courses; after an
+// error as `dopoErrore` says. A missing mapping stops the load with false
+// and, unless the caller asks for the message (a caller that undoes its
+// work on false, so the user learns why), says nothing.
 // With `letture` (the closing rows of the activity's dossier read once, for
 // a recomputation of every activity of the dossier) the items and their
 // rows are taken from them: the same rows and messages.
 enum class MappaMancante { Silenziosa, Segnala };
 bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante = MappaMancante::Silenziosa,
-                               const LettureChiusura* letture = nullptr);
+                               const LettureChiusura* letture = nullptr, DopoErrore dopoErrore = DopoErrore::Falso);
 
 // For the plan g_IdAttivita: empties the whole table (rows of every
 // activity), then writes one row per item and macro-item with the sum

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/PartialMaturati.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Variant.h"
 #include "platform/db/RepeatedInsert.h"
@@ -82,8 +83,10 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
                     const LettureChiusura* letture = nullptr);
 
 // scriviChiusura into TblMaturatiParziali with CalcolaMaturatoPerTipo (year
-// 0, period 99); errors are trapped and shown under the loader's name.
+// 0, period 99), in one transaction of KL5500.mdb: errors are shown under
+// the loader's name and leave the table as it was (then `dopoErrore`).
 bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
-                    const QString& titoloMancante, const LettureChiusura* letture = nullptr);
+                    const QString& titoloMancante, const LettureChiusura* letture = nullptr,
+                    DopoErrore dopoErrore = DopoErrore::Falso);
 
 }  // namespace partial_maturati_detail

@@ -11,8 +11,8 @@
 // row qualifies. TipoAttivita goes to the per-item dispatcher unchanged.
 // A failing query reaches the caller.
 
-// Per item by CalcolaMaturatoPerTipo, which reports its own failures (the
-// item then adds 0 and the sum goes on).
+// Per item by CalcolaMaturatoPerTipo, which shows its own failures: they
+// then stop the sum and reach the caller.
 double CalcolaMaturatoPeriodo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, const QString& TipoAttivita);
 
 // Per item by CalcolaMaturatoPerTipo2: its failures stop the sum and reach

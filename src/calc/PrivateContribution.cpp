@@ -167,7 +167,7 @@ double CalcolaContrPrivato580(qint32 IdAttivita, FontiPrivatePratica* fonti) {
         return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura580, fonti);
     } catch (const kl::AppError& e) {
         kl::MsgBox(e.numberAndDescription());
-        return 0;
+        throw;
     }
 }
 

@@ -30,7 +30,8 @@ class FontiPrivatePratica;
 // Errors reach the caller: no approved row under 14 or 99 (3021, naming the
 // activity and the item, so that the user can tell what to re-download), an empty
 // code, Allievi_Valore or TotEuro (94), a zero divisor, an empty public
-// total (94).
+// total (94), a public maturato that could not be computed (after its
+// message).
 double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSolare);
 
 // The closing period from the work copy: the first declared private row of
@@ -42,8 +43,8 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
 double CalcolaContrPrivato(qint32 IdAttivita);
 
 // The same with the public maturato rounded to two decimals
-// (CalcolaMaturatoPubblicoChiusura580); traps every error, shows
-// "number - description" and gives 0. With `fonti` (a rebuild of the
+// (CalcolaMaturatoPubblicoChiusura580); every error is shown as
+// "number - description" and then reaches the caller. With `fonti` (a rebuild of the
 // dossier's activities, after the activity's group-10 reset) the rows it
 // holds stand for the activity's reads.
 double CalcolaContrPrivato580(qint32 IdAttivita, FontiPrivatePratica* fonti = nullptr);

@@ -49,7 +49,7 @@ double CalcolaMaturatoPubblico(qint32 IdAttivita, int AnnoSolare, int Quadrimest
         return somma(IdAttivita, AnnoSolare, Quadrimestre);
     } catch (const kl::AppError& e) {
         erroreMaturatoPubblico(e);
-        return 0;
+        throw;
     }
 }
 
@@ -58,7 +58,7 @@ double CalcolaMaturatoPubblicoChiusura(qint32 IdAttivita) {
         return somma(IdAttivita, -1, 99);
     } catch (const kl::AppError& e) {
         erroreMaturatoPubblico(e);
-        return 0;
+        throw;
     }
 }
 
@@ -70,7 +70,7 @@ double CalcolaMaturatoPubblicoChiusura580(qint32 IdAttivita) {
             kl::Format(kl::Variant::fromDouble(somma(IdAttivita, -1, 99)), QStringLiteral("###,###,##0.00"))));
     } catch (const kl::AppError& e) {
         if (g_ModoEsecuzione == QLatin1String("DEBUG")) erroreMaturatoPubblico(e);
-        return 0;
+        throw;
     }
 }
 

@@ -5,9 +5,10 @@
 // The public maturato of an activity: the sum, over its declared items of
 // the period that are approved at stage 18 and whose group's Concorre_Fonti
 // is present and not "S", of each item's maturato (CalcolaMaturatoPerTipo,
-// with the activity's TipoAttivita). These three trap their errors (the
-// per-item failures are reported by CalcolaMaturatoPerTipo itself) and then
-// give 0; an unhandled directive structure still ends the program.
+// with the activity's TipoAttivita). These three show their errors (a
+// per-item failure is first shown by CalcolaMaturatoPerTipo itself), which
+// then reach the caller; an unhandled directive structure still ends the
+// program.
 
 // For the year and period given, unrounded. An error shows "Maturato
 // pubblico (CaricaMaturatoQ) - number - description" (critical, title

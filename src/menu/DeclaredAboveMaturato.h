@@ -30,7 +30,7 @@ QString IntestazioneMaturato(bool chiusura);
 // than "S" or "N" shows "Tipo di struttura della direttiva non gestito.
 // Contattare il V.M.T. riportando questo messaggio." (title "KL5500") and
 // ends the program before any query. Database errors and those of
-// CalcolaMaturatoPeriodo2 reach the caller.
+// CalcolaMaturatoPeriodo and CalcolaMaturatoPeriodo2 reach the caller.
 QList<QStringList> ElencaDichiaratoSuperioreMaturato(const AvanzamentoElenco& avanzamento = {});
 
 // The printed list: a heading of two lines and a blank line, then one line

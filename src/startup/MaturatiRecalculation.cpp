@@ -119,10 +119,11 @@ void RicalcolaMaturatiTutteAttivita() {
         g_IdAttivita = a.idAttivita;
         g_CodDiret = a.codDiret;
         g_AnnGest = a.annGest;
-        if (a.decentrato == QLatin1String("M"))
-            CaricaMaturatiParziali();
-        else if (a.decentrato == QLatin1String("P"))
+        if (a.decentrato == QLatin1String("M")) {
+            if (!CaricaMaturatiParziali()) continue;
+        } else if (a.decentrato == QLatin1String("P")) {
             CaricaPreventiviParziali();
+        }
         CaricaMaturatiFormattati();
     }
 }

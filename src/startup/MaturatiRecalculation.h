@@ -9,7 +9,9 @@
 // g_IdAttivita, g_CodDiret and g_AnnGest to the activity's, rebuilds its
 // partial maturati (CaricaMaturatiParziali when the directive's Decentrato
 // is "M", CaricaPreventiviParziali when it is "P", neither otherwise; they
-// report their own failures) and runs CaricaMaturatiFormattati.
+// report their own failures) and runs CaricaMaturatiFormattati. An "M"
+// activity whose closing maturati could not be loaded keeps its TblMaturati
+// rows as they were: none is rebuilt from a load that stopped.
 //
 // g_CodDiret and g_AnnGest get back their values at the end, also when an
 // error ends the run; g_IdAttivita keeps the last activity processed.

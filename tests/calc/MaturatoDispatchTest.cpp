@@ -177,11 +177,11 @@ TEST_F(MaturatoDispatchTest, EmptyStoredValues) {
     g_StrutturaProgetto = "S";
     // Code 2 counts an empty Ore as 0.
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPerTipo(kCorso, 2009, 1, 30, 2, "C"), 0);
-    // Code 10: an empty product is a failure, shown by the trapping
-    // dispatcher and passed on by the others; never a silent 0 from the
-    // calculator itself.
+    // Code 10: an empty product is a failure, shown by the dispatcher of the
+    // final tables and then passed on, as the others pass it on; never a
+    // 0 for the caller to write.
     dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull)).withTitle(kl::applicationTitle());
-    EXPECT_DOUBLE_EQ(CalcolaMaturatoPerTipo(kCorso, 2009, 1, 30, 5, "C"), 0);
+    EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPerTipo(3001, 2009, 1, 30, 5, "C"); }), kl::err::InvalidUseOfNull);
     dialogs.verify();
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPerTipoRideterminati(3001, 2009, 1, 30, 5, "C"); }),
               kl::err::InvalidUseOfNull);
@@ -202,7 +202,7 @@ TEST_F(MaturatoDispatchTest, AnEmptyDurationOrAMissingApprovedRowReachesTheDispa
     sql("UPDATE Corsi SET DurataAnnOre = Null WHERE IdAttivita = 3001");
     // The duration is read for every code, 14 included.
     dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
-    EXPECT_DOUBLE_EQ(CalcolaMaturatoPerTipo(kCorso, 2009, 1, 30, 8, "C"), 0);
+    EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPerTipo(3001, 2009, 1, 30, 8, "C"); }), kl::err::InvalidUseOfNull);
     dialogs.verify();
     sql("UPDATE Corsi SET DurataAnnOre = 200 WHERE IdAttivita = 3001");
     sql("DELETE * FROM Corsi_Spese_Approvate WHERE IdAttivita = 3001 AND Cod_Gruppo = 30 AND Cod_Spesa IN (4, 8)");

@@ -57,11 +57,43 @@ TEST_F(PartialMaturatiTest, AnActivityWithoutClosingRowsLoadsNothing) {
     EXPECT_TRUE(parziali().isEmpty());
 }
 
-TEST_F(PartialMaturatiTest, AFailingItemIsWrittenWithZeroAfterItsMessage) {
+// An item whose maturato cannot be computed stops the load after its own
+// message and the loader's: the rows the load wrote before it are taken
+// back, and no row stands for the item with 0. The loader answers false,
+// or lets the error through to a caller that does not look at its answer.
+TEST_F(PartialMaturatiTest, AFailingItemLeavesTheTableAsItWasAfterBothMessages) {
+    struct Caso {
+        const char* caricatore;
+        std::function<void()> carica;
+    };
+    const std::vector<Caso> casi{
+        {"CaricaMaturatiParziali580", [] { EXPECT_FALSE(CaricaMaturatiParziali580(kCorso)); }},
+        {"CaricaMaturatiParziali580",
+         [] {
+             EXPECT_EQ(errorNumberOf([] {
+                           CaricaMaturatiParziali580(kCorso, MappaMancante::Silenziosa, nullptr,
+                                                     DopoErrore::AlChiamante);
+                       }),
+                       kl::err::InvalidUseOfNull);
+         }},
+        {"CaricaMaturatiParziali", [] { EXPECT_FALSE(CaricaMaturatiParziali()); }},
+    };
+    ASSERT_TRUE(CaricaMaturatiParziali580(kCorso));
+    const QStringList prima = parziali();
+    ASSERT_EQ(prima.size(), 5);
     sql("UPDATE Val_Att_e_Ore SET Ore = Null WHERE IdAttivita = 3001 AND Quadrimestre = 99 AND Cod_Spesa = 5");
-    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
-    EXPECT_TRUE(CaricaMaturatiParziali580(kCorso));
-    EXPECT_TRUE(parziali().contains("3001|30|5|11|1|0"));
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.caricatore);
+        dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
+        dialogs
+            .expectMessage(QString::fromLatin1(caso.caricatore) + " - 94 - " +
+                           kl::standardErrorDescription(kl::err::InvalidUseOfNull))
+            .withTitle("Contattare il servizio di assistenza V.M.T.")
+            .withIcon(kl::Icon::Critical);
+        caso.carica();
+        dialogs.verify();
+        EXPECT_EQ(parziali(), prima);
+    }
 }
 
 TEST_F(PartialMaturatiTest, ThePlanLoaderSumsItsEditionsAndEmptiesTheTable) {

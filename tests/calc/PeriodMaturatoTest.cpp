@@ -87,10 +87,11 @@ TEST_F(PeriodMaturatoTest, ThePublicMaturatoOfAPeriodLeavesOutPrivateAndUnflagge
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPeriodo(kCorso, 2009, 2, "C"), 0);
     // Year 0 selects only rows stored with year 0.
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPeriodo(kCorso, 0, 1, "C"), 0);
-    // A failing item: the first twin reports it and goes on, the second stops.
+    // A failing item stops both twins: the first after the item's message,
+    // with no sum that leaves the item out.
     sql("UPDATE Val_Att_e_Ore SET Val_Att = Null WHERE IdAttivita = 3001 AND Cod_Spesa = 4 AND Cod_Gruppo = 30");
     dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
-    EXPECT_DOUBLE_EQ(CalcolaMaturatoPeriodo(kCorso, 2009, 1, "C"), 300);
+    EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPeriodo(3001, 2009, 1, "C"); }), kl::err::InvalidUseOfNull);
     dialogs.verify();
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPeriodo2(3001, 2009, 1, "C"); }), kl::err::InvalidUseOfNull);
 }

@@ -4,9 +4,12 @@
 #include "CalcFixture.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -122,12 +125,12 @@ TEST_F(PrivateContributionTest, MissingRowsAndZeroDivisors) {
         }
     }
     // Code 15 without the approved row: the saved declaration adds 0, the
-    // closing calculator fails, its 580 twin reports and gives 0.
+    // closing calculator fails, its 580 twin reports and fails too.
     codice(15);
     EXPECT_DOUBLE_EQ(CalcolaContributoPrivato(kCorso, 1, 2009), 0);
     EXPECT_EQ(errorNumberOf([] { CalcolaContrPrivato(3001); }), 3021);
     dialogs.expectMessageContaining("3021 - ");
-    EXPECT_DOUBLE_EQ(CalcolaContrPrivato580(kCorso), 0);
+    EXPECT_EQ(errorNumberOf([] { CalcolaContrPrivato580(3001); }), 3021);
     dialogs.verify();
     // Zero divisors reach the caller.
     approvata(kCorso, 17, 2, 0, 1000, 0, 18, "0");
@@ -153,6 +156,37 @@ TEST_F(PrivateContributionTest, ThePublicMaturatoReportsItsErrorsAndGivesZero) {
     // An item whose group has no funding flag is left out.
     sql("UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo = 30");
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblico(kCorso, 2009, 1), 0);
+}
+
+// A public maturato that cannot be read is told (the 580 figure only in
+// the "DEBUG" run mode) and reaches the caller; so does the private
+// contribution that rests on it: neither is a 0 for the caller to write.
+TEST_F(PrivateContributionTest, APublicMaturatoThatCannotBeReadIsToldAndStopsTheCaller) {
+    const QString pubblico = "Maturato pubblico (CaricaMaturatoQ) - 3035 - Risorse di sistema esaurite.";
+    struct Caso {
+        const char* nome;
+        QString modo;
+        std::function<void()> calcola;
+        QStringList messaggi;
+    };
+    const std::vector<Caso> casi{
+        {"period", "", [] { CalcolaMaturatoPubblico(3001, 2009, 1); }, {pubblico}},
+        {"closing", "", [] { CalcolaMaturatoPubblicoChiusura(3001); }, {pubblico}},
+        {"closing 580", "", [] { CalcolaMaturatoPubblicoChiusura580(3001); }, {}},
+        {"closing 580, debug", "DEBUG", [] { CalcolaMaturatoPubblicoChiusura580(3001); }, {pubblico}},
+        {"private contribution of the period", "", [] { CalcolaContributoPrivato(3001, 1, 2009); }, {pubblico}},
+        {"private contribution 580", "", [] { CalcolaContrPrivato580(3001); }, {"3035 - Risorse di sistema esaurite."}},
+    };
+    codice(15);
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        g_ModoEsecuzione = caso.modo;
+        for (const QString& m : caso.messaggi) dialogs.expectMessage(m);
+        kl::db::StatementFailure guasto("\"Centri_di_Costo\" AS \"D\"");
+        EXPECT_EQ(errorNumberOf(caso.calcola), 3035);
+        EXPECT_TRUE(guasto.fired());
+        dialogs.verify();
+    }
 }
 
 // The older window's re-determined contribution: every approved row of

@@ -127,6 +127,31 @@ TEST_F(PostPatchRecalculationTest, AFailedActivityKeepsItsRowsAndTheOthersGoOn) 
     dialogs.verify();
 }
 
+// An "M" activity whose closing item cannot be valued keeps its maturati
+// as they were, after the item's and the loader's messages: none rebuilt
+// from a load that stopped, nor with 0 for the item.
+TEST_F(PostPatchRecalculationTest, AnActivityWhoseClosingItemCannotBeValuedKeepsItsMaturati) {
+    g_StrutturaProgetto = QStringLiteral("S");
+    sql("INSERT INTO TblMaturati VALUES (1001, 99, 9, 1.5)");
+    sql("DELETE * FROM CdC_Ms WHERE CodDiret = 60 AND Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, '" +
+        kl::test::fixture::kAnnGest + "', 11, 1, 2, 1)");
+    sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+        "VALUES (1001, 2010, 99, 2, 1, 1, 1)");
+    kl::db::StatementFailure guasto("\"Cod_Conteggio\" FROM \"Qry_Val_Att_e_Ore\"");
+    dialogs.expectMessage("3035Risorse di sistema esaurite.");
+    dialogs.expectMessage("CaricaMaturatiParziali - 3035 - Risorse di sistema esaurite.")
+        .withTitle("Contattare il servizio di assistenza V.M.T.");
+    RicalcolaMaturatiTutteAttivita();
+    EXPECT_TRUE(guasto.fired());
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati WHERE IdAttivita = 1001"),
+              (QStringList{"99|9|1,5"}));
+    EXPECT_TRUE(rows("SELECT IdAttivita FROM TblMaturatiParziali WHERE IdAttivita = 1001").isEmpty());
+    // The activities after it are rebuilt.
+    EXPECT_EQ(maturati().front(), "2001|11|0|300,01");
+}
+
 // The formatting of one activity on partial rows written by hand: the sum
 // to two decimals, and the group-17 row only when the grouping did not
 // write macro-item (17, 0) itself (the key holds one).

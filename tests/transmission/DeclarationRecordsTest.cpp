@@ -7,6 +7,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/Windows1252.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "transmission/DeclarationFile.h"
 #include "transmission/RecordFields.h"
@@ -133,6 +134,33 @@ TEST_F(DeclarationRecordsTest, AnActivityCodeThatCannotBeSplitStopsTheFileWithNo
     }
     EXPECT_EQ(fileBytes(kNomePeriodo1), QByteArray("<missing>"));
     EXPECT_EQ(numTrasm(), -1);
+}
+
+// An item whose maturato cannot be read stops the file after the item's
+// message, in the expense records (the period's maturato) as in the value
+// records: no record goes out with 0 for it, and nothing is counted.
+TEST_F(DeclarationRecordsTest, AnItemMaturatoThatCannotBeReadStopsTheFileWithNothingCounted) {
+    struct Caso {
+        const char* nome;
+        int letturePrima;  // item reads that succeed before the failing one
+        bool spese;        // whether the expense records were written
+    };
+    const Caso casi[] = {{"expense record", 0, false}, {"value record", 2, true}};
+    dichiara();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        kl::db::StatementFailure guasto(QStringLiteral("\"Cod_Conteggio\" FROM \"Qry_Val_Att_e_Ore\""),
+                                        caso.letturePrima);
+        dialogs.expectMessage(QStringLiteral("3035Risorse di sistema esaurite.")).withTitle(kl::applicationTitle());
+        EXPECT_EQ(errorNumberOf([] { CreaFileDPS(2009, 1, kNumPratica); }), 3035);
+        dialogs.verify();
+        EXPECT_TRUE(guasto.fired());
+        EXPECT_EQ(righe(QStringLiteral("B")).size(), caso.spese ? 2 : 0);
+        EXPECT_TRUE(righe(QStringLiteral("C")).isEmpty());
+        EXPECT_FALSE(g_TestoTrasmissione.contains(QStringLiteral("#Z#,#EOF#")));
+        EXPECT_EQ(fileBytes(kNomePeriodo1), QByteArray("<missing>"));
+        EXPECT_EQ(numTrasm(), -1);
+    }
 }
 
 // L2 directive with project operations: a project carries its grid totals,

@@ -183,8 +183,14 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
                 // earlier load (an earlier recomputation of the dossier
                 // among them) would otherwise be added into its sums.
                 db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
-                CaricaMaturatiParziali580(id, MappaMancante::Silenziosa, letture ? &*letture : nullptr);
-                CaricaMacrovoci580(id, &macrovoci, &fonti);
+                // Its answer is not looked at (an item without its macro-item
+                // is left out); an item that could not be valued stops the
+                // recomputation.
+                CaricaMaturatiParziali580(id, MappaMancante::Silenziosa, letture ? &*letture : nullptr,
+                                          DopoErrore::AlChiamante);
+                // A rebuild that failed has told why and kept the activity's
+                // old rows: the dossier's maturati are not all recomputed.
+                if (!CaricaMacrovoci580(id, &macrovoci, &fonti)) return false;
             }
         } catch (...) {
             // What ends the run half way (the program ending) keeps what the

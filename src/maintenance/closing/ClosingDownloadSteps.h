@@ -62,7 +62,10 @@ int LeggiAnnoSolareChiusura();
 // and left empty at the end, all in one transaction in
 // which each activity's rebuild keeps its own all-or-nothing rule; what
 // ends the run half way keeps the activities done before. True at the end;
-// an error is shown ("number - description") and gives False.
+// an error is shown ("number - description") and gives False, as does a
+// macro-item rebuild that failed (after its own message), the transaction
+// then undone; an item whose maturato could not be computed is such an
+// error, after its own and the loader's messages.
 bool RicalcolaMaturatiPratica(const QString& NumPratica);
 
 // The seven PROVVI_ files of the program folder: deleted ("del"), or first

@@ -3,6 +3,7 @@
 #include "ClosingFixture.h"
 #include "support/StructureStopMessage.h"
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 
@@ -38,6 +39,35 @@ protected:
         for (const int id : {kCorso, kCorsoAccorpato, kIntervento})
             sql(QStringLiteral("INSERT INTO TblMaturati VALUES (%1, 16, 1, 99)").arg(id));
     }
+    // The private funding: group 17 is the private one, and group 10 still says so too until
+    // the first question about an activity resets it. The course (code 99)
+    // has a group-10 row before its two stages of item 17-1 (the lowest
+    // stage counts: 20); the merged course has only a group-10 row (no
+    // private funding: its closing row keeps 777); the intervention (code
+    // 14) declares item 17-1 in two years (the first counts: 3 / 6 x 100).
+    void fontiPrivate() {
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+        sql("DELETE * FROM Centri_di_Costo WHERE Cod_Gruppo = 10");
+        sql("INSERT INTO Centri_di_Costo (Cod_Gruppo, Descrizione, Concorre_Fonti) VALUES (10, 'Altri', 'S')");
+        sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo IN (10, 17)");
+        sql("DELETE * FROM Val_Att_e_Ore_Provvi");
+        sql("UPDATE Corsi SET ConteggioContrPrivato = 14 WHERE IdAttivita = 1003");
+        for (const char* approvata : {"1001, 10, 1, 18, 1, 7", "1001, 17, 1, 18, 1, 30", "1001, 17, 1, 17, 1, 20",
+                                      "1002, 10, 1, 18, 1, 5", "1003, 17, 1, 18, 6, 100"})
+            sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                               "StatoAvanzamentoSpesa, Allievi_Valore, TotEuro) VALUES (%1)")
+                    .arg(QLatin1String(approvata)));
+        for (const char* dichiarata : {"2011, 99, 17, 1, 9", "2010, 99, 17, 1, 3"})
+            sql(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
+                               "Cod_Spesa, Val_Att) VALUES (1003, %1)")
+                    .arg(QLatin1String(dichiarata)));
+        sql("DELETE * FROM Spese_Sostenute WHERE Quadrimestre = 99");
+        for (const int id : {kCorso, kCorsoAccorpato, kIntervento})
+            sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, ContribPrivatoEuro) "
+                               "VALUES (%1, 2010, 99, 777)")
+                    .arg(id));
+    }
     QStringList maturati() {
         return rows("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati ORDER BY IdAttivita");
     }
@@ -68,7 +98,9 @@ TEST_F(MaturatoRecalculationTest, EachActivityTakesTheRowsItsOwnLoadReads) {
     // both items, item 2.2 in two years (each of its rows takes the first
     // year's values), and has item 2.1 approved at two stages (the lowest
     // counts): 10.005 + 2 x (0.01 x 2 x 100). The intervention's item 2.2
-    // has no approved row: the error is shown and the item counts 0.
+    // has no approved row: the error is shown by the item, the loader and
+    // the recomputation, which fails (the closing download then restores):
+    // the intervention keeps its rows, none written with 0 for the item.
     sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 1 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2");
     sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 2 AND Cod_Spesa IN (1, 2) AND IdAttivita IN (1001, "
         "1003)");
@@ -83,8 +115,12 @@ TEST_F(MaturatoRecalculationTest, EachActivityTakesTheRowsItsOwnLoadReads) {
                            "Val_Att, Ore) VALUES (1001, %1, 1)")
                 .arg(QLatin1String(dichiarata)));
     dialogs.expectMessage("3021Nessun record corrente.");
-    EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
-    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|14,01", "1003|11|1|100,01"}));
+    dialogs.expectMessage("CaricaMaturatiParziali580 - 3021 - Nessun record corrente.")
+        .withTitle("Contattare il servizio di assistenza V.M.T.");
+    dialogs.expectMessage("3021 - Nessun record corrente.");
+    EXPECT_FALSE(RicalcolaMaturatiPratica(kNumPratica));
+    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|14,01", "1003|16|1|99"}));
+    EXPECT_EQ(rows("SELECT IdAttivita FROM TblMaturatiParziali"), QStringList());
     dialogs.verify();
 }
 
@@ -108,39 +144,29 @@ TEST_F(MaturatoRecalculationTest, APrincipalCourseAddsItsMergedCoursesTotalsToIt
 }
 
 TEST_F(MaturatoRecalculationTest, EachActivitysPrivateContributionComesFromItsOwnRowsAfterGroupTenIsReset) {
-    // Group 17 is the private one, and group 10 still says so too until
-    // the first question about an activity resets it. The course (code 99)
-    // has a group-10 row before its two stages of item 17-1 (the lowest
-    // stage counts: 20); the merged course has only a group-10 row (no
-    // private funding: its closing row keeps 777); the intervention (code
-    // 14) declares item 17-1 in two years (the first counts: 3 / 6 x 100).
-    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
-    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
-    sql("DELETE * FROM Centri_di_Costo WHERE Cod_Gruppo = 10");
-    sql("INSERT INTO Centri_di_Costo (Cod_Gruppo, Descrizione, Concorre_Fonti) VALUES (10, 'Altri', 'S')");
-    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo IN (10, 17)");
-    sql("DELETE * FROM Val_Att_e_Ore_Provvi");
-    sql("UPDATE Corsi SET ConteggioContrPrivato = 14 WHERE IdAttivita = 1003");
-    for (const char* approvata : {"1001, 10, 1, 18, 1, 7", "1001, 17, 1, 18, 1, 30", "1001, 17, 1, 17, 1, 20",
-                                  "1002, 10, 1, 18, 1, 5", "1003, 17, 1, 18, 6, 100"})
-        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
-                           "StatoAvanzamentoSpesa, Allievi_Valore, TotEuro) VALUES (%1)")
-                .arg(QLatin1String(approvata)));
-    for (const char* dichiarata : {"2011, 99, 17, 1, 9", "2010, 99, 17, 1, 3"})
-        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
-                           "Cod_Spesa, Val_Att) VALUES (1003, %1)")
-                .arg(QLatin1String(dichiarata)));
-    sql("DELETE * FROM Spese_Sostenute WHERE Quadrimestre = 99");
-    for (const int id : {kCorso, kCorsoAccorpato, kIntervento})
-        sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, ContribPrivatoEuro) "
-                           "VALUES (%1, 2010, 99, 777)")
-                .arg(id));
+    fontiPrivate();
     EXPECT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
     EXPECT_EQ(rows("SELECT IdAttivita, ContribPrivatoEuro FROM Spese_Sostenute WHERE Quadrimestre = 99 ORDER BY "
                    "IdAttivita"),
               (QStringList{"1001|20", "1002|777", "1003|50"}));
     EXPECT_EQ(rows("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = 10"), QStringList{"N"});
     dialogs.verify();
+}
+
+// A private contribution that cannot be computed (the intervention's
+// approved trainee value made 0) fails its activity's rebuild, after both
+// messages, and the recomputation: no closing row takes a 0 for it.
+TEST_F(MaturatoRecalculationTest, APrivateContributionThatCannotBeComputedFailsTheRecomputation) {
+    fontiPrivate();
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE IdAttivita = 1003 AND Cod_Gruppo = 17");
+    const QString divisione = kl::standardErrorDescription(kl::err::DivisionByZero);
+    dialogs.expectMessage("11 - " + divisione);
+    dialogs.expectMessage("Errore in CaricaMacrovoci580 " + divisione).withTitle("ERRORE");
+    EXPECT_FALSE(RicalcolaMaturatiPratica(kNumPratica));
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT IdAttivita, ContribPrivatoEuro FROM Spese_Sostenute WHERE Quadrimestre = 99 ORDER BY "
+                   "IdAttivita"),
+              (QStringList{"1001|777", "1002|777", "1003|777"}));
 }
 
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {

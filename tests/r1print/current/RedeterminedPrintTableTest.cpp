@@ -12,6 +12,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsLink.h"
@@ -123,6 +124,25 @@ TEST_F(RedeterminedPrintTable, WithoutTheReceiptsHandleTheMessageAndTheEnd) {
     dialogs.verify();
     EXPECT_TRUE(dialogs.shown().front().text.endsWith(
         "\nL'applicativo deve essere terminato. Contattare l'assistenza tecnica riportando questo messaggio."));
+    kl::test::forgetProgramEnd();
+}
+
+// An item whose re-determined maturato cannot be read ends the build after
+// the item's message and the build's own: no activity's total is made up
+// without it.
+TEST_F(RedeterminedPrintTable, AnItemThatCannotBeValuedEndsTheBuild) {
+    prepara();
+    kl::db::StatementFailure guasto("\"Cod_Conteggio\" FROM \"Qry_Val_Att_e_Ore\"");
+    dialogs.expectMessage("3035Risorse di sistema esaurite.");
+    dialogs
+        .expectMessage(
+            "Si è verificato un errore in fase di caricamento dei dati di Rideterminato: Risorse di sistema "
+            "esaurite.\nL'applicativo deve essere terminato. Contattare l'assistenza tecnica riportando questo "
+            "messaggio.")
+        .withTitle("CaricaRideterminatiST_R1");
+    EXPECT_THROW(CaricaRideterminatiST_R1(), kl::ProgramEnded);
+    dialogs.verify();
+    EXPECT_TRUE(guasto.fired());
     kl::test::forgetProgramEnd();
 }
 
