@@ -11,7 +11,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-
 namespace {
 
 const QString kACapo = QStringLiteral("\r\n");

@@ -13,7 +13,6 @@
 #include "platform/ui/RunMode.h"
 #include "rendiconto/FinalReportDownload.h"
 
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");

@@ -41,13 +41,16 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
     const QString out = QString::fromUtf8(run->readAllStandardOutput());
     EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
     qsizetype from = 0;
-    const QStringList lines = {
-        "final report up: opening the second revision",
-        "box \"Stampa modello R1 seconda Revisione\": Confermando l'operazione verrà effettuata la stampa del "
-        "modello R1 relativo alla seconda revisione. Procedere?",
-        "print window up: Stampa Mod. R/1 II Revisione", "printing to the PDF file",
-        "box \"Stampa Quote Parte\": " + kl::test::printedInto(pdf), "print window again: Stampa MOD. R/1 eseguita.",
-        "leaving the final report", "menu up: clicking Esci"};
+    const QStringList lines =
+        {"final report up: opening the second revision",
+         "box \"Stampa modello R1 seconda Revisione\": Confermando l'operazione verrà effettuata la stampa del "
+         "modello R1 relativo alla seconda revisione. Procedere?",
+         "print window up: Stampa Mod. R/1 II Revisione",
+         "printing to the PDF file",
+         "box \"Stampa Quote Parte\": " + kl::test::printedInto(pdf),
+         "print window again: Stampa MOD. R/1 eseguita.",
+         "leaving the final report",
+         "menu up: clicking Esci"};
     for (const QString& line : lines) {
         const qsizetype at = out.indexOf(line, from);
         EXPECT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();

@@ -173,7 +173,8 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
               "box \"Controllo dati in centrale.\": Per la pratica 2009/1234 i dati di rendiconto risultano già "
               "essere stati trasmessi e acquisiti. Non sarà possibile procedere ad un nuovo invio.",
               "Verrà ora effettuata una serie di controlli", "window up: Invia", "R/1 send window up: confirming",
-              "window up: RendTrasmis", "print window up: print date", "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
+              "window up: RendTrasmis", "print window up: print date",
+              "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
               "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata nel file ",
               "box \"Stampa Mod.R1 COPIA\": Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?", "answer: Sì",
               "box \"Stampa Quote Parte\": Stampa effettuata nel file ",

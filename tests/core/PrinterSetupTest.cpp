@@ -108,9 +108,10 @@ TEST_F(PrinterSetupTest, APrintsJobsAreOneFileWholeBeforeItsClosingMessage) {
     const QString pdf = file("maturati.pdf");
     kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
     int pagineAlMessaggio = -1;
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Maturati").withIcon(kl::Icon::Information).andDo([&] {
-        pagineAlMessaggio = pagine(pdf);
-    });
+    dialogs.expectMessage(kl::test::printedInto(pdf))
+        .withTitle("Stampa Maturati")
+        .withIcon(kl::Icon::Information)
+        .andDo([&] { pagineAlMessaggio = pagine(pdf); });
     EXPECT_TRUE(EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "Stampa Maturati", .avvisaFine = true}, [] {
         pagina("uno");
         pagina("due");
@@ -139,7 +140,9 @@ TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnFindsTheFileWritten) {
     dialogs.expectMessage("Stampare una COPIA?").answer(kl::Answer::Yes).andDo([&] {
         pagineAiMessaggi << pagine(pdf);
     });
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa").andDo([&] { pagineAiMessaggi << pagine(pdf); });
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa").andDo([&] {
+        pagineAiMessaggi << pagine(pdf);
+    });
     EXPECT_TRUE(EseguiStampa({.titolo = "Stampa", .nomeStampa = "r1", .avvisaFine = true}, [] {
         pagina("modello");
         pagina("quote parte");

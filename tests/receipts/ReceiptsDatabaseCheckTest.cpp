@@ -335,8 +335,8 @@ TEST_F(VerificaBaseDatiVX7310Test, AFileInUseIsToldExclusiveOnlyWhenAnotherOpeni
         SCOPED_TRACE("another program in WAL mode");
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master", nullptr,
-                               nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                               nullptr),
                   SQLITE_OK);
         ScriptedDialogs dlg;
         dlg.expectMessage(inUse).withIcon(kl::Icon::None);

@@ -160,9 +160,9 @@ TEST_F(FlatRateCifRealignmentTest, AnotherWorkstationsCommitDuringTheAttemptIsNe
         const QString pratica = QStringLiteral("2010/") + momento;
         std::optional<int> esito;
         const auto altraPostazione = [&] {
-            esito = visitFromAnotherWorkstation(
-                g_PathMdbVX7310, PasswordVX7310(), false,
-                "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('" + pratica + "')");
+            esito =
+                visitFromAnotherWorkstation(g_PathMdbVX7310, PasswordVX7310(), false,
+                                            "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('" + pratica + "')");
         };
         risposta({"#1001#,#1.00#,##,##,#e#"});
         offerta(kl::Answer::Yes);

@@ -9,7 +9,6 @@
 #include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 
-
 bool g_PrimaAttivazioneImporta = false;
 
 Importa::Importa() : ui(std::make_unique<Ui::Importa>()) {

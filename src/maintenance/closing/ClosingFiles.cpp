@@ -8,7 +8,6 @@
 #include "platform/base/DoEvents.h"
 #include "platform/base/TextFile.h"
 
-
 #include <optional>
 
 void SegnalaControlloDati(AttesaScarico* attesa, bool resta) {

@@ -52,7 +52,8 @@ void openForWriting(DurableFile& file, bool append) {
     if (!file.write(previous)) raiseWriteError(file);
 }
 
-void writeEncoded(DurableFile& file, const QString& text, textfile::Encoding encoding = textfile::Encoding::Windows1252) {
+void writeEncoded(DurableFile& file, const QString& text,
+                  textfile::Encoding encoding = textfile::Encoding::Windows1252) {
     const QByteArray bytes = encoding == textfile::Encoding::Utf8 ? text.toUtf8() : windows1252::encode(text);
     if (!file.write(bytes)) raiseWriteError(file);
 }

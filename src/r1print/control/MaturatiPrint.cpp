@@ -19,7 +19,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
-
 namespace {
 
 constexpr int kSlotMacroVoci = 4;

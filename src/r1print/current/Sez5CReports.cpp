@@ -210,8 +210,7 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, c
         return;
     }
     kl::DoEvents();
-    MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation,
-                      QStringLiteral("Stampa Quote Parte Riepilogo"));
+    MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
 // serves: StampaQuoteParteCIFSede, StampaCIFAnnualita

@@ -65,7 +65,8 @@ std::optional<QString> scegliNome(const QString& cartella, QString nome) {
 
 void scriviDocumento(const QString& percorso, const QByteArray& documento) {
     const kl::FileWrite scritto = kl::writeWholeFile(percorso, documento);
-    if (!scritto) throw kl::AppError(kl::err::PermissionDenied, scritto.reason, QStringLiteral("ScaricaCertificazione"));
+    if (!scritto)
+        throw kl::AppError(kl::err::PermissionDenied, scritto.reason, QStringLiteral("ScaricaCertificazione"));
 }
 
 void mostraErrore(const QString& descrizione) {

@@ -158,6 +158,5 @@ void StampaRiepilogoSez5C(kl::ReportControl& crStampa) {
     PuntatoreNormale();
     if (stampato && !g_StampaInCorso) return;
     kl::DoEvents();
-    MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation,
-                      QStringLiteral("Stampa Quote Parte Riepilogo"));
+    MessaggioDiStampa(TestoStampaEffettuata(), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }

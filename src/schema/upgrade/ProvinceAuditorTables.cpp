@@ -11,7 +11,6 @@
 #include "schema/upgrade/CoreTableCreation.h"
 #include "schema/upgrade/UpgradeSupport.h"
 
-
 using namespace kl::schema;
 using kl::upgrade::hasQuery;
 using kl::upgrade::hasTable;

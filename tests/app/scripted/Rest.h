@@ -25,9 +25,10 @@ inline bool atRest() {
     // 0 from inside a dispatch: GLib is loaded but Qt dispatches on its own.
     const int dispatches = depth ? depth() : 0;
     if (dispatches > 0 && dispatches != QThread::currentThread()->loopLevel() + kl::yieldDepth())
-        qFatal("walk: %d dispatches of events under an event loop level of %d and %d yields of the program: a "
-               "yield it does not count",
-               dispatches, QThread::currentThread()->loopLevel(), kl::yieldDepth());
+        qFatal(
+            "walk: %d dispatches of events under an event loop level of %d and %d yields of the program: a "
+            "yield it does not count",
+            dispatches, QThread::currentThread()->loopLevel(), kl::yieldDepth());
     return kl::waitsForTheUser();
 }
 

@@ -65,9 +65,11 @@ void expectNotWritten(const FileWrite& written) {
 const std::vector<FullDiskCase>& fullDiskCases() {
     static const std::vector<FullDiskCase> cases = {
         // Under the file's buffer: all the bytes wait for the flush.
-        {"whole file of 5,000 bytes", [](const QString& p) { expectNotWritten(kl::writeWholeFile(p, QByteArray(5000, 'n'))); }, 0},
+        {"whole file of 5,000 bytes",
+         [](const QString& p) { expectNotWritten(kl::writeWholeFile(p, QByteArray(5000, 'n'))); }, 0},
         // Over the buffer: written at once, in part.
-        {"whole file of 40,000 bytes", [](const QString& p) { expectNotWritten(kl::writeWholeFile(p, QByteArray(40000, 'n'))); }, 0},
+        {"whole file of 40,000 bytes",
+         [](const QString& p) { expectNotWritten(kl::writeWholeFile(p, QByteArray(40000, 'n'))); }, 0},
         {"piece by piece",
          [](const QString& p) {
              kl::DurableFile file(p);
@@ -79,8 +81,10 @@ const std::vector<FullDiskCase>& fullDiskCases() {
          },
          0},
         {"text written whole", [](const QString& p) { kl::textfile::writeAll(p, QString(5000, u'n')); }, 61},
-        {"text lines", [](const QString& p) { kl::textfile::writeLines(p, QStringList(1000, QStringLiteral("riga"))); }, 61},
-        {"text lines appended", [](const QString& p) { kl::textfile::appendLines(p, QStringList(1000, QStringLiteral("riga"))); }, 61},
+        {"text lines", [](const QString& p) { kl::textfile::writeLines(p, QStringList(1000, QStringLiteral("riga"))); },
+         61},
+        {"text lines appended",
+         [](const QString& p) { kl::textfile::appendLines(p, QStringList(1000, QStringLiteral("riga"))); }, 61},
         // The source, larger than the room, was there before the disk filled.
         {"text file copied", [](const QString& p) { kl::textfile::copyAll(p + QStringLiteral(".src"), p); }, 61},
         {"text writer closed",

@@ -46,10 +46,14 @@ TEST(Yields, AHandlerRunInsideAYieldIsBusyAndOneInAModalLoopOverItWaitsForTheUse
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(10000);
     EXPECT_EQ(QCoreApplication::exec(), 0) << "99: a loop was left waiting";
-    const QStringList expected{"before any loop: user 0",           "main loop: user 0",
-                               "inside DoEvents: busy 1",           "modal loop over the yield: user 1",
-                               "yield inside the modal loop: busy 2", "modal loop again: user 1",
-                               "back in the yield: busy 1",         "after the yield: user 0"};
+    const QStringList expected{"before any loop: user 0",
+                               "main loop: user 0",
+                               "inside DoEvents: busy 1",
+                               "modal loop over the yield: user 1",
+                               "yield inside the modal loop: busy 2",
+                               "modal loop again: user 1",
+                               "back in the yield: busy 1",
+                               "after the yield: user 0"};
     EXPECT_EQ(seen.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(found("after the loop"), "after the loop: user 0");
 }

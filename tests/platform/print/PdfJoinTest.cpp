@@ -65,8 +65,7 @@ QByteArray packed(const QByteArray& pdf) {
 
 // The document with the /Contents of its first page changed by `change`
 // (given the document and the page's content stream), as written again.
-QByteArray withContents(const QByteArray& pdf,
-                        const std::function<QPDFObjectHandle(QPDF&, QPDFObjectHandle)>& change) {
+QByteArray withContents(const QByteArray& pdf, const std::function<QPDFObjectHandle(QPDF&, QPDFObjectHandle)>& change) {
     QPDF in;
     in.processMemoryFile("pdf", pdf.constData(), size_t(pdf.size()));
     QPDFObjectHandle page = in.getAllPages().front();
@@ -189,8 +188,7 @@ TEST(PdfJoin, APageIsJoinedWithItsContentStreamsAndAPageWithoutOneIsRefused) {
     } casi[] = {
         {"a dictionary", [](QPDF&, QPDFObjectHandle) { return QPDFObjectHandle::newDictionary(); }},
         {"a number", [](QPDF&, QPDFObjectHandle) { return QPDFObjectHandle::newInteger(7); }},
-        {"a reference to no object",
-         [](QPDF& pdf, QPDFObjectHandle) { return pdf.getObjectByID(9999, 0); }},
+        {"a reference to no object", [](QPDF& pdf, QPDFObjectHandle) { return pdf.getObjectByID(9999, 0); }},
         {"none", [](QPDF&, QPDFObjectHandle) { return QPDFObjectHandle::newNull(); }},
         {"an array holding a dictionary",
          [](QPDF&, QPDFObjectHandle contents) {

@@ -67,8 +67,7 @@ PdfFile readPdf(const QByteArray& bytes) {
             if (object.getKey("/Type").isNameAndEquals("/Font") && object.getKey("/BaseFont").isName()) {
                 QPDFObjectHandle descriptor = fontDescriptor(object);
                 if (descriptor.isDictionary() && embedded(descriptor))
-                    file.subsetsByBaseFont[text(object.getKey("/BaseFont").getName())].insert(
-                        descriptor.getObjectID());
+                    file.subsetsByBaseFont[text(object.getKey("/BaseFont").getName())].insert(descriptor.getObjectID());
             }
         }
         for (QPDFPageObjectHelper page : QPDFPageDocumentHelper(pdf).getAllPages()) {

@@ -155,12 +155,13 @@ TEST_F(CertificationDownloadTest, AFullDiskKeepsTheFileThereAndIsTold) {
     documento(QByteArray(5000, 'n'));
     connessione();
     std::optional<kl::test::FileSizeLimit> pieno;
-    dialogs.expectMessage("Il file Certificazione.doc esiste già. Sostituirlo ? ")
-        .answer(kl::Answer::Yes)
-        .andDo([&] { pieno.emplace(4096); });
+    dialogs.expectMessage("Il file Certificazione.doc esiste già. Sostituirlo ? ").answer(kl::Answer::Yes).andDo([&] {
+        pieno.emplace(4096);
+    });
     dialogs
-        .expectMessage("Errore 70 - lo spazio sul disco è esaurito durante lo scarico del documento. Contattare il "
-                       "servizio di assistenza VMT riportando questo messaggio.")
+        .expectMessage(
+            "Errore 70 - lo spazio sul disco è esaurito durante lo scarico del documento. Contattare il "
+            "servizio di assistenza VMT riportando questo messaggio.")
         .withIcon(kl::Icon::Critical)
         .andDo([&] { pieno.reset(); });
     scarica();

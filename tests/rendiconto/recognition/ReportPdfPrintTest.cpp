@@ -257,10 +257,11 @@ TEST_F(ReportPdfPrintTest, AFileOnAFullDiskIsToldAndIsNoPrint) {
     std::optional<kl::test::FileSizeLimit> pieno;
     dialogs.expectPrinter().answer(scelto).andDo([&] { pieno.emplace(16); });
     dialogs
-        .expectMessage("Stampa PDF - Si è verificato il seguente errore:\r\n\r\n482 - Errore della stampante: "
-                       "impossibile scrivere " +
-                       QDir::toNativeSeparators(scelto) +
-                       ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.")
+        .expectMessage(
+            "Stampa PDF - Si è verificato il seguente errore:\r\n\r\n482 - Errore della stampante: "
+            "impossibile scrivere " +
+            QDir::toNativeSeparators(scelto) +
+            ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.")
         .withIcon(kl::Icon::Critical)
         .andDo([&] { pieno.reset(); });
     EXPECT_FALSE(StampaVerbaleSvincoloSaldoPDF(f)) << "no print to record";
