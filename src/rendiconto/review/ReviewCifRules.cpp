@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/DossierState.h"
+#include "core/FailedRead.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
@@ -168,7 +169,16 @@ bool ControllaPercentualeCIFAttivita(qint32 IdAttivita) {
     }
     if (!DirettivaFlagForfaitCIF(g_CodDiret, g_AnnGest)) return true;
     const bool forfait = LeggiSceltaForfaitCIFDirettiva() == QLatin1String("S");
-    const double T = LeggiTotaleRiconosciutoDaRevisorePerAttivita(IdAttivita, QStringLiteral("definitivo"));
+    double T = 0;
+    try {
+        T = LeggiTotaleRiconosciutoDaRevisorePerAttivita(IdAttivita, QStringLiteral("definitivo"));
+    } catch (const kl::AppError& e) {
+        // The rule cannot be applied without the auditor's total: told, and
+        // not passed (the share window's save stays, the dossier check stops).
+        MostraLetturaNonRiuscita(QStringLiteral("ControllaPercentualeCIFAttivita"), e,
+                                 QStringLiteral("attività ") + QString::number(IdAttivita));
+        return false;
+    }
     const double D = SommaRiconosciutoSenzaVociEQ(IdAttivita);
     const double C = SommaRiconosciutoVociEQ(IdAttivita);
     if (D == 0) return true;

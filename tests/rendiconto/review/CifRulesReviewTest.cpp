@@ -255,6 +255,22 @@ TEST_F(CifRulesReviewTest, AFailingLoweringLeavesTheSharesAsTheyWere) {
     EXPECT_EQ(quoteCif(), "2021=300");
 }
 
+// Without the auditor's total the rule cannot be applied: the user reads
+// what could not be read, and the rule does not pass.
+TEST_F(CifRulesReviewTest, ARecognisedTotalThatCannotBeReadIsToldAndDoesNotPass) {
+    build();
+    situazione(false, 1000, 800, {300});
+    g_Provenienza = QStringLiteral("Rendicon");
+    dialogs.expectMessageContaining("ControllaPercentualeCIFAttivita - attività 1003 - 3035 - ");
+    {
+        kl::db::StatementFailure guasto(QStringLiteral("ImportoTotaleRiconosciutoDaRevisore"));
+        EXPECT_FALSE(ControllaPercentualeCIFAttivita(kIntervento));
+        EXPECT_TRUE(guasto.fired());
+    }
+    dialogs.verify();
+    EXPECT_EQ(quoteCif(), "2021=300");
+}
+
 TEST_F(CifRulesReviewTest, AFlatRateShareOnDirectTrainingIsOfferedForRemoval) {
     dossier.addFlatRateCifShare(kIntervento, 300);
     dossier.addReceipts("AziendeCorsi")
