@@ -236,13 +236,14 @@ quint32 contatoreRicevute(const QString& vx7310) {
 
 void scriviRegistro(const RegistroCorsa& completo) {
     const QString percorso = FileRegistroCorsa();
-    const auto errore = [&] {
-        throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
-                           percorso);
-    };
     // On the disk before the rename: a power cut leaves the whole record or
-    // none.
-    if (!kl::writeWholeFile(percorso, TestoRegistroCorsa(completo))) errore();
+    // none. A disk without room is told as such (61 "Disco pieno"), any
+    // other failure as 70.
+    const kl::FileWrite scritto = kl::writeWholeFile(percorso, TestoRegistroCorsa(completo));
+    if (!scritto) {
+        const int numero = scritto.diskFull ? 61 : kl::err::PermissionDenied;
+        throw kl::AppError(numero, kl::standardErrorDescription(numero), percorso);
+    }
     kl::db::syncToDisk(QFileInfo(percorso).absolutePath());
 }
 

@@ -146,25 +146,25 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
 }
 
 // A copy that could not be put back, or the receipts database that could not
-// be read: the program ends and the next start tries again.
-[[noreturn]] void ripristinoNonRiuscito(const RegistroCorsa& r, const QString& base, const kl::AppError& e) {
+// be read: the program ends and the next start tries again. `stato`, when
+// given, says which file is already back.
+[[noreturn]] void ripristinoNonRiuscito(const RegistroCorsa& r, const QString& base, const kl::AppError& e,
+                                        const QString& stato = QString()) {
     kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
-    kl::MsgBox(righeMessaggio(
-                   {nonTerminata(r) + QLatin1Char('.'),
-                    QStringLiteral("Il ripristino delle basi dati dalle copie non è riuscito:"),
-                    base + QStringLiteral(": ") + e.numberAndDescription(),
-                    QStringLiteral("Le copie di backup sono contenute nei seguenti file."), r.copiaVX7310,
-                    r.copiaKL5500,
-                    e.number() == kl::dberr::DiskFull
-                        ? QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo "
-                                         "avvio. Le copie non sono state modificate: liberare spazio sul disco che "
-                                         "contiene le basi dati prima di riavviare il programma.")
-                        : QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo "
-                                         "avvio. Se la base dati è in uso su un'altra postazione, chiudere lì "
-                                         "KL5500 e VX7310 prima di riavviare il programma."),
-                    QStringLiteral("Se il problema persiste contattare l'assistenza tecnica riportando questo "
-                                   "messaggio.")}),
-               kl::vbCritical, kTitolo);
+    QStringList righe{nonTerminata(r) + QLatin1Char('.'),
+                      QStringLiteral("Il ripristino delle basi dati dalle copie non è riuscito:"),
+                      base + QStringLiteral(": ") + e.numberAndDescription()};
+    if (!stato.isEmpty()) righe << stato;
+    righe << QStringLiteral("Le copie di backup sono contenute nei seguenti file.") << r.copiaVX7310 << r.copiaKL5500
+          << (e.number() == kl::dberr::DiskFull
+                  ? QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le "
+                                   "copie non sono state modificate: liberare spazio sul disco che contiene le basi "
+                                   "dati prima di riavviare il programma.")
+                  : QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Se "
+                                   "la base dati è in uso su un'altra postazione, chiudere lì KL5500 e VX7310 prima "
+                                   "di riavviare il programma."))
+          << QStringLiteral("Se il problema persiste contattare l'assistenza tecnica riportando questo messaggio.");
+    kl::MsgBox(righeMessaggio(righe), kl::vbCritical, kTitolo);
     kl::EndProgram();
 }
 
@@ -209,7 +209,10 @@ void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
     try {
         kl::restoreDatabase(r.copiaKL5500, r.kl5500);
     } catch (const kl::AppError& e) {
-        ripristinoNonRiuscito(r, r.kl5500, e);
+        ripristinoNonRiuscito(r, r.kl5500, e,
+                              QStringLiteral("La base dati di VX7310 ") + r.vx7310 +
+                                  QStringLiteral(" è stata ripristinata dalla copia; la base dati locale ") + r.kl5500 +
+                                  QStringLiteral(" no."));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/ProgramFolder.h"
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/Database.h"
+#include "platform/base/AppError.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -88,6 +90,32 @@ TEST_F(UnfinishedRunRecordTest, WrittenToDiskAndReadBackWhole) {
     ConcludiCorsa();
     EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
     ConcludiCorsa();  // nothing left to remove
+}
+
+// A record that finds no room on the disk is told as a full disk, and the
+// record already there stays as it was.
+TEST_F(UnfinishedRunRecordTest, ARecordWithNoRoomOnTheDiskIsToldAsAFullDisk) {
+    const RegistroCorsa r = scarico();
+    RegistraCorsa(r);
+    QByteArray prima;
+    ASSERT_TRUE(registroSulDisco(&prima));
+    auto db = kl::Database::open(r.vx7310);
+    db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000001')");
+    db->close();
+    int numero = 0;
+    {
+        const kl::test::FileSizeLimit spazio(64);
+        try {
+            AggiornaRegistroCorsa();
+        } catch (const kl::AppError& e) {
+            numero = e.number();
+        }
+    }
+    EXPECT_EQ(numero, 61);
+    QByteArray dopo;
+    ASSERT_TRUE(registroSulDisco(&dopo));
+    EXPECT_EQ(dopo, prima);
+    ConcludiCorsa();
 }
 
 // Each commit of the run to the receipts database moves the file's change

@@ -792,6 +792,34 @@ TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAn
     }
 }
 
+// A start that puts the receipts database back but cannot put the local one
+// back says which of the two is back; the next start, once the local file
+// is free, puts both back.
+TEST_F(InterruptedDownloadTest, AStartThatPutsOnlyTheReceiptsCopyBackSaysWhichFileIsBack) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    {
+        OtherWorkstation altra(program.localDatabasePath(), program.localPassword());
+        dialogs
+            .expectMessageContaining("Il ripristino delle basi dati dalle copie non è riuscito:\r\n" +
+                                     program.localDatabasePath() + ": ")
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Critical);
+        EXPECT_EQ(avvia(), Esito::Terminato);
+        dialogs.verify();
+        EXPECT_TRUE(dialogs.shown().back().text.contains(
+            "\r\nLa base dati di VX7310 " + program.receiptsDatabasePath() +
+            " è stata ripristinata dalla copia; la base dati locale " + program.localDatabasePath() +
+            " no.\r\nLe copie di backup sono contenute nei seguenti file.\r\n"))
+            << dialogs.shown().back().text.toStdString();
+    }
+    EXPECT_EQ(file(program.receiptsDatabasePath()), file(registro->copiaVX7310));
+    chiudiFinestre();
+    avviatoDopoLUccisione(prima);
+}
+
 // A disk with no room for the check of the copies: the copies are sound, so
 // the box says the disk is full and to free space before starting again;
 // the program ends with both files and the record kept, and the start
