@@ -57,6 +57,7 @@ constexpr int PermissionDenied = 70;
 constexpr int FileAlreadyExists = 58;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int InputPastEndOfFile = 62;
+constexpr int DiskFull = 61;
 }  // namespace err
 
 // The platform's description of a runtime error number ("Overflow", "Tipo non

@@ -17,7 +17,6 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kSource = QStringLiteral("TextFile");
-constexpr int kDiskFull = 61;
 
 // Why a file could not be opened, as the original's error numbers say it.
 [[noreturn]] void raiseOpenError(const QString& path, bool forReading) {
@@ -30,7 +29,7 @@ constexpr int kDiskFull = 61;
 // A write that did not reach the disk: 61 "Disco pieno" for a disk without
 // room, as a write past the end of the room says it; 70 otherwise.
 [[noreturn]] void raiseWriteError(const DurableFile& file) {
-    raiseError(file.diskFull() ? kDiskFull : err::PermissionDenied, kSource);
+    raiseError(file.diskFull() ? err::DiskFull : err::PermissionDenied, kSource);
 }
 
 // Opens the temporary file that replaces `file`'s name when committed; in

@@ -380,8 +380,11 @@ int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parame
     // A Yes/No field is never Null: the Nulls of an outer join become False.
     for (const auto& f : table.fields) {
         if (f.type != dbType::Boolean) continue;
-        execSql(core_.handle(), QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 IS NULL")
-                                    .arg(qualified(schemaName, t.intoTable), quoteName(f.name)));
+        // Run as a statement, not by execSql: on its own it commits, and a
+        // file whose commits are marked must see the mark in this commit too.
+        SqlStatement(core_.handle(), QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 IS NULL")
+                                         .arg(qualified(schemaName, t.intoTable), quoteName(f.name)))
+            .run();
     }
     return copied;
 }

@@ -99,4 +99,21 @@ TEST_F(CommitMarkTest, ACommitNotMarkedLeavesTheMarkAsItWas) {
     EXPECT_EQ(counter(), dopoLaCorsa + 2);
 }
 
+TEST_F(CommitMarkTest, AMakeTableQueryThatTurnsNullYesNoValuesToFalseMarksItsLastCommit) {
+    auto db = Database::open(file);
+    db->execute("CREATE TABLE Sorg (Codice LONG, Fatto YESNO)", kl::FailOnError);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (7, 'P')", kl::FailOnError);
+    kl::db::markCommits(file, "la-corsa", counter());
+    // The outer join leaves Fatto Null, which the new table holds as False.
+    db->execute("SELECT Corsi.IdAttivita, Sorg.Fatto INTO Copia FROM Corsi LEFT JOIN Sorg ON "
+                "Corsi.IdAttivita = Sorg.Codice",
+                kl::FailOnError);
+    EXPECT_EQ(rowTexts(*db, "SELECT Fatto FROM Copia"), QStringList{"Boolean(0)"});
+    db->close();
+    kl::db::stopMarkingCommits(file);
+    const std::optional<kl::db::CommitMark> marca = kl::db::lastCommitMark(file);
+    ASSERT_TRUE(marca);
+    EXPECT_EQ(marca->fromCounter + 1, counter()) << "the last commit carries the mark";
+}
+
 }  // namespace
