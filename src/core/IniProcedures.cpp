@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kDiscoPieno = 61;
-
 QString nelProgramma(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
 
 QString fileIni() { return nelProgramma(QStringLiteral("KL5500.INI")); }
@@ -78,7 +76,7 @@ bool ScriviINI(const QString& sezione, const QString& chiave, const QString& val
         if (ini.write(sezione, chiave, valore) != 0) return true;
         // The setting is not stored: told as the procedure's error, the file
         // left as it was.
-        const int numero = ini.lastWrite().diskFull ? kDiscoPieno : kl::err::PermissionDenied;
+        const int numero = ini.lastWrite().diskFull ? kl::err::DiskFull : kl::err::PermissionDenied;
         throw kl::AppError(numero, kl::standardErrorDescription(numero));
     } catch (const kl::AppError& e) {
         mostraErrore(QStringLiteral("ScriviINI"), e);

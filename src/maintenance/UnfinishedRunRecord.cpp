@@ -241,7 +241,7 @@ void scriviRegistro(const RegistroCorsa& completo) {
     // other failure as 70.
     const kl::FileWrite scritto = kl::writeWholeFile(percorso, TestoRegistroCorsa(completo));
     if (!scritto) {
-        const int numero = scritto.diskFull ? 61 : kl::err::PermissionDenied;
+        const int numero = scritto.diskFull ? kl::err::DiskFull : kl::err::PermissionDenied;
         throw kl::AppError(numero, kl::standardErrorDescription(numero), percorso);
     }
     kl::db::syncToDisk(QFileInfo(percorso).absolutePath());
