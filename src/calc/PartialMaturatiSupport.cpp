@@ -121,9 +121,11 @@ void macrovociMancanti(qint32 idAttivita, const QString& titolo) {
                kl::vbCritical, titolo);
 }
 
-void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore) {
-    kl::MsgBox(caricatore + QStringLiteral(" - ") + QString::number(errore.number()) + QStringLiteral(" - ") +
-                   errore.description(),
+void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore,
+                       const QString& oggetto) {
+    const QString separatore = QStringLiteral(" - ");
+    kl::MsgBox(caricatore + separatore + (oggetto.isEmpty() ? QString() : oggetto + separatore) +
+                   QString::number(errore.number()) + separatore + errore.description(),
                kl::vbCritical, titolo);
 }
 

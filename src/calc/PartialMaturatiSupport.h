@@ -63,8 +63,11 @@ private:
 // The missing-mapping message (three lines, critical icon) with its title.
 void macrovociMancanti(qint32 idAttivita, const QString& titolo);
 
-// "<loader> - number - description", critical icon, with its title.
-void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore);
+// "<loader> - number - description", critical icon, with its title; with
+// `oggetto`, what failed stands between: "<loader> - <oggetto> - number -
+// description".
+void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore,
+                       const QString& oggetto = {});
 
 // The maturato of one closing item: (IdAttivita, Cod_Gruppo, Cod_Spesa,
 // TipoAttivita), in euro, unrounded.

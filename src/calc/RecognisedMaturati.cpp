@@ -90,23 +90,30 @@ bool CaricaMaturatiParzialiRiconosciuto(qint16 Allievi, qint16 Ore) {
 }
 
 bool ScriviRecordTblRideterminatiParziali(qint32 IdAttivita) {
+    // The item being valued, kept for the message when its value fails.
+    QString voce;
     try {
         kl::Transaction transazione(databaseAperto(g_dbKL5500));
         const bool esito = scriviChiusura(
             IdAttivita, kRideterminati,
-            [](qint32 id, int codGruppo, int codSpesa, const QString& tipo) {
-                return CalcolaMaturatoPerTipoRideterminati(id, 0, 99, codGruppo, codSpesa, tipo);
+            [&voce](qint32 id, int codGruppo, int codSpesa, const QString& tipo) {
+                voce = QString::number(codGruppo) + QLatin1Char('.') + QString::number(codSpesa);
+                const double maturato = CalcolaMaturatoPerTipoRideterminati(id, 0, 99, codGruppo, codSpesa, tipo);
+                voce.clear();
+                return maturato;
             },
             [] { return false; }, kTitoloMancante);
         transazione.commit();
         return esito;
     } catch (const kl::AppError& e) {
-        erroreCaricamento(QStringLiteral("ScriviRecordTblRideterminatiParziali"), kTitoloErrore, e);
+        QString oggetto = QStringLiteral("attività ") + QString::number(IdAttivita);
+        if (!voce.isEmpty()) oggetto += QStringLiteral(", voce ") + voce;
+        erroreCaricamento(QStringLiteral("ScriviRecordTblRideterminatiParziali"), kTitoloErrore, e, oggetto);
         return false;
     }
 }
 
-void CaricaRideterminatiParziali() {
+bool CaricaRideterminatiParziali() {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     ricreaDaModello(db, kRideterminati, QStringLiteral("TblMaturatiParziali"), NomeTabella::IgnoraMaiuscole);
@@ -127,8 +134,11 @@ void CaricaRideterminatiParziali() {
             g_IdAttivita = c.idAttivita;
             CaricaMaturatiParziali_P82();
         } else if (!(c.accorpato && c.corsoPrincipale != c.idAttivita && conAccorpati.contains(c.corsoPrincipale))) {
-            ScriviRecordTblRideterminatiParziali(c.idAttivita);
+            // A table without one activity's items would print totals that
+            // leave it out: the build stops, and the table stays as it was.
+            if (!ScriviRecordTblRideterminatiParziali(c.idAttivita)) return false;
         }
     }
     transazione.commit();
+    return true;
 }

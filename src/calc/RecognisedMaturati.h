@@ -28,7 +28,8 @@ bool CaricaMaturatiParzialiRiconosciuto(qint16 Allievi, qint16 Ore);
 // item of the activity (CalcolaMaturatoPerTipoRideterminati, year 0, period
 // 99); deletes nothing. False on a missing mapping (the rows written for the
 // activity stay). Any other error rolls the activity's rows back, shows
-// "ScriviRecordTblRideterminatiParziali - number - description" (critical,
+// "ScriviRecordTblRideterminatiParziali - attività <id>, voce <gruppo>.<spesa>
+// - number - description" (the item only when its value failed; critical,
 // "Contattare il servizio di assistenza V.M.T.") and gives false.
 bool ScriviRecordTblRideterminatiParziali(qint32 IdAttivita);
 
@@ -43,8 +44,10 @@ bool ScriviRecordTblRideterminatiParziali(qint32 IdAttivita);
 // IdCorsoPrincipale that course) whose maturato counts its merged courses
 // (MaturatoContaAccorpati): its amounts are in its principal's rows, and the
 // dossier's totals count it once, as the maturati list does.
-// The loaders' answers are ignored: a missing mapping does not stop the
-// other activities. The whole run is one transaction; its own errors
-// (recreating the table, reading the activities) roll it back and reach the
-// caller.
-void CaricaRideterminatiParziali();
+// The plan loader's answer is ignored (it adds nothing here). An activity
+// whose rows cannot be written whole (ScriviRecordTblRideterminatiParziali
+// false, after its message) stops the run: true only when every activity
+// was written. The whole run is one transaction, committed only then: a
+// stopped run and its own errors (recreating the table, reading the
+// activities, the latter reaching the caller) leave the table as it was.
+bool CaricaRideterminatiParziali();

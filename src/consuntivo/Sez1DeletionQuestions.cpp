@@ -1,6 +1,7 @@
 #include "consuntivo/Sez1DeletionQuestions.h"
 
 #include "core/ActivityLookups.h"
+#include "core/FailedRead.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/RecordQueries.h"
@@ -132,9 +133,21 @@ bool ConfermaCancellazioneRiconosciutoSez1(qint32 IdAttivita, const kl::Variant&
             return false;
     }
     const QString modoAutomatico = riconosciutoAutomatico.isNull() ? QString() : kl::CStr(riconosciutoAutomatico);
+    qint32 idOperazione = 0;
+    if (modoAutomatico == QLatin1String("N")) {
+        try {
+            idOperazione = LeggiIdOperazione(IdAttivita);
+        } catch (const kl::AppError& e) {
+            // Without the operation it cannot be told whether the course is
+            // another's sample: nothing is deleted.
+            MostraLetturaNonRiuscita(QStringLiteral("ConfermaCancellazioneRiconosciutoSez1"), e,
+                                     QStringLiteral("operazione dell'attività ") + QString::number(IdAttivita));
+            return false;
+        }
+    }
     if (modoAutomatico == QLatin1String("N") &&
         ContaRecordSQL(QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi WHERE IdOperazione = ") +
-                       QString::number(RicavaIdOperazione(IdAttivita)) + QStringLiteral(" AND IdAttivita <> ") +
+                       QString::number(idOperazione) + QStringLiteral(" AND IdAttivita <> ") +
                        QString::number(IdAttivita) + QStringLiteral(" AND RiconosciutoAutomatico = 'S'")) > 0) {
         kl::MsgBox(QStringLiteral("Il presente corso fa parte del 'Campione' in base al quale sono stati compilati in "
                                   "modo automatico i dati di riconosciuto di almeno una attività appartenente alla "

@@ -37,7 +37,9 @@ bool ConfermaCancellazioneConsuntivoSez1(qint32 IdAttivita, const DomandeCancell
 // At riconosciuto: merged courses or an intervention certified; then, with
 // `riconosciutoAutomatico` "N", the refusal when another activity of the
 // operation was compiled automatically from this one (information, no
-// question, false); with "S" the automatic compilation's question; else
-// the plain confirmation when nothing was asked.
+// question, false; an operation that cannot be read is told,
+// "ConfermaCancellazioneRiconosciutoSez1 - operazione dell'attività <id> -
+// number - description", and false); with "S" the automatic compilation's
+// question; else the plain confirmation when nothing was asked.
 bool ConfermaCancellazioneRiconosciutoSez1(qint32 IdAttivita, const kl::Variant& riconosciutoAutomatico,
                                            const DomandeCancellazioneSez1& domande);

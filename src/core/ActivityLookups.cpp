@@ -30,12 +30,16 @@ bool nessunaEdizioneSenza(qint32 idCorsoPrincipale, const QString& condizioneMan
 
 }  // namespace
 
+qint32 LeggiIdOperazione(qint32 IdAttivita) {
+    const auto rs = snapshotLocale(sqlAttivita(QStringLiteral("IdOperazione"), IdAttivita));
+    const kl::Variant valore = rs->eof() ? kl::Variant::null() : rs->field(QStringLiteral("IdOperazione"));
+    rs->close();
+    return qint32(CampoInNumero(valore));
+}
+
 qint32 RicavaIdOperazione(qint32 IdAttivita) {
     try {
-        const auto rs = snapshotLocale(sqlAttivita(QStringLiteral("IdOperazione"), IdAttivita));
-        const kl::Variant valore = rs->eof() ? kl::Variant::null() : rs->field(QStringLiteral("IdOperazione"));
-        rs->close();
-        return qint32(CampoInNumero(valore));
+        return LeggiIdOperazione(IdAttivita);
     } catch (const kl::AppError&) {
         return 0;
     }

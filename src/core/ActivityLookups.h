@@ -6,8 +6,11 @@
 // One-read lookups and predicates on an activity (Corsi, key IdAttivita).
 // Database errors reach the caller unless said otherwise.
 
-// IdOperazione of the activity; 0 when Null, when the activity is missing
-// and on any failure.
+// IdOperazione of the activity; 0 when Null or when the activity is
+// missing. Errors reach the caller: a guard that decides on the operation
+// cannot take a failed read for an activity of none.
+qint32 LeggiIdOperazione(qint32 IdAttivita);
+// The same, 0 also on any failure (for what only shows or exports it).
 qint32 RicavaIdOperazione(qint32 IdAttivita);
 
 // IdCorsoPrincipale of the activity; 0 on any failure.

@@ -59,11 +59,7 @@ bool verifica(const QString& percorso) {
     corsi->close();
 
     if (SceltaCIFMancanteSegnalata()) return false;
-    if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
-        ChiudiConnessioneVX7310();
-        AvvisaVersioneVX7310NonAggiornata(percorso);
-        return false;
-    }
+    if (!VersioneVX7310Aggiornata(percorso)) return false;
     if (NessunCorsoSenzaPercorsoNonTX(g_NumPratica)) {
         ChiudiConnessioneVX7310();
         return esito;

@@ -234,11 +234,7 @@ bool verifica(const QString& percorso) {
     passo([] {
         if (SceltaCIFMancanteSegnalata()) throw Esito{false};
     });
-    if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
-        ChiudiConnessioneVX7310();
-        AvvisaVersioneVX7310NonAggiornata(path);
-        return false;
-    }
+    if (!VersioneVX7310Aggiornata(path)) return false;
     bool aggiornata = false;
     passo([&] { aggiornata = NessunCorsoSenzaPercorsoNonTX(pratica.NumPratica); });
     ChiudiConnessioneVX7310();
@@ -288,6 +284,22 @@ void AvvisaPraticaVX7310NonAggiornata(const QString& numPratica, const QString& 
                     QStringLiteral("(i nuovi campi previsti nella tabella 'Corsi' non sono "
                                    "valorizzati).")}),
                kl::vbCritical, receipts_check::kTitoloVerifica);
+}
+
+bool VersioneVX7310Aggiornata(const QString& percorso) {
+    std::optional<qint32> versione;
+    const bool tabella = EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita"));
+    if (tabella) versione = LeggiVersioneVX7310();
+    if (tabella && !versione) {
+        ChiudiConnessioneVX7310();
+        return false;
+    }
+    if (!tabella || *versione < 359) {
+        ChiudiConnessioneVX7310();
+        AvvisaVersioneVX7310NonAggiornata(percorso);
+        return false;
+    }
+    return true;
 }
 
 bool SceltaCIFMancanteSegnalata() {

@@ -37,6 +37,13 @@ QString MessaggioErroreBaseDatiVX7310(int numero);
 void AvvisaVersioneVX7310NonAggiornata(const QString& percorso);
 void AvvisaPraticaVX7310NonAggiornata(const QString& numPratica, const QString& percorso);
 
+// On the open g_cnVX7310: the receipts database has the updated structure
+// (table ConvenzioneSceltaCIFAnnualita, Versione 359 or later). When it has
+// not (AvvisaVersioneVX7310NonAggiornata), or its version cannot be read
+// (LeggiVersioneVX7310's message), the connection is closed and the answer
+// is false.
+bool VersioneVX7310Aggiornata(const QString& percorso);
+
 // When a dossier of the local database needs the flat-rate CIF choice and
 // the receipts database (open on g_cnVX7310) has none, tells the user, closes
 // the connection and gives True; otherwise False, the connection left open.

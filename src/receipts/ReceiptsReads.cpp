@@ -1,20 +1,25 @@
 #include "receipts/ReceiptsReads.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/FailedRead.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
-qint32 LeggiVersioneVX7310() {
+std::optional<qint32> LeggiVersioneVX7310() {
     try {
         const auto rs = snapshotAperto(g_cnVX7310, QStringLiteral("SELECT Versione FROM Installazione"));
         const qint32 versione = kl::CLng(rs->field(QStringLiteral("Versione")));
         rs->close();
         return versione;
-    } catch (const kl::AppError&) {
-        return 0;
+    } catch (const kl::AppError& e) {
+        // A version that cannot be read is no older version: told as what
+        // it is.
+        MostraLetturaNonRiuscita(QStringLiteral("LeggiVersioneVX7310"), e,
+                                 QStringLiteral("versione della base dati di VX7310"));
+        return std::nullopt;
     }
 }
 

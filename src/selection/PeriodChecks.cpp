@@ -74,6 +74,9 @@ bool ControlliPeriodoSelezion(SceltaContesto& scelta, FinestraServizi& finestra)
 
     if (periodo == 99 && !EsistePeriodoValAtt(scelta.numPratica, annoSolare, 99)) {
         const QString anno = ScaricaDataSistema(finestra, scelta.annoGest, scelta.numPratica);
+        // Without the central date there is no current year to name: the
+        // failure has been told.
+        if (anno.isEmpty()) return false;
         if (scelta.annoSolare != anno) {
             kl::MsgBox(QStringLiteral("L'anno solare della dichiarazione di chiusura deve corrispondere "
                                       "all'annualità corrente (") +

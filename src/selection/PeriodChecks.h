@@ -13,7 +13,7 @@ struct SceltaContesto;
 //     the central archives' date (ScaricaDataSistema on `finestra`):
 //     "L'anno solare della dichiarazione di chiusura deve corrispondere
 //     all'annualità corrente (<year>)." (title "Verifica anno corrente"),
-//     stop;
+//     stop; without a central date (its failure told) it stops at once;
 //  2. an admissible period goes on;
 //  3. a period not admissible and without values is refused ("Controllo
 //     coerenza periodo"), stop;

@@ -8,7 +8,19 @@
 #include "services/ServiceGlobals.h"
 #include "services/ServiceProtocol.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <functional>
+
+std::optional<QDate> DataCentrale(const QString& testo) {
+    static const QRegularExpression forma(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4})$"));
+    const QRegularExpressionMatch parti = forma.match(testo.trimmed());
+    if (!parti.hasMatch()) return std::nullopt;
+    const QDate data(parti.captured(3).toInt(), parti.captured(2).toInt(), parti.captured(1).toInt());
+    if (!data.isValid()) return std::nullopt;
+    return data;
+}
 
 namespace system_date {
 
@@ -16,6 +28,29 @@ const QString kTitolo = QStringLiteral("Richiesta non effettuabile");
 
 void erroreData() {
     kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di scarico della data di sistema."),
+                               QStringLiteral("E' possibile uscire e ritentare l'operazione."),
+                               QStringLiteral("Se il problema persiste contattare l'assistenza riportando questo "
+                                              "messaggio.")}),
+               kl::vbCritical, kTitolo);
+}
+
+// The year of the central date that ends `campo` (blanks around it aside),
+// alone or after a blank; empty when the field does not end with one.
+QString annoDellaData(const QString& campo) {
+    const QString testo = campo.trimmed();
+    static const QRegularExpression spazio(QStringLiteral("\\s"));
+    const std::optional<QDate> data = DataCentrale(testo.mid(testo.lastIndexOf(spazio) + 1));
+    return data ? testo.right(4) : QString();
+}
+
+// The central date could not be read from the reply's field: no year is
+// offered, nothing moves.
+void dataNonLeggibile(const QString& campo) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile leggere la data di sistema degli archivi "
+                                              "centrali:"),
+                               campo.isEmpty() ? QStringLiteral("la risposta non contiene la data.")
+                                               : QStringLiteral("la risposta riporta \"") + campo +
+                                                     QStringLiteral("\" invece di una data nella forma gg/mm/aaaa."),
                                QStringLiteral("E' possibile uscire e ritentare l'operazione."),
                                QStringLiteral("Se il problema persiste contattare l'assistenza riportando questo "
                                               "messaggio.")}),
@@ -36,7 +71,7 @@ std::optional<QString> AnnoDaRispostaDataSistema(QString risposta) {
             return std::nullopt;
         throw;
     }
-    return g_CampiRecord[2].right(4);
+    return system_date::annoDellaData(g_CampiRecord[2]);
 }
 
 EsitoDataSistema RichiestaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica,
@@ -73,10 +108,12 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
         // Already reported: nothing was posted.
     } else if (esito == EsitoDataSistema::Accettata) {
         const std::optional<QString> letto = AnnoDaRispostaDataSistema(finestra.statoTrasferimento().risposta);
-        if (letto)
-            anno = *letto;
-        else
+        if (!letto)
             system_date::erroreData();
+        else if (letto->isEmpty())
+            system_date::dataNonLeggibile(g_CampiRecord[2].trimmed());
+        else
+            anno = *letto;
     } else {
         kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di scarico dei dati."),
                                    QStringLiteral("E' possibile ritentare l'operazione."),

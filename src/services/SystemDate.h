@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,18 +29,21 @@ EsitoDataSistema RichiestaDataSistema(FinestraServizi& finestra, const QString& 
 // production the notice "E' necessario procedere ad una verifica sugli
 // archivi centrali. Procedere solo con la connessione ad internet attiva"
 // (title "Data di sistema") comes first; the wait panel is shown during the
-// call. The reply, once its CR LF are removed, is one record line: the
-// result is the last four characters of field 3 (the whole field when
-// shorter, empty when the field is).
+// call. The reply, once its CR LF are removed, is one record line: field 3
+// ends with the central date "dd/mm/yyyy" (alone or after a blank, such as
+// "lunedì 03/01/2011"), and the result is its year.
 //
-// The empty result is a failure, never a year: a reply not accepted (with
-// "ERRORE:", a failed transfer, "<H" or "<h" anywhere) shows "Si è
-// verificato un errore in fase di scarico dei dati." ...; a reply without
-// "#" (the empty one included) and a reply that is not a record line of at
-// most 51 fields show "Si è verificato un errore in fase di scarico della
-// data di sistema." ... (title "Richiesta non effettuabile"). A reply of
-// fewer than three fields gives the empty result without a message of its
-// own. g_ServizioCorrente is not updated by this request.
+// The empty result is a failure, never a year, and always told: a reply not
+// accepted (with "ERRORE:", a failed transfer, "<H" or "<h" anywhere) shows
+// "Si è verificato un errore in fase di scarico dei dati." ...; a reply
+// without "#" (the empty one included) and a reply that is not a record line
+// of at most 51 fields show "Si è verificato un errore in fase di scarico
+// della data di sistema." ...; a field 3 that is missing, empty or does not
+// end with a whole real date (two-digit day and month, four-digit year)
+// shows "Non è stato possibile leggere la data di sistema degli archivi
+// centrali:" with what the reply holds in its place ... (all critical,
+// title "Richiesta non effettuabile"). g_ServizioCorrente is not updated by
+// this request.
 QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica);
 
 // The dossier's state on the central server, read from field 5 of the same
@@ -55,8 +59,15 @@ quint8 LeggiStatoAvanzamentoPratica(FinestraServizi& finestra);
 // The state read from an accepted reply, CR LF pairs removed, as above.
 quint8 StatoDaRispostaDataSistema(QString risposta);
 
-// The year read from an accepted reply, CR LF pairs removed: the last four
-// characters of field 3 (the empty text when it is empty or missing);
+// A date of the central archives as their services write it: a whole real
+// date "dd/mm/yyyy" (two-digit day and month, four-digit year), blanks
+// around it aside; nothing for any other text ("31/12/09", "2010",
+// "31-12-2010", "31/02/2010", a time).
+std::optional<QDate> DataCentrale(const QString& testo);
+
+// The year read from an accepted reply, CR LF pairs removed: the year of
+// the whole real date "dd/mm/yyyy" that ends field 3 (alone or after a
+// blank); the empty text when field 3 is missing, empty or ends otherwise;
 // nullopt when the reply has no "#" or is not a record line of at most 51
 // fields closed by "#". Sets g_CampiRecord.
 std::optional<QString> AnnoDaRispostaDataSistema(QString risposta);

@@ -99,6 +99,25 @@ void sostituisciMaturati(qint32 idAttivita) {
     transazione.commit();
 }
 
+// The loader of the partial maturati of a directive's layout: the closing
+// maturati for "M", the approved budget for "P", none for any other.
+bool (*caricatoreParziali(const QString& decentrato))() {
+    if (decentrato == QLatin1String("M")) return &CaricaMaturatiParziali;
+    if (decentrato == QLatin1String("P")) return &CaricaPreventiviParziali;
+    return nullptr;
+}
+
+// Runs the activity's load in a transaction of its own, kept only when the
+// load answers true: a load that stopped (its failure told) leaves no
+// partial rows behind, and the activity's TblMaturati rows are not rebuilt
+// from part of its items.
+bool parzialiCaricati(bool (*carica)()) {
+    kl::Transaction caricamento(databaseAperto(g_dbKL5500));
+    if (!carica()) return false;
+    caricamento.commit();
+    return true;
+}
+
 }  // namespace maturati_recalculation_detail
 
 void CaricaMaturatiFormattati() {
@@ -119,11 +138,8 @@ void RicalcolaMaturatiTutteAttivita() {
         g_IdAttivita = a.idAttivita;
         g_CodDiret = a.codDiret;
         g_AnnGest = a.annGest;
-        if (a.decentrato == QLatin1String("M")) {
-            if (!CaricaMaturatiParziali()) continue;
-        } else if (a.decentrato == QLatin1String("P")) {
-            CaricaPreventiviParziali();
-        }
+        const auto carica = maturati_recalculation_detail::caricatoreParziali(a.decentrato);
+        if (carica && !maturati_recalculation_detail::parzialiCaricati(carica)) continue;
         CaricaMaturatiFormattati();
     }
 }

@@ -9,9 +9,11 @@
 // g_IdAttivita, g_CodDiret and g_AnnGest to the activity's, rebuilds its
 // partial maturati (CaricaMaturatiParziali when the directive's Decentrato
 // is "M", CaricaPreventiviParziali when it is "P", neither otherwise; they
-// report their own failures) and runs CaricaMaturatiFormattati. An "M"
-// activity whose closing maturati could not be loaded keeps its TblMaturati
-// rows as they were: none is rebuilt from a load that stopped.
+// report their own failures) and runs CaricaMaturatiFormattati. An activity
+// whose partial maturati could not be loaded ("M" or "P" alike: the loader
+// answered false after its message) keeps its TblMaturati rows as they were,
+// and the load's partial rows are taken back: none is rebuilt from a load
+// that stopped.
 //
 // g_CodDiret and g_AnnGest get back their values at the end, also when an
 // error ends the run; g_IdAttivita keeps the last activity processed.

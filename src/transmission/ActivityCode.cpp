@@ -23,6 +23,14 @@ qsizetype trattino(const QString& progrAttivita) {
     return pos;
 }
 
+// A multi-operation code is its prefix letter, the suffix, "-" and the
+// progressive: one that opens with "-" has no prefix and no suffix, and its
+// suffix would be read from what follows the "-" (the progressive, with its
+// sign).
+void rifiutaCodiceSenzaPrefisso(const QString& progrAttivita) {
+    if (progrAttivita.startsWith(u'-')) kl::raiseError(kl::err::InvalidProcedureCall);
+}
+
 }  // namespace activity_code_detail
 
 using namespace activity_code_detail;
@@ -30,18 +38,21 @@ using namespace activity_code_detail;
 QString EstraiPrefissoCodiceAttivita(const QString& GrupOpe, const QString& ProgrAttivita) {
     if (!g_DirettivaMultiop) return GrupOpe;
     rifiutaCodiceNumerico(ProgrAttivita);
+    rifiutaCodiceSenzaPrefisso(ProgrAttivita);
     return ProgrAttivita.left(1);
 }
 
 qint32 EstraiSuffissoCodiceAttivita(qint32 Operatore, const QString& ProgrAttivita) {
     if (!g_DirettivaMultiop) return Operatore;
     rifiutaCodiceNumerico(ProgrAttivita);
+    rifiutaCodiceSenzaPrefisso(ProgrAttivita);
     return kl::CLng(kl::Variant(ProgrAttivita.mid(1, trattino(ProgrAttivita) - 1)));
 }
 
 qint16 EstraiProgrAttivita(const QString& ProgrAttivita) {
     if (g_DirettivaMultiop) {
         rifiutaCodiceNumerico(ProgrAttivita);
+        rifiutaCodiceSenzaPrefisso(ProgrAttivita);
         return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
     }
     if (kl::IsNumeric(kl::Variant(ProgrAttivita))) return kl::CInt(kl::Variant(ProgrAttivita));

@@ -13,8 +13,9 @@
 //     progressive 12 and merge ProgrAccorp, "12-3" gives 12 and 3.
 // A numeric ProgrAttivita in a multi-operation directive shows "ANOMALIA: in
 // costruzione record tipo B, ..." (critical, "KL5500") and ends the program
-// (not checked by EstraiProgrAccorp). Any other failure (no "-": 5, a part
-// that is no number: 13) raises to the caller: a record is never written
+// (not checked by EstraiProgrAccorp). Any other failure (no "-", or in a
+// multi-operation directive a code that opens with "-": 5; a part that is
+// no number: 13) raises to the caller: a record is never written
 // with a part that could not be read.
 QString EstraiPrefissoCodiceAttivita(const QString& GrupOpe, const QString& ProgrAttivita);
 qint32 EstraiSuffissoCodiceAttivita(qint32 Operatore, const QString& ProgrAttivita);

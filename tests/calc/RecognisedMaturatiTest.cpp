@@ -7,7 +7,10 @@
 #include "platform/db/Field.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TableDef.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/RunMode.h"
+
+#include <functional>
 
 namespace {
 
@@ -162,15 +165,39 @@ TEST_F(ReDeterminedMaturatiTest, UnderStructureNAMergedCourseCountsOnlyInItsPrin
     EXPECT_EQ(rideterminati(), kCorso3001 + QStringList{"3002|30|1|11|1|5000"});
 }
 
-TEST_F(ReDeterminedMaturatiTest, AMissingMappingStopsOnlyItsCourse) {
-    togliMappa(5);
-    dialogs.expectMessage(messaggioMacrovociMancanti("3001"))
-        .withTitle("Calcolo maturati sulle macrovoci di spesa a rendiconto")
-        .withIcon(kl::Icon::Critical);
-    CaricaRideterminatiParziali();
-    dialogs.verify();
-    EXPECT_EQ(rideterminati(),
-              (QStringList{"3001|30|1|11|1|24000", "3001|30|4|11|1|1234,5678", "3002|30|1|11|1|5000"}));
+// A course whose items cannot all be written stops the build after one
+// message naming it (and the item, when its value failed): the totals read
+// from the table would leave it out. The table stays as the last complete
+// build left it.
+TEST_F(ReDeterminedMaturatiTest, ACourseThatCannotBeWrittenWholeStopsTheBuildLeavingTheTableAsItWas) {
+    ASSERT_TRUE(CaricaRideterminatiParziali());
+    const QStringList prima = rideterminati();
+    ASSERT_EQ(prima.size(), 5);
+    struct Caso {
+        const char* nome;
+        std::function<void()> guasto;
+        QString messaggio, titolo;
+    };
+    const Caso casi[] = {
+        {"missing mapping", [this] { togliMappa(5); }, messaggioMacrovociMancanti("3001"),
+         "Calcolo maturati sulle macrovoci di spesa a rendiconto"},
+        {"approved item missing",
+         [this] {
+             sql("DELETE * FROM Corsi_Spese_Approvate WHERE IdAttivita = 3001 AND Cod_Gruppo = 30 AND Cod_Spesa = 4");
+         },
+         "ScriviRecordTblRideterminatiParziali - attività 3001, voce 30.4 - 3021 - Nessun record corrente.",
+         "Contattare il servizio di assistenza V.M.T."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kl::Transaction ripristino(*g_dbKL5500);
+        c.guasto();
+        dialogs.expectMessage(c.messaggio).withTitle(c.titolo).withIcon(kl::Icon::Critical);
+        EXPECT_FALSE(CaricaRideterminatiParziali());
+        dialogs.verify();
+        EXPECT_EQ(rideterminati(), prima);
+        ripristino.rollback();
+    }
 }
 
 TEST_F(ReDeterminedMaturatiTest, UnderL2WithPlansThePrincipalCoursesRunThePlanLoader) {

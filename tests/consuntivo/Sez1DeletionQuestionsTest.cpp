@@ -2,6 +2,7 @@
 
 #include "consuntivo/Sez1DeletionQuestions.h"
 #include "core/Globals.h"
+#include "platform/db/StatementFailure.h"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST_F(Sez1DeletionQuestionsTest, TheDependantsQuestionsWhole) {
         .withTitle("Cancella Dati di Riconosciuto")
         .answer(kl::Answer::Yes);
     EXPECT_TRUE(ConfermaCancellazioneRiconosciutoSez1(kCorso, Variant::null(), principaleP));
+    dialogs.verify();
+}
+
+// A course from which another activity of its operation was compiled
+// automatically (its "Campione") keeps its recognised data; an operation
+// that cannot be read is told and stops the deletion, never taken for an
+// activity of no operation.
+TEST_F(Sez1DeletionQuestionsTest, AnotherActivitysSampleIsNeverDeletedOnAnOperationThatCannotBeRead) {
+    sql("UPDATE Corsi SET IdOperazione = 77 WHERE IdAttivita IN (1001, 1002)");
+    sql("UPDATE Corsi SET RiconosciutoAutomatico = 'S' WHERE IdAttivita = 1002");
+    const DomandeCancellazioneSez1 nessuna;
+    const Variant manuale(QStringLiteral("N"));
+    dialogs.expectMessageContaining("Il presente corso fa parte del 'Campione'");
+    EXPECT_FALSE(ConfermaCancellazioneRiconosciutoSez1(kCorso, manuale, nessuna));
+    dialogs.verify();
+
+    kl::db::StatementFailure guasto("\"IdOperazione\" FROM \"Corsi\"");
+    dialogs.expectMessage(
+        "ConfermaCancellazioneRiconosciutoSez1 - operazione dell'attività 1001 - 3035 - Risorse di sistema "
+        "esaurite.");
+    EXPECT_FALSE(ConfermaCancellazioneRiconosciutoSez1(kCorso, manuale, nessuna));
+    EXPECT_TRUE(guasto.fired());
     dialogs.verify();
 }
 

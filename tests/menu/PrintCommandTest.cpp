@@ -7,6 +7,7 @@
 #include "menu/DeclarationSendChecks.h"
 #include "menu/PrintCommand.h"
 #include "platform/db/StatementFailure.h"
+#include "support/fixtures/DatabaseListing.h"
 
 namespace print_command_test {
 
@@ -237,6 +238,38 @@ TEST_F(PrintCommandTest, AnotherCentralYearOffersTheCorrectionAndEndsEitherWay) 
     esegui();
     dialogs.verify();
     EXPECT_EQ(eventi, (QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}));
+}
+
+// A central date that is not a whole real dd/mm/yyyy is no year: the print
+// command stops after the date's own message, offers no correction, and no
+// table of either database changes.
+TEST_F(PrintCommandTest, ACentralDateThatIsNotAWholeDateOffersNoCorrectionAndChangesNoTable) {
+    chiusura("2010");
+    const QString locale = kl::test::databasePicture(*g_dbKL5500);
+    const QString ricevute = kl::test::databasePicture(*g_cnVX7310);
+    for (const QByteArray data : {"31/12/09", "", "2010", "31-12-2010", "3l/12/2010"}) {
+        SCOPED_TRACE(data.constData());
+        services.rescript(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "01/02/2010", data, "x", "40"}));
+        eventi.clear();
+        dialogs.expectMessage(kAvvisoData);
+        dialogs.expectMessage(messaggioDataNonLeggibile(QString::fromLatin1(data)))
+            .withTitle("Richiesta non effettuabile")
+            .withIcon(kl::Icon::Critical);
+        esegui();
+        dialogs.verify();
+        EXPECT_EQ(eventi, QStringList{"nota"});
+        EXPECT_EQ(g_AnnoSolare, "2009");
+        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), locale);
+        EXPECT_EQ(kl::test::databasePicture(*g_cnVX7310), ricevute);
+    }
+    // A whole date of another year offers the correction as before.
+    services.rescript(percorso("DATASISTEMA"),
+                      ScriptedReply::record({"2009/1234", "01/02/2010", "31/12/2010", "x", "40"}));
+    dialogs.expectMessage(kAvvisoData);
+    dialogs.expectMessage(kAnnoDiverso).answer(kl::Answer::No);
+    esegui();
+    dialogs.verify();
+    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), locale);
 }
 
 // A move that fails puts the database back: the declaration is still on

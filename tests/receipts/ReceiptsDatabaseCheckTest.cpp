@@ -95,12 +95,15 @@ TEST_F(VerificaBaseDatiVX7310Test, VersionTableAndColumnOfTheCurrentReceiptsProg
     struct Case {
         const char* change;
         bool accepted;
+        // A version that cannot be read is told as such, never as an older
+        // version: the start of its message; nullptr: the older version's.
+        const char* unreadable = nullptr;
     };
+    const QString lettura = "LeggiVersioneVX7310 - versione della base dati di VX7310 - ";
     const Case cases[] = {
-        {"UPDATE Installazione SET Versione = 358", false},
-        {"UPDATE Installazione SET Versione = 360", true},
-        {"DROP TABLE ConvenzioneSceltaCIFAnnualita", false},
-        {"ALTER TABLE Corsi DROP COLUMN TipoPOR", false},
+        {"UPDATE Installazione SET Versione = 358", false},           {"UPDATE Installazione SET Versione = 360", true},
+        {"DROP TABLE ConvenzioneSceltaCIFAnnualita", false},          {"ALTER TABLE Corsi DROP COLUMN TipoPOR", false},
+        {"UPDATE Installazione SET Versione = Null", false, "94 - "}, {"DELETE * FROM Installazione", false, "3021 - "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -114,9 +117,12 @@ TEST_F(VerificaBaseDatiVX7310Test, VersionTableAndColumnOfTheCurrentReceiptsProg
         build();
         receiptsSql(c.change);
         ScriptedDialogs dlg;
-        if (!c.accepted)
+        if (c.unreadable)
+            dlg.expectMessageContaining(lettura + QString::fromLatin1(c.unreadable));
+        else if (!c.accepted)
             dlg.expectMessage(versionMessage()).withIcon(kl::Icon::Critical).withTitle("Verifica dati VX7310");
         EXPECT_EQ(verify(g_PathMdbVX7310), c.accepted);
+        dlg.verify();
         g_dbKL5500.reset();
     }
 }

@@ -4,6 +4,9 @@
 #include "platform/db/Database.h"
 #include "receipts/ReceiptsReads.h"
 #include "support/ErrorNumber.h"
+#include "support/ScriptedDialogs.h"
+
+#include <optional>
 
 namespace {
 
@@ -11,19 +14,29 @@ using ReceiptsReadsTest = receipts_test::ReceiptsFixture;
 using kl::test::fixture::kCorso;
 using kl::test::fixture::kNumPratica;
 
-TEST_F(ReceiptsReadsTest, VersionOfTheReceiptsDatabaseOrZero) {
+// The version, or nothing after a message naming what could not be read:
+// never a 0 that its callers would take for an older version.
+TEST_F(ReceiptsReadsTest, VersionOfTheReceiptsDatabaseOrAToldFailure) {
     build();
-    EXPECT_EQ(LeggiVersioneVX7310(), 0) << "connection not open";
+    ScriptedDialogs dialogs;
+    const QString lettura = "LeggiVersioneVX7310 - versione della base dati di VX7310 - ";
+    dialogs.expectMessageContaining(lettura);
+    EXPECT_EQ(LeggiVersioneVX7310(), std::nullopt) << "connection not open";
+    dialogs.verify();
     ApriConnessioneVX7310("MULTIUTENZA");
     EXPECT_EQ(LeggiVersioneVX7310(), 359);
     ChiudiConnessioneVX7310();
     receiptsSql("UPDATE Installazione SET Versione = Null");
     ApriConnessioneVX7310("MULTIUTENZA");
-    EXPECT_EQ(LeggiVersioneVX7310(), 0) << "a Null version";
+    dialogs.expectMessageContaining(lettura + "94 - ");
+    EXPECT_EQ(LeggiVersioneVX7310(), std::nullopt) << "a Null version";
+    dialogs.verify();
     ChiudiConnessioneVX7310();
     receiptsSql("DELETE * FROM Installazione");
     ApriConnessioneVX7310("MULTIUTENZA");
-    EXPECT_EQ(LeggiVersioneVX7310(), 0) << "no row";
+    dialogs.expectMessageContaining(lettura + "3021 - ");
+    EXPECT_EQ(LeggiVersioneVX7310(), std::nullopt) << "no row";
+    dialogs.verify();
     EXPECT_TRUE(g_cnVX7310->isOpen()) << "left as the caller opened it";
 }
 

@@ -98,14 +98,55 @@ TEST_F(PeriodChecksTest, ANewClosingDeclarationMustBeOnTheCentralDatesYear) {
     EXPECT_TRUE(ControlliPeriodoSelezion(iniziata, finestra));
     EXPECT_TRUE(services.requests().isEmpty());
 
-    // Without the central date no year matches.
+    // Without the central date there is no current year: the failure is
+    // told once, and the choice is refused.
     services.rescript(percorso("DATASISTEMA"), ScriptedReply::refusal("servizio sospeso"));
     dialogs.expectMessage(kNotizia);
     dialogs.expectMessageContaining("Si è verificato un errore in fase di scarico dei dati.");
-    dialogs.expectMessage(
-        "L'anno solare della dichiarazione di chiusura deve corrispondere all'annualità corrente "
-        "().");
     EXPECT_FALSE(ControlliPeriodoSelezion(nuova, finestra));
+    dialogs.verify();
+}
+
+// A central date that is not a whole real dd/mm/yyyy gives no year: a new
+// closing declaration is refused with the date's own message (no current
+// year named), one already started is neither offered nor moved, and no
+// table of either database changes. A good date is read as before.
+TEST_F(PeriodChecksTest, ACentralDateThatIsNotAWholeDateChangesNoTable) {
+    dossier.addDeclaredPeriod(fixture::kCorso, 2008, 99, 100, 5, 5);
+    dossier.addDeclaredValue(fixture::kCorso, 2008, 99, 1, 1, 10, 20);
+    costruisci();
+    struct Caso {
+        QByteArray data;
+        bool valida;
+    };
+    const Caso casi[] = {{"31/12/09", false},   {"", false},           {"2010", false},
+                         {"31-12-2010", false}, {"3l/12/2010", false}, {"31/12/2010", true}};
+    const QString locale = kl::test::databasePicture(*g_dbKL5500);
+    const QString ricevute = kl::test::databasePicture(*g_cnVX7310);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.data.constData());
+        dataSistema(c.data);
+        SceltaContesto nuova = scelta("7", "2007", "2010", "CHIUSURA");
+        dialogs.expectMessage(kNotizia);
+        if (!c.valida)
+            dialogs.expectMessage(messaggioDataNonLeggibile(QString::fromLatin1(c.data)))
+                .withTitle("Richiesta non effettuabile")
+                .withIcon(kl::Icon::Critical);
+        EXPECT_EQ(ControlliPeriodoSelezion(nuova, finestra), c.valida);
+
+        SceltaContesto iniziata = scelta("60", "2009", "2008", "CHIUSURA");
+        dialogs.expectMessageContaining(kNonCoerente);
+        dialogs.expectMessage(kNotizia);
+        if (c.valida)
+            dialogs.expectMessageContaining("sull'anno solare corretto (2010)").answer(kl::Answer::No);
+        else
+            dialogs.expectMessage(messaggioDataNonLeggibile(QString::fromLatin1(c.data)));
+        EXPECT_TRUE(ControlliPeriodoSelezion(iniziata, finestra));
+        dialogs.verify();
+        EXPECT_EQ(iniziata.annoSolare, "2008");
+        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), locale);
+        EXPECT_EQ(kl::test::databasePicture(*g_cnVX7310), ricevute);
+    }
 }
 
 // Directive 60 of 2009, period 2 of 2008 with its declaration entered under

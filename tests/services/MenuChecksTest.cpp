@@ -109,7 +109,9 @@ TEST_F(MenuChecksTest, TransmittedDeclarationsByTheExactTexts) {
     EXPECT_FALSE(VerificaChiusuraTrasmessa(finestra));
 }
 
-TEST_F(MenuChecksTest, SystemDateIsTheEndOfFieldThree) {
+// The year is that of the whole real date dd/mm/yyyy ending field 3: any
+// other field is refused with its own message, never read as a year.
+TEST_F(MenuChecksTest, SystemDateIsTheYearOfTheWholeDateEndingFieldThree) {
     const QString avviso =
         "E' necessario procedere ad una verifica sugli archivi centrali. Procedere solo con la connessione ad "
         "internet attiva";
@@ -121,6 +123,9 @@ TEST_F(MenuChecksTest, SystemDateIsTheEndOfFieldThree) {
         "problema persiste contattare l'assistenza riportando questo messaggio.";
     QList<QByteArray> troppi;
     for (int i = 0; i < 52; ++i) troppi << "x";
+    const auto campo3 = [](const QByteArray& data) {
+        return ScriptedReply::record({"2009/1234", "01/02/2010", data, "x", "40"});
+    };
     struct Case {
         const char* nome;
         ScriptedReply risposta;
@@ -128,10 +133,19 @@ TEST_F(MenuChecksTest, SystemDateIsTheEndOfFieldThree) {
         QString messaggio;  // after the notice; empty: none
     };
     const Case cases[] = {
-        {"year", ScriptedReply::record({"2009/1234", "01/02/2010", "lunedì 03/01/2011", "x", "40"}), "2011", ""},
+        {"year", campo3("lunedì 03/01/2011"), "2011", ""},
+        {"date alone", campo3("31/12/2010"), "2010", ""},
+        {"date between blanks", campo3(" 29/02/2012 "), "2012", ""},
         {"over two lines", ScriptedReply::text("#a#,#b#,\r\n#03/01/2012#"), "2012", ""},
-        {"short field", ScriptedReply::record({"a", "b", "11"}), "11", ""},
-        {"two fields", ScriptedReply::record({"a", "b"}), "", ""},
+        {"two-digit year", campo3("31/12/09"), "", messaggioDataNonLeggibile("31/12/09")},
+        {"empty field", campo3(""), "", messaggioDataNonLeggibile("")},
+        {"year alone", campo3("2010"), "", messaggioDataNonLeggibile("2010")},
+        {"dashes", campo3("31-12-2010"), "", messaggioDataNonLeggibile("31-12-2010")},
+        {"letter for a digit", campo3("3l/12/2010"), "", messaggioDataNonLeggibile("3l/12/2010")},
+        {"no such day", campo3("31/02/2010"), "", messaggioDataNonLeggibile("31/02/2010")},
+        {"three-digit day", campo3("131/12/2010"), "", messaggioDataNonLeggibile("131/12/2010")},
+        {"short field", ScriptedReply::record({"a", "b", "11"}), "", messaggioDataNonLeggibile("11")},
+        {"two fields", ScriptedReply::record({"a", "b"}), "", messaggioDataNonLeggibile("")},
         {"no record", ScriptedReply::text("data non disponibile"), "", erroreData},
         {"empty", ScriptedReply::text(""), "", erroreData},
         {"too many fields", ScriptedReply::record(troppi), "", erroreData},

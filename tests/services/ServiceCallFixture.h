@@ -42,6 +42,18 @@ public slots:
     void open(const QUrl& url) { aperti << url; }
 };
 
+// The refusal of a central system date whose field 3 (`campo`, empty when
+// the field is) does not end with a whole real date dd/mm/yyyy.
+inline QString messaggioDataNonLeggibile(const QString& campo) {
+    return QStringLiteral("Non è stato possibile leggere la data di sistema degli archivi centrali:\r\n") +
+           (campo.isEmpty() ? QStringLiteral("la risposta non contiene la data.")
+                            : QStringLiteral("la risposta riporta \"") + campo +
+                                  QStringLiteral("\" invece di una data nella forma gg/mm/aaaa.")) +
+           QStringLiteral(
+               "\r\nE' possibile uscire e ritentare l'operazione.\r\nSe il problema persiste contattare "
+               "l'assistenza riportando questo messaggio.");
+}
+
 // The settings file `iniPath` becomes the program's (g_cFileINI) and the
 // stand-in at `baseUrl` the services' host g_HostServizi; the request state
 // is emptied.

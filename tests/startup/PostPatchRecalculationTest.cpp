@@ -152,6 +152,21 @@ TEST_F(PostPatchRecalculationTest, AnActivityWhoseClosingItemCannotBeValuedKeeps
     EXPECT_EQ(maturati().front(), "2001|11|0|300,01");
 }
 
+// A "P" activity whose approved budget stops on an item without mapping
+// keeps its maturati as they were, and the budget rows it wrote before the
+// stop are taken back; the activities after it are rebuilt.
+TEST_F(PostPatchRecalculationTest, APActivityWhoseBudgetLoadStopsKeepsItsMaturati) {
+    sql("DELETE * FROM CdC_Ms WHERE CodDiret = 61 AND Cod_Gruppo = 4 AND Cod_Spesa = 1");
+    dialogs.expectMessageContaining("dell'attività con id 2002 nelle macrovoci a rendiconto")
+        .withTitle("Calcolo preventivi sulle macrovoci di spesa a rendiconto")
+        .withIcon(kl::Icon::Critical);
+    RicalcolaMaturatiTutteAttivita();
+    dialogs.verify();
+    EXPECT_EQ(maturati(),
+              (QStringList{"2001|11|0|300,01", "2001|17|0|0", "2002|99|9|1,5", "2003|17|0|0", "2004|99|9|1,5"}));
+    EXPECT_TRUE(rows("SELECT IdAttivita FROM TblMaturatiParziali WHERE IdAttivita = 2002").isEmpty());
+}
+
 // The formatting of one activity on partial rows written by hand: the sum
 // to two decimals, and the group-17 row only when the grouping did not
 // write macro-item (17, 0) itself (the key holds one).

@@ -69,6 +69,19 @@ TEST_F(ActivityCodeTest, AnUnreadableCodeRaisesAndNamesTheActivityWithoutABox) {
         {"progressive not a number", false, [] { EstraiProgrAttivita(QStringLiteral("3A-1")); }, 13},
         {"suffix not a number", true, [] { EstraiSuffissoCodiceAttivita(1, QStringLiteral("AB1-2")); }, 13},
         {"multi-operation progressive without a dash", true, [] { EstraiProgrAttivita(QStringLiteral("A12")); }, 5},
+        // A code that opens with its dash has neither prefix nor suffix:
+        // none of its parts is read from what follows the dash.
+        {"multi-operation prefix of a code opening with a dash", true,
+         [] { EstraiPrefissoCodiceAttivita(QStringLiteral("X"), QStringLiteral("--7")); }, 5},
+        {"multi-operation suffix of a code opening with a dash", true,
+         [] { EstraiSuffissoCodiceAttivita(1, QStringLiteral("--7")); }, 5},
+        {"multi-operation progressive of a code opening with a dash", true,
+         [] { EstraiProgrAttivita(QStringLiteral("--7")); }, 5},
+        {"multi-operation suffix of a code opening with a dash and a number", true,
+         [] { EstraiSuffissoCodiceAttivita(1, QStringLiteral("-12-3")); }, 5},
+        {"multi-operation record code opening with a dash", true,
+         [] { LeggiCodiceAttivitaRecord(QStringLiteral("1004"), QStringLiteral("A"), 417, QStringLiteral("--7"), 1); },
+         5},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

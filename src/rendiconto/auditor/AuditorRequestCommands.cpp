@@ -52,7 +52,7 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
         return;
     }
     if (!dataRichiesta.isEmpty()) {
-        const QDate data = DataDaTesto(dataRichiesta);
+        const QDate data = DataDaRisposta(dataRichiesta);
         // Recorded first, in both databases with the receipts database
         // held: while somebody else uses it, or when a write fails, the
         // window stays as it was and the command can be tried again.
@@ -74,7 +74,7 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
         return;
     }
     const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta();
-    const QDate dataServer = DataDaTesto(stato.dataSistema);
+    const QDate dataServer = DataDaRisposta(stato.dataSistema);
     if (stato.statoAvanzamento < 40) {
         permessiInvio(true);
         finestra.abilitaInvio(true);

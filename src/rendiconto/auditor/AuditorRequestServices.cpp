@@ -1,4 +1,5 @@
 #include "rendiconto/auditor/AuditorRequestServices.h"
+#include "services/SystemDate.h"
 
 #include "rendiconto/auditor/AuditorRequestWindow.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
@@ -92,7 +93,9 @@ bool EstraiDataRichiestaRevisore(FinestraRichiestaRevisore& finestra) {
     if (!risposta.contains(u'#')) return false;
     ScomponiRecord(risposta);
     const QString dataCentrale = g_CampiRecord[1];
-    if (dataCentrale.isEmpty()) return false;
+    // The date is stored as the request's: one that is not a whole real
+    // date (the empty one included) is no acquired request.
+    if (!DataCentrale(dataCentrale)) return false;
     if (dataCentrale != finestra.dataRichiesta()) {
         kl::MsgBox(QStringLiteral("La data presente sul database centrale \r\n") + dataCentrale +
                    QStringLiteral("\r\nè diversa da quella inviata\r\n") + finestra.dataRichiesta() +

@@ -38,8 +38,9 @@ bool InviaRichiestaRevisore(FinestraRichiestaRevisore& finestra);
 // Reads back the request date recorded centrally (the dossier's central
 // record). True when field 2 holds a date: a date other, as text, than the
 // window's box is told ("La data presente sul database centrale ...") and
-// replaces it. False, without a message, for a reply without "#" or an
-// empty field 2; after "Si è verificato un errore in fase di scarico dei
+// replaces it. False, without a message, for a reply without "#" or a
+// field 2 that is not a whole real date dd/mm/yyyy (DataCentrale; the empty
+// one included); after "Si è verificato un errore in fase di scarico dei
 // dati." ... for a refused reply. In the run mode "DEBUG" the reply may be
 // edited first. A reply of more than 51 fields raises its error.
 bool EstraiDataRichiestaRevisore(FinestraRichiestaRevisore& finestra);

@@ -1,4 +1,5 @@
 #include "rendiconto/auditor/CentralRequestState.h"
+#include "services/SystemDate.h"
 
 #include "rendiconto/auditor/AuditorRequestRecords.h"
 #include "rendiconto/auditor/AuditorRequestWindow.h"
@@ -92,9 +93,9 @@ void decidi(FinestraRichiestaRevisore& finestra, const QString& risposta) {
     // Every date is read before anything is shown or written, so that a
     // malformed record ends the read without a message that it contradicts.
     QDate dataCentrale, dataServer, dataSalvata;
-    if (decisione.registraData) dataCentrale = DataDaTesto(stato.dataRichiesta);
+    if (decisione.registraData) dataCentrale = DataDaRisposta(stato.dataRichiesta);
     if (decisione.controlloDate) {
-        dataServer = DataDaTesto(stato.dataSistema);
+        dataServer = DataDaRisposta(stato.dataSistema);
         if (!finestra.dataRichiesta().isEmpty()) dataSalvata = DataDaTesto(finestra.dataRichiesta());
     }
 
@@ -168,6 +169,12 @@ StatoCentraleRichiesta LeggiStatoCentraleRichiesta() {
 }
 
 QDate DataDaTesto(const QString& testo) { return kl::CDate(kl::Variant(testo)).toDateTime().date(); }
+
+QDate DataDaRisposta(const QString& campo) {
+    const std::optional<QDate> data = DataCentrale(campo);
+    if (!data) kl::raiseError(kl::err::TypeMismatch);
+    return *data;
+}
 
 DecisioneStatoCentrale DecidiStatoCentrale(const StatoCentraleRichiesta& stato) {
     using Avviso = DecisioneStatoCentrale::Avviso;

@@ -26,6 +26,11 @@ StatoCentraleRichiesta LeggiStatoCentraleRichiesta();
 // (day first); AppError 13 when it is no date.
 QDate DataDaTesto(const QString& testo);
 
+// A date field of a central reply: a whole real date "dd/mm/yyyy"
+// (DataCentrale); AppError 13 for any other text, so that a record whose
+// date cannot be read ends the read before a date is shown or stored.
+QDate DataDaRisposta(const QString& campo);
+
 // What ScaricaData does with a record, before the date check.
 struct DecisioneStatoCentrale {
     enum class Avviso {

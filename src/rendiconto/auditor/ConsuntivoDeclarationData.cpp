@@ -99,8 +99,10 @@ ColonnaImportiDichiarazione ColonnaDichiarazione(const std::array<double, 3>& va
     return colonna;
 }
 
-DatiDichiarazioneConsuntivo RaccogliDatiDichiarazioneConsuntivo(const QString& tipoStampa) {
-    CaricaRideterminatiParziali();
+std::optional<DatiDichiarazioneConsuntivo> RaccogliDatiDichiarazioneConsuntivo(const QString& tipoStampa) {
+    // Without every activity's closing maturato the "rdt" column would
+    // print totals that leave one out.
+    if (!CaricaRideterminatiParziali()) return std::nullopt;
     DatiDichiarazioneConsuntivo dati;
     dati.TipoStampaConsuntivo = tipoStampa;
     dati.Attuatore = g_DenominazioneOperatore;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The values of the consuntivo self-declaration, gathered afresh for each
 // print from the working context and KL5500.mdb; the printed page and the
@@ -56,7 +57,8 @@ inline const std::array<QString, 3> kEtichetteVociDichiarazione = {QStringLitera
 ColonnaImportiDichiarazione ColonnaDichiarazione(const std::array<double, 3>& valori);
 
 // Gathers the record for the working-context dossier: first rebuilds the
-// partial re-determined values (CaricaRideterminatiParziali), then reads
+// partial re-determined values (CaricaRideterminatiParziali; nothing, and
+// no further message, when that build stopped after its own), then reads
 // the identity, the administrative seat of Rendiconti (the seat's own data
 // when AmmCoincide is true, the administration's otherwise), the activity
 // counts and the amounts of the calculation services. Traps nothing: a
@@ -64,4 +66,4 @@ ColonnaImportiDichiarazione ColonnaDichiarazione(const std::array<double, 3>& va
 // "Per la pratica <n> non sono presenti i dati del rendiconto." so that the
 // caller can show it; an overflow of the started-activity count is 6;
 // database errors reach the caller.
-DatiDichiarazioneConsuntivo RaccogliDatiDichiarazioneConsuntivo(const QString& tipoStampa);
+std::optional<DatiDichiarazioneConsuntivo> RaccogliDatiDichiarazioneConsuntivo(const QString& tipoStampa);

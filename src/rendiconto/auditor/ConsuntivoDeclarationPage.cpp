@@ -214,7 +214,10 @@ void DisegnaDichiarazioneConsuntivo(kl::Printer& stampante, const DatiDichiarazi
 }
 
 bool StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo) {
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo(TipoStampaConsuntivo);
+    const std::optional<DatiDichiarazioneConsuntivo> raccolti =
+        RaccogliDatiDichiarazioneConsuntivo(TipoStampaConsuntivo);
+    if (!raccolti) return false;
+    const DatiDichiarazioneConsuntivo& dati = *raccolti;
     g_cFileINI.setSezione(kSezioneStampaConsuntivo);
     const QString legge = g_cFileINI.Leggi(kChiaveLeggeRegionale, QString());
     // The page is its print's one job: a PDF file is written before the

@@ -25,7 +25,8 @@ void DisegnaDichiarazioneConsuntivo(kl::Printer& stampante, const DatiDichiarazi
                                     const QString& leggeRegionale);
 
 // Gathers the record of the working dossier (RaccogliDatiDichiarazioneConsuntivo,
-// nothing drawn before it is complete), then prints as every print does
+// nothing drawn before it is complete; false at once when it could not be
+// gathered, its failure told), then prints as every print does
 // (EseguiStampa: no printer or a PDF file that exists is asked about first,
 // and a refusal prints nothing: false): draws the page on kl::printer() and
 // ends the job; then "Stampa dei dati di consuntivo effettuata" and true.

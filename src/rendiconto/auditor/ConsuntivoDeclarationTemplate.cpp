@@ -64,7 +64,10 @@ QList<TagDichiarazione> TagDichiarazioneConsuntivo(const DatiDichiarazioneConsun
 }
 
 void StampaDichiarazioneConsuntivoWord(const QString& TipoStampaConsuntivo) {
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo(TipoStampaConsuntivo);
+    const std::optional<DatiDichiarazioneConsuntivo> raccolti =
+        RaccogliDatiDichiarazioneConsuntivo(TipoStampaConsuntivo);
+    if (!raccolti) return;
+    const DatiDichiarazioneConsuntivo& dati = *raccolti;
     PuntatoreAttesa();
     try {
         kl::TemplateDocument documento =

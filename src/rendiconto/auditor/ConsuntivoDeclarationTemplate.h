@@ -29,7 +29,8 @@ struct TagDichiarazione {
 struct DatiDichiarazioneConsuntivo;
 QList<TagDichiarazione> TagDichiarazioneConsuntivo(const DatiDichiarazioneConsuntivo& dati);
 
-// Gathers the record of the working dossier, fills the template (every tag
+// Gathers the record of the working dossier (nothing more when it could not
+// be gathered, its failure told), fills the template (every tag
 // in Arial 10, neither bold nor bordered) and prints it through the
 // program's printer; in the run mode "DEBUG" the filled document is saved
 // as Prova.doc in the program folder instead. The template file never

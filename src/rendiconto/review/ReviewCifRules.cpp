@@ -95,7 +95,17 @@ bool costiReali(qint32 IdAttivita, double T, double D, double C) {
         kl::MsgBox(righeMessaggio(righe), kl::vbInformation, titolo);
         return false;
     }
-    if (ContaQuoteParteCIF(IdAttivita) != 1) {
+    quint8 quoteCIF = 0;
+    try {
+        quoteCIF = ContaQuoteParteCIF(IdAttivita);
+    } catch (const kl::AppError& e) {
+        // Without the count neither the lowering nor the refusal of several
+        // shares can be told: the rule does not pass.
+        MostraLetturaNonRiuscita(QStringLiteral("ContaQuoteParteCIF"), e,
+                                 QStringLiteral("quote parte CIF dell'attività ") + numeroAttivita(IdAttivita));
+        return false;
+    }
+    if (quoteCIF != 1) {
         QStringList righe = apertura(IdAttivita, C, D);
         righe << riga << QStringLiteral("(il valore massimo è il 20%).")
               << QStringLiteral(
@@ -135,15 +145,11 @@ bool costiReali(qint32 IdAttivita, double T, double D, double C) {
 }  // namespace review_cif_rules
 
 quint8 ContaQuoteParteCIF(qint32 IdAttivita) {
-    try {
-        const auto rs = snapshotAperto(g_cnVX7310, QStringLiteral("SELECT Count(*) AS numRec") +
-                                                       review_cif_rules::quoteCIF(IdAttivita));
-        const double conta = CampoInNumero(rs->field(0));
-        rs->close();
-        return static_cast<quint8>(qBound(0.0, conta, 255.0));
-    } catch (const kl::AppError&) {
-        return 0;
-    }
+    const auto rs = snapshotAperto(g_cnVX7310, QStringLiteral("SELECT Count(*) AS numRec") +
+                                                   review_cif_rules::quoteCIF(IdAttivita));
+    const double conta = CampoInNumero(rs->field(0));
+    rs->close();
+    return static_cast<quint8>(qBound(0.0, conta, 255.0));
 }
 
 QString TestoPercentualeCIF(const std::optional<double>& percentuale) {

@@ -10,8 +10,8 @@
 // Unless said otherwise on g_cnVX7310 as the caller left it open; errors
 // reach the caller.
 
-// The activity's own CIF shares (not its merged courses'); 0 when they
-// cannot be counted.
+// The activity's own CIF shares (not its merged courses'); errors reach the
+// caller (a count that could not be made is no count).
 quint8 ContaQuoteParteCIF(qint32 IdAttivita);
 
 // The CIF rule of one activity (T the auditor's recognised total
@@ -29,7 +29,9 @@ quint8 ContaQuoteParteCIF(qint32 IdAttivita);
 //    "Rendicon"), otherwise it is told ("Gestione CIF a FORFAIT") and fails;
 //  - real costs: C may not pass L = 20 % of T (of D + C with T 0); outside
 //    the window an excess is told and fails; inside it, with several CIF
-//    shares it is told ("Esistono più quote parte CIF.") and fails, with one
+//    shares it is told ("Esistono più quote parte CIF.") and fails (when
+//    the shares cannot be counted, "ContaQuoteParteCIF - quote parte CIF
+//    dell'attività <id> - number - description" and fails), with one
 //    and T above 0 the user may have the share(s) set to L (True) or not
 //    (False); with T not above 0 it passes.
 // A percentage that cannot be computed is written "n.d.". The removal and

@@ -12,6 +12,7 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/UnwritablePdf.h"
+#include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/OtherWorkstation.h"
 #include "transmission/TransmissionGlobals.h"
 
@@ -369,6 +370,53 @@ TEST_F(AuditorRequestCommandsTest, TheDraftAsksThenPrintsAndAFailurePrintsNothin
     dialogs.verify();
     EXPECT_EQ(device->endedJobs().size(), 1u);
     EXPECT_TRUE(device->discardedJobs().empty());
+}
+
+// A declared closing item whose approved row is missing cannot be valued:
+// the declaration's closing maturato would leave its activity out. Both
+// prints stop with the one message naming the activity and the item:
+// nothing printed, nothing recorded as printed; the draft changes no table,
+// and the definitive's table of closing maturati stays as it was.
+TEST_F(AuditorRequestCommandsTest, AClosingItemThatCannotBeValuedStopsBothPrintsWithNothingPrinted) {
+    const QString errore =
+        "ScriviRecordTblRideterminatiParziali - attività 1001, voce 2.1 - 3021 - Nessun record corrente.";
+    sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+        "VALUES (1001, 2010, 99, 2, 1, 1, 1)");
+    // A draft printed while the item was approved leaves its table.
+    dialogs.expectMessageContaining("bozza del Consuntivo").answer(kl::Answer::Yes);
+    dialogs.expectMessage(kStampata);
+    StampaBozzaConsuntivo();
+    dialogs.verify();
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    const auto rideterminati = [this] {
+        return rows("SELECT * FROM TblRideterminatiParziali ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa");
+    };
+    ASSERT_FALSE(rideterminati().isEmpty());
+
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    const QString locale = kl::test::databasePicture(*g_dbKL5500);
+    const QString ricevute = kl::test::databasePicture(*g_cnVX7310);
+
+    dialogs.expectMessageContaining("bozza del Consuntivo").answer(kl::Answer::Yes);
+    dialogs.expectMessage(errore).withTitle("Contattare il servizio di assistenza V.M.T.").withIcon(kl::Icon::Critical);
+    StampaBozzaConsuntivo();
+    dialogs.verify();
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_TRUE(device->discardedJobs().empty());
+    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), locale);
+    EXPECT_EQ(kl::test::databasePicture(*g_cnVX7310), ricevute);
+
+    statoCentraleERichiesta();
+    rev.invioRendiconto = [] { g_ConsuntivoTrasmesso = true; };
+    confermaStampaETrasmissione();
+    dialogs.expectMessage(errore).withTitle("Contattare il servizio di assistenza V.M.T.").withIcon(kl::Icon::Critical);
+    const QStringList prima = rideterminati();
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_NE(consuntivoStampato(), "S");
+    EXPECT_FALSE(g_ConsuntivoStampato);
+    EXPECT_EQ(rideterminati(), prima);
 }
 
 TEST_F(AuditorRequestCommandsTest, TheExitAsksOnlyForAPrintedConsuntivoStillToSend) {

@@ -79,7 +79,7 @@ TEST(ConsuntivoDeclarationColumn, ItemsThatDoNotApplyAreEmptyAndCountZero) {
 TEST_F(ConsuntivoDeclarationData, TheRecordOfTheFixtureDossierWithTheAdministrationSeat) {
     build();
     impostaVersioneProgramma({3, 12, 4});
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza").value();
     EXPECT_EQ(dati.TipoStampaConsuntivo, "Bozza");
     EXPECT_EQ(dati.Attuatore, kDenominazione);
     EXPECT_EQ(dati.CodOper, "A417");
@@ -168,7 +168,7 @@ TEST_F(ConsuntivoDeclarationData, TheClosingMaturatoIsTheMaturatiListsDossierTot
     for (const ParametroReport& r : g_ParametriReport) parametri << r.Nome + "=" + r.Valore;
     EXPECT_TRUE(parametri.contains("ImportoMV1=64.900,00 euro")) << parametri.join(", ").toStdString();
 
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza").value();
     const CellaImportoDichiarazione& chiusura = dati.colonne[1].voci[0];
     EXPECT_EQ(chiusura.Etichetta, "Spese generali");
     EXPECT_EQ(chiusura.Importo, kl::Format(elenco, "###,###,##0.00"));
@@ -198,7 +198,7 @@ TEST_F(ConsuntivoDeclarationData, TheSamplesBudgetColumnTotalsItsApprovedTotal) 
     struct Ripristino {
         ~Ripristino() { g_StrutturaProgetto.clear(); }
     } ripristino;
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza").value();
     EXPECT_EQ(dati.ComplessivoEuro, "66.900,00");
     EXPECT_EQ(dati.colonne[0].Totale, dati.ComplessivoEuro);
     const char* preventivo[] = {"Spese generali|64.900,00", "|", "Contributo Privato|2.000,00"};
@@ -219,7 +219,7 @@ TEST_F(ConsuntivoDeclarationData, TheSamplesBudgetColumnTotalsItsApprovedTotal) 
 TEST_F(ConsuntivoDeclarationData, TheSeatsOwnDataWhenTheyAreAlsoTheAdministrations) {
     build();
     sql("UPDATE Rendiconti SET AmmCoincide = True, PrefFaxSedeRend = Null, FaxSedeRend = '5550124'");
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Definitivo");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Definitivo").value();
     EXPECT_EQ(dati.TipoStampaConsuntivo, "Definitivo");
     EXPECT_EQ(dati.Indirizzo, "Via Po 12 - 10123 - TORINO");
     EXPECT_EQ(dati.Tel, "0115550123");
@@ -229,7 +229,7 @@ TEST_F(ConsuntivoDeclarationData, TheSeatsOwnDataWhenTheyAreAlsoTheAdministratio
     // A municipality not in Comuni and empty fields: the separators stay.
     sql("UPDATE Rendiconti SET CodComRend = 'Z999', CAPSedeRend = Null, TelSedeRend = Null, PrefSedeRend = Null, "
         "RiferimentoRend = Null");
-    const DatiDichiarazioneConsuntivo vuoti = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const DatiDichiarazioneConsuntivo vuoti = RaccogliDatiDichiarazioneConsuntivo("Bozza").value();
     EXPECT_EQ(vuoti.Indirizzo, "Via Po 12 -  - ");
     EXPECT_EQ(vuoti.Tel, "");
     EXPECT_EQ(vuoti.PersonaContatto, "");
@@ -246,7 +246,7 @@ TEST_F(ConsuntivoDeclarationData, PlansOfOperationsCountTheMergedActivities) {
                 "CaricaMaturatiParziali_P82 - 3078 - Il motore di database non trova la tabella di input o la "
                 "query 'TabGrdMaturatoQR'. Verificare che esista e che il nome sia stato digitato correttamente.")
             .withTitle("Contattare il servizio di assistenza V.M.T.");
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza").value();
     EXPECT_EQ(dati.Cprev, ContaAttivitaPratica("previstiTipo82"));
     EXPECT_EQ(dati.Cattivati, ContaAttivitaPratica("attivatiTipo82"));
     EXPECT_EQ(dati.Cconclusi, ContaAttivitaPratica("conclusiTipo82"));

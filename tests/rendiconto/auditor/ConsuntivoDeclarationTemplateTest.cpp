@@ -43,7 +43,7 @@ protected:
 // Every one of the 39 tags stands once in the template, and the print
 // leaves none of them: each has its value of the record.
 TEST_F(ConsuntivoDeclarationTemplate, EveryTagOfTheTemplateIsFilled) {
-    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza").value();
     const QList<TagDichiarazione> tag = TagDichiarazioneConsuntivo(dati);
     ASSERT_EQ(tag.size(), 39);
     EXPECT_EQ(tag.first().tag, "<tagTipoStampa>");

@@ -212,6 +212,22 @@ TEST_F(CifRulesReviewTest, TheActivitysCifRuleByModeAndCaller) {
     }
 }
 
+// Shares that cannot be counted are no count: the rule tells what could not
+// be read and does not pass, offering neither the refusal of several shares
+// nor the lowering; the share stays.
+TEST_F(CifRulesReviewTest, CifSharesThatCannotBeCountedAreToldAndTheRuleFails) {
+    build();
+    situazione(false, 1000, 800, {300});
+    g_Provenienza = QStringLiteral("Rendicon");
+    kl::db::StatementFailure guasto("\"numRec\"");
+    dialogs.expectMessage(
+        "ContaQuoteParteCIF - quote parte CIF dell'attività 1003 - 3035 - Risorse di sistema esaurite.");
+    EXPECT_FALSE(ControllaPercentualeCIFAttivita(kIntervento));
+    EXPECT_TRUE(guasto.fired());
+    dialogs.verify();
+    EXPECT_EQ(quoteCif(), "2021=300");
+}
+
 // The real-cost limit on a recognised total is a fifth of it, to the cent
 // with a half to the even digit: a total of 1.075 allows 0.22, where a
 // fifth taken as 20 per hundred would round the other way.
