@@ -2,9 +2,11 @@
 
 #include "calc/ItemMaturato.h"
 #include "core/DirectivePredicates.h"
+#include "core/FailedRead.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ToldError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -67,16 +69,21 @@ double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestr
                               const QString& TipoAttivita, const LettureChiusura* letture) {
     double risultato = 0;
     kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
-    ripeti.onError([](const kl::AppError& e) { kl::MsgBox(QString::number(e.number()) + e.description()); });
+    ripeti.onError([&](const kl::AppError& e) {
+        MostraLetturaNonRiuscita(QStringLiteral("CalcolaMaturatoPerTipo"), e,
+                                 QStringLiteral("attività ") + QString::number(IdAttivita) + QStringLiteral(", voce ") +
+                                     QString::number(Cod_Gruppo) + QLatin1Char('.') + QString::number(Cod_Spesa));
+    });
     const bool riuscito = ripeti.run([&] {
         risultato = maturatoCon(false, TipoAttivita, [&](bool accorpati) {
             return CalcolaMaturatoPerCodiceConteggio(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa,
                                                      accorpati, letture);
         });
     });
-    // An item that could not be valued, told, is no 0: the caller stops
-    // instead of writing or adding it.
-    if (!riuscito) throw *ripeti.lastError();
+    // An item that could not be valued, told here with the activity and
+    // the item, is no 0: the caller stops instead of writing or adding it,
+    // without telling it again.
+    if (!riuscito) throw kl::ToldError(*ripeti.lastError());
     return risultato;
 }
 

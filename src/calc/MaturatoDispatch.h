@@ -29,9 +29,11 @@ class LettureChiusura;
 bool MaturatoContaAccorpati(const QString& TipoAttivita);
 
 // On the final tables. Every failure, its own or the calculator's, is shown
-// as the error number immediately followed by its description (OK button,
-// the program's title) and then reaches the caller; in the "DEBUG" run mode
-// the user may retry the item (a bounded number of times) first.
+// naming the activity and the item, "CalcolaMaturatoPerTipo - attività <id>,
+// voce <gruppo>.<spesa> - number - description" (OK button, the program's
+// title), and then reaches the caller as a kl::ToldError, so
+// that no caller tells it again; in the "DEBUG" run mode the user may retry
+// the item (a bounded number of times) first.
 double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
                               const QString& TipoAttivita);
 // The same with the dossier's closing rows read once (`letture`) given to

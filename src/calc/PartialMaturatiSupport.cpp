@@ -5,6 +5,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "platform/base/ToldError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -123,6 +124,8 @@ void macrovociMancanti(qint32 idAttivita, const QString& titolo) {
 
 void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore,
                        const QString& oggetto) {
+    // Told already where it was met, naming what failed.
+    if (kl::alreadyTold(errore)) return;
     const QString separatore = QStringLiteral(" - ");
     kl::MsgBox(caricatore + separatore + (oggetto.isEmpty() ? QString() : oggetto + separatore) +
                    QString::number(errore.number()) + separatore + errore.description(),

@@ -65,7 +65,7 @@ void macrovociMancanti(qint32 idAttivita, const QString& titolo);
 
 // "<loader> - number - description", critical icon, with its title; with
 // `oggetto`, what failed stands between: "<loader> - <oggetto> - number -
-// description".
+// description". Nothing for an error already told (kl::ToldError).
 void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore,
                        const QString& oggetto = {});
 

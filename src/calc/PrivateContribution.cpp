@@ -7,6 +7,7 @@
 #include "core/FieldProcedures.h"
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ToldError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbArithmetic.h"
 #include "platform/base/VbConvert.h"
@@ -166,7 +167,8 @@ double CalcolaContrPrivato580(qint32 IdAttivita, FontiPrivatePratica* fonti) {
     try {
         return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura580, fonti);
     } catch (const kl::AppError& e) {
-        kl::MsgBox(e.numberAndDescription());
+        // An item's failure has been told by the item, naming it.
+        if (!kl::alreadyTold(e)) kl::MsgBox(e.numberAndDescription());
         throw;
     }
 }

@@ -3,6 +3,7 @@
 #include "calc/MaturatoDispatch.h"
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ToldError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
@@ -35,6 +36,8 @@ double somma(qint32 idAttivita, int annoSolare, int quadrimestre) {
 }
 
 void erroreMaturatoPubblico(const kl::AppError& e) {
+    // An item's failure has been told by the item, naming it.
+    if (kl::alreadyTold(e)) return;
     kl::MsgBox(QStringLiteral("Maturato pubblico (CaricaMaturatoQ) - ") + QString::number(e.number()) +
                    QStringLiteral(" - ") + e.description(),
                kl::vbCritical, QStringLiteral("Contattare il V.M.T."));

@@ -61,7 +61,15 @@ void CaricaTempPercMinPrivDimensione(const QList<RigaPercMin>& righe) {
     // Every percentage read before the table is touched: a bad one leaves
     // the last download's rows in place.
     QList<qint16> percentuali;
-    for (const RigaPercMin& r : righe) percentuali << kl::CInt(kl::Variant(r.PercMinPrivato));
+    for (const RigaPercMin& r : righe) {
+        const qint16 percentuale = kl::CInt(kl::Variant(r.PercMinPrivato));
+        // A percentage of the company's cost: a whole number from 0 to 100,
+        // never one rounded or out of range.
+        if (kl::CDbl(kl::Variant(r.PercMinPrivato)) != percentuale || percentuale < 0 || percentuale > 100)
+            throw kl::AppError(kl::err::TypeMismatch, QStringLiteral("la percentuale minima \"") + r.PercMinPrivato +
+                                                          QStringLiteral("\" non è un numero intero da 0 a 100"));
+        percentuali << percentuale;
+    }
     kl::Database& db = databaseAperto(g_dbKL5500);
     try {
         if (EsisteCampoTabella(QStringLiteral("*"), kTabella))

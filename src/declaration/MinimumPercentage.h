@@ -75,7 +75,8 @@ QList<RigaPercMin> LeggiRighePercMin(const QStringList& righe);
 // Rebuilds TempPercMinPrivDimensione (empty, its columns typed as
 // AziendeCorsi's Dimensioni, PercMinPrivato and Destinatario) and fills it
 // with the records, in one transaction. A percentage that is not a number
-// within 16 bits (13, 6) or a value its column refuses is raised to the
+// within 16 bits (13, 6), one that is not a whole number from 0 to 100 (13,
+// its description naming it) or a value its column refuses is raised to the
 // caller; the table then keeps the last download's rows (a bad percentage)
 // or stays empty (a refused value). A failure to drop or create the
 // table ends the rebuild (the "DEBUG" run mode shows "debug" first) and the

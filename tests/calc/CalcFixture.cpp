@@ -86,8 +86,13 @@ void CalcFixture::gruppo(int gruppo, const QString& concorreFonti, const QString
             .arg(concorreCalcolo, concorreFonti == QLatin1String("Null") ? concorreFonti : "'" + concorreFonti + "'"));
 }
 
-QString CalcFixture::erroreIntrappolato(int numero) {
-    return QString::number(numero) + kl::standardErrorDescription(numero);
+QString CalcFixture::erroreIntrappolato(int numero, int idAttivita, int gruppo, int spesa) {
+    return QStringLiteral("CalcolaMaturatoPerTipo - attività %1, voce %2.%3 - %4 - %5")
+        .arg(idAttivita)
+        .arg(gruppo)
+        .arg(spesa)
+        .arg(numero)
+        .arg(kl::standardErrorDescription(numero));
 }
 
 void CalcFixture::chiusureMaturatiParziali(const QString& spese) {

@@ -43,8 +43,9 @@ protected:
     // A spending group of Centri_di_Costo ("Null": no Concorre_Fonti).
     void gruppo(int gruppo, const QString& concorreFonti, const QString& concorreCalcolo = QStringLiteral("S"));
 
-    // The message text of a failure trapped by CalcolaMaturatoPerTipo.
-    static QString erroreIntrappolato(int numero);
+    // The message text of a failure trapped by CalcolaMaturatoPerTipo for
+    // the activity's item gruppo.spesa.
+    static QString erroreIntrappolato(int numero, int idAttivita, int gruppo, int spesa);
 
     // The partial-maturati set-up: structure "S", g_IdAttivita the course,
     // of the closing rows of 3001 only the items `spese` kept (SQL list,

@@ -180,7 +180,7 @@ TEST_F(MaturatoDispatchTest, EmptyStoredValues) {
     // Code 10: an empty product is a failure, shown by the dispatcher of the
     // final tables and then passed on, as the others pass it on; never a
     // 0 for the caller to write.
-    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull)).withTitle(kl::applicationTitle());
+    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull, 3001, 30, 5)).withTitle(kl::applicationTitle());
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPerTipo(3001, 2009, 1, 30, 5, "C"); }), kl::err::InvalidUseOfNull);
     dialogs.verify();
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPerTipoRideterminati(3001, 2009, 1, 30, 5, "C"); }),
@@ -201,7 +201,7 @@ TEST_F(MaturatoDispatchTest, AnEmptyDurationOrAMissingApprovedRowReachesTheDispa
     g_StrutturaProgetto = "S";
     sql("UPDATE Corsi SET DurataAnnOre = Null WHERE IdAttivita = 3001");
     // The duration is read for every code, 14 included.
-    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
+    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull, 3001, 30, 8));
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPerTipo(3001, 2009, 1, 30, 8, "C"); }), kl::err::InvalidUseOfNull);
     dialogs.verify();
     sql("UPDATE Corsi SET DurataAnnOre = 200 WHERE IdAttivita = 3001");
@@ -255,7 +255,7 @@ TEST_F(MaturatoDispatchTest, TheDebugRunModeOffersToRetryAFailedItem) {
     g_StrutturaProgetto = "S";
     g_ModoEsecuzione = "DEBUG";
     sql("UPDATE Corsi SET DurataAnnOre = Null WHERE IdAttivita = 3001");
-    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
+    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull, 3001, 30, 1));
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok).andDo([this] {
         sql("UPDATE Corsi SET DurataAnnOre = 200 WHERE IdAttivita = 3001");
     });

@@ -61,7 +61,7 @@ TEST_F(PartialMaturatiTest, AnActivityWithoutClosingRowsLoadsNothing) {
 // message and the loader's: the rows the load wrote before it are taken
 // back, and no row stands for the item with 0. The loader answers false,
 // or lets the error through to a caller that does not look at its answer.
-TEST_F(PartialMaturatiTest, AFailingItemLeavesTheTableAsItWasAfterBothMessages) {
+TEST_F(PartialMaturatiTest, AFailingItemLeavesTheTableAsItWasAfterItsOneMessage) {
     struct Caso {
         const char* caricatore;
         std::function<void()> carica;
@@ -84,12 +84,8 @@ TEST_F(PartialMaturatiTest, AFailingItemLeavesTheTableAsItWasAfterBothMessages) 
     sql("UPDATE Val_Att_e_Ore SET Ore = Null WHERE IdAttivita = 3001 AND Quadrimestre = 99 AND Cod_Spesa = 5");
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.caricatore);
-        dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
-        dialogs
-            .expectMessage(QString::fromLatin1(caso.caricatore) + " - 94 - " +
-                           kl::standardErrorDescription(kl::err::InvalidUseOfNull))
-            .withTitle("Contattare il servizio di assistenza V.M.T.")
-            .withIcon(kl::Icon::Critical);
+        // Told once, by the item, naming it: the loader does not tell it again.
+        dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull, 3001, 30, 5));
         caso.carica();
         dialogs.verify();
         EXPECT_EQ(parziali(), prima);

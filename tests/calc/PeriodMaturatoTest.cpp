@@ -90,7 +90,7 @@ TEST_F(PeriodMaturatoTest, ThePublicMaturatoOfAPeriodLeavesOutPrivateAndUnflagge
     // A failing item stops both twins: the first after the item's message,
     // with no sum that leaves the item out.
     sql("UPDATE Val_Att_e_Ore SET Val_Att = Null WHERE IdAttivita = 3001 AND Cod_Spesa = 4 AND Cod_Gruppo = 30");
-    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull));
+    dialogs.expectMessage(erroreIntrappolato(kl::err::InvalidUseOfNull, 3001, 30, 4));
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPeriodo(3001, 2009, 1, "C"); }), kl::err::InvalidUseOfNull);
     dialogs.verify();
     EXPECT_EQ(errorNumberOf([] { CalcolaMaturatoPeriodo2(3001, 2009, 1, "C"); }), kl::err::InvalidUseOfNull);

@@ -16,11 +16,17 @@ TEST_F(MinimumPercentageTest, TheReplyFileIsLoadedOrLeftAsItWas) {
     CaricaTempPercMinPrivDimensione(righe);
     EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{20, 25}));
     EXPECT_EQ(RighePercMinScaricate()[0].Dimensioni, "G");
-    // A percentage that is no number, or beyond 16 bits: the last download stays.
-    for (const char* bad : {"#M#,#venti#,##,##,##", "#M#,#40000#,##,##,##"}) {
+    // A percentage that is no number, beyond 16 bits, not whole or not from
+    // 0 to 100: the last download stays.
+    for (const char* bad : {"#M#,#venti#,##,##,##", "#M#,#40000#,##,##,##", "#M#,#150#,##,##,##", "#M#,#-5#,##,##,##",
+                            "#M#,#20,5#,##,##,##"}) {
+        SCOPED_TRACE(bad);
         EXPECT_THROW(CaricaTempPercMinPrivDimensione(LeggiRighePercMin({"#P#,#10#,##,##,##", bad})), kl::AppError);
         EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{20, 25}));
     }
+    // The limits themselves are percentages.
+    CaricaTempPercMinPrivDimensione(LeggiRighePercMin({"#P#,#0#,##,##,##", "#G#,#100#,##,##,##"}));
+    EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{100, 0}));
     EXPECT_EQ(DescrizioneDimensione("Y"), "MICRO");
     EXPECT_EQ(ParolaDimensione("Y"), "Micro");
     EXPECT_EQ(ParolaDimensione("X"), "");

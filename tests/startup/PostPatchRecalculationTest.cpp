@@ -128,7 +128,7 @@ TEST_F(PostPatchRecalculationTest, AFailedActivityKeepsItsRowsAndTheOthersGoOn) 
 }
 
 // An "M" activity whose closing item cannot be valued keeps its maturati
-// as they were, after the item's and the loader's messages: none rebuilt
+// as they were, after the item's one message naming it: none rebuilt
 // from a load that stopped, nor with 0 for the item.
 TEST_F(PostPatchRecalculationTest, AnActivityWhoseClosingItemCannotBeValuedKeepsItsMaturati) {
     g_StrutturaProgetto = QStringLiteral("S");
@@ -139,9 +139,7 @@ TEST_F(PostPatchRecalculationTest, AnActivityWhoseClosingItemCannotBeValuedKeeps
     sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
         "VALUES (1001, 2010, 99, 2, 1, 1, 1)");
     kl::db::StatementFailure guasto("\"Cod_Conteggio\" FROM \"Qry_Val_Att_e_Ore\"");
-    dialogs.expectMessage("3035Risorse di sistema esaurite.");
-    dialogs.expectMessage("CaricaMaturatiParziali - 3035 - Risorse di sistema esaurite.")
-        .withTitle("Contattare il servizio di assistenza V.M.T.");
+    dialogs.expectMessage("CalcolaMaturatoPerTipo - attività 1001, voce 2.1 - 3035 - Risorse di sistema esaurite.");
     RicalcolaMaturatiTutteAttivita();
     EXPECT_TRUE(guasto.fired());
     dialogs.verify();

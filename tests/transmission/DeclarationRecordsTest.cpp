@@ -151,7 +151,8 @@ TEST_F(DeclarationRecordsTest, AnItemMaturatoThatCannotBeReadStopsTheFileWithNot
         SCOPED_TRACE(caso.nome);
         kl::db::StatementFailure guasto(QStringLiteral("\"Cod_Conteggio\" FROM \"Qry_Val_Att_e_Ore\""),
                                         caso.letturePrima);
-        dialogs.expectMessage(QStringLiteral("3035Risorse di sistema esaurite.")).withTitle(kl::applicationTitle());
+        dialogs.expectMessageContaining(QStringLiteral("CalcolaMaturatoPerTipo - attività "))
+            .withTitle(kl::applicationTitle());
         EXPECT_EQ(errorNumberOf([] { CreaFileDPS(2009, 1, kNumPratica); }), 3035);
         dialogs.verify();
         EXPECT_TRUE(guasto.fired());

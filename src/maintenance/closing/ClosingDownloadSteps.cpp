@@ -14,6 +14,7 @@
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ToldError.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -209,7 +210,7 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         transazione.commit();
         return true;
     } catch (const kl::AppError& errore) {
-        kl::MsgBox(errore.numberAndDescription());
+        if (!kl::alreadyTold(errore)) kl::MsgBox(errore.numberAndDescription());
         return false;
     }
 }

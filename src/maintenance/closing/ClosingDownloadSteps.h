@@ -65,7 +65,7 @@ int LeggiAnnoSolareChiusura();
 // an error is shown ("number - description") and gives False, as does a
 // macro-item rebuild that failed (after its own message), the transaction
 // then undone; an item whose maturato could not be computed is such an
-// error, after its own and the loader's messages.
+// error, told once by the item (naming the activity and the item).
 bool RicalcolaMaturatiPratica(const QString& NumPratica);
 
 // The seven PROVVI_ files of the program folder: deleted ("del"), or first

@@ -3,6 +3,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/base/ToldError.h"
 #include "platform/ui/Dialogs.h"
 
 #include <exception>
@@ -14,10 +15,12 @@ namespace {
 // The original platform's number for an error it cannot classify.
 constexpr int InternalError = 51;
 
-// The user sees "number - description"; the maintainers' log also gets
-// the error's detail.
+// The user sees "number - description", unless the error was told where it
+// was met; the maintainers' log also gets the error's detail.
 void report(const AppError& error) {
     logError(error, QStringLiteral("guarded"));
+    // Told already by the procedure that met it, naming what failed.
+    if (alreadyTold(error)) return;
     MsgBox(QStringLiteral("%1 - %2").arg(error.number()).arg(error.description()), vbCritical);
 }
 

@@ -5,8 +5,8 @@
 namespace kl {
 
 // Runs an event handler so that no error escapes into Qt's event loop: an
-// unexpected error is shown (critical icon, "number - description") instead
-// of aborting the program, and written with its detail to the maintainers'
+// unexpected error is shown (critical icon, "number - description"; not an
+// error already told, kl::ToldError) instead of aborting the program, and written with its detail to the maintainers'
 // log (platform/base/ErrorLog.h). The end of the program (EndProgram) is not an
 // error: it stops the handler without a message and never reaches Qt (the
 // event loops, told to end by EndProgram, return once the handler has).

@@ -6,6 +6,7 @@
 #include "r1print/control/PrintWait.h"
 #include "r1print/control/R1PrintGlobals.h"
 
+#include "core/FailedRead.h"
 #include "core/PrinterSetup.h"
 #include "core/DatabaseHandles.h"
 #include "core/DebugNotices.h"
@@ -121,11 +122,14 @@ bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa, co
     try {
         const auto elenco = coppie(QStringLiteral("QryRiepilogo"), true);
         stampaCoppie(*elenco, QStringLiteral("StampaSez5C"), crStampa);
-    } catch (const kl::AppError&) {
+    } catch (const kl::AppError& e) {
         fineCoppie(attesa);
-        if (!opzioni.erroreElencoQuoteProsegue) throw;
+        if (!opzioni.erroreElencoQuoteSegnalato) throw;
+        // The set stops here: what follows would print without the shares.
         g_StampaInCorso = false;
-        return true;
+        MostraLetturaNonRiuscita(QStringLiteral("StampaSez5CQuoteParte"), e,
+                                 QStringLiteral("elenco delle quote parte"));
+        return false;
     }
     fineCoppie(attesa);
     messaggioQuoteParte();

@@ -47,9 +47,10 @@ struct OpzioniReportSez5C {
     // false: the report routine's own message alone.
     bool riepilogoFallitoSegnalato = false;
     // A database error while the pairs of the quote-share reports are read
-    // or printed ends that step silently (g_StampaInCorso False) and the set
-    // goes on; false: it reaches the caller.
-    bool erroreElencoQuoteProsegue = false;
+    // or printed is told here, "StampaSez5CQuoteParte - elenco delle quote
+    // parte - number - description" (g_StampaInCorso False), and the set
+    // stops; false: it reaches the caller.
+    bool erroreElencoQuoteSegnalato = false;
 };
 
 // One "StampaSez5C" run per activity and partner with paid quote shares
@@ -59,7 +60,7 @@ struct OpzioniReportSez5C {
 // with no pair to print, "Stampa effettuata.". False, with no run and no
 // closing message, when the sums could not be rebuilt (the rebuild has
 // told why); the normal pointer is back either way. A database error of the
-// pairs as `opzioni` say (true, with no closing message, when it goes on).
+// pairs as `opzioni` say (false after its message when told here).
 bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});
 
 // The same on the associated sub-items ("StampaSez5Cassoc", one run per

@@ -98,8 +98,8 @@ TEST_F(MaturatoRecalculationTest, EachActivityTakesTheRowsItsOwnLoadReads) {
     // both items, item 2.2 in two years (each of its rows takes the first
     // year's values), and has item 2.1 approved at two stages (the lowest
     // counts): 10.005 + 2 x (0.01 x 2 x 100). The intervention's item 2.2
-    // has no approved row: the error is shown by the item, the loader and
-    // the recomputation, which fails (the closing download then restores):
+    // has no approved row: the error is shown once, by the item, and the
+    // recomputation fails (the closing download then restores):
     // the intervention keeps its rows, none written with 0 for the item.
     sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 1 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2");
     sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 2 AND Cod_Spesa IN (1, 2) AND IdAttivita IN (1001, "
@@ -114,10 +114,8 @@ TEST_F(MaturatoRecalculationTest, EachActivityTakesTheRowsItsOwnLoadReads) {
         sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
                            "Val_Att, Ore) VALUES (1001, %1, 1)")
                 .arg(QLatin1String(dichiarata)));
-    dialogs.expectMessage("3021Nessun record corrente.");
-    dialogs.expectMessage("CaricaMaturatiParziali580 - 3021 - Nessun record corrente.")
-        .withTitle("Contattare il servizio di assistenza V.M.T.");
-    dialogs.expectMessage("3021 - Nessun record corrente.");
+    // Told once, by the item, naming the activity and the item.
+    dialogs.expectMessage("CalcolaMaturatoPerTipo - attività 1003, voce 2.2 - 3021 - Nessun record corrente.");
     EXPECT_FALSE(RicalcolaMaturatiPratica(kNumPratica));
     EXPECT_EQ(maturati(), (QStringList{"1001|11|1|14,01", "1003|16|1|99"}));
     EXPECT_EQ(rows("SELECT IdAttivita FROM TblMaturatiParziali"), QStringList());

@@ -133,7 +133,7 @@ TEST_F(RedeterminedPrintTable, WithoutTheReceiptsHandleTheMessageAndTheEnd) {
 TEST_F(RedeterminedPrintTable, AnItemThatCannotBeValuedEndsTheBuild) {
     prepara();
     kl::db::StatementFailure guasto("\"Cod_Conteggio\" FROM \"Qry_Val_Att_e_Ore\"");
-    dialogs.expectMessage("3035Risorse di sistema esaurite.");
+    dialogs.expectMessageContaining("CalcolaMaturatoPerTipo - attività ");
     dialogs
         .expectMessage(
             "Si è verificato un errore in fase di caricamento dei dati di Rideterminato: Risorse di sistema "

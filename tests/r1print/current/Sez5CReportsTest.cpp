@@ -319,8 +319,9 @@ TEST_F(Sez5CReports, AFailedSummaryIsToldAsTheFormSays) {
 }
 
 // A database error while the quote-share reports are listed: on the form
-// that lets the set go on, that step ends silently and the summary prints;
-// otherwise the error reaches the caller and nothing follows.
+// that tells it itself, it is told naming the list and nothing follows (no
+// summary without the shares); otherwise the error reaches the caller and
+// nothing follows.
 TEST_F(Sez5CReports, ADatabaseErrorOfTheQuoteShareListAsTheFormSays) {
     prepara();
     g_VociSpesaValide = QStringLiteral("fghil");  // no CIF reports
@@ -340,10 +341,12 @@ TEST_F(Sez5CReports, ADatabaseErrorOfTheQuoteShareListAsTheFormSays) {
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(pointer.changes.last(), "normale");
 
-    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
-    StampaReportSez5C(crStampa, pointer, {.erroreElencoQuoteProsegue = true});
+    dialogs.expectMessageContaining("StampaSez5CQuoteParte - elenco delle quote parte - ");
+    StampaReportSez5C(crStampa, pointer, {.erroreElencoQuoteSegnalato = true});
     dialogs.verify();
-    EXPECT_EQ(reports(), QStringList({"StampaSez5C_RiepilogoB"}));
+    EXPECT_TRUE(runs.empty());
+    EXPECT_FALSE(g_StampaInCorso);
+    EXPECT_EQ(pointer.changes.last(), "normale");
 }
 
 TEST_F(Sez5CReports, ThousandPaidRowsPrintWithoutAskingAThousandAndOneAsk) {

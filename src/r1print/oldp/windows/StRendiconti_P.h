@@ -33,12 +33,12 @@ protected:
     void stampaModello() override;
     void stampaModuloVuoto() override;
     // A failed summary says so; a database error while the quote-share
-    // reports are listed lets the set go on.
+    // reports are listed is told, naming the list, and the set stops.
     OpzioniReportSez5C opzioniReportSez5C() const override {
         return {.riepilogoMnopq = RiepilogoMnopq::TotaliB,
                 .cifForfait = AnnualitaCifForfait::Stampata,
                 .riepilogoFallitoSegnalato = true,
-                .erroreElencoQuoteProsegue = true};
+                .erroreElencoQuoteSegnalato = true};
     }
 
 private:
