@@ -14,7 +14,7 @@
 #include <functional>
 
 std::optional<QDate> DataCentrale(const QString& testo) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4})$"));
+    static const QRegularExpression forma(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
     const QRegularExpressionMatch parti = forma.match(testo.trimmed());
     if (!parti.hasMatch()) return std::nullopt;
     const QDate data(parti.captured(3).toInt(), parti.captured(2).toInt(), parti.captured(1).toInt());

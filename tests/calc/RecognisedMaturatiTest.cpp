@@ -219,7 +219,8 @@ TEST_F(ReDeterminedMaturatiTest, TheWriterAppendsAndRollsItsActivityBackOnAFailu
     {
         kl::db::StatementFailure guasto("INSERT INTO TblRideterminatiParziali", 1, 3035,
                                         kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessage("ScriviRecordTblRideterminatiParziali - 3035 - Risorse di sistema esaurite.")
+        dialogs
+            .expectMessage("ScriviRecordTblRideterminatiParziali - attività 3001 - 3035 - Risorse di sistema esaurite.")
             .withTitle("Contattare il servizio di assistenza V.M.T.")
             .withIcon(kl::Icon::Critical);
         EXPECT_FALSE(ScriviRecordTblRideterminatiParziali(kCorso));

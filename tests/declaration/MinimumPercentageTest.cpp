@@ -26,7 +26,7 @@ TEST_F(MinimumPercentageTest, TheReplyFileIsLoadedOrLeftAsItWas) {
     }
     // The limits themselves are percentages.
     CaricaTempPercMinPrivDimensione(LeggiRighePercMin({"#P#,#0#,##,##,##", "#G#,#100#,##,##,##"}));
-    EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{100, 0}));
+    EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{0, 100}));
     EXPECT_EQ(DescrizioneDimensione("Y"), "MICRO");
     EXPECT_EQ(ParolaDimensione("Y"), "Micro");
     EXPECT_EQ(ParolaDimensione("X"), "");

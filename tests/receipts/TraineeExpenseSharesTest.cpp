@@ -1,3 +1,4 @@
+#include "platform/db/Database.h"
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"

@@ -136,6 +136,7 @@ TEST_F(MenuChecksTest, SystemDateIsTheYearOfTheWholeDateEndingFieldThree) {
         {"year", campo3("lunedì 03/01/2011"), "2011", ""},
         {"date alone", campo3("31/12/2010"), "2010", ""},
         {"date between blanks", campo3(" 29/02/2012 "), "2012", ""},
+        {"day and month of one digit", campo3("4/3/2010"), "2010", ""},
         {"over two lines", ScriptedReply::text("#a#,#b#,\r\n#03/01/2012#"), "2012", ""},
         {"two-digit year", campo3("31/12/09"), "", messaggioDataNonLeggibile("31/12/09")},
         {"empty field", campo3(""), "", messaggioDataNonLeggibile("")},

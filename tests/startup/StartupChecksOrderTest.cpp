@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include "startup/StartupChecks.h"
 
 #include "StartupFixture.h"

@@ -380,6 +380,12 @@ TEST_F(AuditorRequestCommandsTest, TheDraftAsksThenPrintsAndAFailurePrintsNothin
 TEST_F(AuditorRequestCommandsTest, AClosingItemThatCannotBeValuedStopsBothPrintsWithNothingPrinted) {
     const QString errore =
         "ScriviRecordTblRideterminatiParziali - attività 1001, voce 2.1 - 3021 - Nessun record corrente.";
+    g_StrutturaProgetto = "N";
+    struct Ripristino {
+        ~Ripristino() { g_StrutturaProgetto.clear(); }
+    } ripristino;
+    // Item 2.1 accrues by its approved amount (code 1), declared at closing.
+    sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 1 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
     sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
         "VALUES (1001, 2010, 99, 2, 1, 1, 1)");
     // A draft printed while the item was approved leaves its table.
