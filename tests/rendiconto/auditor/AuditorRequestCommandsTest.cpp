@@ -279,6 +279,11 @@ TEST_F(AuditorRequestCommandsTest, TheSystemDateDecidesWhetherTheRequestMayBeSen
         {ScriptedReply::text("nessun dato"), malformata, "T T", true, "", true},
         {ScriptedReply::record({"2009/1234", "", "04/03/2010", "A1", "x"}), malformata, "T T", true, "", true},
         {ScriptedReply::record({"2009/1234", "", "xx/03/2010", "A1", "39"}), malformata, "T T", true, "", true},
+        // A date that is not a whole real dd/mm/yyyy is no date to show or
+        // record: a two-digit year, dashes, a time.
+        {ScriptedReply::record({"2009/1234", "31/12/09", "04/03/2010", "A1", "39"}), malformata, "T T", true, "", true},
+        {ScriptedReply::record({"2009/1234", "", "31-12-2010", "A1", "39"}), malformata, "T T", true, "", true},
+        {ScriptedReply::record({"2009/1234", "", "10.30", "A1", "39"}), malformata, "T T", true, "", true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.risposta.body.toStdString());
