@@ -240,6 +240,6 @@ bool StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo) {
         });
     if (!stampata) return false;
     kl::DoEvents();
-    kl::MsgBox(QStringLiteral("Stampa dei dati di consuntivo effettuata"));
+    kl::MsgBox(TestoStampaEffettuata(QStringLiteral("Stampa dei dati di consuntivo effettuata")));
     return true;
 }
