@@ -8,7 +8,6 @@
 #include "platform/sheet/WorkbookIndex.h"
 #include "platform/sheet/WorkbookStyles.h"
 #include "platform/sheet/XlsxPackage.h"
-#include "platform/base/AppError.h"
 
 #include <QLocale>
 
