@@ -13,7 +13,7 @@
 
 #include <functional>
 
-std::optional<QDate> DataCentrale(const QString& testo) {
+std::optional<QDate> DataArchiviCentrali(const QString& testo) {
     static const QRegularExpression forma(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
     const QRegularExpressionMatch parti = forma.match(testo.trimmed());
     if (!parti.hasMatch()) return std::nullopt;
@@ -39,7 +39,7 @@ void erroreData() {
 QString annoDellaData(const QString& campo) {
     const QString testo = campo.trimmed();
     static const QRegularExpression spazio(QStringLiteral("\\s"));
-    const std::optional<QDate> data = DataCentrale(testo.mid(testo.lastIndexOf(spazio) + 1));
+    const std::optional<QDate> data = DataArchiviCentrali(testo.mid(testo.lastIndexOf(spazio) + 1));
     return data ? testo.right(4) : QString();
 }
 

@@ -39,7 +39,7 @@ EsitoDataSistema RichiestaDataSistema(FinestraServizi& finestra, const QString& 
 // without "#" (the empty one included) and a reply that is not a record line
 // of at most 51 fields show "Si è verificato un errore in fase di scarico
 // della data di sistema." ...; a field 3 that is missing, empty or does not
-// end with a whole real date (DataCentrale: a four-digit year)
+// end with a whole real date (DataArchiviCentrali: a four-digit year)
 // shows "Non è stato possibile leggere la data di sistema degli archivi
 // centrali:" with what the reply holds in its place ... (all critical,
 // title "Richiesta non effettuabile"). g_ServizioCorrente is not updated by
@@ -63,7 +63,7 @@ quint8 StatoDaRispostaDataSistema(QString risposta);
 // date "dd/mm/yyyy" (day and month of one or two digits, "4/3/2010" too; a
 // four-digit year), blanks around it aside; nothing for any other text
 // ("31/12/09", "2010", "31-12-2010", "31/02/2010", a time).
-std::optional<QDate> DataCentrale(const QString& testo);
+std::optional<QDate> DataArchiviCentrali(const QString& testo);
 
 // The year read from an accepted reply, CR LF pairs removed: the year of
 // the whole real date "dd/mm/yyyy" that ends field 3 (alone or after a

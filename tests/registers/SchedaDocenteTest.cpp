@@ -1,3 +1,4 @@
+#include <QList>
 #include "registers/SchedaDocente.h"
 
 #include <gtest/gtest.h>

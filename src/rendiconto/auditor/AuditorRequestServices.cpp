@@ -95,7 +95,7 @@ bool EstraiDataRichiestaRevisore(FinestraRichiestaRevisore& finestra) {
     const QString dataCentrale = g_CampiRecord[1];
     // The date is stored as the request's: one that is not a whole real
     // date (the empty one included) is no acquired request.
-    if (!DataCentrale(dataCentrale)) return false;
+    if (!DataArchiviCentrali(dataCentrale)) return false;
     if (dataCentrale != finestra.dataRichiesta()) {
         kl::MsgBox(QStringLiteral("La data presente sul database centrale \r\n") + dataCentrale +
                    QStringLiteral("\r\nè diversa da quella inviata\r\n") + finestra.dataRichiesta() +

@@ -39,7 +39,7 @@ bool InviaRichiestaRevisore(FinestraRichiestaRevisore& finestra);
 // record). True when field 2 holds a date: a date other, as text, than the
 // window's box is told ("La data presente sul database centrale ...") and
 // replaces it. False, without a message, for a reply without "#" or a
-// field 2 that is not a whole real date dd/mm/yyyy (DataCentrale; the empty
+// field 2 that is not a whole real date dd/mm/yyyy (DataArchiviCentrali; the empty
 // one included); after "Si è verificato un errore in fase di scarico dei
 // dati." ... for a refused reply. In the run mode "DEBUG" the reply may be
 // edited first. A reply of more than 51 fields raises its error.

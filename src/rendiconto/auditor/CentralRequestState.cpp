@@ -190,7 +190,7 @@ StatoCentraleRichiesta LeggiStatoCentraleRichiesta() {
 QDate DataDaTesto(const QString& testo) { return kl::CDate(kl::Variant(testo)).toDateTime().date(); }
 
 QDate DataDaRisposta(const QString& campo) {
-    const std::optional<QDate> data = DataCentrale(campo);
+    const std::optional<QDate> data = DataArchiviCentrali(campo);
     if (!data) kl::raiseError(kl::err::TypeMismatch);
     return *data;
 }

@@ -27,7 +27,7 @@ StatoCentraleRichiesta LeggiStatoCentraleRichiesta();
 QDate DataDaTesto(const QString& testo);
 
 // A date field of a central reply: a whole real date "dd/mm/yyyy"
-// (DataCentrale); AppError 13 for any other text, so that a record whose
+// (DataArchiviCentrali); AppError 13 for any other text, so that a record whose
 // date cannot be read ends the read before a date is shown or stored.
 QDate DataDaRisposta(const QString& campo);
 

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "core/SplashScreenClose.h"

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "RiconosciutoWindowFixture.h"
 
 #include "core/Globals.h"
