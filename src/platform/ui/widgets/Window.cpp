@@ -3,6 +3,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/widgets/ModalExec.h"
 #include "platform/ui/widgets/Forms.h"
 #include "platform/ui/widgets/WindowHelp.h"
 
@@ -54,7 +55,7 @@ int Window::showModal() {
     stopIfProgramEnded();
     if (!guard) return QDialog::Rejected;
     if (unloaded_ || !isVisible()) return result();
-    const int answer = exec();
+    const int answer = execModal(*this);
     stopIfProgramEnded();
     return answer;
 }
