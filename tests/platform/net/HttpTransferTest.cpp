@@ -219,13 +219,13 @@ TEST(TransferFailure, EveryFailureIsToldInItalianWithItsCode) {
         const char* text;
     };
     const Case cases[] = {
-        {{E::HostNotFoundError}, 12007, "Impossibile risolvere il nome o l'indirizzo del server"},
-        {{E::ConnectionRefusedError}, 12029, "Impossibile stabilire una connessione con il server"},
-        {{E::RemoteHostClosedError}, 12030, "La connessione con il server è stata interrotta in modo anomalo"},
-        {{E::NoError, true}, 12002, "Timeout dell'operazione"},
-        {{E::NoError, false, true}, 12017, "Operazione annullata"},
-        {{E::UnknownNetworkError}, 12004, "Errore interno nel trasferimento (errore di rete 99)"},
-        {{E::TooManyRedirectsError}, 12004, "Errore interno nel trasferimento (errore di rete 10)"},
+        {{.error = E::HostNotFoundError}, 12007, "Impossibile risolvere il nome o l'indirizzo del server"},
+        {{.error = E::ConnectionRefusedError}, 12029, "Impossibile stabilire una connessione con il server"},
+        {{.error = E::RemoteHostClosedError}, 12030, "La connessione con il server è stata interrotta in modo anomalo"},
+        {{.timedOut = true}, 12002, "Timeout dell'operazione"},
+        {{.cancelled = true}, 12017, "Operazione annullata"},
+        {{.error = E::UnknownNetworkError}, 12004, "Errore interno nel trasferimento (errore di rete 99)"},
+        {{.error = E::TooManyRedirectsError}, 12004, "Errore interno nel trasferimento (errore di rete 10)"},
     };
     for (const Case& c : cases) {
         const kl::TransferFailure failure = kl::transferFailureFor(c.outcome);
