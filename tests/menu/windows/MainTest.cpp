@@ -144,6 +144,14 @@ protected:
         g_FileAiuto = program.folder() + "/aiuto.html";
         g_PathMdb = program.localDatabasePath();
     }
+    // The program on the services' stand-in, its settings file in use and
+    // its version 6.4.9, for the version check.
+    void buildForTheVersionCheck(const kl::test::ServiceStandIn& services) {
+        program.servicesAt(services.baseUrl());
+        buildProgram();
+        g_cFileINI.setNomeFile(program.iniPath());
+        impostaVersioneProgramma({6, 4, 9});
+    }
     // Shows the menu, as the frame does, and returns it activated.
     // The menu of a new start: an end of the program earlier in the test is
     // forgotten.
@@ -502,10 +510,7 @@ TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
 
 TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
     kl::test::ServiceStandIn services;
-    program.servicesAt(services.baseUrl());
-    buildProgram();
-    g_cFileINI.setNomeFile(program.iniPath());
-    impostaVersioneProgramma({6, 4, 9});
+    buildForTheVersionCheck(services);
     const QString percorso = QUrl(program.setting("CONNESSIONE", "VERSIONE")).path();
     services.script(percorso, kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}));
     shown();
@@ -548,10 +553,7 @@ TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
 // the command then ends as it would alone.
 TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
     kl::test::ServiceStandIn services;
-    program.servicesAt(services.baseUrl());
-    buildProgram();
-    g_cFileINI.setNomeFile(program.iniPath());
-    impostaVersioneProgramma({6, 4, 9});
+    buildForTheVersionCheck(services);
     std::promise<void> rispondi;
     services.script(QUrl(program.setting("CONNESSIONE", "VERSIONE")).path(),
                     kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}).heldUntil(rispondi.get_future().share()));
