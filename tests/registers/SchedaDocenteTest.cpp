@@ -1,6 +1,7 @@
 #include "registers/SchedaDocente.h"
 
 #include <gtest/gtest.h>
+#include <QList>
 
 namespace {
 

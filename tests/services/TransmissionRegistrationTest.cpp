@@ -7,6 +7,7 @@
 #include "core/ProgramVersion.h"
 #include "services/ServiceGlobals.h"
 #include "services/TransmissionRegistration.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QUrl>

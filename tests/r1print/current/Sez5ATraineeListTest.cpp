@@ -14,6 +14,7 @@
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 namespace {
 
