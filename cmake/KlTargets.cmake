@@ -122,10 +122,7 @@ endfunction()
 
 option(KL_PCH "Precompile the Qt, standard-library and test-framework headers" ON)
 option(KL_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
-# Sixteen files a batch compile in about three quarters of the time of two
-# batches of eight (the headers and their templates once instead of twice),
-# and the build still has more batches than cores.
-set(KL_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
+set(KL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 # In a unity batch every source is an included file, and GCC then warns of
 # each class built on a type of the file's anonymous namespace (a test
 # fixture and its TEST_F cases): code that draws no warning compiled alone.
