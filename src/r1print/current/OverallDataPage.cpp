@@ -20,6 +20,7 @@
 #include "core/FieldProcedures.h"
 #include "core/RecordLines.h"
 #include "core/Globals.h"
+#include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"

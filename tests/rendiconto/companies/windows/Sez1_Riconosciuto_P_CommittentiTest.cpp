@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
