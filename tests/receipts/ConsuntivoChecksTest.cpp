@@ -2,10 +2,12 @@
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Transaction.h"
 #include "receipts/ConsuntivoChecks.h"
+#include "platform/db/Database.h"
 
 #include <functional>
 

@@ -2,11 +2,13 @@
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/RealisationPercentages.h"
+#include "platform/db/Database.h"
 
 namespace {
 

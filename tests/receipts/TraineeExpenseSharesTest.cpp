@@ -2,9 +2,11 @@
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/StatementFailure.h"
 #include "receipts/TraineeExpenseShares.h"
+#include "platform/db/Database.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include <QList>
 #include "registers/SchedaDocente.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
+#include <QList>
 
 namespace {
 

@@ -6,8 +6,10 @@
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
+#include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
 #include "services/TransmissionRegistration.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QUrl>

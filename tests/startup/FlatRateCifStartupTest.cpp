@@ -1,4 +1,5 @@
 #include "startup/FlatRateCifStartup.h"
+#include "startup/UnfinishedRunChoice.h"
 #include "startup/UnfinishedRunRestore.h"
 
 #include "StartupFixture.h"
@@ -276,22 +277,31 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
     rispondiSi();
     std::optional<RegistroCorsa> registro;
     std::optional<quint32> contatore;
+    std::optional<StatoRicevute> stato;
     dialogs.expectMessage(riesce ? QString("Operazione di aggiornamento effettuata.") : kErroreCorrezioneCIF)
         .andDo([&] {
             QFile file(FileRegistroCorsa());
             if (file.open(QIODevice::ReadOnly)) registro = LeggiRegistroCorsa(file.readAll(), nullptr);
             contatore = kl::db::committedChangeCounter(program.receiptsDatabasePath());
+            if (registro) stato = StatoDelleRicevute(*registro);
         });
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
     ASSERT_TRUE(registro);
     const QStringList nomi = copie();
-    EXPECT_EQ(*registro,
-              (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
-                             program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
-                             program.receiptsDatabasePath(),
-                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), contatore.value_or(0)}))
-        << "the record knows the receipts database as the correction's last commit left it";
+    EXPECT_EQ(*registro, (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
+                                        program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
+                                        program.receiptsDatabasePath(),
+                                        program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0),
+                                        registro->contatoreVX7310}))
+        << "the record names the correction and its copies";
+    // The correction's commit carries its mark, which proves it against the
+    // counter recorded before it; a copy put back is followed by the record.
+    EXPECT_EQ(stato, riesce ? StatoRicevute::CommitDellaCorsa : StatoRicevute::UgualeAllaCopia)
+        << "a start knows the receipts database as the correction left it";
+    if (!riesce) {
+        EXPECT_EQ(registro->contatoreVX7310, contatore);
+    }
     EXPECT_FALSE(QFile::exists(FileRegistroCorsa()));
 }
 

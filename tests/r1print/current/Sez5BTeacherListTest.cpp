@@ -14,7 +14,10 @@
 
 #include "core/Globals.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "RendicontiFixture.h"
 
 #include "r1print/oldm/DatiRendiconto.h"
+#include "r1print/oldm/RendicontiPrimitives.h"
 #include "r1print/oldm/Sez2Relazione.h"
 #include "r1print/oldm/Sez34Versamento.h"
 #include "r1print/oldm/Sez5Elenchi.h"
@@ -18,6 +19,7 @@
 #include "core/SqlLiterals.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "r1print/oldm/RendicontiPrimitives.h"
 
 #include <QDir>
 #include <QFile>

@@ -16,6 +16,7 @@
 
 #include "core/Globals.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

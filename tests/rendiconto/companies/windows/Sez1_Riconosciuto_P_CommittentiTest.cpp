@@ -6,12 +6,16 @@
 #include "rendiconto/companies/windows/TotalLabel.h"
 
 #include <QGroupBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
