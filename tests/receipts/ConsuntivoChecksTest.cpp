@@ -1,4 +1,3 @@
-#include "platform/db/Database.h"
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"

@@ -1,4 +1,3 @@
-#include <QList>
 #include "registers/SchedaDocente.h"
 
 #include <QList>

@@ -1,7 +1,6 @@
 // The central registration of an uploaded file: the query in key order,
 // and how each reply is judged.
 
-#include "platform/ui/RunMode.h"
 #include "ServiceCallFixture.h"
 
 #include "core/Globals.h"

@@ -1,4 +1,3 @@
-#include <QRegularExpression>
 #include "startup/StartupChecks.h"
 
 #include "StartupFixture.h"

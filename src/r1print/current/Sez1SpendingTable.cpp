@@ -6,7 +6,6 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "core/ClientCompanyPredicates.h"
-#include "core/RecordLines.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/DirectiveStructureMessage.h"

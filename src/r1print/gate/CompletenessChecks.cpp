@@ -20,7 +20,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/RunMode.h"
-#include "consuntivo/CofinancingService.h"
 #include "printchecks/CourseLine.h"
 #include "r1print/gate/CofinancingRefresh.h"
 #include "receipts/CifChecks.h"

@@ -2,8 +2,6 @@
 // the checks one failure at a time by kind, the withdrawal's question, the
 // saves, a save failing half-way, and the deletion through the selector.
 
-#include "platform/db/Recordset.h"
-#include "platform/base/VbConvert.h"
 #include "Sez1ConsuntivoOLDFixture.h"
 
 #include "consuntivo/windows/ConsuntivoWindows.h"

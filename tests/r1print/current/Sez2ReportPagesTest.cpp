@@ -2,7 +2,6 @@
 // of employment outcomes on the last page (or on its own page), and what an
 // empty report prints.
 
-#include "core/Globals.h"
 #include "r1print/R1Fixture.h"
 #include "r1print/current/R1SectionRows.h"
 

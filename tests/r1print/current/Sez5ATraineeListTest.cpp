@@ -2,7 +2,6 @@
 // activity on its own pages with its total, the cells of a block, the note
 // of merged courses, and the client-company lines of an activity.
 
-#include <QRegularExpression>
 #include "r1print/R1Fixture.h"
 #include "r1print/current/R1SectionRows.h"
 

@@ -2,7 +2,6 @@
 // type with its total, the cells of a block, and an unreadable cost that
 // discards the page and says so.
 
-#include <QRegularExpression>
 #include "r1print/R1Fixture.h"
 #include "r1print/current/R1SectionRows.h"
 

@@ -4,7 +4,6 @@
 // annex continued on a new page, and which pages ask "Stampare?" in each
 // run mode. Positions are the form's twips from its origins.
 
-#include "r1print/oldm/RendicontiPrimitives.h"
 #include "RendicontiFixture.h"
 
 #include "r1print/oldm/DatiRendiconto.h"

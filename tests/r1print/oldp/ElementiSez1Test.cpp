@@ -4,7 +4,6 @@
 // on this form's state, the macro-item description and the course check;
 // and one page of them as PDF.
 
-#include "platform/ui/RunMode.h"
 #include "RendicontiPFixture.h"
 
 #include "r1print/oldp/ArrediPagina.h"

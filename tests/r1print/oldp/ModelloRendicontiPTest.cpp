@@ -4,7 +4,6 @@
 // message and skip, the "DEBUG" notice, the blocking pauses, and the
 // expected value of the dossier when one activity has none.
 
-#include "platform/ui/RunMode.h"
 #include "ProgettoRendicontiPFixture.h"
 
 #include "r1print/DriverLog.h"

@@ -5,7 +5,6 @@
 // "Stampare?" in each run mode. Positions are the form's twips from its
 // offsets.
 
-#include "platform/ui/RunMode.h"
 #include "RendicontiPFixture.h"
 
 #include "r1print/oldp/DatiStampa.h"

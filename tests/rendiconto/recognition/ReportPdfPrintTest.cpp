@@ -4,7 +4,6 @@
 // time-out questions, then the instalments; a recording print command and
 // queue lister stand in for the system's.
 
-#include "platform/ui/RunMode.h"
 #include "PrintCommandFakes.h"
 #include "ReleaseOfBalanceFixture.h"
 

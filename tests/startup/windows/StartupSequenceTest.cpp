@@ -1,4 +1,3 @@
-#include <QLineEdit>
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "core/SplashScreenClose.h"

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include "RiconosciutoWindowFixture.h"
 
 #include "core/Globals.h"
