@@ -13,6 +13,7 @@
 
 #include "core/Globals.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
