@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "receipts/ConsuntivoChecks.h"
 

@@ -1,6 +1,8 @@
 #include "registers/SchedaDocente.h"
 
 #include <gtest/gtest.h>
+#include <QList>
+#include <QStringList>
 
 namespace {
 

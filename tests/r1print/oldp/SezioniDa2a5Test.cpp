@@ -7,6 +7,7 @@
 
 #include "RendicontiPFixture.h"
 
+#include "platform/ui/RunMode.h"
 #include "r1print/oldp/DatiStampa.h"
 #include "r1print/oldp/ElenchiSez5.h"
 #include "r1print/oldp/RelazioneSez2.h"

@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
