@@ -242,12 +242,12 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
 // serves: StampaReportQuoteParte
 bool StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     // The boxes of a closed receipts database end the 5-C set inside the
-    // print.
+    // print, saying which pages it goes without.
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
                                          "eseguite."),
                           kl::vbInformation, kTitoloTabelle);
-        return false;
+        return true;
     }
     if (ContaQuoteQuietanzate(attesa) > 1000 &&
         kl::MsgBox(QStringLiteral("Il numero di pagine da stampare è elevato.") + u'\n' +
@@ -258,11 +258,14 @@ bool StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const 
     }
     if (EsistonoSottoVociAssociate()) {
         if (!StampaSez5CAssociate(crStampa, attesa)) {
-            if (!g_dbVX7310 || !g_dbVX7310->isOpen())
-                MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della "
-                                                 "Sez. 5-C non vengono eseguite."),
-                                  kl::vbInformation, kTitoloTabelle);
-            return false;
+            // A damaged sub-item table closed the receipts database: the
+            // user reads which reports are left out. A failed rebuild of the
+            // sums printed none.
+            if (g_dbVX7310 && g_dbVX7310->isOpen()) return false;
+            MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della "
+                                             "Sez. 5-C non vengono eseguite."),
+                              kl::vbInformation, kTitoloTabelle);
+            return g_StampaInCorso;
         }
     } else if (!StampaSez5CQuoteParte(crStampa, attesa, opzioni)) {
         return false;

@@ -109,6 +109,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa);
 // ..."). With g_dbVX7310 already closed (the copy's set after such a
 // check) nothing is printed and the user is told so.
 // The forms' differences as `opzioni` say. True when the set was printed
-// whole (or the user chose not to print it); false when a step failed or
-// ended it (its message shown): the set lacks pages.
+// whole, or the user chose not to print it, or a closed receipts database
+// ended it (its box says which reports are left out); false when a step
+// failed (its message shown): the set lacks pages nobody named.
 bool StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});

@@ -493,13 +493,13 @@ TEST_F(Sez5CReports, ADamagedSubItemTableEndsTheSetAndTheCopysSet) {
 }
 
 // A receipts database already closed (its sub-item check closed it) is
-// told: the 5-C set prints nothing, and answers that its pages are missing.
-TEST_F(Sez5CReports, AClosedReceiptsDatabaseIsToldAndTheSetIsNotWhole) {
+// told: the 5-C set prints nothing, and its box says so.
+TEST_F(Sez5CReports, AClosedReceiptsDatabaseIsToldWithTheReportsLeftOut) {
     prepara();
     g_dbVX7310->close();
     g_dbVX7310.reset();
     dialogs.expectMessage("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono eseguite.");
-    EXPECT_FALSE(StampaReportSez5C(crStampa, pointer));
+    EXPECT_TRUE(StampaReportSez5C(crStampa, pointer));
     dialogs.verify();
     EXPECT_TRUE(runs.empty());
 }
