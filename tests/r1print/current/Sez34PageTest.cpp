@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/StatementFailure.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,7 @@ TEST_F(Sez34Page, AFailedTotalStopsThePageAsNotPrinted) {
     dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
-    QString told = "nothing";
-    try {
-        print();
-    } catch (const kl::AppError& e) {
-        told = e.numberAndDescription();
-    }
+    const QString told = kl::test::errorTextOf([&] { print(); });
     dialogs.verify();
     EXPECT_TRUE(guasto.fired());
     EXPECT_EQ(told,

@@ -20,6 +20,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/base/AppError.h"
 #include "platform/print/CurrentPrinter.h"
+#include "support/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,12 +222,7 @@ TEST_F(Sez2To5, Sez34TheTotalInEuroTheAdvancesAndAFailedTotal) {
         .withIcon(kl::Icon::Critical);
     device->clear();
     rendiconti.OrigineY = -396.9;
-    QString interrotta;
-    try {
-        StSezione3_4(rendiconti);
-    } catch (const kl::AppError& e) {
-        interrotta = e.numberAndDescription();
-    }
+    const QString interrotta = kl::test::errorTextOf([&] { StSezione3_4(rendiconti); });
     kl::discardOpenPrintJob();
     dialogs.verify();
     EXPECT_EQ(interrotta,

@@ -21,6 +21,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/base/AppError.h"
 #include "platform/print/CurrentPrinter.h"
+#include "support/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,12 +232,7 @@ TEST_F(SezioniDa2a5, Sez34TheTotalInEuroTheAdvancesAndAFailedTotal) {
         .withIcon(kl::Icon::Critical);
     device->clear();
     statoP.OffsetY = -396.9;
-    QString interrotta;
-    try {
-        StSezione3_4(statoP);
-    } catch (const kl::AppError& e) {
-        interrotta = e.numberAndDescription();
-    }
+    const QString interrotta = kl::test::errorTextOf([&] { StSezione3_4(statoP); });
     kl::discardOpenPrintJob();
     dialogs.verify();
     EXPECT_EQ(interrotta,

@@ -22,6 +22,7 @@
 #include "platform/ui/RunMode.h"
 #include "platform/base/AppError.h"
 #include "platform/print/CurrentPrinter.h"
+#include "support/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,12 +272,7 @@ TEST_F(Sez2To5IIP, Sez34AFailedTotalStopsThePageAsNotPrinted) {
     dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
-    QString interrotta;
-    try {
-        StSezione3_4(statoIIP);
-    } catch (const kl::AppError& e) {
-        interrotta = e.numberAndDescription();
-    }
+    const QString interrotta = kl::test::errorTextOf([&] { StSezione3_4(statoIIP); });
     kl::discardOpenPrintJob();
     dialogs.verify();
     EXPECT_EQ(interrotta,
