@@ -136,6 +136,9 @@ bool RicaricaParziali(const std::function<bool()>& carica, TabellaParziali tabel
                    QString::number(g_IdAttivita),
                kl::FailOnError);
     const bool fatto = carica();
+    // A loader that met a full disk has told it, and SQLite has undone the
+    // deletion with the rest: there is nothing left to commit.
+    if (!fatto && !ricarica.active()) return false;
     ricarica.commit();
     return fatto;
 }

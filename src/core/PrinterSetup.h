@@ -66,17 +66,17 @@ struct CorsaDiStampa {
 // Runs the print `stampa` as one print run: ConfermaFileDiStampa first (a
 // refusal prints nothing: false), then the print, whose jobs go into one
 // PDF file when the program's printer prints into one; the file is written
-// when the print ends, before the closing message of the options, and
-// also when the print fails (the jobs it ended). The print's errors reach
-// the caller; so does a file that cannot be written (the printer error 482
-// with the file's name and the reason), with no closing message: a print
-// whose file is not there has not been made. True when the print ran.
+// whole when the print ends, before the closing message of the options. A
+// print that fails writes no file (the file there before stays as it was):
+// its pages are not the print. The print's errors reach the caller; so
+// does a file that cannot be written (the printer error 482 with the
+// file's name and the reason), with no closing message: a print whose file
+// is not there has not been made. True when the print ran.
 bool EseguiStampa(const CorsaDiStampa& corsa, const std::function<void()>& stampa);
 
 // A box that a print shows before it ends: the closing message of one of
-// its reports, a question on what to print next. When the program prints
-// into a PDF file, the file is written first with what the run has printed
-// so far (the run goes on, and adds its later pages to it), so that the
-// user who reads the box finds the file there and whole; a file that
-// cannot be written raises 482 instead of the box.
+// its reports, a question on what to print next. A PDF file the program
+// prints into is written once, whole, when the print ends
+// (writePrintRunSoFar writes nothing of it here), so that a file there
+// before stays whole until the whole new one is on the disk.
 kl::Answer MessaggioDiStampa(const QString& testo, int stile, const QString& titolo);

@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/LineInput.h"
 #include "core/ProgramFolder.h"
+#include "platform/base/AppError.h"
 #include "platform/base/DurableFile.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
@@ -54,6 +55,14 @@ bool fileDelProgramma(const QString& nome) {
     return propri.contains(n);
 }
 
+// A file of the reply that did not reach the disk: the caller's error trap
+// tells it (61 "Disco pieno" for a disk without room, else 70), rather than
+// the loader later finding the file missing.
+[[noreturn]] void nonScritto(const kl::DurableFile& file) {
+    kl::raiseError(file.diskFull() ? kl::err::DiskFull : kl::err::PermissionDenied,
+                   QStringLiteral("SeparaFileScaricati"));
+}
+
 QString nomeDelBlocco(const QString& riga) {
     QString nome = riga;
     while (nome.endsWith(' ')) nome.chop(1);
@@ -72,15 +81,25 @@ std::unique_ptr<kl::DurableFile> creaFileDelBlocco(const QString& nome) {
     auto file = std::make_unique<kl::DurableFile>(nelProgramma(nome));
     if (!file->open()) {
         qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->path() << file->reason();
+        if (file->diskFull()) nonScritto(*file);
         return nullptr;
     }
     return file;
 }
 
 void chiudi(std::unique_ptr<kl::DurableFile>& file) {
-    if (file && !file->commit())
+    if (file && !file->commit()) {
         qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->path() << file->reason();
+        nonScritto(*file);
+    }
     file.reset();
+}
+
+void aggiungi(std::unique_ptr<kl::DurableFile>& file, const QString& riga) {
+    if (file && !file->write(kl::windows1252::encode(riga + QStringLiteral("\r\n")))) {
+        qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->path() << file->reason();
+        nonScritto(*file);
+    }
 }
 
 }  // namespace
@@ -98,7 +117,7 @@ void SeparaFileScaricati() {
         if (rigaDiChiusura(riga)) {
             chiudi(corrente);
         } else if (riga.startsWith('#')) {
-            if (corrente) corrente->write(kl::windows1252::encode(riga + QStringLiteral("\r\n")));
+            aggiungi(corrente, riga);
         } else {
             chiudi(corrente);
             corrente = creaFileDelBlocco(nomeDelBlocco(riga));

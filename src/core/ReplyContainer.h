@@ -8,11 +8,14 @@
 // beginning with "#"), and a closing line (blank, or "EOF").
 
 // Splits the program folder's tmpFiles.tx1 into the files it holds, in the
-// program folder, replacing files of the same name. Reports nothing: a
-// missing container writes nothing; record lines outside a block are
+// program folder, replacing files of the same name. A file of a block that
+// cannot be written whole (a full disk: 61 "Disco pieno"; else 70) raises
+// its error to the caller's trap at once, the files put in place before it
+// staying, that one's previous file kept. Reports nothing else: a missing
+// container writes nothing; record lines outside a block are
 // dropped; a name that is not a plain file name of the program folder
 // (a drive, a folder separator, "." or "..") or that cannot be created
-// loses its block. A block named as one of the program's own files (a
+// (but for a full disk) loses its block. A block named as one of the program's own files (a
 // database *.mdb or its journal, a lock file, KL5500.ini, the executable,
 // the "resources" folder), in any letter case, is dropped and logged. Each
 // file is written under a temporary name and renamed into place when its

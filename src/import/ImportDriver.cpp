@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,12 +33,21 @@ void cancellaCopia() {
 // the copy was restored.
 bool offriRipristino(const Importazione& imp, const QString& percorso, const QString& titoloLog,
                      const QString& titoloRipristino) {
-    if (kl::MsgBox(QStringLiteral("File: ") + percorso + kACapo +
-                       QStringLiteral("E' stato creato un file di log con nome: ") + imp.FileLog +
-                       QStringLiteral(", contenente l'errore riscontrato. E' possibile leggerlo usando il Blocco "
-                                      "Note di Windows.") +
-                       kACapo + kACapo + QStringLiteral("Visualizzare subito il file di log?"),
-                   kl::vbYesNo, titoloLog) == kl::Answer::Yes)
+    // A log that could not take every entry (a full disk) is never offered
+    // as holding the error: the user reads why it does not.
+    if (const std::optional<kl::AppError> nonScritto = ConcludiLogImportazione(imp.FileLog)) {
+        kl::MsgBox(QStringLiteral("File: ") + percorso + kACapo +
+                       QStringLiteral("Non è stato possibile scrivere il file di log ") + imp.FileLog +
+                       QStringLiteral(": ") + nonScritto->numberAndDescription() + u'.' + kACapo +
+                       QStringLiteral("Il file di log non contiene l'errore riscontrato."),
+                   kl::vbCritical, titoloLog);
+    } else if (kl::MsgBox(QStringLiteral("File: ") + percorso + kACapo +
+                              QStringLiteral("E' stato creato un file di log con nome: ") + imp.FileLog +
+                              QStringLiteral(
+                                  ", contenente l'errore riscontrato. E' possibile leggerlo usando il Blocco "
+                                  "Note di Windows.") +
+                              kACapo + kACapo + QStringLiteral("Visualizzare subito il file di log?"),
+                          kl::vbYesNo, titoloLog) == kl::Answer::Yes)
         VisLog(imp.FileLog);
     if (kl::MsgBox(QStringLiteral("Ripristinare la base dati precedente al tentativo di importazione? (scelta "
                                   "consigliata)"),
@@ -138,12 +148,14 @@ bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
 
     // The outcome depends on this import alone.
     imp.FileLog = FileLogImportazione(percorso);
-    if (QFileInfo::exists(imp.FileLog)) QFile::remove(imp.FileLog);
+    IniziaLogImportazione(imp.FileLog);
     if (!importaRighe(imp, righe, percorso)) {
         offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
         return false;
     }
-    if (QFileInfo::exists(imp.FileLog)) {
+    // A row refused into a log that could not take it is a refusal all the
+    // same: the import is only partly done.
+    if (QFileInfo::exists(imp.FileLog) || ConcludiLogImportazione(imp.FileLog)) {
         imp.DBRipristinato = offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE COMPLETATA SOLO IN PARTE"),
                                              QStringLiteral("Importazione completata solo in parte"));
         return false;

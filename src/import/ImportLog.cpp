@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <map>
+
+#include <unistd.h>
+
 namespace {
 
 const QString kErroreSconosciuto = QStringLiteral("ERRORE SCONOSCIUTO.");
@@ -76,17 +81,52 @@ QString componi(const QString& tipo, const QString& riga, qint16 codice, const Q
            QString::number(codice) + QStringLiteral(": ") + testo + QStringLiteral("\n\r\r\n");
 }
 
+const QString kScriviNelLog = QStringLiteral("ScriviNelLogImportazione");
+
+// The first entry each log could not take since it was started: the import
+// then tells that the log does not hold its errors.
+std::map<QString, kl::AppError>& logNonScritti() {
+    static std::map<QString, kl::AppError> nonScritti;
+    return nonScritti;
+}
+
+// The error of a log that did not take its bytes: 61 "Disco pieno" for a
+// disk without room, else 70.
+kl::AppError erroreDiScrittura(bool pieno) {
+    const int numero = pieno ? kl::err::DiskFull : kl::err::PermissionDenied;
+    return kl::AppError(numero, kl::standardErrorDescription(numero), kScriviNelLog);
+}
+
+bool causaDiscoPieno(int causa) { return causa == ENOSPC || causa == EFBIG || causa == EDQUOT; }
+
+[[noreturn]] void nonScritto(const QString& percorso, const kl::AppError& errore) {
+    logNonScritti().try_emplace(percorso, errore);
+    throw errore;
+}
+
 // Appends the bytes at the end of the file, created when missing: the log
-// grows entry by entry without being written again.
+// grows entry by entry without being written again. An entry that does not
+// reach the disk whole is taken back (a log it created is removed), so the
+// log holds whole entries only; 61 "Disco pieno" on a disk without room,
+// else 70.
 void aggiungiAlFile(const QString& percorso, const QString& testo) {
+    const bool nuovo = !QFileInfo::exists(percorso);
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        kl::raiseError(QFileInfo(percorso).dir().exists() ? kl::err::PermissionDenied : kl::err::PathNotFound,
-                       QStringLiteral("ScriviNelLogImportazione"));
+        const int numero = QFileInfo(percorso).dir().exists() ? kl::err::PermissionDenied : kl::err::PathNotFound;
+        nonScritto(percorso, kl::AppError(numero, kl::standardErrorDescription(numero), kScriviNelLog));
     }
+    const qint64 prima = file.size();
     const QByteArray byte = kl::windows1252::encode(testo);
-    if (file.write(byte) != byte.size() || !file.flush())
-        kl::raiseError(kl::err::PermissionDenied, QStringLiteral("ScriviNelLogImportazione"));
+    errno = 0;
+    if (file.write(byte) == byte.size() && file.flush()) return;
+    const bool pieno = causaDiscoPieno(errno) || file.error() == QFileDevice::ResourceError;
+    file.close();
+    if (nuovo)
+        QFile::remove(percorso);
+    else
+        QFile::resize(percorso, prima);
+    nonScritto(percorso, erroreDiScrittura(pieno));
 }
 
 }  // namespace
@@ -95,6 +135,23 @@ QString FileLogImportazione(const QString& percorsoFile) {
     const qsizetype cartella = std::max(percorsoFile.lastIndexOf(u'/'), percorsoFile.lastIndexOf(u'\\'));
     const qsizetype punto = percorsoFile.indexOf(u'.', cartella + 1);
     return (punto < 0 ? percorsoFile : percorsoFile.left(punto)) + QStringLiteral("_ERRIMP.LOG");
+}
+
+void IniziaLogImportazione(const QString& fileLog) {
+    if (QFileInfo::exists(fileLog)) QFile::remove(fileLog);
+    logNonScritti().erase(fileLog);
+}
+
+std::optional<kl::AppError> ConcludiLogImportazione(const QString& fileLog) {
+    QFile file(fileLog);
+    if (file.exists() && logNonScritti().find(fileLog) == logNonScritti().end()) {
+        errno = 0;
+        if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+            logNonScritti().try_emplace(fileLog, erroreDiScrittura(causaDiscoPieno(errno)));
+    }
+    const auto trovato = logNonScritti().find(fileLog);
+    if (trovato == logNonScritti().end()) return std::nullopt;
+    return trovato->second;
 }
 
 void ScriviNelLogImportazione(const QString& fileLog, const QString& percorsoFile, const QString& voce) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/base/AppError.h"
+
 #include <QString>
 
-namespace kl {
-class AppError;
-}
+#include <optional>
 
 // The import log: a Windows-1252 text file beside the imported file, where
 // every refused line, rejected row and failure of an import is appended, one
@@ -19,9 +19,20 @@ QString FileLogImportazione(const QString& percorsoFile);
 // Appends one entry to the log `fileLog`, followed by CR LF. A log that does
 // not exist yet gets the header first: "ERRORI DI IMPORTAZIONE FILE: ", the
 // imported file's path, ", ", today's date as dd/mm/yyyy, CR LF, CR LF. The
-// bytes of the entry are kept as given (some entries end LF CR). Raises
-// AppError 70 or 76 when the log cannot be written.
+// bytes of the entry are kept as given (some entries end LF CR). Raises AppError 61 (a disk without room), 70 or 76
+// when the log cannot take the entry; the entry is then taken back whole (a log it would have created is not left
+// behind) and the failure is kept for ConcludiLogImportazione.
 void ScriviNelLogImportazione(const QString& fileLog, const QString& percorsoFile, const QString& voce);
+
+// Starts the log of an import: an earlier log of the same name is removed,
+// and so are its kept failures.
+void IniziaLogImportazione(const QString& fileLog);
+
+// Before the log is offered for reading: its entries are put on the disk
+// (synced). The first failure of the log since it was started, if any (an
+// entry it could not take, or the sync): the log does not hold every error
+// of the import.
+std::optional<kl::AppError> ConcludiLogImportazione(const QString& fileLog);
 
 // The entry of a step whose error stopped it: "<procedura> - number -
 // description", CR LF, "Impossibile continuare l'operazione.".

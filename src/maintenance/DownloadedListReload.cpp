@@ -14,6 +14,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/ValueRules.h"
@@ -266,8 +267,12 @@ bool caricaTabellaTemporanea(const Catena& catena) {
         }
         transazione.commit();
         return true;
-    } catch (const kl::AppError&) {
-        kl::MsgBox(QStringLiteral("Si è verificato un errore durante la seguente operazione:\r\n") + passo,
+    } catch (const kl::AppError& e) {
+        // A full disk is said as such: nothing else names it, and the
+        // failure of the caller that follows has no text of its own.
+        const bool discoPieno = e.number() == kl::dberr::DiskFull || e.number() == kl::err::DiskFull;
+        kl::MsgBox(QStringLiteral("Si è verificato un errore durante la seguente operazione:\r\n") + passo +
+                       (discoPieno ? QStringLiteral("\r\n") + e.numberAndDescription() : QString()),
                    kl::vbInformation, catena.proceduraCarico);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "core/PeriodRegisters.h"
 #include "core/ReportPrinting.h"
 #include "core/SqlLiterals.h"
+#include "platform/print/PrintRun.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -116,10 +117,10 @@ void StampaCertificazioneDefinitiva(kl::ReportControl& crStampa) {
         stampaNonRiuscita();
         return;
     }
-    // Recorded as printed only once its file, when it prints into one, is
-    // written: a file that cannot be written raises the printer's error.
-    kl::writePrintRunSoFar();
-    RegistraDataStampa(g_DataDichiarazione);
+    // Recorded as printed only once its print is made, its file (when it
+    // prints into one) written: a file that cannot be written raises the
+    // printer's error and records nothing.
+    kl::PrintRun::afterItsEnd([data = g_DataDichiarazione] { RegistraDataStampa(data); });
 }
 
 void StampaCertificazioneBozza(kl::ReportControl& crStampa) {

@@ -59,12 +59,11 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
     }
     EXPECT_FALSE(out.contains(QStringLiteral("StampaModelloR1 - "))) << out.toStdString();
     EXPECT_GT(QFile(pdf).size(), 50000);
-    // The closing box of the quote-share statements, the run's last, finds
-    // the file there and whole: every page the run printed.
+    // The file is written whole when the run ends, after the closing box of
+    // the quote-share statements, which does not find it yet.
     const int pagine = QString::fromLatin1(readAll(pdf)).count(QRegularExpression("/Type\\s*/Page(?!s)"));
     EXPECT_GT(pagine, 5);
-    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"),
-              QStringList{QStringLiteral("%1 pages, whole").arg(pagine)})
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"), QStringList{QStringLiteral("missing")})
         << out.toStdString();
     if (qEnvironmentVariableIsSet(tieni)) QFile::copy(pdf, qEnvironmentVariable(tieni));
 }

@@ -245,15 +245,11 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     // section 5-C (the quote shares of each activity and the summary).
     ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
     EXPECT_EQ(pdfPages(pdf), 32);
-    // Each closing box finds the file there and whole with what was printed
-    // before it: the original's ten pages and four quote shares, then its
-    // summary, the whole original (with its flat-rate share) when the copy
-    // is asked for, then the copy's as the original's.
-    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"),
-              (QStringList{"14 pages, whole", "30 pages, whole"}));
-    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte Riepilogo"),
-              (QStringList{"15 pages, whole", "31 pages, whole"}));
-    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Mod.R1 COPIA"), QStringList{"16 pages, whole"});
+    // The file is written once, whole, when the print ends: no closing box
+    // on the way finds it yet.
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"), (QStringList{"missing", "missing"}));
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte Riepilogo"), (QStringList{"missing", "missing"}));
+    EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Mod.R1 COPIA"), QStringList{"missing"});
 
     const QStringList answered = services.stop();
     EXPECT_FALSE(answered.contains("POST /cgi-bin/fp/upload/allegati_fp_upload")) << qPrintable(answered.join('\n'));

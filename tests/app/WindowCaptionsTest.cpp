@@ -11,6 +11,7 @@
 
 #include "core/Globals.h"
 #include "platform/base/FontFaces.h"
+#include <QApplication>
 #include "rendiconto/FinalReportHub.h"
 #include "support/fixtures/FixtureDossier.h"
 #include "platform/ui/widgets/Window.h"

@@ -128,9 +128,9 @@ TEST_F(PrinterSetupTest, APrintsJobsAreOneFileWholeBeforeItsClosingMessage) {
 }
 
 // A box shown while the print goes on (a report's closing message, the
-// question on a copy) finds the file written with what the run printed so
-// far; the run adds its later pages, and its end writes them all.
-TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnFindsTheFileWritten) {
+// question on a copy) writes nothing: the file there before stays until
+// the run's end writes the whole print into it.
+TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnLeavesTheFileToTheRunsEnd) {
     const QString pdf = file("r1.pdf");
     kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
     QList<int> pagineAiMessaggi;
@@ -149,18 +149,19 @@ TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnFindsTheFileWritten) {
         MessaggioDiStampa("Stampa effettuata.", kl::vbInformation, "Stampa Quote Parte");
         if (MessaggioDiStampa("Stampare una COPIA?", kl::vbYesNo, "Stampa") == kl::Answer::Yes) pagina("copia");
     }));
-    EXPECT_EQ(pagineAiMessaggi, (QList<int>{2, 2, 3}));
+    EXPECT_EQ(pagineAiMessaggi, (QList<int>{-1, -1, 3}));
     dialogs.verify();
 }
 
-// A print whose file cannot be written, at its end or at a box on the way,
-// has not been made: the printer error 482 with the file's name and the
+// A print whose file cannot be written at its end has not been made, a box
+// on the way or not: the printer error 482 with the file's name and the
 // reason reaches the caller, and no closing message says it was done.
 TEST_F(PrinterSetupTest, APrintWhoseFileCannotBeWrittenIsThePrintersErrorAndNotDone) {
     const QString pdf = file("maturati.pdf");
     for (const bool aUnMessaggio : {false, true}) {
         SCOPED_TRACE(aUnMessaggio);
         kl::ScopedPrinter stampante(std::make_shared<kl::PdfPrintDevice>(pdf));
+        if (aUnMessaggio) dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
         QString errore;
         try {
             EseguiStampa({.titolo = "Stampa Maturati", .nomeStampa = "maturati", .avvisaFine = true}, [&] {
@@ -174,7 +175,8 @@ TEST_F(PrinterSetupTest, APrintWhoseFileCannotBeWrittenIsThePrintersErrorAndNotD
         }
         EXPECT_EQ(errore, "482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
                               ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
-        EXPECT_TRUE(dialogs.shown().empty()) << "neither box";
+        dialogs.verify();
+        EXPECT_EQ(dialogs.shown().size(), aUnMessaggio ? 1u : 0u) << "no closing box";
         QDir(dir.path()).rmdir("maturati.pdf");
     }
 }

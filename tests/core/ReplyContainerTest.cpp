@@ -3,6 +3,7 @@
 #include "QStringPrinting.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,32 @@ TEST_F(SeparaFileScaricatiTest, TheProgramsOwnFilesAreNeverWritten) {
     EXPECT_EQ(program.readText("KL5500.ini"), "[Generale]\r\n");
     EXPECT_TRUE(QFileInfo(program.filePath("resources")).isDir());
     EXPECT_EQ(program.readText("kl_corsi.txt"), "#1#\r\n");
+}
+
+// A file of the reply that cannot be written whole is told to the caller as
+// the full disk it met; the file it would have replaced stays byte for byte,
+// and the files put in place before it stay.
+TEST_F(SeparaFileScaricatiTest, AFileWithNoRoomOnTheDiskIsToldAndLeavesThePreviousOne) {
+    const QString grande(300, u'x');
+    QString blocco = "RenIscri.tx1\n";
+    for (int i = 0; i < 40; ++i) blocco += "#" + QString::number(i) + "#,#" + grande + "#\n";
+    program.writeText("RenAnag.tx1", "#vecchio#\r\n");
+    program.writeText("RenIscri.tx1", "#vecchia iscrizione#\r\n");
+    program.writeText("tmpFiles.tx1", "RenCorsi.tx1\n#1#\n\n" + blocco + "\nRenAnag.tx1\n#nuovo#\n\n");
+    QString told = "nothing";
+    {
+        kl::test::FileSizeLimit full(4096);
+        try {
+            SeparaFileScaricati();
+        } catch (const kl::AppError& e) {
+            told = e.numberAndDescription();
+        }
+    }
+    EXPECT_EQ(told, "61 - " + kl::standardErrorDescription(61));
+    EXPECT_EQ(program.readText("RenCorsi.tx1"), "#1#\r\n");
+    EXPECT_EQ(program.readText("RenIscri.tx1"), "#vecchia iscrizione#\r\n");
+    EXPECT_EQ(program.readText("RenAnag.tx1"), "#vecchio#\r\n");
+    EXPECT_EQ(written(), (QStringList{"RenAnag.tx1", "RenCorsi.tx1", "RenIscri.tx1"}));
 }
 
 TEST(LeggiFileTestoApp, NameThenEachLineEndedByALineFeed) {

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -219,6 +220,32 @@ TEST_F(ImportDriverTest, AnImportCompletedInPartIsRestoredOnRequest) {
     EXPECT_EQ(dichiarati(), 0);
     EXPECT_FALSE(QFile::exists(copyPath()));
     EXPECT_TRUE(logText().contains("RIGA: #B#,#77#"));
+}
+
+// A log that cannot take its entries (the disk full once the first row is
+// transferred) is never offered as holding the error: the user reads that
+// it could not be written, and why, and the import is not told done.
+TEST_F(ImportDriverTest, ALogThatCannotBeWrittenIsToldAndNeverOfferedAsHoldingTheError) {
+    writeFile(corso() + sconosciuta());
+    imp.avanza = [&] {
+        if (QFileInfo(log).isSymLink()) return;
+        QFile::remove(log);
+        ASSERT_TRUE(QFile::link("/dev/full", log));
+    };
+    copiaFatta();
+    // The refused row's entry meets the full disk: the checks stop on it.
+    dialogs.expectMessage("Ctrl_Dati_In_Appoggio - 61 - Disco pieno\r\nImpossibile continuare l'operazione.")
+        .withTitle("DICHIARAZIONE DI SPESA")
+        .withIcon(kl::Icon::Critical);
+    dialogs
+        .expectMessage("File: " + file + "\r\nNon è stato possibile scrivere il file di log " + log +
+                       ": 61 - Disco pieno.\r\nIl file di log non contiene l'errore riscontrato.")
+        .withTitle("IMPORTAZIONE FALLITA")
+        .withIcon(kl::Icon::Critical);
+    domandaRipristino("Importazione Fallita", kl::Answer::Yes);
+    EXPECT_FALSE(ImportaDichiarazioneSpesa(imp, file));
+    dialogs.verify();
+    EXPECT_EQ(dichiarati(), 0) << "the copy is back";
 }
 
 TEST_F(ImportDriverTest, AnImportCompletedInPartAndKeptLeavesTheAcceptedRows) {

@@ -8,8 +8,12 @@
 #include "maintenance/ApprovedExpenseReload.h"
 #include "maintenance/DownloadControlLine.h"
 #include "platform/base/Clock.h"
+#include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
+#include "support/OtherProgramOnFile.h"
 #include "support/fixtures/DatabaseListing.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 
@@ -153,6 +157,26 @@ TEST_F(ApprovedExpenseReloadTest, AFileThatDoesNotLoadLeavesTheWorkTableAsItWas)
             "TempSpeseNew")
         .withTitle("CaricaTempSpeseNew");
     EXPECT_FALSE(CaricaTempSpeseNew());
+    EXPECT_EQ(databasePicture(*g_dbKL5500), before);
+}
+
+// No room on the disk for the work table: the step's message names the full
+// disk as its cause, once, and the database stays as it was.
+TEST_F(ApprovedExpenseReloadTest, AFullDiskIsToldOnceAsTheCauseOfTheStep) {
+    spese({voce(1001, 2, 1)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    const QString before = databasePicture(*g_dbKL5500);
+    spese({voce(1001, 2, 1), voce(1001, 2, 2)});
+    const std::size_t shown = dialogs.shown().size();
+    dialogs.expectMessageContaining("\r\n3026 - ").withTitle("CaricaTempSpeseNew");
+    {
+        kl::test::SqliteDiskFull full(QFileInfo(g_dbKL5500->name()).canonicalPath());
+        EXPECT_FALSE(CaricaTempSpeseNew());
+    }
+    dialogs.verify();
+    ASSERT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith("Si è verificato un errore durante la seguente operazione:\r\n"))
+        << dialogs.shown().back().text.toStdString();
     EXPECT_EQ(databasePicture(*g_dbKL5500), before);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "receipts/ConsuntivoChecks.h"
 #include "platform/db/Database.h"

@@ -153,7 +153,7 @@ StampaTitoliAllievi             ^src/r1print/p/Sez1Tables\.cpp:[0-9]+: void Stam
 StampaIntestazioneMaschiFemmine ^src/r1print/p/Sez1Tables\.cpp:[0-9]+: void StampaTabellaAllievi\(
 StampaModelloVuoto              ^src/r1print/p/windows/StRendiconti_P_NEW\.cpp:[0-9]+: void StRendiconti_P_NEW::stampaModuloVuoto\(
 StampaFirmaFinePaginaSez5B      ^src/r1print/current/Sez5BTeacherList\.cpp:[0-9]+: void SaltoPaginaSez5B\(
-StampaReportQuoteParte          ^src/r1print/current/Sez5CReports\.cpp:[0-9]+: void StampaReportSez5C\(
+StampaReportQuoteParte          ^src/r1print/current/Sez5CReports\.cpp:[0-9]+: bool StampaReportSez5C\(
 StampaCIFAnnualita              ^src/r1print/current/Sez5CReports\.cpp:[0-9]+: void StampaQuoteCifSede\(
 StampaCIFForfait                ^src/r1print/current/Sez5CReports\.cpp:[0-9]+: void StampaSez5CCif\(
 TABLE

@@ -2,6 +2,8 @@
 
 #include "platform/base/AppError.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace kl::test {
@@ -14,6 +16,17 @@ inline int errorNumberOf(const std::function<void()>& action) {
         return e.number();
     }
     return 0;
+}
+
+// "number - description" of the AppError an action raises (empty when it
+// raises none).
+inline QString errorTextOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const kl::AppError& e) {
+        return e.numberAndDescription();
+    }
+    return QString();
 }
 
 }  // namespace kl::test

@@ -145,11 +145,14 @@ void AvvisoRipristinoPrecedente(const CopieScarico& copie) {
                kl::vbInformation, QStringLiteral("Ripristino base dati"));
 }
 
-void MostraAnomaliaScarico(const kl::AppError& errore) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di gestione della richiesta di "
-                                              "scarico dei dati."),
-                               errore.numberAndDescription()}),
-               kl::vbCritical, QStringLiteral("Anomalia scarico DPS-chiusura"));
+void MostraAnomaliaScarico(const kl::AppError& errore) { MostraAnomaliaScaricoConEsito(errore, QString()); }
+
+void MostraAnomaliaScaricoConEsito(const kl::AppError& errore, const QString& esito) {
+    QStringList righe{QStringLiteral("Si è verificato un errore in fase di gestione della richiesta di scarico dei "
+                                     "dati."),
+                      errore.numberAndDescription()};
+    if (!esito.isEmpty()) righe << esito;
+    kl::MsgBox(righeMessaggio(righe), kl::vbCritical, QStringLiteral("Anomalia scarico DPS-chiusura"));
 }
 
 void AttesaDellaFinestra::mostra(const QString&) { finestra_.mostraAttesa(true); }

@@ -65,6 +65,9 @@ void AvvisoRipristinoPrecedente(const CopieScarico& copie);
 // An unexpected error of a download ("Anomalia scarico DPS-chiusura",
 // critical icon): the request's handling failed with this error.
 void MostraAnomaliaScarico(const kl::AppError& errore);
+// The same message ended by `esito` on a line of its own: what the failure
+// left.
+void MostraAnomaliaScaricoConEsito(const kl::AppError& errore, const QString& esito);
 
 // The wait panel of the window that runs the download, for the loaders.
 class AttesaDellaFinestra : public AttesaScarico {

@@ -6,6 +6,7 @@
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
 #include "core/WorkingContextLoad.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
 #include "maintenance/closing/DownloadRestore.h"
 #include "maintenance/closing/ReceiptAvailability.h"
@@ -86,6 +87,7 @@ private:
     CopieScarico& copie_;
     ContestoCaricamentoRend& contesto_;
     AttesaDellaFinestra attesa_;
+    bool registroNonScritto_ = false;  // the copies were made, their record not
 };
 
 bool Scarico::controlli() {
@@ -139,7 +141,22 @@ void Scarico::copie() {
         copie_.CopiaVX7310.clear();
         throw;
     }
-    CopieScaricoEseguite(copie_, CorsaDueBasiDati::ScaricoR140);
+    try {
+        CopieScaricoEseguite(copie_, CorsaDueBasiDati::ScaricoR140);
+    } catch (const kl::AppError&) {
+        // Without its record no start could put the copies back, and nothing
+        // has been changed yet: the copies go (they only keep the room
+        // taken) and the run stops as one that changed nothing. A record
+        // that is there after all keeps them.
+        if (QFileInfo(FileRegistroCorsa()).isFile()) throw;
+        copie_.CopieEseguite = false;
+        for (QString* copia : {&copie_.CopiaVX7310, &copie_.CopiaKL5500}) {
+            QFile::remove(*copia);
+            copia->clear();
+        }
+        registroNonScritto_ = true;
+        throw;
+    }
 }
 
 [[noreturn]] void fallisce(const QString& passo, bool bloccante = false) { throw PassoFallito{passo, bloccante}; }
@@ -265,7 +282,10 @@ void Scarico::riprendiDopoErrore(const kl::AppError& errore) {
     riapri([] {
         if (!g_dbKL5500->isOpen()) g_dbKL5500->reopen();
     });
-    MostraAnomaliaScarico(errore);
+    MostraAnomaliaScaricoConEsito(errore, registroNonScritto_ ? QStringLiteral("Le basi dati non sono state "
+                                                                               "modificate: le copie di backup sono "
+                                                                               "state rimosse.")
+                                                              : QString());
     riapri([] { ChiudiDbVX7310(); });
     copie_.tenuta.rilascia();
     riapri([] {

@@ -180,6 +180,7 @@ void DbCore::close() {
     changes_.detach();
     deferredViews_.clear();
     transactionStatements_.clear();
+    forgetEndingError(db_);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     attachedByPath_.clear();
@@ -289,13 +290,29 @@ void DbCore::runTransactionStatement(bool opening, int level) {
 
 void DbCore::beginTrans() {
     handle();
-    if (transactionDepth_ == 0) endedBySqlite_ = false;
+    if (transactionDepth_ == 0) {
+        endedBySqlite_ = false;
+        forgetEndingError(db_);
+    }
     runTransactionStatement(true, transactionDepth_);
     ++transactionDepth_;
 }
 
+void DbCore::raiseTransactionEnded() const {
+    if (db_)
+        if (std::optional<AppError> cause = endingError(db_)) throw *cause;
+    raiseDbError(dberr::NoTransaction);
+}
+
 void DbCore::commitTrans() {
     if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
+    // SQLite ended the transaction itself (a full disk): there is nothing
+    // to commit, and a COMMIT now would only say there is no transaction.
+    // The program's bookkeeping follows, and the cause is told.
+    if (transactionGone()) {
+        rollback();
+        raiseTransactionEnded();
+    }
     const int level = transactionDepth_ - 1;
     if (level == 0) refreshDeferredViews();
     try {

@@ -70,6 +70,13 @@ public:
     // the disk, a failed write) rather than by a commit or a rollback: its
     // changes are gone, as a rollback would have left them.
     bool transactionEndedBySqlite() const { return endedBySqlite_; }
+    // True while the program's transaction is open but SQLite has already
+    // ended it (a statement met a full disk): nothing of it is left to
+    // commit.
+    bool transactionGone() const { return transactionDepth_ > 0 && db_ && sqlite3_get_autocommit(db_); }
+    // Raises what ended the transaction SQLite ended itself: the failure of
+    // the statement that made it end it (3026 on a full disk), else 3034.
+    [[noreturn]] void raiseTransactionEnded() const;
 
     // Change stamps: localStamp() moves whenever this connection changes data
     // or the schema, dataVersion() when another connection committed. A file

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <map>
+#include <mutex>
+
 namespace kl::db {
 
 namespace {
@@ -88,10 +91,50 @@ AppError sqliteError(int extendedCode, const QString& message) {
     return error;
 }
 
+namespace {
+
+std::mutex& endingErrorsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<sqlite3*, AppError>& endingErrors() {
+    static auto* errors = new std::map<sqlite3*, AppError>();
+    return *errors;
+}
+
+bool mayEndTheTransaction(int code) {
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 AppError sqliteError(sqlite3* db, int rc) {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    return sqliteError(code, message);
+    AppError error = sqliteError(code, message);
+    if (db && mayEndTheTransaction(code)) {
+        const std::lock_guard<std::mutex> guard(endingErrorsLock());
+        endingErrors().try_emplace(db, error);
+    }
+    return error;
+}
+
+std::optional<AppError> endingError(sqlite3* db) {
+    const std::lock_guard<std::mutex> guard(endingErrorsLock());
+    const auto found = endingErrors().find(db);
+    if (found == endingErrors().end()) return std::nullopt;
+    return found->second;
+}
+
+void forgetEndingError(sqlite3* db) {
+    const std::lock_guard<std::mutex> guard(endingErrorsLock());
+    endingErrors().erase(db);
 }
 
 void throwSqlite(sqlite3* db, int rc) { throw sqliteError(db, rc); }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct sqlite3;
 
 namespace kl::db {
@@ -19,5 +21,12 @@ AppError sqliteError(sqlite3* db, int rc);
 AppError sqliteError(int extendedCode, const QString& message);
 
 [[noreturn]] void throwSqlite(sqlite3* db, int rc);
+
+// The first failure of a connection after which SQLite may end a
+// transaction itself (no room on the disk, a failed write, no memory), kept
+// from forgetEndingError on: a commit asked after SQLite ended the
+// transaction tells that cause rather than SQLite's "no transaction".
+std::optional<AppError> endingError(sqlite3* db);
+void forgetEndingError(sqlite3* db);
 
 }  // namespace kl::db

@@ -12,7 +12,7 @@ Transaction::Transaction(Database& db) : core_(db.core()) {
 }
 
 Transaction::~Transaction() {
-    if (!active()) return;
+    if (ended_ || !core_->isOpen() || core_->transactionDepth() < depth_) return;
     try {
         while (core_->isOpen() && core_->transactionDepth() >= depth_) core_->rollback();
     } catch (const AppError&) {
@@ -21,10 +21,20 @@ Transaction::~Transaction() {
     }
 }
 
-bool Transaction::active() const { return !ended_ && core_->isOpen() && core_->transactionDepth() >= depth_; }
+bool Transaction::active() const {
+    return !ended_ && core_->isOpen() && core_->transactionDepth() >= depth_ && !core_->transactionGone();
+}
 
 void Transaction::commit() {
     core_->handle();
+    // SQLite ended it on a failure (a full disk): nothing is committed, and
+    // the failure that ended it is told, not a missing transaction.
+    if (!ended_ &&
+        (core_->transactionGone() || (core_->transactionDepth() < depth_ && core_->transactionEndedBySqlite()))) {
+        ended_ = true;
+        if (core_->transactionDepth() > 0) core_->rollback();
+        core_->raiseTransactionEnded();
+    }
     if (!active()) raiseDbError(dberr::NoTransaction);
     if (core_->transactionDepth() != depth_) raiseDbError(dberr::InvalidOperation);
     core_->commitTrans();
@@ -37,6 +47,12 @@ void Transaction::rollback() {
     // gone) is rolled back already.
     if (!ended_ && core_->transactionDepth() < depth_ && core_->transactionEndedBySqlite()) {
         ended_ = true;
+        return;
+    }
+    // Ended by SQLite, unnoticed so far: the connection's rollback follows.
+    if (!ended_ && core_->transactionDepth() >= depth_ && core_->transactionGone()) {
+        ended_ = true;
+        core_->rollback();
         return;
     }
     if (!active()) raiseDbError(dberr::NoTransaction);

@@ -32,6 +32,11 @@ class DbCore;
 // The guard holds the connection it began on: once the database is closed
 // or reopened, destruction does nothing, commit() and rollback() raise 3420.
 //
+// SQLite ends a whole transaction itself on some failures (no room on the
+// disk, a failed write): active() is false from then on, rollback() has
+// nothing left to do, and commit() commits nothing and raises the failure
+// that ended it (3026 on a full disk).
+//
 // Errors: 3420 the database is closed; 3034 commit() or rollback() after the
 // transaction ended; 3219 commit() while a transaction begun inside this one
 // is still open.
@@ -45,7 +50,7 @@ public:
     void commit();
     // Undoes this transaction, and any begun inside it still open.
     void rollback();
-    // True until commit() or rollback() (or the database's own ending of it).
+    // True until commit() or rollback() (or SQLite's own ending of it).
     bool active() const;
 
 private:

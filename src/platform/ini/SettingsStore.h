@@ -11,7 +11,9 @@ namespace kl {
 // one is created as first written.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
-// Throws AppError 5 when the store cannot be written.
+// The store's file is read back whole before the call returns; when it
+// cannot be written the file there before stays as it was, and AppError 61
+// "Disco pieno" is thrown for a disk without room, 5 otherwise.
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
 
 // The folder of the store: the user's configuration folder unless set

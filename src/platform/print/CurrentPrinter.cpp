@@ -2,6 +2,7 @@
 
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/print/PrintRun.h"
 #include "platform/print/SystemPrintDevice.h"
 
 namespace kl {
@@ -22,7 +23,10 @@ void discardOnProgramEnd() {
     static const int discard = addBeforeEndHook(&discardOpenPrintJob);
     static const int toFile = addBeforeEndHook([] {
         try {
-            endPrintRunToFile();
+            if (PrintRun::open())
+                dropPrintRunToFile();
+            else
+                endPrintRunToFile();
         } catch (const AppError&) {
             // The program is ending: nobody is left to read why the file
             // could not be written.
@@ -61,6 +65,10 @@ void discardOpenPrintJob() {
 bool endPrintRunToFile() {
     auto& p = current();
     return p && p->device().endRun();
+}
+
+void dropPrintRunToFile() {
+    if (auto& p = current()) p->device().dropRun();
 }
 
 bool writePrintRunSoFar() {

@@ -28,16 +28,22 @@ void discardOpenPrintJob();
 // ended so far are written to it (an open job is not one of them); true
 // when a file was written during the run. A file that cannot be written
 // raises 482 with its name and the reason. The program's end calls it
-// after discarding the open job, so that what was printed to a PDF file is
-// never lost because the program ended first.
+// after discarding the open job, so that what was printed to a PDF file
+// outside a print run is never lost because the program ended first; a
+// print run still open then (the program ended in the middle of a print)
+// is dropped instead (dropPrintRunToFile).
 bool endPrintRunToFile();
 
-// Writes the file of a current printer that prints to a file with the jobs
-// ended so far, while the print run goes on: the jobs ended later are added
-// to the same file. For the boxes a print shows before it ends (a report's
-// closing message, a question on what to print next), which the user reads
-// with the file at hand. True when a file was written; a file that cannot
-// be written raises 482, as at the run's end.
+// Drops the jobs ended so far by a current printer that prints to a file,
+// writing nothing: a print run that stopped on an error, whose pages are
+// not the print. The file there before stays as it was.
+void dropPrintRunToFile();
+
+// For the boxes a print shows before it ends (a report's closing message, a
+// question on what to print next). A current printer that prints to a file
+// writes nothing yet: the file is written whole when the run ends, so that
+// the file there before stays whole until the whole new one is on the disk.
+// True when a file was written (a device that writes its jobs as they end).
 bool writePrintRunSoFar();
 
 // Installs a printer for the lifetime of the object and puts the previous one

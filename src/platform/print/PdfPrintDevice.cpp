@@ -109,10 +109,12 @@ void PdfPrintDevice::close() {
     failed_ = false;
 }
 
-bool PdfPrintDevice::writeSoFar() {
-    if (!writer_) return false;
-    close();
-    return true;
+void PdfPrintDevice::dropRun() {
+    if (writer_) endPart();
+    file_.reset();
+    parts_.clear();
+    written_ = false;
+    pages_ = 0;
 }
 
 bool PdfPrintDevice::finish() {

@@ -18,12 +18,13 @@ class DurableFile;
 
 // Prints the jobs of one print run into one PDF file on A4 paper: each ended
 // job appends its pages; a discarded job leaves nothing. The file is written
-// by finish() (also on destruction), under a temporary name renamed into
-// place; it does not exist before the first job. writeSoFar() writes it in
-// the middle of a run too: the jobs ended after it are added to the same
-// file, written again with all of them. Each page is painted once however
-// often the file is written: the pages painted since the last write make a
-// part of their own, joined to the parts before (PdfJoin.h).
+// whole by finish() (also on destruction), under a temporary name renamed
+// into place; it does not exist before the first job, and a file of the name
+// from before stays whole until then. writeSoFar() writes nothing: a file
+// written in the middle of a run would stand in for the earlier one with
+// part of the run only. dropRun() forgets the run's jobs and writes nothing.
+// Each page is painted once: the pages make parts joined to one another
+// (PdfJoin.h).
 //
 // A file that cannot be written (a folder that does not take it, a full
 // disk, a folder or a protected file standing where it goes) raises 482
@@ -41,8 +42,9 @@ public:
     PageGeometry geometry(Orientation orientation) const override;
     void printJob(const PrintJob& job) override;
     bool writesFile() const override { return true; }
-    bool writeSoFar() override;
+    bool writeSoFar() override { return false; }
     bool endRun() override { return finish(); }
+    void dropRun() override;
     bool fileFailed() const override { return failed_; }
     bool filePrinted() const override { return printed_; }
 

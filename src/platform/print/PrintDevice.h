@@ -55,16 +55,22 @@ public:
     // when the print service has none.
     virtual bool available() const { return true; }
 
-    // The print run goes on, but what it holds must be readable now (a box
-    // closes one of its parts): a device that gathers the run's jobs into a
-    // file writes it with the jobs ended so far, and the later ones are
-    // added to it. True when a file was written.
+    // The print run goes on past a box that closes one of its parts. A
+    // device that gathers the run's jobs into a file writes nothing yet:
+    // the file is written whole at the run's end, so that an earlier file
+    // of the name stays whole until the new one is. True when a file was
+    // written.
     virtual bool writeSoFar() { return false; }
 
     // The print run has ended: a device that gathers the run's jobs into a
     // file writes it now. True when a file was written during the run.
     // A file that cannot be written raises the printer error 482.
     virtual bool endRun() { return false; }
+
+    // The print run stopped on an error: a device that gathers the run's
+    // jobs into a file drops them and writes nothing, the file there before
+    // the run left as it was.
+    virtual void dropRun() {}
 };
 
 }  // namespace kl

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/print/PrintRun.h"
 #include "platform/print/TemplateDocument.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -155,6 +156,9 @@ bool StampaCheckList(qint32 IdOperazione, const QString& Periodo, const QString&
 }
 
 void StampaCheckListPratica(const QString& numPratica, const QString& /*periodo*/, const QString& tipoStampa) {
+    // Its own print run when it prints alone; inside a larger print (the
+    // R/1's) that one's.
+    kl::PrintRun corsa;
     g_PaginaCheckList = 1;
     kl::Database& kl5500 = databaseAperto(g_dbKL5500);
     QList<qint32> operazioni;
@@ -180,18 +184,18 @@ void StampaCheckListPratica(const QString& numPratica, const QString& /*periodo*
     for (const qint32 id : operazioni)
         if (StampaCheckList(id, QStringLiteral("R"), testoTipo, g_PaginaCheckList)) stampate << QString::number(id);
     // Only the check lists that went to paper (or to their file) count as
-    // printed definitively: a file that cannot be written raises the
-    // printer's error before anything is recorded.
+    // printed definitively, once the whole print is made: a file that cannot
+    // be written, or a print that stops later on, records nothing.
     if (testoTipo == u"ORIGINALE" && !stampate.isEmpty()) {
-        kl::writePrintRunSoFar();
-        kl5500.execute(QStringLiteral("UPDATE OperazioneCheckList SET FlagStampata = 'S', DataStampa = ") +
-                           QStringLiteral("#%1#").arg(kl::clock().today().toString(QStringLiteral("MM/dd/yyyy"))) +
-                           QStringLiteral(" WHERE FlagStampata <> 'S' AND IdOperazione IN (") +
-                           stampate.join(QStringLiteral(", ")) +
-                           QStringLiteral(") AND IdOperazione IN (SELECT IdOperazione FROM Corsi WHERE NumPratica = ") +
-                           sqlTesto(numPratica) + QStringLiteral(")"),
-                       kl::FailOnError);
+        const QString marca =
+            QStringLiteral("UPDATE OperazioneCheckList SET FlagStampata = 'S', DataStampa = ") +
+            QStringLiteral("#%1#").arg(kl::clock().today().toString(QStringLiteral("MM/dd/yyyy"))) +
+            QStringLiteral(" WHERE FlagStampata <> 'S' AND IdOperazione IN (") + stampate.join(QStringLiteral(", ")) +
+            QStringLiteral(") AND IdOperazione IN (SELECT IdOperazione FROM Corsi WHERE NumPratica = ") +
+            sqlTesto(numPratica) + QStringLiteral(")");
+        kl::PrintRun::afterItsEnd([marca] { databaseAperto(g_dbKL5500).execute(marca, kl::FailOnError); });
     }
+    corsa.end();
 }
 
 QString LeggiDenominazioneCheckList(qint32 IdOperazione) {

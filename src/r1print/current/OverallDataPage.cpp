@@ -13,6 +13,7 @@
 #include "calc/DeductionApplication.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
+#include "core/RecordLines.h"
 #include "core/DirectivePredicates.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/DossierActivityPredicates.h"

@@ -3,6 +3,7 @@
 #include "r1print/control/PrintWait.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/current/Sez5CReports.h"
+#include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PageState.h"
 
 #include "core/Globals.h"
@@ -11,6 +12,13 @@
 #include "platform/ui/Dialogs.h"
 
 namespace {
+
+// The 5-C set of a definitive print: a set that lost a page (the step that
+// failed has said why) leaves a signed print incomplete, so it is not made.
+void sez5CIntera(const CorsaStampaR1& c) {
+    if (!StampaReportSez5C(c.report, c.puntatore, c.sez5C))
+        StampaR1Interrotta(QStringLiteral("mancano stampe della Sez. 5-C"));
+}
 
 void stampa(const CorsaStampaR1& c) {
     R1PageState& stato = c.stato;
@@ -44,15 +52,14 @@ void stampa(const CorsaStampaR1& c) {
             StampaContoEconomicoR1(c.report, c.puntatore, c.sez5C);
         return;
     }
-    StampaReportSez5C(c.report, c.puntatore, c.sez5C);
-    // The original is in its file when the user decides on the copy.
+    sez5CIntera(c);
     if (MessaggioDiStampa(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
                           QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
         return;
     stato.DicituraStampa = QStringLiteral("COPIA");
     c.mostraTipoStampa();
     c.modello();
-    StampaReportSez5C(c.report, c.puntatore, c.sez5C);
+    sez5CIntera(c);
 }
 
 }  // namespace

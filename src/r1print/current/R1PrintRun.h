@@ -46,6 +46,8 @@ struct CorsaStampaR1 {
 // A non-definitive run ends with the summary report for the section
 // "ContoEconomico"; a definitive one with the section 5-C reports, the
 // offer of a "COPIA" and, on Yes, the model again from page 1 and the
-// reports again. On an error the open print job is thrown away, the normal pointer comes back
-// and the error reaches the caller.
+// reports again. A 5-C set that lost a page stops the definitive as not
+// made (StampaR1Interrotta: the printer error 482), with no copy offered.
+// On an error the open print job is thrown away, the normal pointer comes
+// back and the error reaches the caller.
 void EseguiStampaR1(const CorsaStampaR1& corsa);

@@ -37,12 +37,14 @@ void stampaContoCorrente(const R1PageState& stato) {
     }
 }
 
-// The declared total in euro, "" when CalcolaTotaleLire failed (or, for a
-// form that reads the failed total as a number, its conversion error).
+// The declared total in euro. When CalcolaTotaleLire failed (its box has
+// told why) the page is not printed: a self-certification without its
+// amount is no declaration, so the print stops as not made (or, for a form
+// that reads the failed total as a number, on its conversion error).
 QString totaleDichiaratoEuro(const OpzioniSez34& opzioni) {
     const std::optional<double> lire = CalcolaTotaleLire();
     if (!lire && opzioni.totaleIlleggibileErrore) static_cast<void>(kl::CDbl(kl::Variant(QString())));
-    if (!lire) return QString();
+    if (!lire) StampaR1Interrotta(QStringLiteral("manca il totale delle spese dichiarate della Sez. 4"));
     return kl::Format(kl::Variant(*lire / kLirePerEuro), QStringLiteral("#,##0.00"));
 }
 

@@ -24,9 +24,11 @@ struct OpzioniSez34 {
 // longest label) and the responsible person's self-certification with the
 // declared total in euro (the lire total of CalcolaTotaleLire divided by
 // 1936.27, "#,##0.00") and the advances (entry 17). When the total cannot
-// be read (CalcolaTotaleLire has shown its message) the c) row ends without
-// an amount and the page is completed. OffsetX is set to 0, OffsetY kept
-// as found; the page is always printed and leaves the offsets at -340.2 and
+// be read (CalcolaTotaleLire has shown its message) the page is not
+// printed: the print stops as not made (StampaR1Interrotta, the printer
+// error 482 naming the missing total), its job left open for the caller to
+// throw away. OffsetX is set to 0, OffsetY kept
+// as found; the page is printed whole and leaves the offsets at -340.2 and
 // -396.9. Printer errors reach the caller. Another form passes its own
 // `opzioni`.
 void StSezione3_4(R1PageState& stato, const OpzioniSez34& opzioni = {});

@@ -244,36 +244,45 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
 }
 
 // serves: StampaReportQuoteParte
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
+bool StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     // The boxes of a closed receipts database end the 5-C set inside the
-    // print: the user reads them with the pages printed so far in the file.
+    // print, saying which pages it goes without.
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
                                          "eseguite."),
                           kl::vbInformation, kTitoloTabelle);
-        return;
+        return true;
     }
     if (ContaQuoteQuietanzate(attesa) > 1000 &&
         kl::MsgBox(QStringLiteral("Il numero di pagine da stampare è elevato.") + u'\n' +
                        QStringLiteral("Si desidera effettuare comunque la stampa?"),
                    kl::vbYesNo, QStringLiteral("Conferma stampa quote parte")) != kl::Answer::Yes) {
         attesa.Clessidra(false);
-        return;
+        return true;
     }
     if (EsistonoSottoVociAssociate()) {
         if (!StampaSez5CAssociate(crStampa, attesa)) {
-            if (!g_dbVX7310 || !g_dbVX7310->isOpen())
-                MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della "
-                                                 "Sez. 5-C non vengono eseguite."),
-                                  kl::vbInformation, kTitoloTabelle);
-            return;
+            // A damaged sub-item table closed the receipts database: the
+            // user reads which reports are left out. A failed rebuild of the
+            // sums printed none.
+            if (g_dbVX7310 && g_dbVX7310->isOpen()) return false;
+            MessaggioDiStampa(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della "
+                                             "Sez. 5-C non vengono eseguite."),
+                              kl::vbInformation, kTitoloTabelle);
+            return g_StampaInCorso;
         }
     } else if (!StampaSez5CQuoteParte(crStampa, attesa, opzioni)) {
-        return;
+        return false;
     }
+    // Each step goes on as its form has it; a step that failed (its message
+    // shown) leaves the set without its pages.
+    bool completo = g_StampaInCorso;
     StampaContoEconomicoR1(crStampa, attesa, opzioni);
+    completo = completo && g_StampaInCorso;
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {
         StampaQuoteCifSede(crStampa, opzioni.cifForfait);
         StampaSez5CCif(crStampa);
+        completo = completo && g_StampaInCorso;
     }
+    return completo;
 }

@@ -109,5 +109,8 @@ void StampaSez5CCif(kl::ReportControl& crStampa);
 // printed ("La base dati di VX7310 è stata chiusa: le stampe successive
 // ..."). With g_dbVX7310 already closed (the copy's set after such a
 // check) nothing is printed and the user is told so.
-// The forms' differences as `opzioni` say.
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});
+// The forms' differences as `opzioni` say. True when the set was printed
+// whole, or the user chose not to print it, or a closed receipts database
+// ended it (its box says which reports are left out); false when a step
+// failed (its message shown): the set lacks pages nobody named.
+bool StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});

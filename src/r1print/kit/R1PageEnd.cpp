@@ -4,7 +4,9 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/print/PrintFileErrors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
@@ -42,4 +44,9 @@ void SaltoPagina(R1PageState& stato, bool ConRiga) {
     if (ConRiga) r1Riga(stato, 0, 26.40, 19.50, 26.44);
     StampaPiedePaginaR1(stato, PiedePaginaR1{});
     ChiudiLavoroR1(DomandaStampa::Mai);
+}
+
+void StampaR1Interrotta(const QString& mancante) {
+    throw kl::AppError(kl::kPrinterError, QStringLiteral("Errore della stampante: stampa interrotta, ") + mancante +
+                                              QStringLiteral(". La stampa non è stata eseguita."));
 }

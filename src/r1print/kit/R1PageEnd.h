@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct R1PageState;
 
 // The end of an R/1 page. Every page is a print job of its own; each section
@@ -41,3 +43,10 @@ void ChiudiLavoroR1(DomandaStampa domanda);
 // to (19.50, 26.44), then the foot at 9.00 / 10.00 cm on row 28.10 cm and
 // the end of the job in every run mode.
 void SaltoPagina(R1PageState& stato, bool ConRiga);
+
+// A page or an amount of the R/1 that could not be read, its cause told by
+// the routine that could not read it: the print is not made. Raises the
+// printer error 482 naming what is missing ("Errore della stampante: stampa
+// interrotta, MANCANTE. La stampa non è stata eseguita."); the print run
+// then writes no file and the window says no print done.
+[[noreturn]] void StampaR1Interrotta(const QString& mancante);

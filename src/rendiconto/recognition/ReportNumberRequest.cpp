@@ -5,6 +5,7 @@
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/ui/Dialogs.h"
@@ -122,10 +123,15 @@ void RichiestaNumeroVerbale(FinestraNumeroVerbale& finestra) {
 bool AcquisisciNumeroVerbale(FinestraNumeroVerbale& finestra, const QString& risposta) {
     // A file left by an interrupted request is never read as this reply.
     kl::removeFromProgramFolder(kFileLavoro);
+    // Read back only once every byte is on the disk: a file cut short (a
+    // full disk) would drop the number the server gave without a word.
+    const kl::FileWrite scritto =
+        kl::writeWholeFile(kl::inProgramFolder(kFileLavoro), (risposta + QStringLiteral("\r\n")).toUtf8());
+    if (!scritto)
+        throw kl::AppError(scritto.diskFull ? kl::err::DiskFull : 75, QStringLiteral("Impossibile scrivere il file ") +
+                                                                          kFileLavoro + QStringLiteral(": ") +
+                                                                          scritto.reason);
     QFile file(kl::inProgramFolder(kFileLavoro));
-    if (!file.open(QIODevice::WriteOnly) || file.write((risposta + QStringLiteral("\r\n")).toUtf8()) < 0)
-        throw kl::AppError(75, QStringLiteral("Impossibile scrivere il file ") + kFileLavoro);
-    file.close();
     if (!file.open(QIODevice::ReadOnly))
         throw kl::AppError(75, QStringLiteral("Impossibile leggere il file ") + kFileLavoro);
     const QStringList righe = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));

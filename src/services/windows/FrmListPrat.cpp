@@ -10,6 +10,7 @@
 #include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/DoEvents.h"
+#include "services/ServiceGlobals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"

@@ -2,6 +2,7 @@
 // end, against the stand-in of the region's services.
 
 #include "maintenance/redownload/TransmittedConsuntivoDownload.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/redownload/UpdateCommand.h"
 
 #include "../../services/ServiceCallFixture.h"
@@ -330,6 +331,36 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFailedCopyLeavesTheDatabasesOpenAndUn
               QStringList{});
     // Another workstation may connect again.
     OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+}
+
+// Room for both copies but not for the run's record: no start could put
+// the copies back, and nothing was changed. The user reads why and that the
+// databases were not changed; no restore is promised and no copy stays.
+TEST_F(TransmittedConsuntivoDownloadTest, ARecordThatCannotBeWrittenLeavesTheDatabasesUnchangedAndNoCopy) {
+    controllo();
+    scarico();
+    const QString prima = picture();
+    // A folder where the record goes: it cannot be put in place.
+    ASSERT_TRUE(QDir().mkpath(FileRegistroCorsa() + "/x"));
+    ApriConnessioneVX7310("MULTIUTENZA");
+    conferma();
+    dialogs
+        .expectMessage(
+            "Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n"
+            "70 - " +
+            kl::standardErrorDescription(70) +
+            "\r\nLe basi dati non sono state modificate: le copie di backup sono state rimosse.")
+        .withTitle("Anomalia scarico DPS-chiusura");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    EXPECT_FALSE(stato.CopieEseguite);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(copie().isEmpty());
+    EXPECT_EQ(QDir(QFileInfo(program.receiptsDatabasePath()).absolutePath())
+                  .entryList({"*acqR140-VX7310*"}, QDir::Files),
+              QStringList{});
+    QDir(FileRegistroCorsa()).removeRecursively();
 }
 
 // After the copies any failure puts both database files back as they were

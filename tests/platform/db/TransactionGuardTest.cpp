@@ -2,8 +2,12 @@
 
 #include "platform/db/StatementFailure.h"
 #include "platform/db/Transaction.h"
+#include "support/OtherProgramOnFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 #include <sqlite3.h>
 
 using namespace kltest;
@@ -176,6 +180,81 @@ TEST_F(TransactionGuardTest, FailedCommitIsRolledBackByTheGuard) {
     insert(3);
     next.commit();
     EXPECT_EQ(ids(), (QList<int>{1, 3}));
+}
+
+// A statement that meets a full disk halfway through a transaction makes
+// SQLite end the whole transaction itself: whichever way the program then
+// commits, nothing is committed and the full disk is what is told (never
+// SQLite's "no transaction is active"), and the next transaction begins
+// afresh on the connection.
+TEST_F(TransactionGuardTest, ATransactionSqliteEndedOnAFullDiskCommitsNothingAndTellsTheFullDisk) {
+    db_->execute("CREATE TABLE Testi (Id LONG, Testo MEMO)", kl::FailOnError);
+    // Rows larger than SQLite's page cache, until a write reaches the disk.
+    const auto riempi = [&] {
+        const QString testo(60000, u'x');
+        std::optional<kl::test::SqliteDiskFull> pieno;
+        pieno.emplace(QFileInfo(db_->name()).canonicalPath());
+        int errore = 0;
+        for (int i = 0; i < 400 && errore == 0; ++i)
+            errore = errorOf([&] {
+                db_->execute(QString("INSERT INTO Testi (Id, Testo) VALUES (%1, '%2')").arg(i).arg(testo),
+                             kl::FailOnError);
+            });
+        return errore;
+    };
+    const struct {
+        const char* what;
+        std::function<int()> run;
+    } cases[] = {
+        {"the guard's commit",
+         [&] {
+             kl::Transaction transaction(*db_);
+             insert(1);
+             EXPECT_EQ(riempi(), 3026);
+             EXPECT_FALSE(transaction.active());
+             return errorOf([&] { transaction.commit(); });
+         }},
+        {"an inner guard met the full disk",
+         [&] {
+             kl::Transaction outer(*db_);
+             insert(1);
+             {
+                 kl::Transaction inner(*db_);
+                 insert(2);
+                 EXPECT_EQ(riempi(), 3026);
+                 EXPECT_FALSE(inner.active());
+             }
+             EXPECT_FALSE(outer.active());
+             return errorOf([&] { outer.commit(); });
+         }},
+        {"the database's own commit",
+         [&] {
+             db_->beginTrans();
+             insert(1);
+             EXPECT_EQ(riempi(), 3026);
+             return errorOf([&] { db_->commitTrans(); });
+         }},
+        {"the guard rolled back",
+         [&] {
+             kl::Transaction transaction(*db_);
+             insert(1);
+             EXPECT_EQ(riempi(), 3026);
+             return errorOf([&] { transaction.rollback(); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int told = c.run();
+        EXPECT_EQ(told, std::string(c.what) == "the guard rolled back" ? 0 : 3026);
+        EXPECT_FALSE(db_->inTransaction());
+        EXPECT_TRUE(ids().isEmpty());
+        EXPECT_EQ(rowTexts(*db_, "SELECT Count(*) FROM Testi"), QStringList{"Long(0)"});
+        kl::Transaction next(*db_);
+        insert(7);
+        next.commit();
+        EXPECT_EQ(ids(), QList<int>{7});
+        db_->execute("DELETE * FROM Corsi", kl::FailOnError);
+    }
 }
 
 }  // namespace

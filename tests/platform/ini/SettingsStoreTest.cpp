@@ -1,7 +1,10 @@
 #include "platform/ini/SettingsStore.h"
+#include "support/FileSizeLimit.h"
 
 #include "platform/base/AppError.h"
 #include "support/TempFolder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,30 @@ TEST_F(SettingsStore, UnwritableStoreIsAnError) {
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), err::InvalidProcedureCall);
     }
+}
+
+// A store with no room on the disk for its file says so, and keeps the file
+// it had byte for byte.
+TEST_F(SettingsStore, AStoreOnAFullDiskIsToldAsAFullDiskAndKeepsItsFile) {
+    setSettingsFolder(folder.path());
+    SaveSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", "01/03/2026");
+    QFile file(folder.filePath("FP.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    int told = 0;
+    {
+        kl::test::FileSizeLimit full(1024);
+        try {
+            SaveSetting("FP", "Viduv Koral55", "Riempimento", QString(4000, u'x'));
+        } catch (const AppError& e) {
+            told = e.number();
+        }
+    }
+    EXPECT_EQ(told, err::DiskFull);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(GetSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione"), "01/03/2026");
 }
 
 }  // namespace

@@ -140,77 +140,124 @@ TEST(PdfPrintDevice, EndingTheProgramWritesTheJobsPrintedToTheFile) {
     EXPECT_EQ(pdfPageCount(path), 1);
 }
 
-// What a run holds can be written while it goes on (a box that closes one
-// of its parts): the file is whole then, and the later jobs are added to
-// it; the run's end says a file was written even with nothing after it.
-TEST(PdfPrintDevice, WhatARunHoldsIsWrittenWholeBeforeItEnds) {
+// A run goes into its file whole when it ends, and only then: a box that
+// closes one of its parts writes nothing, so that the file there before
+// stays as it was until the whole run is on the disk.
+TEST(PdfPrintDevice, ARunGoesIntoItsFileWholeOnlyWhenItEnds) {
     QTemporaryDir dir;
     const QString path = dir.filePath("in-corso.pdf");
+    const QByteArray prima("la stampa di prima");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(prima);
+    }
     kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
     kl::PrintRun run;
-    EXPECT_FALSE(kl::writePrintRunSoFar()) << "nothing printed yet";
-    EXPECT_FALSE(QFileInfo::exists(path));
     drawPage(kl::printer(), "originale");
     kl::printer().endDoc();
-    EXPECT_TRUE(kl::writePrintRunSoFar());
-    EXPECT_EQ(pdfPageCount(path), 1);
-    EXPECT_TRUE(readFile(path).trimmed().endsWith("%%EOF"));
+    EXPECT_FALSE(kl::writePrintRunSoFar());
+    EXPECT_EQ(readFile(path), prima);
     kl::printer().setOrientation(Orientation::Landscape);
     drawPage(kl::printer(), "copia");
     kl::printer().newPage();
     drawPage(kl::printer(), "copia 2");
     kl::printer().endDoc();
-    EXPECT_EQ(pdfPageCount(path), 1) << "the file written is left alone until the next write";
-    EXPECT_TRUE(kl::writePrintRunSoFar());
-    EXPECT_FALSE(kl::writePrintRunSoFar()) << "nothing new";
+    EXPECT_FALSE(kl::writePrintRunSoFar());
+    EXPECT_EQ(readFile(path), prima);
     EXPECT_TRUE(run.end());
     EXPECT_EQ(pdfPageCount(path), 3);
+    EXPECT_TRUE(readFile(path).trimmed().endsWith("%%EOF"));
     EXPECT_EQ(readPdf(readFile(path)).pageSizes, QStringList({"595x842", "842x595", "842x595"}));
 }
 
-// A run written at each of its boxes paints each page once: the file
-// written at a box holds every page so far in order, whole, each page with
-// its embedded fonts, each font subset of the file under a name of its own,
-// and the later pages are added to it.
-TEST(PdfPrintDevice, ARunWrittenAtEachBoxPaintsEachPageOnce) {
+// A run of several parts, each closed by a box, paints each page once: the
+// file written at its end holds every page in order, whole, each page with
+// its embedded fonts, each font subset of the file under a name of its own.
+TEST(PdfPrintDevice, ARunOfSeveralPartsPaintsEachPageOnce) {
     QTemporaryDir dir;
     const QString path = dir.filePath("definitiva.pdf");
     auto pdf = std::make_shared<kl::PdfPrintDevice>(path);
     kl::ScopedPrinter scoped(pdf);
-    kl::PrintRun run;
-    const struct Parte {
-        int pagine;
-        Orientation orientamento;
-    } parti[] = {{3, Orientation::Portrait},
-                 {1, Orientation::Landscape},
-                 {2, Orientation::Portrait},
-                 {1, Orientation::Portrait}};
     QStringList formati;  // of the pages printed, in order
-    for (const Parte& parte : parti) {
-        kl::printer().setOrientation(parte.orientamento);
-        for (int i = 0; i < parte.pagine; ++i) {
-            if (i > 0) kl::printer().newPage();
-            drawPage(kl::printer(), QStringLiteral("pagina %1").arg(formati.size() + 1));
-            formati << (parte.orientamento == Orientation::Portrait ? "595x842" : "842x595");
+    {
+        kl::PrintRun run;
+        const struct Parte {
+            int pagine;
+            Orientation orientamento;
+        } parti[] = {{3, Orientation::Portrait},
+                     {1, Orientation::Landscape},
+                     {2, Orientation::Portrait},
+                     {1, Orientation::Portrait}};
+        for (const Parte& parte : parti) {
+            kl::printer().setOrientation(parte.orientamento);
+            for (int i = 0; i < parte.pagine; ++i) {
+                if (i > 0) kl::printer().newPage();
+                drawPage(kl::printer(), QStringLiteral("pagina %1").arg(formati.size() + 1));
+                formati << (parte.orientamento == Orientation::Portrait ? "595x842" : "842x595");
+            }
+            kl::printer().endDoc();
+            EXPECT_FALSE(kl::writePrintRunSoFar());
+            EXPECT_FALSE(QFileInfo::exists(path));
         }
-        kl::printer().endDoc();
-        EXPECT_TRUE(kl::writePrintRunSoFar());
-        SCOPED_TRACE(formati.size());
-        EXPECT_EQ(pdfPageCount(path), formati.size());
-        EXPECT_EQ(pdf->paintedPageCount(), formati.size());
-        const PdfFile file = readPdf(readFile(path));
-        EXPECT_TRUE(file.whole);
-        EXPECT_EQ(file.pageSizes, formati);
-        for (const QStringList& fonts : file.pageFonts) EXPECT_FALSE(fonts.isEmpty());
-        QStringList nomi;
-        for (const auto& [object, nome] : file.subsets) nomi << nome;
-        EXPECT_FALSE(nomi.isEmpty());
-        EXPECT_EQ(nomi.size(), QSet<QString>(nomi.begin(), nomi.end()).size()) << qPrintable(nomi.join(' '));
+        EXPECT_TRUE(run.end());
     }
-    EXPECT_TRUE(run.end());
     EXPECT_EQ(pdf->paintedPageCount(), formati.size());
-    EXPECT_EQ(readPdf(readFile(path)).pageSizes, formati);
+    const PdfFile file = readPdf(readFile(path));
+    EXPECT_TRUE(file.whole);
+    EXPECT_EQ(file.pageSizes, formati);
+    for (const QStringList& fonts : file.pageFonts) EXPECT_FALSE(fonts.isEmpty());
+    QStringList nomi;
+    for (const auto& [object, nome] : file.subsets) nomi << nome;
+    EXPECT_FALSE(nomi.isEmpty());
+    EXPECT_EQ(nomi.size(), QSet<QString>(nomi.begin(), nomi.end()).size()) << qPrintable(nomi.join(' '));
     if (qEnvironmentVariableIsSet("KL_KEEP_RUN_PDF")) QFile::copy(path, qEnvironmentVariable("KL_KEEP_RUN_PDF"));
+}
+
+// A print that stops on an error, or with the program's end, in the middle
+// of its run is not the print: the jobs it ended are dropped, nothing is
+// written, the file there before stays byte for byte, and the next run
+// writes only its own pages.
+TEST(PdfPrintDevice, ARunStoppedHalfWayWritesNothingAndKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("interrotta.pdf");
+    const QByteArray prima("la stampa di prima");
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"an error on its way out", [] { throw kl::AppError(3043, "Errore del disco o della rete."); }},
+        {"the program's end", [] { kl::EndProgram(); }},
+    };
+    kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(prima);
+        }
+        bool stopped = false;
+        try {
+            kl::PrintRun run;
+            drawPage(kl::printer(), "prima parte");
+            kl::printer().endDoc();
+            kl::writePrintRunSoFar();
+            drawPage(kl::printer(), "a metà");
+            c.stop();
+        } catch (...) {
+            stopped = true;
+        }
+        EXPECT_TRUE(stopped);
+        EXPECT_EQ(readFile(path), prima);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"interrotta.pdf"});
+    }
+    kl::discardOpenPrintJob();
+    kl::PrintRun run;
+    drawPage(kl::printer(), "dopo");
+    kl::printer().endDoc();
+    EXPECT_TRUE(run.end());
+    EXPECT_EQ(pdfPageCount(path), 1);
 }
 
 // A file that cannot be written is the printer's error 482, naming the file
@@ -239,13 +286,13 @@ TEST(PdfPrintDevice, AFileThatCannotBeWrittenIsThePrintersErrorNamingItAndWhy) {
     }
     const QString path = dir.filePath("stampa.pdf");
     kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
-    for (const bool aMeta : {true, false}) {
-        SCOPED_TRACE(aMeta);
+    {
         kl::PrintRun run;
         drawPage(kl::printer(), "pagina");
         kl::printer().endDoc();
         ASSERT_TRUE(QDir(dir.path()).mkdir("stampa.pdf"));
-        EXPECT_EQ(error([&] { aMeta ? (void)kl::writePrintRunSoFar() : (void)run.end(); }),
+        EXPECT_FALSE(kl::writePrintRunSoFar()) << "written at the run's end only";
+        EXPECT_EQ(error([&] { (void)run.end(); }),
                   "482 - Errore della stampante: impossibile scrivere " + path +
                       ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
         EXPECT_TRUE(kl::printer().device().fileFailed());
@@ -317,4 +364,54 @@ TEST(PrintLayerFiles, AFullDiskIsToldAndLeavesThePreviousFile) {
         EXPECT_EQ(readFile(path), previous);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stampa.pdf"});
     }
+}
+
+// A print run whose first part fits on the disk and whose whole does not,
+// with a box between them: the full disk is told at the run's end, and the
+// earlier print stays byte for byte, never the first part in its place.
+TEST(PrintLayerFiles, ARunOnADiskWithRoomForItsFirstPartOnlyKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("StampaR1.pdf");
+    const auto parte = [](int pagine) {
+        for (int i = 0; i < pagine; ++i) {
+            if (i > 0) kl::printer().newPage();
+            drawPage(kl::printer(), QString(60, QChar(u'A' + i % 26)));
+        }
+        kl::printer().endDoc();
+    };
+    qint64 primaParte = 0;
+    {
+        const QString misura = dir.filePath("misura.pdf");
+        kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(misura));
+        kl::PrintRun run;
+        parte(1);
+        run.end();
+        primaParte = QFileInfo(misura).size();
+        QFile::remove(misura);
+    }
+    ASSERT_GT(primaParte, 0);
+    const QByteArray prima(900, 'p');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(prima), prima.size());
+    }
+    QString told = "no error";
+    {
+        kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+        kl::test::FileSizeLimit full{rlim_t(primaParte + 2048)};
+        try {
+            kl::PrintRun run;
+            parte(1);
+            kl::writePrintRunSoFar();
+            parte(40);
+            run.end();
+        } catch (const kl::AppError& e) {
+            told = QString::number(e.number()) + " - " + e.description();
+        }
+    }
+    EXPECT_EQ(told, "482 - Errore della stampante: impossibile scrivere " + path +
+                        ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.");
+    EXPECT_EQ(readFile(path), prima);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"StampaR1.pdf"});
 }

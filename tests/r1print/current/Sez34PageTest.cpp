@@ -1,5 +1,5 @@
 // Sections 3 and 4: the bank account in one column, the self-certification
-// with the declared total in euro and the advances, and the page completed
+// with the declared total in euro and the advances, and the page stopped
 // when the total cannot be read.
 
 #include "r1print/R1Fixture.h"
@@ -8,7 +8,9 @@
 #include "r1print/kit/R1HeaderData.h"
 
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/db/StatementFailure.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -96,17 +98,22 @@ TEST_F(Sez34Page, TheAccountAndTheParagraphsStandInColumns) {
     expectOnPaperWithoutOverlaps(*device);
 }
 
-TEST_F(Sez34Page, AFailedTotalLeavesTheAmountOutAndCompletesThePage) {
+// A self-certification without its declared total is no declaration: after
+// the total's own message the page stops on the printer error naming the
+// missing total, and no page is sent.
+TEST_F(Sez34Page, AFailedTotalStopsThePageAsNotPrinted) {
     kl::db::StatementFailure guasto("Totale_Spesa");
     dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
-    print();
+    const QString told = kl::test::errorTextOf([&] { print(); });
     dialogs.verify();
     EXPECT_TRUE(guasto.fired());
-    EXPECT_EQ(declaredLine(), " ;");
-    ASSERT_EQ(device->endedJobs().size(), 1u);
-    EXPECT_TRUE(printed("Pag."));
+    EXPECT_EQ(told,
+              "482 - Errore della stampante: stampa interrotta, manca il totale delle spese dichiarate della Sez. 4. "
+              "La stampa non è stata eseguita.");
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_EQ(declaredLine(), "<none>");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
-#include <QRegularExpression>
 
 namespace {
 

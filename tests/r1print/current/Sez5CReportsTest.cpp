@@ -177,7 +177,7 @@ TEST_F(Sez5CReports, AFailedRebuildOfThePrintSumsStopsTheSet) {
     kl::db::StatementFailure failure("SET TotDocVid = ", 1, 3035, kl::db::StatementFailure::Level::Program);
     dialogs.expectMessageContaining("3035 - ");
 
-    StampaReportSez5C(crStampa, pointer);
+    EXPECT_FALSE(StampaReportSez5C(crStampa, pointer));
 
     dialogs.verify();
     EXPECT_TRUE(failure.fired());
@@ -196,7 +196,7 @@ TEST_F(Sez5CReports, AFailedRebuildOfTheAssociatedSumsStopsTheSet) {
     kl::db::StatementFailure failure("DELETE * FROM SommaVociCorsi", 0, 3035, kl::db::StatementFailure::Level::Program);
     dialogs.expectMessageContaining("3035 - ");
 
-    StampaReportSez5C(crStampa, pointer);
+    EXPECT_FALSE(StampaReportSez5C(crStampa, pointer));
 
     dialogs.verify();
     EXPECT_TRUE(failure.fired());
@@ -242,7 +242,7 @@ TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
         .withIcon(kl::Icon::Information)
         .withTitle("Stampa Quote Parte Riepilogo");
 
-    StampaReportSez5C(crStampa, pointer);
+    EXPECT_TRUE(StampaReportSez5C(crStampa, pointer));
 
     ASSERT_EQ(reports(), QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede",
                                       "StampaQP_CIFsede", "StR1Sez5C_CIF"}));
@@ -342,7 +342,8 @@ TEST_F(Sez5CReports, ADatabaseErrorOfTheQuoteShareListAsTheFormSays) {
     EXPECT_EQ(pointer.changes.last(), "normale");
 
     dialogs.expectMessageContaining("StampaSez5CQuoteParte - elenco delle quote parte - ");
-    StampaReportSez5C(crStampa, pointer, {.erroreElencoQuoteSegnalato = true});
+    // The set stops there, and says it is not whole.
+    EXPECT_FALSE(StampaReportSez5C(crStampa, pointer, {.erroreElencoQuoteSegnalato = true}));
     dialogs.verify();
     EXPECT_TRUE(runs.empty());
     EXPECT_FALSE(g_StampaInCorso);
@@ -357,7 +358,7 @@ TEST_F(Sez5CReports, ThousandPaidRowsPrintWithoutAskingAThousandAndOneAsk) {
     g_VociSpesaValide = QStringLiteral("fghil");  // no CIF reports
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
-    StampaReportSez5C(crStampa, pointer);
+    EXPECT_TRUE(StampaReportSez5C(crStampa, pointer));
     EXPECT_EQ(reports(), QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB"}));
     dialogs.verify();
 
@@ -494,29 +495,15 @@ TEST_F(Sez5CReports, ADamagedSubItemTableEndsTheSetAndTheCopysSet) {
     EXPECT_EQ(runs.size(), 2u);
 }
 
-// The box of a closed receipts database ends the 5-C set of a print that
-// goes on into a PDF file: the user reads it with the pages printed before
-// it already in the file.
-TEST_F(Sez5CReports, TheClosedDatabasesBoxFindsThePagesBeforeItInTheFile) {
+// A receipts database already closed (its sub-item check closed it) is
+// told: the 5-C set prints nothing, and its box says so.
+TEST_F(Sez5CReports, AClosedReceiptsDatabaseIsToldWithTheReportsLeftOut) {
     prepara();
     g_dbVX7310->close();
     g_dbVX7310.reset();
-    const QString pdf = QDir(program.folder()).filePath("r1.pdf");
-    kl::ScopedPrinter file(std::make_shared<kl::PdfPrintDevice>(pdf));
-    bool scritto = false;
-    dialogs.expectMessage("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono eseguite.")
-        .andDo([&] {
-            QFile f(pdf);
-            scritto = f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
-        });
-    {
-        kl::PrintRun corsa;
-        kl::printer().print("Sez. 4");
-        kl::printer().endDoc();
-        StampaReportSez5C(crStampa, pointer);
-    }
+    dialogs.expectMessage("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono eseguite.");
+    EXPECT_TRUE(StampaReportSez5C(crStampa, pointer));
     dialogs.verify();
-    EXPECT_TRUE(scritto);
     EXPECT_TRUE(runs.empty());
 }
 

@@ -19,6 +19,9 @@
 #include "platform/db/StatementFailure.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "r1print/oldm/RendicontiPrimitives.h"
+#include "platform/base/AppError.h"
+#include "platform/print/CurrentPrinter.h"
+#include "support/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,19 +215,22 @@ TEST_F(Sez2To5, Sez34TheTotalInEuroTheAdvancesAndAFailedTotal) {
     StSezione3_4(rendiconti);
     EXPECT_TRUE(printed("d) gli anticipi ricevuti ammontano a Euro  non specificato"));
 
-    // After CalcolaTotale's own message the c) line ends without an amount.
+    // After CalcolaTotale's own message the page stops on the printer error
+    // naming the missing total: no page without its amount is sent.
     kl::db::StatementFailure guasto("Totale_Spesa");
     dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     device->clear();
     rendiconti.OrigineY = -396.9;
-    StSezione3_4(rendiconti);
+    const QString interrotta = kl::test::errorTextOf([&] { StSezione3_4(rendiconti); });
+    kl::discardOpenPrintJob();
     dialogs.verify();
-    EXPECT_TRUE(printed(rigaC + " ;"));
-    ASSERT_EQ(device->endedJobs().size(), 1u);
-    EXPECT_TRUE(printed("Firma Legale rappresentante"));
-    EXPECT_DOUBLE_EQ(rendiconti.OrigineX, -340.2);
+    EXPECT_EQ(interrotta,
+              "482 - Errore della stampante: stampa interrotta, manca il totale delle spese dichiarate della Sez. 4. "
+              "La stampa "
+              "non è stata eseguita.");
+    EXPECT_TRUE(device->endedJobs().empty());
 }
 
 class Sez5AOldForm : public Sez2To5 {

@@ -6,6 +6,7 @@
 
 #include "RendicontiPFixture.h"
 
+#include "platform/ui/RunMode.h"
 #include "r1print/oldp/ArrediPagina.h"
 #include "r1print/oldp/DatiStampa.h"
 #include "r1print/oldp/ElementiSez1.h"

@@ -9,6 +9,7 @@
 #include "r1print/DriverLog.h"
 #include "r1print/EmptySections.h"
 
+#include "platform/ui/RunMode.h"
 #include "r1print/oldp/ModelloRendicontiP.h"
 
 #include "r1print/control/R1PrintGlobals.h"

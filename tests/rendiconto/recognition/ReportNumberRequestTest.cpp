@@ -9,6 +9,8 @@
 #include "core/ProgramFolder.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/recognition/ReportNumberRequest.h"
+#include "platform/base/AppError.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 
@@ -26,9 +28,8 @@ const QString kAnomaliaNumero = "ANOMALIA: numero verbale acquisito non valido!"
 class FinestraNumeroProva : public FinestraNumeroVerbale {
 public:
     FinestraNumeroProva() {
-        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet, [this](int stato) {
-            GestisciStatoTrasferimento(stato, inet, statoTrasferimento());
-        });
+        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
+                         [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
     }
     kl::HttpTransfer& trasferimento() override { return inet; }
     StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
@@ -72,8 +73,7 @@ protected:
         dialogs.expectMessage("La data di sistema è " + data).withIcon(kl::Icon::None);
     }
     void dataSistema() {
-        services.script(percorso("DATASISTEMA"),
-                        ScriptedReply::record({"2009/1234", "", "02/04/2010", "A1", "60"}));
+        services.script(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "", "02/04/2010", "A1", "60"}));
     }
     bool fileLavoro() const { return QFile::exists(kl::inProgramFolder("tmpFiles.txt")); }
 
@@ -190,6 +190,28 @@ TEST_F(ReportNumberRequestTest, AWorkFileLeftBehindIsNotReadWithTheReply) {
     RichiestaNumeroVerbale(finestra);
     dialogs.verify();
     EXPECT_EQ(finestra.numero, "4711");
+    EXPECT_FALSE(fileLavoro());
+}
+
+// The server's number with no room on the disk for the work file it is
+// read through: the full disk is told, never a silent loss or a success, and
+// no cut-off work file stays.
+TEST_F(ReportNumberRequestTest, AWorkFileWithNoRoomOnTheDiskIsToldAndNoSuccess) {
+    dataSistema();
+    services.script(percorso("NUMVERBALE"), ScriptedReply::text("#4711#\r\n"));
+    finoAllaData();
+    QString told = "nothing";
+    {
+        kl::test::FileSizeLimit full(4);
+        try {
+            RichiestaNumeroVerbale(finestra);
+        } catch (const kl::AppError& e) {
+            told = e.numberAndDescription();
+        }
+    }
+    dialogs.verify();
+    EXPECT_EQ(told, "61 - Impossibile scrivere il file tmpFiles.txt: lo spazio sul disco è esaurito");
+    EXPECT_EQ(finestra.numero, "");
     EXPECT_FALSE(fileLavoro());
 }
 

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "core/SplashScreenClose.h"
@@ -34,6 +35,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,6 +479,36 @@ TEST_F(StartupSequenceTest, ACompactionDateThatCannotBeStoredLetsTheStartGoOn) {
     ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
     EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
     dialogs.verify();
+}
+
+// A compaction that succeeded with no room left for the store's file: the
+// full disk is told, not a faulty call, and the start goes on with the
+// compacted database open.
+TEST_F(StartupSequenceTest, ACompactionDateOnAFullDiskIsToldAsAFullDisk) {
+    build();
+    // The store's file larger than any file the compaction writes, so that
+    // only it meets the limit.
+    const QFileInfoList databases = QDir(program.folder()).entryInfoList({"kl5500.mdb"}, QDir::Files);
+    ASSERT_EQ(databases.size(), 1);
+    const qint64 database = databases.first().size();
+    ASSERT_GT(database, 0);
+    const qint64 limite = 2 * database + 65536;
+    kl::SaveSetting("FP", "Riempimento", "X", QString(limite + 65536, u'x'));
+    QFile store(settings.path() + "/FP.ini");
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    expectSampleMessages(dialogs);
+    dialogs.expectMessage("Compattazione - 61 - Disco pieno");
+    {
+        kl::test::FileSizeLimit full{rlim_t(limite)};
+        ASSERT_EQ(start(), Outcome::MainMenu);
+    }
+    dialogs.verify();
+    ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+    EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_EQ(store.readAll(), before);
 }
 
 // The date of the last compaction is read as the program reads every date

@@ -20,7 +20,9 @@
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
 #include "support/PrintDoneMessage.h"
+#include "support/OtherProgramOnFile.h"
 #include "support/UnwritablePdf.h"
+#include "platform/db/StatementFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +47,14 @@ protected:
         preparaStampaR1();
         g_AnnGestEsteso = QStringLiteral("2008/2009");
         g_ConvenzioneRep = g_NumProtAtto;
+    }
+
+    // The boxes of a definitive before its end: the two reports' closing
+    // messages and the copy declined.
+    void finoAllaCopia(const QString& pdf) {
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
+        dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
     }
 
     // Each ended job: a report by its name, an R/1 job by its mark and the
@@ -199,14 +209,14 @@ TEST_F(StRendicontiTest, AnErrorStopsThePrintAndThrowsTheHalfDrawnPageAway) {
     EXPECT_TRUE(esci()->isEnabled());
 }
 
-// A PDF file that cannot be written stops the definitive print where it is
-// first written, at the quote shares' closing box: the printer's error is
-// told with the file and why in its place, no copy is offered, and the
-// window can be left.
-TEST_F(StRendicontiTest, AFileThatCannotBeWrittenIsToldInPlaceOfTheClosingBox) {
+// A PDF file that cannot be written is found when the print ends, where the
+// whole print is written into it: the printer's error is told with the
+// file and why, and the window can be left.
+TEST_F(StRendicontiTest, AFileThatCannotBeWrittenIsToldWhenThePrintEnds) {
     prepara();
     const QString pdf = QDir(program.folder()).filePath("R1.pdf");
     kl::ScopedPrinter toPdf(std::make_shared<kl::test::UnwritablePdf>(pdf));
+    finoAllaCopia(pdf);
     dialogs
         .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
                        ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.")
@@ -232,6 +242,7 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
         SCOPED_TRACE(testing::Message() << c.tipo << (c.vuoto ? " vuoto" : ""));
         QDir(pdf).removeRecursively();
         kl::ScopedPrinter toPdf(std::make_shared<kl::test::UnwritablePdf>(pdf));
+        if (QLatin1String(c.tipo) == QLatin1String("Definitiva")) finoAllaCopia(pdf);
         dialogs
             .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
                            ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.")
@@ -247,24 +258,31 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
     }
 }
 
-// The definitive with its copy into a PDF file: at each box the file holds
-// every page printed so far, whole, and each page is painted into it once
-// however often it is written.
-TEST_F(StRendicontiTest, TheDefinitiveAndItsCopyArePaintedOnceAndWholeAtEachBox) {
+// The definitive with its copy into a PDF file: the file is written once,
+// whole, when the print ends; at each box before it the file there before
+// stays as it was, and each page is painted into the file once.
+TEST_F(StRendicontiTest, TheDefinitiveAndItsCopyGoIntoTheFileWholeOnceTheyEnd) {
     prepara();
     const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    const QByteArray prima("un R/1 stampato prima");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(prima);
+    }
+    const auto bytes = [&] {
+        QFile letto(pdf);
+        return letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
+    };
     auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
     kl::ScopedPrinter toPdf(file);
-    QStringList scritti;  // at each box: the pages in the file, then those printed
+    int boxes = 0;
     const auto alBox = [&] {
-        QFile letto(pdf);
-        const QByteArray bytes = letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
-        static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
-        const qsizetype pagine = QString::fromLatin1(bytes).count(pagina);
-        EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
-        EXPECT_TRUE(kl::PdfJoin().add(bytes)) << "a whole PDF file";
-        scritti << QStringLiteral("%1/%2").arg(pagine).arg(file->pageCount());
+        ++boxes;
+        EXPECT_EQ(bytes(), prima) << "box " << boxes;
     };
+    dialogs.expectMessage("Il file " + QDir::toNativeSeparators(pdf) + " esiste già. Sostituirlo ?")
+        .answer(kl::Answer::Yes);
     dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
     dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
     dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
@@ -274,13 +292,79 @@ TEST_F(StRendicontiTest, TheDefinitiveAndItsCopyArePaintedOnceAndWholeAtEachBox)
     dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
     apri("Definitiva");
     dialogs.verify();
-    ASSERT_EQ(scritti.size(), 5);
-    for (const QString& box : scritti) {
-        const QStringList pagine = box.split('/');
-        EXPECT_EQ(pagine[0], pagine[1]) << qPrintable(scritti.join(' '));
-    }
+    EXPECT_EQ(boxes, 5);
+    const QByteArray scritto = bytes();
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+    EXPECT_TRUE(kl::PdfJoin().add(scritto)) << "a whole PDF file";
+    EXPECT_EQ(QString::fromLatin1(scritto).count(pagina), file->pageCount());
     EXPECT_GT(file->pageCount(), 16);
     EXPECT_EQ(file->paintedPageCount(), file->pageCount());
+}
+
+// A definitive that loses a page or an amount is not made, into a PDF file
+// as on paper: after the failure's own message the print stops on the
+// printer error naming what is missing, no copy is offered, the status line
+// tells no print done and the file printed before stays byte for byte.
+TEST_F(StRendicontiTest, ADefinitiveThatLosesAPageOrAnAmountIsNotMade) {
+    const QString interrotta = "482 - Errore della stampante: stampa interrotta, ";
+    const struct Caso {
+        const char* nome;
+        // Makes the fault; what it gives back lives while the print runs.
+        std::function<std::shared_ptr<void>()> guasto;
+        QStringList prima;  // the boxes before the stop (contained): the failure's own among them
+        QString mancante;   // what the stop names
+    } casi[] = {
+        {"no room on the disk for the 5-C sums",
+         [this]() -> std::shared_ptr<void> {
+             return std::make_shared<kl::test::SqliteDiskFull>(
+                 QFileInfo(program.receiptsDatabasePath()).canonicalPath());
+         },
+         // The budgets' work table and the 5-C sums meet the full disk.
+         {"CaricaPreventiviParziali - 3026 - ", "3026 - Spazio su disco insufficiente."},
+         "mancano stampe della Sez. 5-C"},
+        {"the declared total of Sez. 4 cannot be read",
+         []() -> std::shared_ptr<void> { return std::make_shared<kl::db::StatementFailure>("Cod_Gruppo_M\" <> 17"); },
+         {"Sez3_4(CalcolaTotale) - 3035"},
+         "manca il totale delle spese dichiarate della Sez. 4"},
+        {"the summary report cannot be run",
+         [this]() -> std::shared_ptr<void> {
+             QFile::remove(program.folder() + "/resources/reports/StampaSez5C_Riepilogo.xml");
+             return nullptr;
+         },
+         // The quote shares print; the summary's run fails.
+         {"Stampa effettuata", "File del report non trovato"},
+         "mancano stampe della Sez. 5-C"},
+    };
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    const QByteArray prima("un R/1 stampato prima");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(prima);
+        }
+        copiaFileStampaR1(program.folder());
+        kl::ScopedPrinter toPdf(std::make_shared<kl::PdfPrintDevice>(pdf));
+        dialogs.expectMessage("Il file " + QDir::toNativeSeparators(pdf) + " esiste già. Sostituirlo ?")
+            .answer(kl::Answer::Yes);
+        std::shared_ptr<void> guasto = c.guasto();
+        for (const QString& box : c.prima) dialogs.expectMessageContaining(box);
+        dialogs.expectMessage(interrotta + c.mancante + ". La stampa non è stata eseguita.")
+            .withIcon(kl::Icon::Critical);
+        StRendiconti_M_NEW& finestra = apri("Definitiva");
+        guasto.reset();
+        dialogs.verify();
+        QFile letto(pdf);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(letto.readAll(), prima);
+        EXPECT_EQ(QDir(program.folder()).entryList({"*.pdf"}, QDir::Files), QStringList{"R1.pdf"});
+        EXPECT_EQ(testo("LblStampaDi"), "");
+        EXPECT_TRUE(esci()->isEnabled());
+        finestra.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {

@@ -238,12 +238,18 @@ TEST_F(StRendicontiPVecchio, TheReceiptQuestionAtAThousandAndAThousandAndOne) {
 }
 
 // A failed rebuild of the print sums (told by it) prints no report of the
-// set; the copy is still offered.
+// set, and a definitive without its 5-C reports is not made: no copy is
+// offered, and the print stops on the printer error naming the missing
+// pages.
 TEST_F(StRendicontiPVecchio, AFailedRebuildOfThePrintSumsStopsTheReports) {
     prepara();
     kl::db::StatementFailure failure("SET TotDocVid = ", 1, 3035, kl::db::StatementFailure::Level::Program);
     dialogs.expectMessageContaining("3035 - ");
-    dialogs.expectMessage(kCopia).answer(kl::Answer::No);
+    dialogs
+        .expectMessage(
+            "482 - Errore della stampante: stampa interrotta, mancano stampe della Sez. 5-C. La stampa non "
+            "è stata eseguita.")
+        .withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();
     EXPECT_TRUE(failure.fired());

@@ -20,6 +20,9 @@
 #include "platform/db/StatementFailure.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/ui/RunMode.h"
+#include "platform/base/AppError.h"
+#include "platform/print/CurrentPrinter.h"
+#include "support/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,19 +267,19 @@ TEST_F(Sez2To5IIP, Sez34TheTotalInEuroWithAndWithoutSelfCertification) {
 
 // After CalcolaTotale has shown its failure the c) line ends without an
 // amount and the page is completed and sent.
-TEST_F(Sez2To5IIP, Sez34AFailedTotalPrintsTheLineWithoutAmount) {
+TEST_F(Sez2To5IIP, Sez34AFailedTotalStopsThePageAsNotPrinted) {
     kl::db::StatementFailure guasto("Totale_Spesa");
     dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
-    StSezione3_4(statoIIP);
+    const QString interrotta = kl::test::errorTextOf([&] { StSezione3_4(statoIIP); });
+    kl::discardOpenPrintJob();
     dialogs.verify();
-    ASSERT_EQ(device->endedJobs().size(), 1u);
-    EXPECT_TRUE(jobTexts(0).contains("calcolate nel loro ammontare reale per un importo pari a Euro  ;"));
-    EXPECT_TRUE(jobTexts(0).contains("d) gli anticipi ricevuti ammontano a Euro  12.000,00"));
-    EXPECT_TRUE(jobTexts(0).contains("Firma Legale rappresentante"));
-    EXPECT_FALSE(kl::printer().jobOpen());
-    EXPECT_EQ(statoIIP.NumPagina, 6);
+    EXPECT_EQ(interrotta,
+              "482 - Errore della stampante: stampa interrotta, manca il totale delle spese dichiarate della Sez. 4. "
+              "La stampa "
+              "non è stata eseguita.");
+    EXPECT_TRUE(device->endedJobs().empty());
 
     sql("UPDATE Rendiconti SET TotaleAnticipiEuro = Null");
     CaricaDatiStampa(statoIIP);

@@ -1155,11 +1155,11 @@ TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnection
     EXPECT_EQ(progressiviGriglia(), griglia);
 }
 
-// The drafts into a PDF file: the closing box of the quote shares finds
-// the file written with them; a file that cannot be written is told as the
-// printer's error in place of that box, the summary is not printed, and
-// the window's lists are read again all the same.
-TEST_F(RendiconTest, TheDraftsFileIsWrittenBeforeTheirClosingBoxOrItsErrorIsTold) {
+// The drafts into a PDF file: the file is written whole when they end, not
+// at the quote shares' closing box; a file that cannot be written is told
+// as the printer's error after their boxes, and the window's lists are read
+// again all the same.
+TEST_F(RendiconTest, TheDraftsFileIsWrittenWhenTheyEndOrItsErrorIsTold) {
     build();
     copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
     g_VociSpesaValide = "vwxyz";
@@ -1176,12 +1176,16 @@ TEST_F(RendiconTest, TheDraftsFileIsWrittenBeforeTheirClosingBoxOrItsErrorIsTold
         dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
         c<QPushButton>("CmdStBozza5C")->click();
         dialogs.verify();
-        EXPECT_TRUE(scritto);
+        EXPECT_FALSE(scritto) << "written at the end only";
+        QFile f(pdf);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF"));
     }
     QFile::remove(pdf);
     const QStringList griglia = progressiviGriglia();
     kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
+    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
     dialogs.expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
                           ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
     c<QPushButton>("CmdStBozza5C")->click();
@@ -1202,6 +1206,8 @@ TEST_F(RendiconTest, AfterAFileThatFailedTheNextDraftAsksForItsFile) {
     const QString fallito = QDir(program.folder()).filePath("bozza.pdf");
     kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(fallito));
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectMessage(kl::test::printedInto(fallito)).withTitle("Stampa Quote Parte");
+    dialogs.expectMessage(kl::test::printedInto(fallito)).withTitle("Stampa Quote Parte Riepilogo");
     dialogs.expectMessageContaining("482 - Errore della stampante: impossibile scrivere");
     c<QPushButton>("CmdStBozza5C")->click();
     dialogs.verify();
