@@ -16,6 +16,7 @@
 #include "services/DecodingTableDownload.h"
 #include "services/DossierDataDownload.h"
 #include "services/DossierListEntries.h"
+#include "services/ServiceGlobals.h"
 #include "services/windows/FrmPwd.h"
 
 #include <QCoreApplication>
