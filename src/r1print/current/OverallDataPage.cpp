@@ -19,6 +19,7 @@
 #include "core/DossierMacroCourses.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"

@@ -11,6 +11,7 @@
 #include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
