@@ -6,6 +6,7 @@
 #include "r1print/current/R1SectionRows.h"
 
 #include "core/SqlLiterals.h"
+#include "core/Globals.h"
 
 #include "r1print/current/Sez2ReportPages.h"
 #include "r1print/kit/R1HeaderData.h"

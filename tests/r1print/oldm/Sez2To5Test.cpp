@@ -7,6 +7,7 @@
 #include "RendicontiFixture.h"
 
 #include "r1print/oldm/DatiRendiconto.h"
+#include "r1print/oldm/RendicontiPrimitives.h"
 #include "r1print/oldm/Sez2Relazione.h"
 #include "r1print/oldm/Sez34Versamento.h"
 #include "r1print/oldm/Sez5Elenchi.h"
