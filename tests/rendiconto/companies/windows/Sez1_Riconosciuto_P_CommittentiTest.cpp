@@ -5,6 +5,8 @@
 #include "rendiconto/companies/windows/TotalLabel.h"
 
 #include <QGroupBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
