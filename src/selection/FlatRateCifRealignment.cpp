@@ -15,6 +15,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -134,10 +135,12 @@ void ripristina(PresaEsclusivaVX7310& tenuta) {
                                               "allineamento."),
                                QStringLiteral("La base dati di VX7310 che verrà sostituita sarà conservata in:"),
                                QDir::toNativeSeparators(sostituita)}));
-    ChiudiConnessioneVX7310();
-    tenuta.rilascia();
     try {
-        RipristinaBackUpVX7310(sostituita);
+        // The restore's own hold takes the file before the attempt's goes.
+        kl::db::FileHold ricevute(g_PathMdbVX7310);
+        ChiudiConnessioneVX7310();
+        tenuta.rilascia();
+        RipristinaBackUpVX7310(ricevute, sostituita);
     } catch (const kl::AppError& e) {
         // The database is as the failed attempt left it; both copies stay.
         kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile ripristinare la base dati di VX7310 dalla "
@@ -267,8 +270,13 @@ QString CopiaSostituitaVX7310() {
 }
 
 void RipristinaBackUpVX7310(const QString& sostituita) {
+    kl::db::FileHold ricevute(g_PathMdbVX7310);
+    RipristinaBackUpVX7310(ricevute, sostituita);
+}
+
+void RipristinaBackUpVX7310(kl::db::FileHold& ricevute, const QString& sostituita) {
     if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
     QDir(kl::programFolder()).mkpath(QStringLiteral("BAD"));
-    kl::setDatabaseAside(g_PathMdbVX7310, sostituita);
-    kl::restoreDatabase(g_FileBackupVX7310, g_PathMdbVX7310);
+    ricevute.setAside(sostituita);
+    ricevute.replaceWithCopyOf(g_FileBackupVX7310);
 }

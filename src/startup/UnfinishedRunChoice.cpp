@@ -4,6 +4,7 @@
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/CommitMark.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,18 +32,6 @@ constexpr std::array<Riga, 6> kTabella{{
     {StatoRicevute::Cambiata, SceltaAvvio::LasciaComeSono, SceltaAvvio::LasciaSenzaContatore},
 }};
 
-bool stessiByte(const QString& a, const QString& b) {
-    QFile x(a), y(b);
-    if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly) || x.size() != y.size()) return false;
-    constexpr qint64 kBlocco = 1 << 20;
-    for (;;) {
-        const QByteArray bx = x.read(kBlocco);
-        const QByteArray by = y.read(kBlocco);
-        if (bx != by) return false;
-        if (bx.isEmpty()) return true;
-    }
-}
-
 bool illeggibile(const kl::AppError& e) {
     return e.number() == kl::dberr::CorruptDatabase || e.number() == kl::dberr::UnrecognizedFormat;
 }
@@ -56,18 +45,18 @@ SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute) {
     return SceltaAvvio::LasciaComeSono;
 }
 
-StatoRicevute StatoDelleRicevute(const RegistroCorsa& r) {
+StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold& ricevute) {
     const QFileInfo file(r.vx7310);
     if (!file.exists() && !file.isSymLink()) return StatoRicevute::Mancante;
     // A journal beside it is a commit half written: it is played back when
     // the file is opened, so the bytes alone do not tell.
-    if (!QFileInfo::exists(r.vx7310 + QStringLiteral("-journal")) && stessiByte(r.vx7310, r.copiaVX7310))
+    if (!QFileInfo::exists(r.vx7310 + QStringLiteral("-journal")) && ricevute.sameBytesAs(r.copiaVX7310))
         return StatoRicevute::UgualeAllaCopia;
     std::optional<quint32> contatore;
     std::optional<kl::db::CommitMark> marca;
     try {
-        contatore = kl::db::committedChangeCounter(r.vx7310);
-        if (contatore && r.contatoreVX7310) marca = kl::db::lastCommitMark(r.vx7310);
+        contatore = ricevute.changeCounter();
+        if (contatore && r.contatoreVX7310) marca = ricevute.lastCommitMark();
     } catch (const kl::AppError& e) {
         if (illeggibile(e)) return StatoRicevute::Illeggibile;
         throw;

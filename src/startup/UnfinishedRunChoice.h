@@ -2,6 +2,10 @@
 
 #include "maintenance/UnfinishedRunRecord.h"
 
+namespace kl::db {
+class FileHold;
+}
+
 // What a start does with a run's record that names whole copies: the one
 // table of the receipts database's state against the record's.
 
@@ -31,6 +35,7 @@ enum class SceltaAvvio {
 SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute);
 
 // The receipts database's state for the record `r` (its copy `r.copiaVX7310`
-// whole). Errors of a file that is busy or cannot be opened (3356, 3045,
-// 3051...) reach the caller.
-StatoRicevute StatoDelleRicevute(const RegistroCorsa& r);
+// whole), read through `ricevute`, the hold of `r.vx7310` that keeps others
+// out until the start has acted on it. Errors of a file that is busy or
+// cannot be opened (3356, 3045, 3051...) reach the caller.
+StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold& ricevute);

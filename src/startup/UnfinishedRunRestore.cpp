@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
 #include "startup/UnfinishedRunChoice.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -186,13 +189,13 @@ QString accantonata(const RegistroCorsa& r) {
 // another workstation may hold, and then nothing has been put back yet. A
 // crash in between leaves the receipts database equal to its copy, which the
 // next start knows as this restore's own work and carries on from.
-void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
+void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona, kl::db::FileHold& ricevute) {
     try {
         if (!accantona.isEmpty()) {
             QDir().mkpath(QFileInfo(accantona).absolutePath());
-            kl::setDatabaseAside(r.vx7310, accantona);
+            ricevute.setAside(accantona);
         }
-        kl::restoreDatabase(r.copiaVX7310, r.vx7310);
+        ricevute.replaceWithCopyOf(r.copiaVX7310);
     } catch (const kl::AppError& e) {
         ripristinoNonRiuscito(r, r.vx7310, e);
     }
@@ -206,6 +209,7 @@ void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
     }
+    ricevute.release();
     try {
         kl::restoreDatabase(r.copiaKL5500, r.kl5500);
     } catch (const kl::AppError& e) {
@@ -274,14 +278,23 @@ void RipristinaCorsaNonTerminata() {
 
     // Other workstations may have opened the receipts database since the
     // crash and committed their own work: the copy never goes over it.
+    // The file is held from before its state is read until its copy is
+    // back and the record follows it, so that nobody commits in between; a
+    // file that another workstation has open is only looked at, and cannot
+    // be put back.
+    std::optional<kl::db::FileHold> ricevute;
     StatoRicevute stato = StatoRicevute::Cambiata;
     try {
-        stato = StatoDelleRicevute(r);
+        ricevute.emplace(r.vx7310, kl::db::FileHold::WhenRefused::OnlyLook);
+        stato = StatoDelleRicevute(r, *ricevute);
     } catch (const kl::AppError& e) {
         ripristinoNonRiuscito(r, r.vx7310, e);
     }
     QString accantona;
-    switch (SceltaDellAvvio(r.contatoreVX7310 ? FormaRegistro::ConContatore : FormaRegistro::SenzaContatore, stato)) {
+    const SceltaAvvio scelta =
+        SceltaDellAvvio(r.contatoreVX7310 ? FormaRegistro::ConContatore : FormaRegistro::SenzaContatore, stato);
+    if (scelta == SceltaAvvio::LasciaComeSono || scelta == SceltaAvvio::LasciaSenzaContatore) ricevute->release();
+    switch (scelta) {
     case SceltaAvvio::LasciaComeSono:
         lasciateComeSono(r,
                          {nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
@@ -305,7 +318,7 @@ void RipristinaCorsaNonTerminata() {
     case SceltaAvvio::AccantonaERipristinaEntrambe: accantona = accantonata(r); break;
     case SceltaAvvio::RipristinaEntrambe: break;
     }
-    ripristinaEntrambe(r, accantona);
+    ripristinaEntrambe(r, accantona, *ricevute);
     // Told before the record goes: a crash while the box is up tells it
     // again at the next start (both files are the copies by then).
     QStringList righe{nonTerminata(r) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),

@@ -10,6 +10,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -110,6 +111,26 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
     g_dbKL5500->reopen();
     EXPECT_EQ(consuntivi(), (QStringList{"2|0", "17|0"}));
     EXPECT_EQ(quoteForfait(), 1);
+}
+
+// The failed correction's restore holds the receipts database from before
+// the program's handles on it close until its copy is back: another
+// workstation that commits while the local copy is being put back, before
+// the receipts one, is refused.
+TEST_F(FlatRateCifStartupTest, AnotherWorkstationsCommitDuringTheFailedCorrectionsRestoreIsRefused) {
+    prepara(0, 0, 10, 15);
+    rispondiSi();
+    dialogs.expectMessage(kErroreCorrezioneCIF);
+    const kl::test::VisitAsReplacementBegins altra(program.localDatabasePath(), program.receiptsDatabasePath(),
+                                                   program.receiptsPassword(),
+                                                   "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    ASSERT_TRUE(altra.outcome().has_value()) << "the other workstation never tried";
+    EXPECT_EQ(*altra.outcome(), kl::dberr::FileInUse) << "the commit went in while the copy was put back";
+    const QString copiaVX = program.folder() + "/" + copie().filter("TenutaDoc.mdb").value(0);
+    ChiudiConnessioneVX7310();
+    EXPECT_EQ(bytesDelFileCIF(program.receiptsDatabasePath()), bytesDelFileCIF(copiaVX));
 }
 
 // Counting codes 14 and 99 take the shares off the public total alone; any

@@ -8,6 +8,7 @@
 #include "platform/db/CommitMark.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/FileHold.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -169,11 +170,11 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         ASSERT_TRUE(QFile::copy(copia(), vx()));
         RegistroCorsa r = registro;
         r.contatoreVX7310 = caso.prepara(*this);
-        EXPECT_EQ(StatoDelleRicevute(r), caso.stato);
+        EXPECT_EQ(StatoDelleRicevute(r, kl::db::FileHold(r.vx7310)), caso.stato);
         EXPECT_EQ(SceltaDellAvvio(FormaRegistro::ConContatore, caso.stato), caso.conContatore);
         RegistroCorsa precedente = r;
         precedente.contatoreVX7310.reset();
-        const S senza = StatoDelleRicevute(precedente);
+        const S senza = StatoDelleRicevute(precedente, kl::db::FileHold(precedente.vx7310));
         EXPECT_EQ(SceltaDellAvvio(FormaRegistro::SenzaContatore, senza), caso.senzaContatore);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
@@ -18,6 +19,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo) {
     const QDateTime adesso = kl::clock().now();
@@ -60,16 +63,21 @@ bool riprovaRipristino(const CopieScarico& copie) {
 // failure is in `errori` and the handles are open again, nothing replaced.
 bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
     for (;;) {
-        copie.tenuta.rilascia();
         try {
+            // The restore's own hold takes the file before the run's goes,
+            // and keeps it until the record follows the file put back.
+            std::optional<kl::db::FileHold> ricevute;
+            if (QFileInfo::exists(copie.CopiaVX7310)) ricevute.emplace(g_PathMdbVX7310);
+            copie.tenuta.rilascia();
             ChiudiDbVX7310();
             ChiudiConnessioneVX7310();
-            if (QFileInfo::exists(copie.CopiaVX7310)) {
-                kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+            if (ricevute) {
+                ricevute->replaceWithCopyOf(copie.CopiaVX7310);
                 aggiornaRegistroDopoIlRipristino();
             }
             return true;
         } catch (const kl::AppError& e) {
+            copie.tenuta.rilascia();
             if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;
             *errori = g_PathMdbVX7310 + QStringLiteral(": ") + e.numberAndDescription();
             QString riapertura;

@@ -14,6 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/DbErrors.h"
 #include "support/ErrorLogCapture.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -373,6 +374,27 @@ TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
         QDir(cartella).removeRecursively();
         QFile::remove(cartella);
     }
+}
+
+// The run's hold of the receipts database passes to the restore's own
+// before it is let go: another workstation that tries to commit as the copy
+// begins to replace the file is refused, and both files come back.
+TEST_F(ClosingDownloadTest, AnotherWorkstationsCommitAsTheCopyReplacesTheFileIsRefused) {
+    controllo();
+    scarico("PROVVI_SPESA.txt", {"#A#,#417#,#C1"});
+    const VisitAsReplacementBegins altra(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                                         program.receiptsPassword(),
+                                         "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
+    fino_alla_conferma();
+    dialogs.expectMessageContaining("Caricamento dati KL5500 per la pratica")
+        .withTitle("Anomalia Caricamento dati KL5500");
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    ASSERT_TRUE(altra.outcome().has_value()) << "the other workstation never tried";
+    EXPECT_EQ(*altra.outcome(), kl::dberr::FileInUse) << "the commit went in while the copy was put back";
+    const auto files = databaseFiles(program.localDatabasePath(), program.receiptsDatabasePath());
+    EXPECT_TRUE(files.second == fileBytes(stato.CopiaVX7310)) << "the receipts database is its copy";
 }
 
 // Another workstation that tries to connect between the copy of the

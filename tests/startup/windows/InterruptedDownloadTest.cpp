@@ -28,6 +28,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -675,6 +676,37 @@ TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverw
     ricevute->close();
 }
 
+// Another workstation that commits between the start's look at the receipts
+// database and the restore of its copy would have its commit put back over
+// while the box says both files are back: the file is held from before it
+// is looked at until the copy is back, so the commit is refused (3045), or
+// it came first and the start sees it and keeps the copies out.
+TEST_F(InterruptedDownloadTest, ACommitBetweenTheStartsCheckAndItsRestoreIsRefusedOrSeen) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
+    ASSERT_TRUE(registroSulDisco());
+    const VisitAsReplacementBegins altra(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                                         program.receiptsPassword(),
+                                         "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
+    QString dopoIlRipristino;
+    dialogs.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie").andDo([&] {
+        dopoIlRipristino = basiDati();
+    });
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    ASSERT_TRUE(altra.outcome().has_value()) << "the other workstation never tried";
+    const int esito = *altra.outcome();
+    EXPECT_EQ(esito, kl::dberr::FileInUse) << "the other workstation's commit went in while the copy was put back";
+    auto dopo = program.openReceipts();
+    const bool presente = !dopo->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof();
+    dopo->close();
+    EXPECT_EQ(presente, esito == 0) << "a commit that went in is never put back over";
+    if (esito != 0) {
+        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+    }
+}
+
 // A live receipts database that SQLite cannot read after a kill (cut to
 // nothing, its first page overwritten) cannot hold another workstation's
 // commit: it is kept in BAD, named in the box, and both copies are put back.
@@ -869,15 +901,20 @@ TEST_F(InterruptedDownloadTest, AFullDiskAtTheStartIsToldAsSuchAndTheNextStartRe
 // The folder of a start killed while it checked the copies is removed by the
 // next start.
 TEST_F(InterruptedDownloadTest, TheNextStartRemovesTheCheckFolderOfAKilledStart) {
-    const QString lasciata = program.folder() + "/KL5500-VerificaCopie-Ab12Cd";
-    ASSERT_TRUE(QDir().mkpath(lasciata));
-    ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), lasciata + "/prova.mdb"));
+    // The trial copies of a killed start, and the whole copy of a backup
+    // killed before its archive was made.
+    const QStringList lasciate{program.folder() + "/KL5500-VerificaCopie-Ab12Cd",
+                               program.folder() + "/KL5500-Salvataggio-Ab12Cd"};
+    for (const QString& lasciata : lasciate) {
+        ASSERT_TRUE(QDir().mkpath(lasciata));
+        ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), lasciata + "/prova.mdb"));
+    }
     ChiudiConnessioneVX7310();
     g_dbKL5500->close();
     restoDellAvvio();
     EXPECT_EQ(avvia(), Esito::MenuPrincipale);
     dialogs.verify();
-    EXPECT_FALSE(QFileInfo::exists(lasciata));
+    for (const QString& lasciata : lasciate) EXPECT_FALSE(QFileInfo::exists(lasciata)) << lasciata.toStdString();
 }
 
 // A crash while the start's box says both files are back: the record is
