@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The marks of a final report transmitted, written after the upload of the
 // file concerned and before its central registration. Each runs in one
 // transaction of its database: it is set whole or not at all.

@@ -2,6 +2,7 @@
 
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "core/RecordLines.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"

@@ -1,6 +1,7 @@
 #include "r1print/current/Sez1SpendingTable.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "core/RecordLines.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageState.h"

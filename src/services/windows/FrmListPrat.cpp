@@ -5,6 +5,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/DossierActivityPredicates.h"
 #include "core/DossierState.h"
+#include "services/ServiceGlobals.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
