@@ -27,6 +27,7 @@ struct Armato {
     QByteArray registro;  // the record, as the program names it
     int numero = 0;
     int contati = 0;
+    pid_t processo = 0;  // the child armed: processes it forks (another workstation's visit) are not counted
 };
 
 Armato& armato() {
@@ -36,7 +37,7 @@ Armato& armato() {
 
 void conta(Passo passo) {
     Armato& a = armato();
-    if (a.attivo && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
+    if (a.attivo && a.processo == ::getpid() && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
 }
 
 bool eIlFile(const char* percorso) {
@@ -95,6 +96,7 @@ void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& v
     a.cartella = (QFileInfo(cartella).canonicalFilePath() + QLatin1Char('/')).toUtf8();
     a.registro = QFileInfo(registro).absoluteFilePath().toUtf8();
     a.numero = parti[2].toInt();
+    a.processo = ::getpid();
     a.attivo = true;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);

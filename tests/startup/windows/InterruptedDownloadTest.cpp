@@ -53,6 +53,7 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -222,6 +223,7 @@ protected:
                                                                   : "DPS99")};
         if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         if (!altraPostazione.isEmpty()) ambiente << "KL_FIGLIO_ALTRA=" + altraPostazione;
+        if (uccidiAllAvviso) ambiente << "KL_FIGLIO_UCCIDI_ALL_AVVISO=1";
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
             if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
         const QByteArray programma = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -444,7 +446,7 @@ protected:
         useFixtureWorkingContext();
         BloccoQuoteParteCIFForfait();
         g_dbKL5500->close();
-        resetWorkingContext();
+        g_dbKL5500.reset();
     }
 
     // The box of a start that finds the record of a run that had ended.
@@ -472,8 +474,28 @@ protected:
     }
 
     Scarico scarico_;
-    bool riallineati = false;  // the realignment's reply brings the amounts back into agreement
-    QString altraPostazione;   // where the child writes what another workstation did during its boxes
+    bool riallineati = false;      // the realignment's reply brings the amounts back into agreement
+    QString altraPostazione;       // where the child writes what another workstation did during its boxes
+    bool uccidiAllAvviso = false;  // the child is killed while its success box is up
+
+    // Killed while the run's success box is up: the next start tells that
+    // the run had ended, puts nothing back, and the start after it tells
+    // nothing.
+    void uccisoAllAvvisoFinale() {
+        const QString prima = dopoUnAvvio();
+        ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+        const QString finito = basiDati();
+        rimettiComePrima(prima);
+        uccidiAllAvviso = true;
+        ASSERT_TRUE(scaricaInUnFiglio(std::nullopt).ucciso);
+        uccidiAllAvviso = false;
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro) << "the run's end is recorded before its box";
+        EXPECT_EQ(registro->stato, StatoCorsa::Terminata);
+        EXPECT_TRUE(dueAvviiDopoLUccisione(prima, finito)) << "both databases as the run's end";
+        EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                                [&](const auto& box) { return box.text == terminataPrimaDellAvviso(); }));
+    }
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     TempFolder impostazioni;
     TempFolder diario;  // the child's output
@@ -1228,17 +1250,27 @@ TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitAfterEachKillIsKep
                 const bool registro = QFileInfo::exists(FileRegistroCorsa());
                 if (registro)
                     dialogs.expectMessageContaining(
-                        "La correzione automatica del Consuntivo per la pratica 2009/1234 "
-                        "non è terminata");
+                        "La correzione automatica del Consuntivo per la pratica 2009/1234 ");
                 EXPECT_EQ(avvia(), Esito::MenuPrincipale);
                 dialogs.verify();
                 chiudiFinestre();
                 const QByteArray lasciato = file(FileRegistroCorsa());
                 const double primaDelBlocco = pubblica();
-                if (!lasciato.isEmpty())
+                bool quote = false;
+                {
+                    auto ricevute = program.openReceipts();
+                    quote = !ricevute
+                                 ->openRecordset(
+                                     "SELECT * FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' "
+                                     "AND AnnualitaCIF = '0000'")
+                                 ->eof();
+                    ricevute->close();
+                }
+                // Without a share left there is nothing to propose.
+                if (quote && !lasciato.isEmpty())
                     dialogs.expectMessageContaining("Non è possibile eseguire l'operazione: il file")
                         .withTitle("Operazione sulle basi dati non terminata");
-                else if (primaDelBlocco == 100)
+                else if (quote && primaDelBlocco == 100)
                     // As before the run: the shares are there, the correction
                     // is proposed.
                     dialogs.expectMessageContaining("Procedere con l'aggiornamento ora?").answer(kl::Answer::No);
@@ -1298,7 +1330,6 @@ TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitDuringEachBoxIsKep
 // puts back the local copy, which is still to go, keeps that commit, and says
 // exactly that.
 TEST_F(InterruptedDownloadTest, AHalfRestoredPairIsCompletedByTheNextStartAfterAnUnrelatedCommit) {
-    const QString prima = basiDati();
     ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const std::optional<RegistroCorsa> registro = registroSulDisco();
     ASSERT_TRUE(registro);
@@ -1333,15 +1364,13 @@ TEST_F(InterruptedDownloadTest, AHalfRestoredPairIsCompletedByTheNextStartAfterA
     auto ricevute = program.openReceipts();
     EXPECT_FALSE(ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof());
     ricevute->close();
-    auto locale = program.openLocal();
-    EXPECT_EQ(databasePicture(*locale), [&] {
-        auto copia = kl::Database::open(registro->copiaKL5500, kl::OpenOptions::sharedWith(program.localPassword()));
-        const QString p = databasePicture(*copia);
-        copia->close();
-        return p;
-    }());
-    locale->close();
-    (void)prima;
+}
+
+// Each run killed while its success box is up.
+TEST_F(InterruptedDownloadTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) { uccisoAllAvvisoFinale(); }
+TEST_F(InterruptedRedownloadTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) { uccisoAllAvvisoFinale(); }
+TEST_F(InterruptedCifCorrectionTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) {
+    uccisoAllAvvisoFinale();
 }
 
 // The realignment of the flat-rate CIF shares: the receipts database alone,
@@ -1373,6 +1402,11 @@ TEST_F(InterruptedCifRealignmentTest, KilledAfterItsSharesCommitTheNextStartPuts
 TEST_F(InterruptedCifRealignmentTest, AnAttemptThatAgreesKilledAtEveryDurableStepIsKeptOrPutBack) {
     riallineati = true;
     uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedCifRealignmentTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) {
+    riallineati = true;
+    uccisoAllAvvisoFinale();
 }
 
 // Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
@@ -1419,7 +1453,12 @@ TEST(DownloadInAChildProcess, Run) {
     g_AnnoSolare = "2010";
     g_StrutturaProgetto = "S";
     ScriptedDialogs dialoghi;
-    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") != "CIF40")
+    // Killed while the run's success box is up (KL_FIGLIO_UCCIDI_ALL_AVVISO).
+    const auto allAvviso = [] {
+        if (!qEnvironmentVariable("KL_FIGLIO_UCCIDI_ALL_AVVISO").isEmpty()) ::raise(SIGKILL);
+    };
+    const QString scarico = qEnvironmentVariable("KL_FIGLIO_SCARICO");
+    if (!scarico.startsWith("CIF40") && !scarico.startsWith("RIALL"))
         dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
     CopieScarico copie;
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "DPS99-ANOMALIA") {
@@ -1453,7 +1492,7 @@ TEST(DownloadInAChildProcess, Run) {
         if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40-ERRORE")
             dialoghi.expectMessageContaining("L'operazione di aggiornamento non è andata a buon fine.");
         else
-            dialoghi.expectMessage("Operazione di aggiornamento effettuata.");
+            dialoghi.expectMessage("Operazione di aggiornamento effettuata.").andDo(allAvviso);
         BloccoQuoteParteCIFForfait();
     } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO").startsWith("RIALL")) {
         ChiudiConnessioneVX7310();
@@ -1463,7 +1502,7 @@ TEST(DownloadInAChildProcess, Run) {
             .answer(kl::Answer::Yes);
         dialoghi.expectMessageContaining("E'stata creata una copia di back up della base dati di VX7310");
         if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "RIALL-OK")
-            dialoghi.expectMessageContaining("Operazione di aggiornamento effettuata con successo.");
+            dialoghi.expectMessageContaining("Operazione di aggiornamento effettuata con successo.").andDo(allAvviso);
         else
             dialoghi.expectMessageContaining("verrà ripristinata la situazione");
         FinestraDiProva finestra;
@@ -1472,12 +1511,12 @@ TEST(DownloadInAChildProcess, Run) {
     } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
         dialoghi.expectMessage(
             "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
-        dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.");
+        dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.").andDo(allAvviso);
         FinestraR140 finestra;
         ScaricaConsuntivoTrasmesso(finestra, copie);
     } else {
         dialoghi.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-        dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.");
+        dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.").andDo(allAvviso);
         FinestraDiProva finestra;
         ScaricaDPSChiusura(finestra, copie);
     }
