@@ -1293,13 +1293,15 @@ TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitAfterEachKillIsKep
 }
 
 // Another workstation tries to commit to the receipts database while each
-// box of the correction is up, and the correction is then killed at its first
-// commit: whatever that workstation committed is still there after the
-// start, or it was kept out (3045) while the copies could still be put back.
+// box of the correction is up, and the correction is then killed just after
+// its receipts commit (the start takes that commit for the run's own and puts
+// both copies back): whatever that workstation committed is still there
+// after the start, or it was kept out (3045) while the copies could still be
+// put back.
 TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitDuringEachBoxIsKeptOrRefused) {
     altraPostazione = diario.path() + "/altra.txt";
     const QString prima = basiDati();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "VX7310", 1}).ucciso);
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
     const QList<QByteArray> esiti = file(altraPostazione).split('\n');
     dialogs.expectMessageContaining("non è terminata");
     EXPECT_EQ(avvia(), Esito::MenuPrincipale);
