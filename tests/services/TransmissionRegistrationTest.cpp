@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
+#include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
 #include "services/TransmissionRegistration.h"
 

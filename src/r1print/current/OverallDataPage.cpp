@@ -2,7 +2,6 @@
 
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
-#include "core/RecordLines.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
@@ -20,6 +19,7 @@
 #include "core/DossierMacroCourses.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"

@@ -1,7 +1,6 @@
 #include "r1print/current/Sez1SpendingTable.h"
 
 #include "r1print/current/Sez1PageFlow.h"
-#include "core/RecordLines.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageState.h"
@@ -12,6 +11,7 @@
 #include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -5,7 +5,6 @@
 #include "core/DatabaseHandles.h"
 #include "core/DossierActivityPredicates.h"
 #include "core/DossierState.h"
-#include "services/ServiceGlobals.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
@@ -17,6 +16,7 @@
 #include "services/DecodingTableDownload.h"
 #include "services/DossierDataDownload.h"
 #include "services/DossierListEntries.h"
+#include "services/ServiceGlobals.h"
 #include "services/windows/FrmPwd.h"
 
 #include <QCoreApplication>

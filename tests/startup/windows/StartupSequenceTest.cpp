@@ -34,9 +34,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QMdiArea>
