@@ -6,6 +6,7 @@
 #include "startup/StartupStepLabel.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 namespace {
 

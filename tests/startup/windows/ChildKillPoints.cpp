@@ -29,6 +29,7 @@ struct Armato {
     QList<QByteArray> luoghi;  // the places of the run's files, canonical, each with its final '/'
     int numero = 0;
     int contati = 0;
+    pid_t processo = 0;  // the child armed: processes it forks (another workstation's visit) are not counted
 };
 
 Armato& armato() {
@@ -38,7 +39,7 @@ Armato& armato() {
 
 void conta(Passo passo) {
     Armato& a = armato();
-    if (a.attivo && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
+    if (a.attivo && a.processo == ::getpid() && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
 }
 
 bool eIlFile(const char* percorso) {
@@ -139,6 +140,7 @@ void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& v
     for (const QString& luogo : {cartella, QFileInfo(vx7310).absolutePath()})
         a.luoghi << (QFileInfo(luogo).canonicalFilePath() + QLatin1Char('/')).toUtf8();
     a.numero = parti[2].toInt();
+    a.processo = ::getpid();
     a.attivo = true;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
