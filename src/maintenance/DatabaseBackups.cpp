@@ -81,9 +81,9 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
             ripristinata = true;
         });
         // A run in progress follows the file's counter, which went back with
-        // it; a record that cannot be written is told as such, the file being
-        // back.
-        if (ripristinata) passo(FileRegistroCorsa(), [] { AggiornaRegistroCorsa(); });
+        // it, and says the file is back; a record that cannot be written is
+        // told as such, the file being back.
+        if (ripristinata) passo(FileRegistroCorsa(), [] { RicevuteRipristinateDallaCorsa(); });
         ricevute.reset();
     }
     passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });

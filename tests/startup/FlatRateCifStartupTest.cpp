@@ -18,7 +18,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -321,19 +324,24 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, FlatRateCifRecordTest, ::testing::Values(true
 
 TEST_F(FlatRateCifStartupTest, AFailedRestoreLeavesBothFilesAndEndsTheProgram) {
     prepara(0, 0, 10, 15);
-    // Another workstation takes the receipts database as soon as the
-    // correction has failed: its file can then not be replaced.
-    std::unique_ptr<kl::test::OtherWorkstation> altra;
+    // The disk fills up as soon as the correction has failed (the receipts
+    // database is held until its restore, so no other workstation can take
+    // it): its file can then not be replaced.
     rispondiSi();
+    rlimit salvato{};
+    getrlimit(RLIMIT_FSIZE, &salvato);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
     dialogs.expectMessage(kErroreCorrezioneCIF).andDo([&] {
-        ChiudiConnessioneVX7310();
-        altra =
-            std::make_unique<kl::test::OtherWorkstation>(program.receiptsDatabasePath(), program.receiptsPassword());
+        rlimit limite = salvato;
+        limite.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limite);
     });
     dialogs.expectMessageContaining("Il ripristino delle basi dati dalle copie di backup non è riuscito")
-        .withTitle("Chiusura KL5500");
+        .withTitle("Chiusura KL5500")
+        .andDo([&] { setrlimit(RLIMIT_FSIZE, &salvato); });
     EXPECT_THROW(BloccoQuoteParteCIFForfait(), kl::ProgramEnded);
-    altra.reset();
+    setrlimit(RLIMIT_FSIZE, &salvato);
+    std::signal(SIGXFSZ, segnale);
     EXPECT_TRUE(QFile::exists(program.localDatabasePath()));
     EXPECT_TRUE(QFile::exists(program.receiptsDatabasePath()));
     EXPECT_EQ(copie().size(), 2) << "the copies are kept";

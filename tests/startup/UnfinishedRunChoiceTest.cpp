@@ -13,7 +13,11 @@
 
 #include <QFile>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,34 @@ public:
         commit(numero);
         kl::db::stopMarkingCommits(vx());
     }
+    // A writer killed inside its commit's transaction: its journal stays
+    // beside the file, which has not changed yet.
+    void uccisoNelCommit() const {
+        int pronto[2];
+        ASSERT_EQ(pipe(pronto), 0);
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            try {
+                auto db = kl::Database::open(vx());
+                db->beginTrans();
+                db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000009')", kl::FailOnError);
+                (void)!write(pronto[1], "r", 1);
+                for (;;) pause();
+            } catch (...) {
+                (void)!write(pronto[1], "x", 1);
+            }
+            _exit(0);
+        }
+        char c = 0;
+        ASSERT_EQ(read(pronto[0], &c, 1), 1);
+        ASSERT_EQ(c, 'r');
+        kill(figlio, SIGKILL);
+        int stato = 0;
+        waitpid(figlio, &stato, 0);
+        close(pronto[0]);
+        close(pronto[1]);
+        ASSERT_TRUE(QFile::exists(vx() + "-journal")) << "the killed writer left its journal";
+    }
     void scrivi(const QByteArray& byte) const {
         QFile f(vx());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -71,6 +103,8 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         S stato;
         A conContatore;
         A senzaContatore;
+        // The record once the receipts database was put back.
+        A giaRipristinate;
     };
     const QString marca = MarcaCorsa(registro);
     const QList<Caso> casi = {
@@ -80,7 +114,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              QFile::remove(t.vx());
              return c;
          },
-         S::Mancante, A::RipristinaEntrambe, A::RipristinaEntrambe},
+         S::Mancante, A::RipristinaEntrambe, A::RipristinaEntrambe, A::RipristinaEntrambe},
         {"its copy byte for byte, after commits recorded",
          [](UnfinishedRunChoiceTest& t) {
              t.commit("000001");
@@ -89,13 +123,13 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              QFile::copy(t.copia(), t.vx());
              return c;
          },
-         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe},
+         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe, A::RipristinaEntrambe},
         {"as the run's record left it",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
              return t.contatore();
          },
-         S::ComeLasciata, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+         S::ComeLasciata, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaEntrambe},
         {"one commit of the run past the record",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -103,14 +137,15 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commitDellaCorsa("000002", marca);
              return c;
          },
-         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"cut to nothing",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
              t.scrivi(QByteArray());
              return c;
          },
-         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe},
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
+         A::AccantonaERipristinaEntrambe},
         {"its first page overwritten",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -121,14 +156,15 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.scrivi(byte.replace(0, 4096, QByteArray(4096, '\x5a')));
              return c;
          },
-         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe},
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
+         A::AccantonaERipristinaEntrambe},
         {"another's commit after the record",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"another's commit after a kill just before the run's commit",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -136,7 +172,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"another's commit after the run's commit past the record",
          [&](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -144,7 +180,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"its copy put back, then others' commits up to the recorded counter",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -154,19 +190,39 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+        {"a hot journal beside its copy's bytes: a killed commit",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.uccisoNelCommit();
+             return c;
+         },
+         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe, A::RipristinaEntrambe},
+        {"its schema overwritten, its header intact",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             QFile f(t.vx());
+             f.open(QIODevice::ReadOnly);
+             QByteArray byte = f.readAll();
+             f.close();
+             t.scrivi(byte.replace(100, 4096 - 100, QByteArray(4096 - 100, '\x5a')));
+             return c;
+         },
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
+         A::AccantonaERipristinaEntrambe},
         {"another run's commit past the record",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
              t.commitDellaCorsa("000001", "12-2005-acqR140-VX7310-01-03-2026-10.00.00.MDB");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         QFile::remove(vx());
         QFile::remove(vx() + ".lock");
+        QFile::remove(vx() + "-journal");
         ASSERT_TRUE(QFile::copy(copia(), vx()));
         RegistroCorsa r = registro;
         r.contatoreVX7310 = caso.prepara(*this);
@@ -176,6 +232,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         precedente.contatoreVX7310.reset();
         const S senza = StatoDelleRicevute(precedente, kl::db::FileHold(precedente.vx7310));
         EXPECT_EQ(SceltaDellAvvio(FormaRegistro::SenzaContatore, senza), caso.senzaContatore);
+        EXPECT_EQ(SceltaDellAvvio(FormaRegistro::RicevuteGiaRipristinate, caso.stato), caso.giaRipristinate);
     }
 }
 

@@ -32,14 +32,14 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
 namespace {
 
 // The receipts database is its copy again: the record follows its counter,
-// which went back with it, so that commits of others from now on are not
+// which went back with it, and says the file is back, so that commits of others from now on are not
 // taken for the file as the run left it. Should the record not be written,
 // the next start still finds the file equal to its copy (the restore's own
 // work) until somebody commits to it: the local database is put back all
 // the same, and the record goes at the end as usual.
 void aggiornaRegistroDopoIlRipristino() {
     try {
-        AggiornaRegistroCorsa();
+        RicevuteRipristinateDallaCorsa();
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("RipristinaCopieScarico"));
     }

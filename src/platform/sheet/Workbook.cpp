@@ -1,7 +1,6 @@
 #include "platform/sheet/Workbook.h"
 
 #include "platform/base/AppError.h"
-
 #include "platform/sheet/CellReference.h"
 #include "platform/sheet/CellText.h"
 #include "platform/sheet/SheetCells.h"
