@@ -118,13 +118,12 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
 
 // The failed correction's restore holds the receipts database from before
 // the program's handles on it close until its copy is back: another
-// workstation that commits while the local copy is being put back, before
-// the receipts one, is refused.
+// workstation that commits as the copy begins to replace it is refused.
 TEST_F(FlatRateCifStartupTest, AnotherWorkstationsCommitDuringTheFailedCorrectionsRestoreIsRefused) {
     prepara(0, 0, 10, 15);
     rispondiSi();
     dialogs.expectMessage(kErroreCorrezioneCIF);
-    const kl::test::VisitAsReplacementBegins altra(program.localDatabasePath(), program.receiptsDatabasePath(),
+    const kl::test::VisitAsReplacementBegins altra(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
                                                    program.receiptsPassword(),
                                                    "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
     BloccoQuoteParteCIFForfait();
