@@ -7,6 +7,7 @@
 #include "consuntivo/windows/ConsuntivoWindows.h"
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "support/fixtures/FixtureDossier.h"
