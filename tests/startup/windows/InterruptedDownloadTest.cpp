@@ -533,13 +533,13 @@ protected:
     // gives it (the prefix joined to the number): a start after the load
     // then changes nothing.
     void scriviPratica() const {
-        for (FileScaricato f : filePraticaScaricata(codifica_)) {
+        for (FileDelloScarico f : filePraticaScaricata(codifica_)) {
             if (f.nome == "kl_oper.txt") f.record[0][8] = f.record[0][7] + std::exchange(f.record[0][7], QString());
             scriviFile(f);
         }
         scriviFile({"kl_ribaltAPP.txt", {{"2008/0001"}}});
     }
-    void scriviFile(const FileScaricato& f) const {
+    void scriviFile(const FileDelloScarico& f) const {
         QStringList righe;
         for (const QStringList& r : f.record) righe << rigaRecord(r);
         folder.writeText(f.nome, righe.join('\n') + '\n');
