@@ -73,6 +73,13 @@ using namespace kl::test;
 using kill_points::Passo;
 using PuntoUccisione = kill_points::Punto;
 
+// Each kind of durable step a run is killed at, counted from the first.
+QList<PuntoUccisione> tipiDiPasso() {
+    return {{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"}, {Passo::PrimaDelCommit, "KL5500"},
+            {Passo::DopoIlCommit, "KL5500"},        {Passo::PrimaDellaRinomina, ""}, {Passo::DopoLaRinomina, ""},
+            {Passo::DopoLaRimozioneDelRegistro, ""}};
+}
+
 std::optional<RegistroCorsa> registroSulDisco() {
     QFile file(FileRegistroCorsa());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -362,16 +369,20 @@ protected:
     // then goes on to the main menu.
     void avviatoDopoLUccisione(const QString& prima) {
         ASSERT_TRUE(QFileInfo::exists(FileRegistroCorsa()));
-        QString dopoIlRipristino;
-        dialogs.expectMessage(ripristinate())
-            .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Information)
-            .andDo([&] { dopoIlRipristino = basiDati(); });
+        avviatoConLAvviso(ripristinate(), prima);
+    }
+    // The start that tells `avviso` about the record, both databases then
+    // `atteso`; the record goes.
+    void avviatoConLAvviso(const QString& avviso, const QString& atteso) {
+        QString alMessaggio;
+        dialogs.expectMessage(avviso).withTitle("Ripristino basi dati").withIcon(kl::Icon::Information).andDo([&] {
+            alMessaggio = basiDati();
+        });
         restoDellAvvio();
         EXPECT_EQ(avvia(), Esito::MenuPrincipale);
         dialogs.verify();
         EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
-        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+        EXPECT_TRUE(alMessaggio == atteso) << "both databases as before the run, or as its end when it had ended";
     }
 
     // A kill before the commit `punto` and the start after it.
@@ -509,15 +520,7 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
     if (registro && registro->stato == StatoCorsa::Terminata) {
         // Killed with the run ended and its box not yet gone.
         EXPECT_TRUE(basiDati() == finito) << "both databases as the run's end";
-        QString dopoLAvviso;
-        dialogs.expectMessage(terminataPrimaDellAvviso())
-            .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Information)
-            .andDo([&] { dopoLAvviso = basiDati(); });
-        restoDellAvvio();
-        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
-        dialogs.verify();
-        EXPECT_TRUE(dopoLAvviso == finito) << "nothing put back";
+        avviatoConLAvviso(terminataPrimaDellAvviso(), finito);
         allaFine = true;
     } else if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
@@ -555,12 +558,8 @@ void DownloadKillFixture::rimettiComePrima(const QString& prima) {
 
 void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
                                             const QString& finito) {
-    const QList<PuntoUccisione> tipi{{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"},
-                                     {Passo::PrimaDelCommit, "KL5500"},      {Passo::DopoIlCommit, "KL5500"},
-                                     {Passo::PrimaDellaRinomina, ""},        {Passo::DopoLaRinomina, ""},
-                                     {Passo::DopoLaRimozioneDelRegistro, ""}};
     int totale = 0;
-    for (PuntoUccisione punto : tipi) {
+    for (PuntoUccisione punto : tipiDiPasso()) {
         for (punto.numero = 1;; ++punto.numero) {
             std::ostringstream nome;
             nome << punto;
@@ -1227,12 +1226,8 @@ TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitAfterEachKillIsKep
             f.write(byte[i]);
         }
     };
-    const QList<PuntoUccisione> tipi{{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"},
-                                     {Passo::PrimaDelCommit, "KL5500"},      {Passo::DopoIlCommit, "KL5500"},
-                                     {Passo::PrimaDellaRinomina, ""},        {Passo::DopoLaRinomina, ""},
-                                     {Passo::DopoLaRimozioneDelRegistro, ""}};
     int altre = 0;
-    for (PuntoUccisione punto : tipi) {
+    for (PuntoUccisione punto : tipiDiPasso()) {
         for (punto.numero = 1;; ++punto.numero) {
             std::ostringstream nome;
             nome << punto;
