@@ -1,21 +1,27 @@
 // A run that changes both databases (the closing declaration's download,
-// the transmitted consuntivo's re-download, and the start-up restore of an
-// interrupted one), killed (SIGKILL) in a child process at each of its
-// durable steps, then two starts of the program on the same folder: both
-// databases are found as they were before the run, or as the run left them
-// when it ended, and the user is told which. A record of such a run that is
-// malformed or names files outside its places is refused at the start with
-// a clear message and changes nothing.
+// the transmitted consuntivo's re-download, the start-up correction of the
+// flat-rate CIF shares, and the start-up restore of an interrupted one),
+// and the start's load of a downloaded dossier, killed (SIGKILL) in a child
+// process at each of its durable steps, then two starts of the program on
+// the same folder: both databases are found as they were before the run,
+// or as the run left them when it ended, and the user is told which. Each
+// run is swept with the receipts database in the program folder and in a
+// folder of its own. A record of such a run that is malformed or names
+// files outside its places is refused at the start with a clear message and
+// changes nothing.
 //
 // The child is this test program run again on the folder
 // (DownloadInAChildProcess.Run). Its kill points are the durable steps of
 // ChildKillPoints.h: just before and just after each commit of either
-// database file, each rename into the program folder (the copies, the
-// restores, every write of the run's record) and the record's removal.
+// database file, and each rename, new name and removal of a file in the
+// program folder, the receipts database's folder or a folder under them
+// (the copies, the restores, every write of the run's record, the files
+// filed into CAR and BAD, the record's removal).
 // KL_KILL_RUNS=<n> adds n kills at random moments of each download.
 
 #include "../../maintenance/closing/ClosingDownloadReplies.h"
 #include "../../maintenance/redownload/R140DownloadReplies.h"
+#include "../../services/DossierDownloadFiles.h"
 #include "../../services/ServiceCallFixture.h"
 #include "ChildKillPoints.h"
 #include "core/Globals.h"
@@ -54,9 +60,12 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include <sqlite3.h>
 #include <csignal>
@@ -75,9 +84,10 @@ using PuntoUccisione = kill_points::Punto;
 
 // Each kind of durable step a run is killed at, counted from the first.
 QList<PuntoUccisione> tipiDiPasso() {
-    return {{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"}, {Passo::PrimaDelCommit, "KL5500"},
-            {Passo::DopoIlCommit, "KL5500"},        {Passo::PrimaDellaRinomina, ""}, {Passo::DopoLaRinomina, ""},
-            {Passo::DopoLaRimozioneDelRegistro, ""}};
+    return {{Passo::PrimaDelCommit, "VX7310"}, {Passo::DopoIlCommit, "VX7310"}, {Passo::PrimaDelCommit, "KL5500"},
+            {Passo::DopoIlCommit, "KL5500"},   {Passo::PrimaDellaRinomina, ""}, {Passo::DopoLaRinomina, ""},
+            {Passo::PrimaDelCollegamento, ""}, {Passo::DopoIlCollegamento, ""}, {Passo::PrimaDellaRimozione, ""},
+            {Passo::DopoLaRimozione, ""}};
 }
 
 std::optional<RegistroCorsa> registroSulDisco() {
@@ -93,9 +103,27 @@ struct FineFiglio {
 };
 
 // The runs that change both databases: the two downloads, and the
-// start-up correction of the flat-rate CIF shares; and the realignment of
-// those shares, which changes the receipts database alone.
-enum class Scarico { DPS99, R140, CIF40, RiallCIF };
+// start-up correction of the flat-rate CIF shares; the start's load of
+// a downloaded dossier into the local database, which files the downloaded
+// files after its commit; and the realignment of the flat-rate CIF shares,
+// which changes the receipts database alone.
+enum class Scarico { DPS99, R140, CIF40, Pratica, RiallCIF };
+
+// Where the receipts database is: beside the local one in the program
+// folder, or in a folder of its own, as installations that share it over
+// the network have it (the downloads' copies of it are made beside it).
+enum class Ricevute { NelProgramma, Altrove };
+
+// The boxes of the dossier load on the fixture: its dossier has approved
+// expenses that the download no longer holds, which are removed.
+void boxDelCaricamento(ScriptedDialogs& dialoghi) {
+    dialoghi.expectMessageContaining("la situazione delle spese è variata.").withTitle("Controllo variazioni spesa");
+    dialoghi.expectMessageContaining("è stato creato il file VariazioniSpese.txt")
+        .withTitle("Elenco spese da rimuovere.");
+    dialoghi.expectMessageContaining("Procedere alla rimozione?")
+        .withTitle("Cancellazione spese non più presenti.")
+        .answer(kl::Answer::Yes);
+}
 
 // What the child runs: the fixture's download, the download of a dossier
 // whose receipts' recalculation fails (the download puts both databases
@@ -107,7 +135,8 @@ enum class Figlio { Scarico, ScaricoConAnomalia, RipristinoAllAvvio, CorrezioneC
 // that runs it, the pictures of both databases and the starts.
 class DownloadKillFixture : public ServiceCallFixture {
 protected:
-    explicit DownloadKillFixture(Scarico scarico) : scarico_(scarico) {
+    explicit DownloadKillFixture(Scarico scarico, Ricevute ricevute = Ricevute::NelProgramma) : scarico_(scarico) {
+        if (ricevute == Ricevute::Altrove) program.receiptsIn(altrove.path() + "/rete");
         kl::setClock(&orologio);
         kl::setSettingsFolder(impostazioni.path());
         kl::setRawCommandLine(QString());
@@ -219,12 +248,21 @@ protected:
         servizi();
         ChiudiConnessioneVX7310();
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+        // The temporary copies an earlier child left when it was killed:
+        // the next copy would remove them first, a removal the runs before
+        // did not count, and each child must meet the same steps.
+        for (const QString& cartella : {program.folder(), QFileInfo(program.receiptsDatabasePath()).absolutePath()})
+            for (const QFileInfo& f : QDir(cartella).entryInfoList({"*.kl-tmp*"}, QDir::Files))
+                QFile::remove(f.filePath());
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
+                             "KL_FIGLIO_RICEVUTE=" + QFileInfo(program.receiptsDatabasePath()).absolutePath(),
+                             "KL_FIGLIO_IMPOSTAZIONI=" + impostazioni.path(),
                              QString("KL_FIGLIO_SCARICO=") + (cosa == Figlio::RipristinoAllAvvio    ? "AVVIO"
                                                               : cosa == Figlio::ScaricoConAnomalia  ? "DPS99-ANOMALIA"
                                                               : cosa == Figlio::CorrezioneConErrore ? "CIF40-ERRORE"
                                                               : scarico_ == Scarico::R140           ? "R140"
                                                               : scarico_ == Scarico::CIF40          ? "CIF40"
+                                                              : scarico_ == Scarico::Pratica        ? "PRATICA"
                                                               : scarico_ == Scarico::RiallCIF
                                                                   ? (riallineati ? "RIALL-OK" : "RIALL")
                                                                   : "DPS99")};
@@ -309,12 +347,23 @@ protected:
 
     // The run's mark in its copies' names.
     QString sigla() const { return scarico_ == Scarico::R140 ? "acqR140" : "acqDPS99"; }
+    // Its copies in the program folder and beside the receipts database,
+    // full paths, sorted by name.
     QStringList copie() const {
-        return QDir(program.folder())
-            .entryList({scarico_ == Scarico::CIF40      ? QString("CIF_40_*")
-                        : scarico_ == Scarico::RiallCIF ? QString("KL5500*_TenutaDoc.mdb")
-                                                        : "*-" + sigla() + "-*"},
-                       QDir::Files, QDir::Name);
+        QStringList cartelle{program.folder()};
+        if (QFileInfo(program.receiptsDatabasePath()).absolutePath() != QFileInfo(program.folder()).absoluteFilePath())
+            cartelle << QFileInfo(program.receiptsDatabasePath()).absolutePath();
+        QStringList percorsi;
+        for (const QString& cartella : cartelle)
+            for (const QFileInfo& f :
+                 QDir(cartella).entryInfoList({scarico_ == Scarico::CIF40      ? QString("CIF_40_*")
+                                               : scarico_ == Scarico::RiallCIF ? QString("KL5500*_TenutaDoc.mdb")
+                                                                               : "*-" + sigla() + "-*"},
+                                              QDir::Files))
+                percorsi << f.absoluteFilePath();
+        std::sort(percorsi.begin(), percorsi.end(),
+                  [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+        return percorsi;
     }
     // The run's latest copy of the database `base` ("KL5500", "VX7310"):
     // names of one day sort by their time.
@@ -323,8 +372,10 @@ protected:
         const QString tipo = scarico_ == Scarico::CIF40      ? (base == "KL5500" ? "KL5500.mdb" : "TenutaDoc.mdb")
                              : scarico_ == Scarico::RiallCIF ? QString("_TenutaDoc.mdb")
                                                              : "-" + sigla() + "-" + base + "-";
-        const QStringList nomi = copie().filter(tipo);
-        return nomi.isEmpty() ? QString() : program.folder() + "/" + nomi.last();
+        QStringList nomi;
+        for (const QString& copia : copie())
+            if (QFileInfo(copia).fileName().contains(tipo)) nomi << copia;
+        return nomi.isEmpty() ? QString() : nomi.last();
     }
     CorsaDueBasiDati corsa() const {
         return scarico_ == Scarico::R140       ? CorsaDueBasiDati::ScaricoR140
@@ -343,8 +394,9 @@ protected:
         EXPECT_TRUE(registro) << errore.toStdString();
         if (!registro) return QString();
         const QStringList nomi = copie();
-        EXPECT_TRUE(scarico_ == Scarico::RiallCIF || nomi.contains(QFileInfo(registro->copiaKL5500).fileName()));
-        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).fileName()));
+        EXPECT_TRUE(scarico_ == Scarico::RiallCIF ||
+                    nomi.contains(QFileInfo(registro->copiaKL5500).absoluteFilePath()));
+        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).absoluteFilePath()));
         if (scarico_ == Scarico::RiallCIF)
             return "Il riallineamento delle quote parte CIF a forfait per la pratica 2009/1234 non è terminato: la "
                    "base dati di VX7310 è stata ripristinata dalla copia\r\n" +
@@ -367,22 +419,44 @@ protected:
     // After a kill that left the run's record: the start puts both
     // databases back as they were before the download (`prima`) and says so,
     // then goes on to the main menu.
+    // Where the live receipts database was unreadable (`illeggibile_`), the
+    // box may also say where it was kept.
     void avviatoDopoLUccisione(const QString& prima) {
         ASSERT_TRUE(QFileInfo::exists(FileRegistroCorsa()));
-        avviatoConLAvviso(ripristinate(), prima);
+        QString dopoIlRipristino;
+        const QString atteso = ripristinate();
+        const QString copie = atteso.left(atteso.lastIndexOf("\r\n"));
+        const QString consiglio = atteso.mid(copie.size());
+        const std::size_t mostrati = dialogs.shown().size();
+        dialogs.expectMessageContaining(copie)
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { dopoIlRipristino = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        const QString detto = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
+        const QString accantonata =
+            "\r\nLa base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata nel file\r\n";
+        EXPECT_TRUE(detto == atteso ||
+                    (illeggibile_ && detto.startsWith(copie + accantonata) && detto.endsWith(consiglio)))
+            << detto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
     }
-    // The start that tells `avviso` about the record, both databases then
-    // `atteso`; the record goes.
-    void avviatoConLAvviso(const QString& avviso, const QString& atteso) {
+    // The start that finds the record of a run that had ended: it tells so,
+    // and both databases are as the run's end (`finito`); the record goes.
+    void avviatoDopoLaFine(const QString& finito) {
         QString alMessaggio;
-        dialogs.expectMessage(avviso).withTitle("Ripristino basi dati").withIcon(kl::Icon::Information).andDo([&] {
-            alMessaggio = basiDati();
-        });
+        dialogs.expectMessage(terminataPrimaDellAvviso())
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { alMessaggio = basiDati(); });
         restoDellAvvio();
         EXPECT_EQ(avvia(), Esito::MenuPrincipale);
         dialogs.verify();
         EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
-        EXPECT_TRUE(alMessaggio == atteso) << "both databases as before the run, or as its end when it had ended";
+        EXPECT_TRUE(alMessaggio == finito) << "nothing put back";
     }
 
     // A kill before the commit `punto` and the start after it.
@@ -420,6 +494,17 @@ protected:
     // its end.
     void uccisoAOgniPassoDurevole() {
         const QString prima = dopoUnAvvio();
+        if (scarico_ == Scarico::Pratica) {
+            localePrima_ = file(program.localDatabasePath());
+            ricevutePrima_ = file(program.receiptsDatabasePath());
+            auto locale = program.openLocal();
+            codifica_ = rowsOf(*locale, "SELECT CodAsse, CodMisura, CodAzione FROM Corsi WHERE IdAttivita = 1001")
+                            .value(0)
+                            .split('|');
+            locale->close();
+            filePrima_ = QDir(program.folder()).entryList(QDir::Files);
+            scriviPratica();
+        }
         ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
         const QString finito = basiDati();
         EXPECT_FALSE(finito == prima) << "the run changed nothing";
@@ -484,7 +569,6 @@ protected:
         return trovati;
     }
 
-    Scarico scarico_;
     bool riallineati = false;      // the realignment's reply brings the amounts back into agreement
     QString altraPostazione;       // where the child writes what another workstation did during its boxes
     bool uccidiAllAvviso = false;  // the child is killed while its success box is up
@@ -507,6 +591,56 @@ protected:
         EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
                                 [&](const auto& box) { return box.text == terminataPrimaDellAvviso(); }));
     }
+    void ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile);
+    void ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+
+    // The dossier load: its seven downloaded files written into the program
+    // folder, as the dossier download leaves them.
+    // The operator's telephone number already in the form every start
+    // gives it (the prefix joined to the number): a start after the load
+    // then changes nothing.
+    void scriviPratica() const {
+        for (FileScaricato f : filePraticaScaricata(codifica_)) {
+            if (f.nome == "kl_oper.txt") f.record[0][8] = f.record[0][7] + std::exchange(f.record[0][7], QString());
+            scriviFile(f);
+        }
+        scriviFile({"kl_ribaltAPP.txt", {{"2008/0001"}}});
+    }
+    void scriviFile(const FileScaricato& f) const {
+        QStringList righe;
+        for (const QStringList& r : f.record) righe << rigaRecord(r);
+        folder.writeText(f.nome, righe.join('\n') + '\n');
+    }
+    // Whether the four files whose presence makes a start load the dossier
+    // are all in the program folder.
+    bool praticaInAttesa() const {
+        for (const char* nome : {"kl_oper.txt", "kl_compo.txt", "kl_corsi.txt", "kl_spese.txt"})
+            if (!QFileInfo::exists(folder.filePath(nome))) return false;
+        return true;
+    }
+    // Whether the local database still holds the approved expenses of
+    // the dossier that the download no longer holds (those of 1003).
+    bool spesePrecedenti() const {
+        auto locale = program.openLocal();
+        const bool presenti =
+            rowsOf(*locale, "SELECT count(*) FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003").value(0) != "0";
+        locale->close();
+        return presenti;
+    }
+    // What a dossier load leaves behind when it has not ended: its files
+    // still in the program folder, its copy of the local database.
+    QStringList inSospeso() const {
+        return QDir(program.folder()).entryList({"kl_*.txt", "Kl5500.old"}, QDir::Files, QDir::Name);
+    }
+    // Both databases' bytes before the dossier load, and the coding of its
+    // course.
+    QByteArray localePrima_, ricevutePrima_;
+    QStringList codifica_;
+    QStringList filePrima_;  // the program folder's files before the load
+
+    Scarico scarico_;
+    bool illeggibile_ = false;  // the live receipts database unreadable at the start
+    TempFolder altrove;         // the receipts database's folder, when it is not the program folder
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     TempFolder impostazioni;
     TempFolder diario;  // the child's output
@@ -520,10 +654,27 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
     if (registro && registro->stato == StatoCorsa::Terminata) {
         // Killed with the run ended and its box not yet gone.
         EXPECT_TRUE(basiDati() == finito) << "both databases as the run's end";
-        avviatoConLAvviso(terminataPrimaDellAvviso(), finito);
+        avviatoDopoLaFine(finito);
         allaFine = true;
     } else if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
+    } else if (scarico_ == Scarico::Pratica) {
+        // The dossier load: its files still waiting, the start loads the
+        // dossier again when the load had not committed, or carries the
+        // load on from its commit; its boxes come again while the expenses
+        // no longer foreseen are still there. Either way the load ends.
+        const bool domande = praticaInAttesa() && spesePrecedenti();
+        const std::size_t mostrati = dialogs.shown().size();
+        restoDellAvvio();
+        if (domande) boxDelCaricamento(dialogs);
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.shown().size(), mostrati + boxDellAvvio() + (domande ? 3 : 0))
+            << "nothing told but the fixture's box and the load's";
+        chiudiFinestre();
+        allaFine = basiDati() == finito;
+        EXPECT_TRUE(allaFine) << "the local database as the load leaves it";
+        EXPECT_TRUE(inSospeso().isEmpty()) << inSospeso().join(' ').toStdString();
     } else {
         const QString ora = basiDati();
         allaFine = ora == finito;
@@ -549,6 +700,24 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
 }
 
 void DownloadKillFixture::rimettiComePrima(const QString& prima) {
+    if (scarico_ == Scarico::Pratica) {
+        // The files of both databases as they were, the downloaded files
+        // again in the program folder and nothing filed.
+        for (const auto& [percorso, byte] : {std::pair{program.localDatabasePath(), localePrima_},
+                                             std::pair{program.receiptsDatabasePath(), ricevutePrima_}}) {
+            for (const QString& accanto : {QString("-journal"), QString("-wal"), QString("-shm")})
+                QFile::remove(percorso + accanto);
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(byte), byte.size());
+        }
+        for (const char* cartella : {"CAR", "BAD"}) QDir(folder.filePath(cartella)).removeRecursively();
+        for (const QString& nome : QDir(program.folder()).entryList(QDir::Files))
+            if (!filePrima_.contains(nome)) QFile::remove(folder.filePath(nome));
+        scriviPratica();
+        EXPECT_TRUE(basiDati() == prima);
+        return;
+    }
     ASSERT_TRUE(scarico_ == Scarico::RiallCIF || !copiaPiuRecente("KL5500").isEmpty());
     ASSERT_FALSE(copiaPiuRecente("VX7310").isEmpty());
     RegistraCorsa({corsa(), "2009/1234", program.localDatabasePath(), copiaPiuRecente("KL5500"),
@@ -580,7 +749,7 @@ void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<voi
             }
             const bool allaFine = dueAvviiDopoLUccisione(prima, finito);
             if (::testing::Test::HasFailure()) return;
-            if (allaFine && cosa == Figlio::Scarico) rimettiComePrima(prima);
+            if (cosa == Figlio::Scarico && (allaFine || scarico_ == Scarico::Pratica)) rimettiComePrima(prima);
             if (::testing::Test::HasFailure()) return;
         }
     }
@@ -617,6 +786,50 @@ void DownloadKillFixture::uccisioniCasuali(int casuali) {
     }
     std::cout << "random kills: " << ripristinate << " restored, " << primaDelleModifiche << " before any change, "
               << finite << " after the end\n";
+}
+
+// The start-up restore of a killed download, itself killed at each of its
+// durable steps: the restore of either file and the record's removal (with
+// `illeggibile`, over a live receipts database whose first page is
+// overwritten, which is set aside into BAD first). The start after it
+// carries the restore on (the receipts database equal to its copy is the
+// restore's own work) or finds it done.
+void DownloadKillFixture::ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "KL5500", 1}).ucciso);
+    const QList<QString> file{FileRegistroCorsa(), program.localDatabasePath(), program.receiptsDatabasePath()};
+    QList<QByteArray> lasciati;
+    for (const QString& f : file) lasciati << this->file(f);
+    if (illeggibile) lasciati[2].replace(0, 4096, QByteArray(4096, '\x5a'));
+    illeggibile_ = illeggibile;
+    const auto comeLasciati = [&] {
+        QDir(program.folder() + "/BAD").removeRecursively();
+        for (qsizetype i = 0; i < file.size(); ++i) {
+            QFile f(file[i]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lasciati[i]);
+        }
+    };
+    ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
+}
+
+void DownloadKillFixture::ripristinoDopoUnPassoFallitoUccisoAOgniPasso() {
+    {
+        // A receipt still carrying the download mark and no total.
+        auto ricevute = program.openReceipts();
+        ricevute->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
+            "GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+            kl::FailOnError);
+        ricevute->close();
+    }
+    const QString prima = dopoUnAvvio();
+    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::ScaricoConAnomalia);
+    ASSERT_FALSE(fine.ucciso);
+    ASSERT_EQ(fine.codice, 0);
+    ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
+    ogniPassoDurevole(
+        Figlio::ScaricoConAnomalia, [] {}, prima, prima);
 }
 
 // The closing declaration's download.
@@ -1151,19 +1364,13 @@ TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBoth
 // start after it carries the restore on (the receipts database equal to its
 // copy is the restore's own work) or finds it done.
 TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
-    const QString prima = dopoUnAvvio();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "KL5500", 1}).ucciso);
-    const QList<QString> file{FileRegistroCorsa(), program.localDatabasePath(), program.receiptsDatabasePath()};
-    QList<QByteArray> lasciati;
-    for (const QString& f : file) lasciati << this->file(f);
-    const auto comeLasciati = [&] {
-        for (qsizetype i = 0; i < file.size(); ++i) {
-            QFile f(file[i]);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(lasciati[i]);
-        }
-    };
-    ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
+    ripristinoAllAvvioUccisoAOgniPasso(false);
+}
+
+// The same start-up restore where the live receipts database left by the
+// kill cannot be read: killed also while it is set aside into BAD.
+TEST_F(InterruptedDownloadTest, TheStartupRestoreOverAnUnreadableFileKilledAtEveryDurableStepIsCarriedOn) {
+    ripristinoAllAvvioUccisoAOgniPasso(true);
 }
 
 // A download whose receipts' recalculation fails puts both databases back
@@ -1172,22 +1379,60 @@ TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarri
 // restore on (the receipts database equal to its copy is the restore's own
 // work) or finds it done.
 TEST_F(InterruptedDownloadTest, ARestoreAfterAFailedStepKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
-    {
-        // A receipt still carrying the download mark and no total.
-        auto ricevute = program.openReceipts();
-        ricevute->execute(
-            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
-            "GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
-            kl::FailOnError);
-        ricevute->close();
-    }
-    const QString prima = dopoUnAvvio();
-    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::ScaricoConAnomalia);
-    ASSERT_FALSE(fine.ucciso);
-    ASSERT_EQ(fine.codice, 0);
-    ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
-    ogniPassoDurevole(
-        Figlio::ScaricoConAnomalia, [] {}, prima, prima);
+    ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+}
+
+// The receipts database in a folder of its own: its copies and restores
+// are made there.
+class InterruptedDownloadElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedDownloadElsewhereTest() : DownloadKillFixture(Scarico::DPS99, Ricevute::Altrove) {}
+};
+class InterruptedRedownloadElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedRedownloadElsewhereTest() : DownloadKillFixture(Scarico::R140, Ricevute::Altrove) {}
+};
+class InterruptedCifCorrectionElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedCifCorrectionElsewhereTest() : DownloadKillFixture(Scarico::CIF40, Ricevute::Altrove) {}
+};
+
+TEST_F(InterruptedDownloadElsewhereTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedRedownloadElsewhereTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedCifCorrectionElsewhereTest,
+       KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedDownloadElsewhereTest, TheStartupRestoreKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    ripristinoAllAvvioUccisoAOgniPasso(false);
+}
+
+TEST_F(InterruptedDownloadElsewhereTest, TheStartupRestoreOverAnUnreadableFileKilledAtEveryDurableStepIsCarriedOn) {
+    ripristinoAllAvvioUccisoAOgniPasso(true);
+}
+
+TEST_F(InterruptedDownloadElsewhereTest, ARestoreAfterAFailedStepKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+}
+
+// The start's load of a downloaded dossier, killed at each durable step:
+// its commit, the copy of the local database and its removal, each file
+// filed into CAR. The next start loads the dossier again when its files
+// are still waiting, or carries the filing on.
+class InterruptedDossierLoadTest : public DownloadKillFixture {
+protected:
+    InterruptedDossierLoadTest() : DownloadKillFixture(Scarico::Pratica) {}
+};
+
+TEST_F(InterruptedDossierLoadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
 }
 
 // The correction that fails puts both databases back itself, the receipts
@@ -1217,7 +1462,7 @@ TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitAfterEachKillIsKep
     const QList<QByteArray> byte{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
     const auto comePrima = [&] {
         QFile::remove(FileRegistroCorsa());
-        for (const QString& copia : copie()) QFile::remove(program.folder() + "/" + copia);
+        for (const QString& copia : copie()) QFile::remove(copia);
         const QStringList percorsi{program.localDatabasePath(), program.receiptsDatabasePath()};
         for (qsizetype i = 0; i < percorsi.size(); ++i) {
             QFile::remove(percorsi[i] + "-journal");
@@ -1419,18 +1664,22 @@ TEST_F(InterruptedRedownloadTest, KilledAtRandomMoments) {
     uccisioniCasuali(casuali);
 }
 
-// The child of the kill tests: the download KL_FIGLIO_SCARICO ("DPS99" the
-// closing declaration's, "R140" the consuntivo's re-download) on the program
-// folder KL_FIGLIO_CARTELLA, with the services at KL_FIGLIO_SERVIZI, killed
-// (KL_FIGLIO_UCCIDI = "KL5500:n" or "VX7310:n") just before the n-th commit
-// of that database file. Skipped in any other run.
+// The child of the kill tests: the run KL_FIGLIO_SCARICO ("DPS99" the
+// closing declaration's download, "DPS99-ANOMALIA" the same failing and
+// putting both back, "R140" the consuntivo's re-download, "CIF40" the
+// start-up correction, "AVVIO" the start-up restore, "PRATICA" the start
+// that loads a downloaded dossier) on the program folder KL_FIGLIO_CARTELLA
+// with the receipts database in KL_FIGLIO_RICEVUTE, the services at
+// KL_FIGLIO_SERVIZI, killed at the point KL_FIGLIO_UCCIDI (kill_points::testo).
+// Skipped in any other run.
 TEST(DownloadInAChildProcess, Run) {
     const QString cartella = qEnvironmentVariable("KL_FIGLIO_CARTELLA");
     if (cartella.isEmpty()) GTEST_SKIP() << "run only by InterruptedDownloadTest, as its child process";
     ProgramFolderBuilder program(cartella);
+    program.receiptsIn(qEnvironmentVariable("KL_FIGLIO_RICEVUTE"));
     kl::setProgramFolder(cartella);
     kill_points::armaNelFiglio(qEnvironmentVariable("KL_FIGLIO_UCCIDI"), program.localDatabasePath(),
-                               program.receiptsDatabasePath(), cartella, FileRegistroCorsa());
+                               program.receiptsDatabasePath(), cartella);
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     kl::setClock(&orologio);
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "AVVIO") {
@@ -1441,6 +1690,19 @@ TEST(DownloadInAChildProcess, Run) {
         dialoghi.verify();
         kl::setClock(nullptr);
         return;
+    }
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "PRATICA") {
+        // The start that loads the dossier, up to the main menu; the
+        // windows are left to the end of the process.
+        kl::setSettingsFolder(qEnvironmentVariable("KL_FIGLIO_IMPOSTAZIONI"));
+        kl::setRawCommandLine(QString());
+        ScriptedDialogs dialoghi;
+        dialoghi.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+        boxDelCaricamento(dialoghi);
+        const bool menu = AvviaProgramma();
+        dialoghi.verify();
+        std::fflush(stdout);
+        std::_Exit(menu && !::testing::Test::HasFailure() ? 0 : 1);
     }
     usaServiziDiProva(program.iniPath(), qEnvironmentVariable("KL_FIGLIO_SERVIZI"));
     g_dbKL5500 = program.openLocal();
