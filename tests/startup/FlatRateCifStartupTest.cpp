@@ -313,7 +313,9 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
               (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
                              program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
                              program.receiptsDatabasePath(),
-                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), contatore.value_or(0)}))
+                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), contatore.value_or(0),
+                             // Done, the record says so while the box is up.
+                             riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
         << "the record knows the receipts database as the correction's last commit left it";
     EXPECT_FALSE(QFile::exists(FileRegistroCorsa()));
 }
