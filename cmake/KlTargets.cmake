@@ -54,6 +54,31 @@ if(KL_TEST_TMPDIR)
   list(APPEND KL_TEST_ENVIRONMENT "TMPDIR=${KL_TEST_TMPDIR}")
 endif()
 
+# The environment and fixtures of a test that runs <target>: Qt's offscreen
+# platform and the tests' temporary folder (KL_TEST_ENVIRONMENT); a program
+# that links the test fixtures also waits for the template databases and
+# copies them.
+function(_kl_test_setup target env_out fixtures_out)
+  set(_env ${KL_TEST_ENVIRONMENT})
+  set(_fixtures "")
+  get_target_property(_links ${target} LINK_LIBRARIES)
+  if(program_fixtures IN_LIST _links)
+    list(APPEND _env "KL_FIXTURE_DATABASES=${KL_FIXTURE_DATABASES}")
+    set(_fixtures fixture_databases)
+  endif()
+  set(${env_out} "${_env}" PARENT_SCOPE)
+  set(${fixtures_out} "${_fixtures}" PARENT_SCOPE)
+endfunction()
+
+# kl_test_command(<name> <target> [<argument>...])
+# A test that runs the program <target> (a bench's short run, say) with the
+# arguments, in the tests' environment.
+function(kl_test_command name target)
+  add_test(NAME ${name} COMMAND ${target} ${ARGN})
+  _kl_test_setup(${target} _env _fixtures)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" FIXTURES_REQUIRED "${_fixtures}" TIMEOUT 900)
+endfunction()
+
 # kl_test(<name> [SHARDS <n>] [DEPS <targets>...])
 # One GoogleTest executable from the .cpp files of the calling folder, run by
 # CTest on Qt's offscreen platform. SHARDS: CTest runs it as <n> tests
@@ -67,12 +92,7 @@ function(kl_test name)
   add_executable(${name} ${_src})
   target_compile_options(${name} PRIVATE ${KL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_main)
-  set(_env ${KL_TEST_ENVIRONMENT})
-  set(_fixtures "")
-  if(program_fixtures IN_LIST A_DEPS)
-    list(APPEND _env "KL_FIXTURE_DATABASES=${KL_FIXTURE_DATABASES}")
-    set(_fixtures fixture_databases)
-  endif()
+  _kl_test_setup(${name} _env _fixtures)
   if(NOT A_SHARDS)
     set(A_SHARDS 1)
   endif()

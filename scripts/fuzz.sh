@@ -4,8 +4,10 @@
 # default), starting from its seed corpus in fuzz/corpus/<target>/. Inputs
 # that widen the coverage go to build-fuzz/corpus/<target>/, crashing inputs
 # to build-fuzz/crashes/<target>/. Usage: scripts/fuzz.sh [seconds] [target...]
-# KL_FUZZ_WORKERS=N runs each target in N processes sharing its corpus (their
-# output in build-fuzz/logs/).
+# The targets run KL_JOBS at a time (3 by default), each in one process, its
+# output in build-fuzz/logs/<target>.log; KL_FUZZ_WORKERS=N runs them one
+# after the other instead, each in N processes sharing its corpus (their
+# output in build-fuzz/logs/<target>-<n>.log).
 # The targets of the loaders lay out a program folder in a temporary folder:
 # on a memory file system where there is one, as for the tests.
 # Needs clang and its runtime (scripts/install-deps.sh --fuzz installs them).
@@ -34,46 +36,71 @@ else
   done
 fi
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Line tables are all the debug information a sanitizer's report needs to
+# name the files and lines of its stack; full information costs a good part
+# of this build's time.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=lines \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON
 # With them every target that holds a file including qpdf's headers, which
 # clang compiles in their own way (cmake/KlQpdfRule.cmake), so that a change
 # that breaks clang's build there stops this script.
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}" kl_qpdf_users
 
-# run <target> <log>: one process of a target; the log "-" is the terminal.
+# run <target> <log>: one process of a target.
 run() {
   local name=$1 log=$2
   local command=(env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ASAN_OPTIONS=detect_leaks=0
     UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/fuzz/fuzz_$name"
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1
     -artifact_prefix="build-fuzz/crashes/$name/" "build-fuzz/corpus/$name" "fuzz/corpus/$name")
-  if [ "$log" = - ]; then "${command[@]}"; else "${command[@]}" >"$log" 2>&1; fi
+  "${command[@]}" >"$log" 2>&1
 }
 
 failed=()
-for name in "${targets[@]}"; do
-  mkdir -p "build-fuzz/corpus/$name" "build-fuzz/crashes/$name" build-fuzz/logs
-  echo "== fuzz_$name for ${seconds}s"
-  if [ "$workers" -le 1 ]; then
-    run "$name" - || failed+=("$name")
-    continue
-  fi
-  pids=()
-  for w in $(seq "$workers"); do
-    run "$name" "build-fuzz/logs/$name-$w.log" &
-    pids+=($!)
-  done
-  crashed=0
-  for w in "${!pids[@]}"; do
-    if ! wait "${pids[$w]}"; then
-      crashed=1
-      tail -n 40 "build-fuzz/logs/$name-$((w + 1)).log"
+mkdir -p build-fuzz/logs
+for name in "${targets[@]}"; do mkdir -p "build-fuzz/corpus/$name" "build-fuzz/crashes/$name"; done
+if [ "$workers" -le 1 ]; then
+  # One process a target, up to KL_JOBS targets at once; each is told when
+  # it ends, with the end of its log: its statistics, or the crash.
+  declare -A running=()
+  wait_one() {
+    local pid status=0
+    wait -n -p pid "${!running[@]}" || status=$?
+    local name=${running[$pid]}
+    unset "running[$pid]"
+    echo "== fuzz_$name for ${seconds}s"
+    if [ "$status" = 0 ]; then
+      grep -h "stat::number_of_executed_units\|stat::peak_rss_mb" "build-fuzz/logs/$name.log" || true
+    else
+      tail -n 40 "build-fuzz/logs/$name.log"
+      failed+=("$name")
     fi
+  }
+  for name in "${targets[@]}"; do
+    while [ "${#running[@]}" -ge "$jobs" ]; do wait_one; done
+    run "$name" "build-fuzz/logs/$name.log" &
+    running[$!]=$name
   done
-  grep -h "stat::number_of_executed_units\|stat::peak_rss_mb" build-fuzz/logs/"$name"-*.log || true
-  [ "$crashed" = 0 ] || failed+=("$name")
-done
+  while [ "${#running[@]}" -gt 0 ]; do wait_one; done
+else
+  for name in "${targets[@]}"; do
+    echo "== fuzz_$name for ${seconds}s"
+    pids=()
+    for w in $(seq "$workers"); do
+      run "$name" "build-fuzz/logs/$name-$w.log" &
+      pids+=($!)
+    done
+    crashed=0
+    for w in "${!pids[@]}"; do
+      if ! wait "${pids[$w]}"; then
+        crashed=1
+        tail -n 40 "build-fuzz/logs/$name-$((w + 1)).log"
+      fi
+    done
+    grep -h "stat::number_of_executed_units\|stat::peak_rss_mb" build-fuzz/logs/"$name"-*.log || true
+    [ "$crashed" = 0 ] || failed+=("$name")
+  done
+fi
 
 if [ "${#failed[@]}" -gt 0 ]; then
   echo "crashes in: ${failed[*]} (inputs in build-fuzz/crashes/)"

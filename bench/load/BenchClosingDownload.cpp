@@ -1,10 +1,10 @@
 // The local part of a closing-declaration download, as the driver runs it
-// once the files are in the program folder and the copies are made (the
-// local database closed for its copy, the run's record written): the
-// receipts database opened exclusively, the dossier's quote shares
-// deleted, the receipts, quote shares and CIF shares loaded, the receipts'
-// availability recomputed and their download mark removed, the collective
-// CIF receipts aligned; then the local database opened again, its
+// once the files are in the program folder: the checked copies of both
+// databases made (the local database kept open across its copy) and the
+// run's record written; the receipts database opened exclusively, the
+// dossier's quote shares deleted, the receipts, quote shares and CIF shares
+// loaded, the receipts' availability recomputed and their download mark
+// removed, the collective CIF receipts aligned; then the local database's
 // period-99 rows deleted and the activities, client companies and spending
 // items loaded, the closing recorded and the dossier's maturato recomputed
 // (a partial and a macro-item row per declared item, the items coded and
@@ -18,7 +18,8 @@
 // added. Beside it, raw SQLite inserts the rows the job leaves written
 // (the maturato rows among them), with the values it leaves in them (read
 // from a run in the set-up), into two files as the job writes two
-// databases, each in one transaction.
+// databases, each in one transaction, after a byte copy (flushed) of each
+// database the job starts from: the least its two copies must do.
 
 #include "../BenchDialogs.h"
 #include "BenchActivities.h"
@@ -31,10 +32,12 @@
 #include "core/ReceiptsConnection.h"
 #include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
+#include "maintenance/closing/DownloadRestore.h"
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptAvailability.h"
 #include "maintenance/closing/ReceiptLoaders.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
@@ -46,6 +49,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -201,11 +205,9 @@ struct DownloadFolder {
         g_AnnoSolare = QStringLiteral("2010");
         g_StrutturaProgetto = QStringLiteral("S");
         g_NumPratica = kl::test::fixture::kNumPratica;
-        // As the driver leaves them after its copies: the run recorded with
-        // the kept files as its copies, the local database closed.
-        RegistraCorsa({CorsaDueBasiDati::ScaricoDPS99, g_NumPratica, program.localDatabasePath(), keptLocal,
-                       program.receiptsDatabasePath(), keptReceipts});
-        g_dbKL5500->close();
+        // The copies of an earlier run gone: each run makes its own.
+        for (const QString& copy : QDir(program.folder()).entryList({QStringLiteral("*-acqDPS99-*")}, QDir::Files))
+            QFile::remove(QDir(program.folder()).filePath(copy));
     }
     void writeFiles(int lines) const {
         for (const auto& [name, records] : filesOf(lines)) {
@@ -262,11 +264,18 @@ bool localSteps() {
 // Kept out of line so that a profiler can count this call alone
 // (callgrind's --toggle-collect='*::runDownload()').
 [[gnu::noinline]] bool runDownload() {
+    // The copies, as the driver makes them, and the run's record.
+    CopieScarico copies;
+    copies.CopiaVX7310 = NomeCopiaScarico(QFileInfo(g_PathMdbVX7310).absolutePath(), QStringLiteral("acqDPS99"),
+                                          QStringLiteral("VX7310"));
+    kl::copyDatabase(g_PathMdbVX7310, copies.CopiaVX7310);
+    copies.CopiaKL5500 = NomeCopiaScarico(kl::programFolder(), QStringLiteral("acqDPS99"), QStringLiteral("KL5500"));
+    kl::copyDatabase(g_dbKL5500->name(), copies.CopiaKL5500);
+    CopieScaricoEseguite(copies, CorsaDueBasiDati::ScaricoDPS99);
     ApriDbVX7310();
     if (!receiptSteps()) return false;
     AllineaGiustificativiCIF(&AggiornaRegistroCorsa);
     ChiudiDbVX7310();
-    g_dbKL5500->reopen();
     ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
     if (!localSteps()) return false;
     const int year = LeggiAnnoSolareChiusura();
@@ -332,7 +341,10 @@ WrittenRows writtenRows(int lines) {
                                                                  {"Trasmessi", "Quadrimestre = 'C'"}})};
 }
 
-[[gnu::noinline]] void insertRaw(sqlite3* receipts, sqlite3* local, const WrittenRows& rows) {
+// The timed part of the raw side (--toggle-collect=*rawSide*): the byte
+// copies of the two databases, then the rows.
+[[gnu::noinline]] void rawSide(sqlite3* receipts, sqlite3* local, const WrittenRows& rows, const QStringList& copies) {
+    for (qsizetype i = 0; i + 1 < copies.size(); i += 2) rawFileCopy(copies[i], copies[i + 1]);
     insertAll(receipts, rows.receipts);
     insertAll(local, rows.local);
 }
@@ -344,16 +356,20 @@ void downloadRaw(benchmark::State& state) {
         state.SkipWithError("the closing download did not complete");
         return;
     }
+    // The databases the job starts from, for their byte copies.
+    const DownloadFolder folder(lines);
     QTemporaryDir dir;
     const QString receiptsPath = dir.filePath(QStringLiteral("receipts.db"));
     const QString localPath = dir.filePath(QStringLiteral("local.db"));
     state.counters["rows"] = double(writtenRowCount(rows.receipts) + writtenRowCount(rows.local));
+    const QStringList copies = {folder.keptReceipts, dir.filePath(QStringLiteral("receipts-copy.db")), folder.keptLocal,
+                                dir.filePath(QStringLiteral("local-copy.db"))};
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* receipts = createRawTables(receiptsPath, rows.receipts);
         sqlite3* local = createRawTables(localPath, rows.local);
         state.ResumeTiming();
-        insertRaw(receipts, local, rows);
+        rawSide(receipts, local, rows, copies);
         state.PauseTiming();
         sqlite3_close(receipts);
         sqlite3_close(local);

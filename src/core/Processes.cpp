@@ -52,6 +52,6 @@ long ShellAttendi(const QString& comando, const kl::Variant& stileFinestra) {
     return 0;
 }
 
-void SpostaFile(const QString& origine, const QString& destinazione) {
-    kl::moveFile(kl::programpath::resolve(origine), kl::programpath::resolve(destinazione));
+void SpostaFile(const QString& origine, const QString& destinazione, kl::FolderSync sync) {
+    kl::moveFile(kl::programpath::resolve(origine), kl::programpath::resolve(destinazione), sync);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "platform/sys/FileMove.h"
 
 #include <QString>
 
@@ -23,4 +24,6 @@ long ShellAttendi(const QString& comando, const kl::Variant& stileFinestra = kl:
 // an existing destination. Names in the program folder match ignoring letter
 // case. A missing source does nothing; failures raise AppError and leave the
 // source in place.
-void SpostaFile(const QString& origine, const QString& destinazione);
+// With kl::FolderSync::ByCaller the destination's folder is left for the
+// caller to sync once after its last move there.
+void SpostaFile(const QString& origine, const QString& destinazione, kl::FolderSync sync = kl::FolderSync::Now);

@@ -279,13 +279,14 @@ void scriviRegistro(const RegistroCorsa& completo) {
     const QString percorso = FileRegistroCorsa();
     // On the disk before the rename: a power cut leaves the whole record or
     // none. A disk without room is told as such (61 "Disco pieno"), any
-    // other failure as 70.
+    // other failure as 70. The run goes on only once the record's new name
+    // is on the disk too (the write's own sync of the folder).
     const kl::FileWrite scritto = kl::writeWholeFile(percorso, TestoRegistroCorsa(completo));
     if (!scritto) {
         const int numero = scritto.diskFull ? kl::err::DiskFull : kl::err::PermissionDenied;
         throw kl::AppError(numero, kl::standardErrorDescription(numero), percorso);
     }
-    kl::db::syncToDisk(QFileInfo(percorso).absolutePath());
+    if (scritto.folderSyncError != 0) kl::raiseFileError(scritto.folderSyncError, QFileInfo(percorso).absolutePath());
 }
 
 }  // namespace
@@ -308,6 +309,10 @@ void RegistraCorsa(const RegistroCorsa& registro) {
 void AggiornaRegistroCorsa() {
     std::optional<RegistroCorsa>& corsa = corsaInCorso();
     if (!corsa) return;
+    // While the run's commits are marked, the mark of the last of them
+    // proves the file as the run left it against the counter the record
+    // holds (the next start reads both): the record need not follow each.
+    if (kl::db::commitsMarked(corsa->vx7310, MarcaCorsa(*corsa))) return;
     RegistroCorsa aggiornato = *corsa;
     aggiornato.contatoreVX7310 = contatoreRicevute(aggiornato.vx7310);
     if (aggiornato == *corsa) return;

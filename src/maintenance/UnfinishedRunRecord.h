@@ -116,7 +116,10 @@ QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& car
 void RegistraCorsa(const RegistroCorsa& registro);
 
 // After each commit of the run in progress to the receipts database: the
-// record is written again when the file's change counter has moved.
+// record is written again when the file's change counter has moved and the
+// run's commits are no longer marked (after FineModificheCorsa: a restore
+// brought the counter back). While they are marked the last commit's mark
+// proves the file as the run left it, and the record stays as it is.
 // Nothing without a run in progress. Errors reach the caller, as
 // RegistraCorsa's.
 void AggiornaRegistroCorsa();

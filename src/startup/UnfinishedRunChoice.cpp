@@ -94,6 +94,9 @@ StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold&
         return ultimoDellaCorsa || (dellaCopia && *dellaCopia == *contatore) ? StatoRicevute::ComeLasciata
                                                                              : StatoRicevute::Cambiata;
     }
-    if (*contatore == *r.contatoreVX7310 + 1 && ultimoDellaCorsa) return StatoRicevute::CommitDellaCorsa;
+    // Past the recorded counter by the run's commits alone: while the run
+    // held the file nobody else committed, and the last commit is the run's
+    // with nothing after it (the record is not written again after each).
+    if (*contatore > *r.contatoreVX7310 && ultimoDellaCorsa) return StatoRicevute::CommitDellaCorsa;
     return StatoRicevute::Cambiata;
 }

@@ -14,8 +14,9 @@ class FileHold;
 enum class StatoRicevute {
     Mancante,          // no file: nothing in it to lose
     UgualeAllaCopia,   // its copy byte for byte: untouched since the copy, or put back by a restore already begun
-    ComeLasciata,      // the change counter the run recorded after its last commit or restore
-    CommitDellaCorsa,  // one commit past the record, and that commit carries the run's mark: the run's own
+    ComeLasciata,      // the change counter the run recorded before its first commit or after a restore
+    CommitDellaCorsa,  // commits past the record, the last carrying the run's mark with nothing after it:
+                       // the run's own
     Illeggibile,       // SQLite cannot read it (a damaged header or schema, a file cut short): nobody has
                        // committed into it since
     Cambiata,          // anything else: somebody else has committed to it since the crash

@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -26,6 +30,27 @@ QString layOut(const QStringList& options) {
     if (!laidOut) ADD_FAILURE() << "the sample folder was not laid out: " << tool.readAll().toStdString();
     return path;
 }
+
+// A run of the program that, when the test lets it go, puts what the
+// program wrote on its standard error (Qt's warnings, a sanitizer's report)
+// and the test has not read into the test's own, so that the test's log
+// keeps it.
+class RunKeepingItsErrors : public QProcess {
+public:
+    ~RunKeepingItsErrors() override {
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished(30000);
+        }
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+            if (!offscreenNotice(line)) lines << line;
+        if (lines.isEmpty()) return;
+        std::fprintf(stderr, "--- the program's standard error (%s):\n%s\n---\n",
+                     qPrintable(QFileInfo(workingDirectory()).fileName()), qPrintable(lines.join(u'\n')));
+        std::fflush(stderr);
+    }
+};
 
 QString sampleFolder(ProgramCopy::Sample sample) {
     if (sample == ProgramCopy::Sample::ClientCompanies) {
@@ -139,11 +164,16 @@ std::unique_ptr<QProcess> ProgramCopy::start(const QString& script, const QStrin
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("KL_SCRIPTED_USER"), script);
-    auto run = std::make_unique<QProcess>();
+    std::unique_ptr<QProcess> run = std::make_unique<RunKeepingItsErrors>();
     run->setProcessEnvironment(env);
     run->setWorkingDirectory(dir_.path());
     run->start(dir_.filePath(QStringLiteral("KL5500")), arguments);
     return run;
+}
+
+bool offscreenNotice(const QString& line) {
+    static const QRegularExpression notice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+    return notice.match(line).hasMatch();
 }
 
 void closingDeclarationsSent(const ProgramCopy& copy, int codDiret) {

@@ -64,6 +64,10 @@ private:
     QSize screen_;
 };
 
+// What the offscreen platform says on standard error of a window operation
+// it does not have; a real display says nothing.
+bool offscreenNotice(const QString& line);
+
 // The closing declarations of every activity sent (the sample keeps none
 // for the course left out of the report, 1004), as the final report asks
 // before it opens.

@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,14 +19,8 @@
 
 namespace {
 
+using kl::test::offscreenNotice;
 using kl::test::ProgramCopy;
-
-// What the offscreen platform says of window operations it does not have;
-// a real display says nothing. Any other line on standard error is a fault.
-bool offscreenNotice(const QString& line) {
-    static const QRegularExpression notice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
-    return notice.match(line).hasMatch();
-}
 
 struct Way {
     const char* script;
@@ -77,6 +70,8 @@ TEST(ProgramEnd, EveryWayOfEndingExitsWithZeroAndNothingFromQt) {
             EXPECT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
             if (at >= 0) from = at + line.size();
         }
+        // Any line on standard error but the offscreen platform's notices
+        // is a fault.
         QStringList fromQt;
         for (const QString& line : QString::fromUtf8(run.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
             if (!offscreenNotice(line)) fromQt << line;

@@ -64,4 +64,20 @@ TEST(StartCheck, EndsWithZeroAtTheMainMenuAndWithOneWhenTheStartUpStops) {
     }
 }
 
+// At the start the splash is on the screen while it plays its pictures (the
+// walks' build plays them with no time between them, and its window is
+// still shown at each), before the main menu comes.
+TEST(StartWalk, TheSplashIsOnTheScreenWhileItPlaysItsPictures) {
+    ProgramCopy copy;
+    qputenv("KL_TELL_SPLASH", "1");
+    const auto run = copy.start(QStringLiteral("esci"));
+    qunsetenv("KL_TELL_SPLASH");
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    const qsizetype splash = out.indexOf(QStringLiteral("splash: on the screen at each of its pictures"));
+    EXPECT_GE(splash, 0) << out.toStdString();
+    EXPECT_GT(out.indexOf(QStringLiteral("menu up: clicking Esci")), splash) << out.toStdString();
+}
+
 }  // namespace

@@ -97,6 +97,60 @@ TEST(TransmissionWalk, TheDeclarationIsSentToTheSampleServicesAndKeptInTrasmissi
     EXPECT_EQ(transmitted(copy), 1);
 }
 
+// What a walk said, without the clicks it made meanwhile and the boxes that
+// told they were refused.
+QString withoutTheRefusedClicks(const QString& said) {
+    QStringList kept;
+    bool refusal = false;
+    for (const QString& line : said.split(u'\n')) {
+        if (line.contains(QLatin1String(": meanwhile clicking ")) ||
+            line.startsWith(QLatin1String("box \"Operazione in corso\": "))) {
+            refusal = line.startsWith(QLatin1String("box "));
+            continue;
+        }
+        if (refusal && line.startsWith(QLatin1String("answer: "))) {
+            refusal = false;
+            continue;
+        }
+        refusal = false;
+        kept << line;
+    }
+    return kept.join(u'\n');
+}
+
+// While the transmission's central checks wait for the services (the
+// stand-in answering late), the user clicks the transmission again, another
+// command and the backup window: none of them starts, each is told that a
+// command is running, and the transmission goes on and ends as it does
+// alone, with the same requests.
+TEST(TransmissionWalk, WhileItsChecksWaitForTheServicesNoOtherCommandStarts) {
+    const auto walkTransmission = [](const QByteArray& meanwhile) {
+        ProgramCopy copy;
+        declareEveryActivity(copy);
+        qputenv("KL_SERVICES_LATENCY", "400");
+        qputenv("KL_WALK", "clic|Main|cmdInvia\n" + meanwhile);
+        const kl::test::Walked walked = kl::test::walk(copy, QStringLiteral("giro"), {});
+        qunsetenv("KL_WALK");
+        qunsetenv("KL_SERVICES_LATENCY");
+        return walked;
+    };
+    const kl::test::Walked alone = walkTransmission({});
+    const kl::test::Walked impatient =
+        walkTransmission("intanto|Main|cmdInvia\nintanto|Main|cmdSelezion\nintanto|Main|cmdBackup\n");
+    const QString refused =
+        "box \"Operazione in corso\": E' ancora in corso l'operazione avviata in precedenza. Attenderne la "
+        "conclusione prima di avviare un altro comando.";
+    expectSaidInOrder(impatient.said,
+                      {"walk Main.cmdInvia: clicking", "walk Main.cmdInvia: meanwhile clicking Main.cmdInvia", refused,
+                       "answer: OK", "walk Main.cmdInvia: meanwhile clicking Main.cmdSelezion", refused, "answer: OK",
+                       "walk Main.cmdInvia: meanwhile clicking Main.cmdBackup", refused, "answer: OK",
+                       "walk Main.cmdInvia: back"});
+    for (const char* never : {"never waited for", "window Selezion", "window frmBackup", "35764", "3420"})
+        EXPECT_FALSE(impatient.said.contains(QLatin1String(never))) << never << "\n" << impatient.said.toStdString();
+    EXPECT_EQ(withoutTheRefusedClicks(impatient.said).toStdString(), alone.said.toStdString());
+    EXPECT_EQ(impatient.answered, alone.answered);
+}
+
 // The definitive print and send of the final report on the sample
 // services: every central call of its gate is answered (operator code,
 // central state, approved expenses, partners and delegations, decoding

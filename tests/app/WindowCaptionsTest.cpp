@@ -18,6 +18,7 @@
 #include "scripted/LayoutFaults.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>

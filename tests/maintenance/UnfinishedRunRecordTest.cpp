@@ -6,6 +6,7 @@
 
 #include "core/ProgramFolder.h"
 #include "platform/db/ChangeCounter.h"
+#include "platform/db/CommitMark.h"
 #include "platform/db/Database.h"
 #include "platform/base/AppError.h"
 #include "support/FileSizeLimit.h"
@@ -102,6 +103,7 @@ TEST_F(UnfinishedRunRecordTest, ARecordWithNoRoomOnTheDiskIsToldAsAFullDisk) {
     auto db = kl::Database::open(r.vx7310);
     db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000001')");
     db->close();
+    FineModificheCorsa();  // the record follows the counter from now on
     int numero = 0;
     {
         const kl::test::FileSizeLimit spazio(64);
@@ -119,9 +121,12 @@ TEST_F(UnfinishedRunRecordTest, ARecordWithNoRoomOnTheDiskIsToldAsAFullDisk) {
 }
 
 // Each commit of the run to the receipts database moves the file's change
-// counter; the record follows it when told, and only while the run is in
+// counter. While the run's commits carry its mark the record stays as it
+// was written (the mark of the last commit proves the file as the run left
+// it); once they no longer do (its changes over, a copy put back) the
+// record follows the counter when told, and only while the run is in
 // progress.
-TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseUntilTheRunEnds) {
+TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseOnceItsCommitsAreNoLongerMarked) {
     const RegistroCorsa r = scarico();
     RegistraCorsa(r);
     const std::optional<quint32> prima = registroSulDisco()->contatoreVX7310;
@@ -130,6 +135,15 @@ TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseUntilTheRunEn
         db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000001')");
         db->close();
     };
+    commit();
+    commit();
+    AggiornaRegistroCorsa();
+    EXPECT_EQ(registroSulDisco()->contatoreVX7310, prima) << "the marked commits need no rewrite";
+    const std::optional<kl::db::CommitMark> marca = kl::db::lastCommitMark(r.vx7310);
+    ASSERT_TRUE(marca);
+    EXPECT_EQ(marca->owner, MarcaCorsa(*registroSulDisco()));
+    EXPECT_EQ(marca->fromCounter + 1, kl::db::committedChangeCounter(r.vx7310).value_or(0));
+    FineModificheCorsa();
     commit();
     EXPECT_EQ(registroSulDisco()->contatoreVX7310, prima) << "not rewritten before it is told";
     AggiornaRegistroCorsa();

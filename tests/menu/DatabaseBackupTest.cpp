@@ -235,7 +235,6 @@ TEST_F(DatabaseBackupTest, TheArchiveHoldsTheCommittedDatabaseWholeOrTheBackupFa
     const QString corsi = sqliteValue(g_PathMdb, "SELECT count(*) FROM Corsi");
     ASSERT_NE(corsi, "-1");
     ASSERT_TRUE(EseguiBackup(archivi + "/precedente.zip", g_PathMdb));
-    const QByteArray precedente = bytesOf(archivi + "/precedente.zip");
     const QByteArray database = bytesOf(g_PathMdb);
     enum class Stato { WalDiCommit, ScrittoreInterrotto, Danneggiato };
     const struct {
@@ -269,6 +268,9 @@ TEST_F(DatabaseBackupTest, TheArchiveHoldsTheCommittedDatabaseWholeOrTheBackupFa
             break;
         case Stato::Danneggiato: kl::test::damagePage(g_PathMdb); break;
         }
+        // The archive as the backup finds it (the one of the case before:
+        // an archive stamps its entries with the time it was made).
+        const QByteArray precedente = bytesOf(archivi + "/precedente.zip");
         QString errore;
         const bool riuscito = EseguiBackup(archivi + "/precedente.zip", g_PathMdb, &errore);
         if (!c.altrui) {

@@ -6,6 +6,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/Transaction.h"
 #include "receipts/ConsuntivoChecks.h"
+#include "platform/db/Database.h"
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/RealisationPercentages.h"
+#include "platform/db/Database.h"
 
 namespace {
 

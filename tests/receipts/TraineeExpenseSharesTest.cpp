@@ -5,6 +5,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/StatementFailure.h"
 #include "receipts/TraineeExpenseShares.h"
+#include "platform/db/Database.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <gtest/gtest.h>
+#include <QList>
 
 namespace {
 

@@ -220,7 +220,7 @@ TEST_F(FlatRateCifRealignmentTest, AFailedRestoreIsToldAndTheBranchRejoins) {
 // description and the branch rejoins the confirmation; with the command
 // line "DEBUG" the download can be run again after "RESUME".
 TEST_F(FlatRateCifRealignmentTest, AnUnexpectedDownloadErrorIsToldOrRetriedUnderDebug) {
-    const kl::AppError guasto(35764, QStringLiteral("Still executing last request"));
+    const kl::AppError guasto(35764, QStringLiteral("La richiesta precedente è ancora in esecuzione"));
     for (const char* riga : {"", "DEBUG"}) {
         SCOPED_TRACE(riga);
         kl::setRawCommandLine(riga);
@@ -230,7 +230,7 @@ TEST_F(FlatRateCifRealignmentTest, AnUnexpectedDownloadErrorIsToldOrRetriedUnder
         copiaDiBackup();
         // The error arises while the refusal is being told.
         dialogs.expectMessageContaining("Operazione non riuscita (servizio: ").andDo([&] { throw guasto; });
-        dialogs.expectMessage("35764 - Still executing last request")
+        dialogs.expectMessage("35764 - La richiesta precedente è ancora in esecuzione")
             .withTitle(kl::applicationTitle())
             .withIcon(kl::Icon::None);
         if (debug) {

@@ -8,6 +8,7 @@
 #include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
 #include "services/TransmissionRegistration.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QUrl>

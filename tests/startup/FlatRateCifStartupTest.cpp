@@ -1,4 +1,5 @@
 #include "startup/FlatRateCifStartup.h"
+#include "startup/UnfinishedRunChoice.h"
 #include "startup/UnfinishedRunRestore.h"
 
 #include "StartupFixture.h"
@@ -11,6 +12,7 @@
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -299,24 +301,35 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
     rispondiSi();
     std::optional<RegistroCorsa> registro;
     std::optional<quint32> contatore;
+    std::optional<StatoRicevute> stato;
     dialogs.expectMessage(riesce ? QString("Operazione di aggiornamento effettuata.") : kErroreCorrezioneCIF)
         .andDo([&] {
             QFile file(FileRegistroCorsa());
             if (file.open(QIODevice::ReadOnly)) registro = LeggiRegistroCorsa(file.readAll(), nullptr);
             contatore = kl::db::committedChangeCounter(program.receiptsDatabasePath());
+            if (registro)
+                stato = StatoDelleRicevute(
+                    *registro, kl::db::FileHold(registro->vx7310, kl::db::FileHold::WhenRefused::OnlyLook));
         });
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
     ASSERT_TRUE(registro);
     const QStringList nomi = copie();
-    EXPECT_EQ(*registro,
-              (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
-                             program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
-                             program.receiptsDatabasePath(),
-                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), contatore.value_or(0),
-                             // Done, the record says so while the box is up.
-                             riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
-        << "the record knows the receipts database as the correction's last commit left it";
+    EXPECT_EQ(*registro, (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
+                                        program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
+                                        program.receiptsDatabasePath(),
+                                        program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0),
+                                        registro->contatoreVX7310,
+                                        // Done, the record says so while the box is up.
+                                        riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
+        << "the record names the correction and its copies";
+    // The correction's commit carries its mark, which proves it against the
+    // counter recorded before it; a copy put back is followed by the record.
+    EXPECT_EQ(stato, riesce ? StatoRicevute::CommitDellaCorsa : StatoRicevute::UgualeAllaCopia)
+        << "a start knows the receipts database as the correction left it";
+    if (!riesce) {
+        EXPECT_EQ(registro->contatoreVX7310, contatore);
+    }
     EXPECT_FALSE(QFile::exists(FileRegistroCorsa()));
 }
 

@@ -16,6 +16,8 @@
 #include <csignal>
 #include <functional>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +49,14 @@ public:
         auto db = kl::Database::open(vx());
         db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('" + numero + "')", kl::FailOnError);
         db->close();
+    }
+    // One commit of another program, through SQLite alone: never marked.
+    void commitAltrui(const QString& numero) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(vx()).constData(), &db), SQLITE_OK);
+        const QByteArray sql = "INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('" + numero.toLatin1() + "')";
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
     }
     // One commit of the run: its mark on, from the counter now.
     void commitDellaCorsa(const QString& numero, const QString& marca) const {
@@ -147,6 +157,29 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              return c;
          },
          S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+        // The record is not written again after each of the run's commits:
+        // the mark of the last proves them all, the run marking from the
+        // recorded counter on.
+        {"several commits of the run past the record",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             kl::db::markCommits(t.vx(), marca, c);
+             for (const char* numero : {"000001", "000002", "000003"}) t.commit(numero);
+             kl::db::stopMarkingCommits(t.vx());
+             return c;
+         },
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+        {"another program's commit between the run's commits",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             kl::db::markCommits(t.vx(), marca, c);
+             t.commit("000001");
+             t.commitAltrui("000009");
+             t.commit("000002");
+             kl::db::stopMarkingCommits(t.vx());
+             return c;
+         },
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"cut to nothing",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();

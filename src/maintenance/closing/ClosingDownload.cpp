@@ -117,6 +117,11 @@ bool controlli(FinestraServizi& finestra, CopieScaricoChiusura& copie) {
 
 // Step 9. A failed copy of the local database reopens it at once; nothing
 // has been changed yet. Then the run's record, before its first change.
+// With no transaction open the local file already holds every commit of
+// its handle (no -wal, the journal gone at each commit): the copy reads it
+// with the handle kept open, and so with its lock kept. Inside a
+// transaction the handle is closed first, for the copy to be the committed
+// file alone.
 void copie(CopieScaricoChiusura& copie) {
     passo([&] {
         copie.CopiaVX7310 = NomeCopiaScarico(QFileInfo(g_PathMdbVX7310).absolutePath(), QStringLiteral("acqDPS99"),
@@ -124,12 +129,12 @@ void copie(CopieScaricoChiusura& copie) {
         kl::copyDatabase(g_PathMdbVX7310, copie.CopiaVX7310);
     });
     passo([&] {
-        if (g_dbKL5500->isOpen()) g_dbKL5500->close();
+        if (g_dbKL5500->inTransaction()) g_dbKL5500->close();
         copie.CopiaKL5500 = NomeCopiaScarico(kl::programFolder(), QStringLiteral("acqDPS99"), QStringLiteral("KL5500"));
         try {
             kl::copyDatabase(g_dbKL5500->name(), copie.CopiaKL5500);
         } catch (...) {
-            g_dbKL5500->reopen();
+            if (!g_dbKL5500->isOpen()) g_dbKL5500->reopen();
             throw;
         }
     });
@@ -207,7 +212,9 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     passo([] { AllineaGiustificativiCIF(&AggiornaRegistroCorsa); });
     passo([] { ChiudiDbVX7310(); });
 
-    passo([] { g_dbKL5500->reopen(); });
+    passo([] {
+        if (!g_dbKL5500->isOpen()) g_dbKL5500->reopen();
+    });
     passo([] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
     const QString locale = QStringLiteral("Caricamento dati KL5500");
     if (!caricamento(finestra, stato, locale,

@@ -14,6 +14,7 @@
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DiskSync.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -227,6 +229,12 @@ void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi
     const QString cartella = kl::programFolder() + QLatin1Char('/') + sottocartella;
     if (!QDir().mkpath(cartella))
         throw kl::AppError(kl::err::PathNotFound, kl::standardErrorDescription(kl::err::PathNotFound), cartella);
+    // The folder holds the names of every file moved there once synced,
+    // after the last move (or the failed one).
+    bool spostati = false;
+    const auto sincronizza = qScopeGuard([&] {
+        if (spostati) kl::syncPath(cartella);
+    });
     for (const QString& nome : nomi) {
         const QString file = kl::inProgramFolder(nome + QStringLiteral(".txt"));
         if (!QFile::exists(file)) continue;
@@ -234,7 +242,8 @@ void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi
             // A rename: it needs no room on the disk, and replaces the earlier
             // copy in one step. A failure is told by its cause.
             try {
-                SpostaFile(file, cartella + QLatin1Char('/') + nome + modo);
+                spostati = true;
+                SpostaFile(file, cartella + QLatin1Char('/') + nome + modo, kl::FolderSync::ByCaller);
             } catch (const kl::AppError& errore) {
                 throw kl::AppError(errore.number(), errore.description(), file);
             }

@@ -44,6 +44,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace main_menu {
 
@@ -95,7 +96,7 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
     collegaComando(ui->CmdEsci, ui->lblEsci, [this] { unload(); });
     collegaComandiUtilita();
     // The version check reports to the user by itself; its result is not used.
-    on(ui->cmdInfo, &QPushButton::clicked, [this] {
+    collegaComando(ui->cmdInfo, nullptr, [this] {
         if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la verifica della versione "
                                       "dell'applicativo.\r\n(è necessario che la connessione ad internet sia stata "
                                       "attivata.)"),
@@ -152,10 +153,32 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
 Main::~Main() = default;
 
 void Main::collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione) {
-    on(pulsante, &QPushButton::clicked, azione);
+    on(pulsante, &QPushButton::clicked, [this, azione = std::move(azione)] { eseguiComando(azione); });
     if (!etichetta) return;
     comandoDi_.insert(etichetta, pulsante);
     etichetta->installEventFilter(this);
+}
+
+void Main::eseguiComando(const std::function<void()>& azione) {
+    if (comandi_.any()) {
+        comandoInCorso();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    const auto puntatore = qScopeGuard([this] { unsetCursor(); });
+    comandi_.run(azione);
+}
+
+void Main::comandoInCorso() {
+    kl::MsgBox(QStringLiteral("E' ancora in corso l'operazione avviata in precedenza.\r\nAttenderne la conclusione "
+                              "prima di avviare un altro comando."),
+               kl::vbExclamation, QStringLiteral("Operazione in corso"));
+}
+
+void Main::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    if (!comandi_.any() || (mode != kl::UnloadMode::FormControlMenu && mode != kl::UnloadMode::FormMdiForm)) return;
+    cancel = true;
+    comandoInCorso();
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {

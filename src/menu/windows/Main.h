@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "maintenance/closing/ClosingDownload.h"
 #include "menu/CommandWindows.h"
@@ -75,6 +76,9 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    // The user's close (of the menu or of its frame) waits for the end of
+    // the running command, as its other commands do.
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     // Unloads the picture library, closes the database, makes the rotating
     // copy and ends the program (EndProgram).
     void onUnload(bool& cancel) override;
@@ -86,7 +90,17 @@ private:
     void AbilitaComandiDichiarazione();
     void EvidenziaEtichetta(const QString& nome);
     void statoInet(int stato);
+    // Wires a command (its button, and its caption label when it has one)
+    // through eseguiComando.
     void collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione);
+    // Runs a command of the menu, one at a time: a command waits for the
+    // user in its windows and boxes, and for the services' replies while
+    // the menu is on top; another click meanwhile (the same command, another
+    // one, the backup window that would close the database under it) starts
+    // nothing and says why. The menu shows the wait pointer while it runs.
+    void eseguiComando(const std::function<void()>& azione);
+    // The box telling that a command is still running.
+    static void comandoInCorso();
     // The utilities: backup and restore (modeless, the menu disabled while
     // it is open), the assistance request (modeless) and the two
     // maintenance commands of the "DEBUG" run mode.
@@ -100,4 +114,5 @@ private:
     QHash<QObject*, QString> etichettaDi_;     // button, window or frame -> label to highlight
     QHash<QObject*, QPushButton*> comandoDi_;  // caption label -> its button
     CopieScaricoChiusura copieChiusura_;
+    kl::RunningCommands comandi_;
 };

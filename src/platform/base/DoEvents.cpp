@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace kl {
 
@@ -20,7 +21,19 @@ thread_local int g_yields = 0;
 
 int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
+// The modal loops in progress, the innermost last: the loop level each
+// runs at and whether its window is still up.
+struct Modal {
+    int level;
+    std::function<bool()> up;
+};
+thread_local std::vector<Modal> g_modalLoops;
+
 }  // namespace
+
+ModalLoop::ModalLoop(std::function<bool()> up) { g_modalLoops.push_back({loopLevel() + 1, std::move(up)}); }
+
+ModalLoop::~ModalLoop() { g_modalLoops.pop_back(); }
 
 void yieldToMessageLoop(QEventLoop::ProcessEventsFlags flags) {
     struct Scope {
@@ -35,9 +48,14 @@ void yieldToMessageLoop(QEventLoop::ProcessEventsFlags flags) {
 }
 
 bool waitsForTheUser() {
+    const int level = loopLevel();
+    // No event loop runs yet: whatever is handled now, the program's own
+    // start-up is under it.
+    if (level == 0) return false;
     // A modal window opened inside the yield runs an event loop of a deeper
     // level than the yield's.
-    return g_innermostYield < loopLevel();
+    if (g_innermostYield >= level) return false;
+    return g_modalLoops.empty() || g_modalLoops.back().level != level || g_modalLoops.back().up();
 }
 
 int yieldDepth() { return g_yields; }

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace kl {
 
 // Yields to the message loop, as the original's DoEvents: pending events
@@ -30,7 +32,24 @@ void waitYielding(qint64 ms);
 // the yield under it cannot go on before the user closes the window), not
 // inside one of the program's own yields (a handler's DoEvents, a request
 // waiting for its reply, a print's pause, a started program waited for).
+// Before the program's event loop runs (its start-up, where Qt itself may
+// handle events while a window is shown) it never waits for the user
+// there, nor in the loop of a modal window that has closed (ModalLoop): the
+// loop ends with the event being handled, and the program goes on.
 bool waitsForTheUser();
+
+// The event loop of a modal window, from just before it starts until it has
+// ended: the program waits for the user in it only while `up` answers true
+// (the window is still on screen). Once the window has closed, Qt still
+// hands out the events of that loop's last turn before the loop returns and
+// the code that opened the window goes on.
+class ModalLoop {
+public:
+    explicit ModalLoop(std::function<bool()> up);
+    ~ModalLoop();
+    ModalLoop(const ModalLoop&) = delete;
+    ModalLoop& operator=(const ModalLoop&) = delete;
+};
 
 // How many yields are in progress, one inside the other.
 int yieldDepth();

@@ -1,26 +1,46 @@
 #include "platform/base/DurableFile.h"
 
+#include "platform/base/DiskSync.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kl {
 
 namespace {
 
-// The folder holds the file's new name once synced: a power cut after the
-// rename keeps the new file rather than bringing the previous one back.
-// A folder that cannot be synced changes nothing of what was written.
-void syncFolder(const QString& path) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The file a write of `path` replaces: the end of a chain of symbolic
+// links is written, the links stay.
+QString targetOf(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// A new file beside `target` under a name of its own, created with the
+// permissions a new file gets (or the replaced file's); -1 and errno when
+// it cannot be made.
+int createTemporary(const QString& target, QString* name) {
+    struct stat existing {};
+    const bool replaces = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = target +
+                QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() % 0x1000000, 6, 36, QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(*name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd >= 0 && replaces) ::fchmod(fd, existing.st_mode & 07777);
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -40,24 +60,40 @@ QString fileOpenFailure(const QString& path) {
 
 DurableFile::DurableFile(const QString& path) : path_(path) {}
 
-DurableFile::~DurableFile() = default;
+DurableFile::~DurableFile() { dropTemporary(); }
+
+void DurableFile::dropTemporary() {
+    if (!file_) return;
+    file_->close();
+    file_.reset();
+    ::unlink(QFile::encodeName(temporary_).constData());
+}
 
 bool DurableFile::fail(Failure failure, int systemError) {
     failure_ = failure;
     errno_ = systemError;
-    if (file_) {
-        file_->cancelWriting();
-        file_.reset();
-    }
+    dropTemporary();
     return false;
 }
 
 bool DurableFile::open() {
+    dropTemporary();
     failure_ = Failure::None;
     errno_ = 0;
-    file_ = std::make_unique<QSaveFile>(path_);
-    errno = 0;
-    if (!file_->open(QIODevice::WriteOnly)) return fail(Failure::Open, errno);
+    folderErrno_ = 0;
+    const QFileInfo existing(path_);
+    if (existing.isDir()) return fail(Failure::Open, EISDIR);
+    if (existing.exists() && !existing.isWritable()) return fail(Failure::Open, EACCES);
+    target_ = targetOf(path_);
+    const int fd = createTemporary(target_, &temporary_);
+    if (fd < 0) return fail(Failure::Open, errno);
+    file_ = std::make_unique<QFile>();
+    if (!file_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        file_.reset();
+        ::unlink(QFile::encodeName(temporary_).constData());
+        return fail(Failure::Open, EBADF);
+    }
     return true;
 }
 
@@ -75,27 +111,21 @@ bool DurableFile::write(QByteArrayView bytes) {
 bool DurableFile::commit() {
     if (!file_) return false;
     // The buffered bytes are written by the flush: a failure there is the
-    // full disk the commit alone would not tell.
+    // full disk the rename alone would not tell. The one sync of the file
+    // follows, then the rename and the one sync of its folder.
     errno = 0;
     if (!file_->flush() || file_->error() != QFileDevice::NoError) return fail(Failure::Write, errno);
-    if (::fsync(file_->handle()) != 0) return fail(Failure::Write, errno);
-    errno = 0;
-    if (!file_->commit()) {
-        file_.reset();
-        failure_ = Failure::Replace;
-        errno_ = errno;
-        return false;
-    }
+    if (const int synced = syncDescriptor(file_->handle()); synced != 0) return fail(Failure::Write, synced);
+    file_->close();
+    if (file_->error() != QFileDevice::NoError) return fail(Failure::Write, errno);
+    if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0)
+        return fail(Failure::Replace, errno);
     file_.reset();
-    syncFolder(path_);
+    folderErrno_ = syncFolderOf(target_);
     return true;
 }
 
-void DurableFile::discard() {
-    if (!file_) return;
-    file_->cancelWriting();
-    file_.reset();
-}
+void DurableFile::discard() { dropTemporary(); }
 
 bool DurableFile::diskFull() const {
     return failure_ == Failure::Write && (errno_ == ENOSPC || errno_ == EFBIG || errno_ == EDQUOT);
@@ -118,7 +148,7 @@ QString DurableFile::reason() const {
 FileWrite writeWholeFile(const QString& path, QByteArrayView bytes) {
     DurableFile file(path);
     if (file.open() && file.write(bytes)) file.commit();
-    return {file.failure(), file.systemError(), file.diskFull(), file.reason()};
+    return {file.failure(), file.systemError(), file.diskFull(), file.reason(), file.folderSyncError()};
 }
 
 }  // namespace kl

@@ -7,15 +7,15 @@
 
 #include <memory>
 
-class QSaveFile;
+class QFile;
 
 namespace kl {
 
 // Every file the program writes whole (prints, settings, records, text
 // files) is written here: under a temporary name beside it, put in the
 // file's place only once every byte is on the disk (written, flushed and
-// synced, each step checked), then the folder synced so that the new name
-// stays too. A failure at any step drops the temporary file: the previous
+// synced once, each step checked), then the folder synced once so that the
+// new name stays too. A failure at any step drops the temporary file: the previous
 // file stays as it was, byte for byte, or stays missing. A full disk is
 // found where it shows, at the write, the flush or the sync, never told as
 // written.
@@ -52,14 +52,24 @@ public:
     // Why the file was not written, in the user's words ("lo spazio sul
     // disco è esaurito"...); empty when it was.
     QString reason() const;
+    // After a commit: the system's error number of the folder's sync, 0
+    // when the new name is on the disk too. The file is in place either
+    // way; a caller whose next step needs the name kept tells it.
+    int folderSyncError() const { return folderErrno_; }
 
 private:
     bool fail(Failure failure, int systemError);
+    void dropTemporary();
 
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    // The file written in the end: the target of a symbolic link at
+    // path_, path_ itself otherwise.
+    QString target_;
+    QString temporary_;
+    std::unique_ptr<QFile> file_;
     Failure failure_ = Failure::None;
     int errno_ = 0;
+    int folderErrno_ = 0;
 };
 
 // What a write of a whole file gave: true when written, else why not.
@@ -68,6 +78,8 @@ struct FileWrite {
     int systemError = 0;
     bool diskFull = false;
     QString reason;
+    // Written, but the folder's sync failed (its error number).
+    int folderSyncError = 0;
     explicit operator bool() const { return failure == DurableFile::Failure::None; }
 };
 

@@ -66,6 +66,12 @@ void stopMarkingCommits(const QString& path) {
     if (marked().remove(canonical(path)) > 0) commit_mark::markedFiles.fetch_sub(1);
 }
 
+bool commitsMarked(const QString& path, const QString& owner) {
+    const std::lock_guard<std::mutex> lock(guard());
+    const auto it = marked().constFind(canonical(path));
+    return it != marked().cend() && (owner.isEmpty() || it->owner == owner);
+}
+
 std::optional<CommitMark> lastCommitMark(const QString& path) {
     if (!QFileInfo(path).isFile()) raiseDbError(dberr::FileNotFound, path);
     sqlite3* db = nullptr;

@@ -27,6 +27,8 @@ namespace kl::db {
 void markCommits(const QString& path, const QString& owner, quint32 counter);
 // The commits to `path` are no longer marked (nothing when they were not).
 void stopMarkingCommits(const QString& path);
+// Whether the commits to `path` are marked (as `owner`'s when given).
+bool commitsMarked(const QString& path, const QString& owner = QString());
 
 // The row of the last marked commit of `path`: nothing when the file holds
 // none. Read through SQLite alone: 3024 when the file is missing, 3343 when

@@ -1,5 +1,6 @@
 #include "platform/db/InterruptedWrite.h"
 
+#include "platform/base/DiskSync.h"
 #include "platform/db/DbErrors.h"
 
 #include <QFile>
@@ -138,11 +139,7 @@ void foldIntoFile(const QString& databasePath) {
 }
 
 void syncToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) raiseFileError(errno, path);
-    const int synced = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    if (synced != 0) raiseFileError(synced, path);
+    if (const int synced = syncPath(path); synced != 0) raiseFileError(synced, path);
 }
 
 }  // namespace kl::db

@@ -43,7 +43,8 @@ void HttpTransfer::Execute(const QString& url, const QString& operation, const Q
 
 void HttpTransfer::start(const QString& url, const QString& operation, const QByteArray& body, const QString& headers,
                          bool reportStates) {
-    if (executing_) throw AppError(transfer::StillExecuting, "Still executing last request", "Execute");
+    if (executing_)
+        throw AppError(transfer::StillExecuting, QString::fromUtf8(transfer::StillExecutingText), "Execute");
 
     response_.clear();
     readPos_ = 0;
@@ -109,7 +110,7 @@ void HttpTransfer::onFinished() {
         finish(ResponseCompleted);
         return;
     }
-    failure_ = transferFailureFor({error, reply->errorString(), timedOut_, false});
+    failure_ = transferFailureFor({error, timedOut_, false});
     finish(Error);
 }
 

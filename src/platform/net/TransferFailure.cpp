@@ -35,7 +35,9 @@ TransferFailure transferFailureFor(const NetworkOutcome& outcome) {
     case E::OperationCanceledError: return {transfer::Cancelled, "Operazione annullata"};
     default: break;
     }
-    return {transfer::InternalError, "Errore interno: " + outcome.errorString};
+    // Qt's own text is English: the user is told Qt's number for it.
+    return {transfer::InternalError, QStringLiteral("Errore interno nel trasferimento (errore di rete %1)")
+                                         .arg(static_cast<int>(outcome.error))};
 }
 
 }  // namespace kl

@@ -19,6 +19,7 @@ constexpr int CertificateInvalid = 12045;
 constexpr int InvalidServerResponse = 12152;
 // Raised (not reported as a state) when Execute is called while a request runs.
 constexpr int StillExecuting = 35764;
+inline constexpr char StillExecutingText[] = "La richiesta precedente è ancora in esecuzione";
 }  // namespace transfer
 
 // Why a transfer ended without a response: the code and the text shown after it.
@@ -30,7 +31,6 @@ struct TransferFailure {
 // How a request ended at the network level, as Qt reports it.
 struct NetworkOutcome {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    QString errorString;     // Qt's own text, kept for the failures without a code of their own
     bool timedOut = false;   // the transfer's own time limit aborted it
     bool cancelled = false;  // aborted by its owner
 };

@@ -1,6 +1,7 @@
 #include "platform/sys/FileMove.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/DiskSync.h"
 #include "platform/sys/LocalPath.h"
 
 #include <QDir>
@@ -32,13 +33,6 @@ void makeFolder(const QString& folder) {
     throw AppError(PathFileAccessError, standardErrorDescription(PathFileAccessError), kSource);
 }
 
-void syncPath(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool renameOver(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
@@ -51,7 +45,7 @@ void copyAcross(const QString& from, const QString& to) {
     bool copied = QFile::copy(from, temp);
     if (copied) {
         QFile out(temp);
-        copied = out.open(QIODevice::ReadWrite) && ::fsync(out.handle()) == 0;
+        copied = out.open(QIODevice::ReadWrite) && syncDescriptor(out.handle()) == 0;
     }
     const int error = errno;
     if (!copied || !renameOver(temp, to)) {
@@ -65,7 +59,7 @@ void copyAcross(const QString& from, const QString& to) {
 
 }  // namespace
 
-void moveFile(const QString& source, const QString& destination) {
+void moveFile(const QString& source, const QString& destination, FolderSync sync) {
     const QString from = localPath(source);
     const QString to = localPath(destination);
     if (!QFileInfo(from).isFile()) return;
@@ -76,7 +70,7 @@ void moveFile(const QString& source, const QString& destination) {
         if (errno != EXDEV) raiseMoveError(errno);
         copyAcross(from, to);
     }
-    syncPath(QFileInfo(to).absolutePath());
+    if (sync == FolderSync::Now) syncFolderOf(to);
 }
 
 }  // namespace kl

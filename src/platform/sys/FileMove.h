@@ -14,6 +14,10 @@ namespace kl {
 // Raises AppError on a folder that cannot be created (76), a destination
 // that may not be replaced (70), a full disk (61) or a move that fails (75); the source then
 // stays where it was.
-void moveFile(const QString& source, const QString& destination);
+// The destination's folder is synced after the move (FolderSync::Now), or
+// left to the caller that moves several files there and syncs it once
+// after the last (FolderSync::ByCaller, through syncFolderOf).
+enum class FolderSync { Now, ByCaller };
+void moveFile(const QString& source, const QString& destination, FolderSync sync = FolderSync::Now);
 
 }  // namespace kl

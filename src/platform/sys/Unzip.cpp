@@ -1,5 +1,6 @@
 #include "platform/sys/Unzip.h"
 
+#include "platform/base/DiskSync.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/sys/ZipEntryPath.h"
 #include "platform/sys/ZipHandle.h"
@@ -107,7 +108,7 @@ bool extractEntry(zip_t* archive, zip_uint64_t index, int folderFd, const QStrin
         }
     }
     zip_fclose(entry);
-    ok = ok && ::fsync(out.get()) == 0;
+    ok = ok && syncDescriptor(out.get()) == 0;
     out = Descriptor();
     ok = ok && ::renameat(folderFd, temp.constData(), folderFd, final.constData()) == 0;
     if (ok) return true;

@@ -18,6 +18,7 @@
 #include "core/DossierActivityPredicates.h"
 #include "core/DossierMacroCourses.h"
 #include "core/FieldProcedures.h"
+#include "core/RecordLines.h"
 #include "core/Globals.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"

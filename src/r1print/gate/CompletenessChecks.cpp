@@ -5,6 +5,7 @@
 #include "calc/ClientCompanyAmountsCheck.h"
 #include "calc/DeductionApplication.h"
 #include "calc/ParameterReductionRules.h"
+#include "consuntivo/CofinancingService.h"
 #include "core/CheckListChecks.h"
 #include "core/ClientCompanyChecks.h"
 #include "core/ClientCompanyPredicates.h"

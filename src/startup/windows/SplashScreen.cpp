@@ -22,6 +22,8 @@ qint64 g_passoAnimazioneMs = kPassoAnimazioneMs;
 SplashScreen::SplashScreen() : ui(std::make_unique<Ui::SplashScreen>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Its pictures are for the user to see: played once it is on the screen.
+    setActivatedOnScreen(true);
 }
 
 SplashScreen::~SplashScreen() = default;

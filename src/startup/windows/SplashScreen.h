@@ -14,8 +14,9 @@ class SplashScreen;
 // The splash window of the start-up: the program's name and version and an
 // animation of ten pictures (Banconota1 to Banconota10 of the picture
 // library), one every quarter of a second on the program's monotonic clock.
-// Its activation plays the animation and returns about 2.75 seconds after
-// the loading; activated again, it plays it again.
+// Its activation plays the animation, once the window is on the screen, and
+// returns about 2.75 seconds after the loading; activated again, it plays it
+// again.
 class SplashScreen : public kl::Form<SplashScreen> {
     Q_OBJECT
 public:

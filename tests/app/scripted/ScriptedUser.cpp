@@ -94,6 +94,11 @@
 // 12 pages, whole" or "... missing").
 // KL_WALK_SHOTS names a folder where the screen is kept as a picture while
 // each box is up (and each window a walk opens, Walk.h).
+// KL_TELL_SPLASH set: whether the splash was on the screen (its window
+// exposed) at each picture it played, looked at whenever the start-up
+// handles its events: "splash: on the screen at each of its pictures",
+// "splash: off the screen at pictures 1 2 ..." or "splash: never seen at
+// its pictures".
 // What the program asks the desktop to open is told, never opened.
 // KL_SCRIPTED_LIMIT: the seconds after which a program that no step ended
 // is stopped (60 unless given).
@@ -135,6 +140,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -800,6 +806,45 @@ private:
     bool leavingPrint_ = false;
 };
 
+// KL_TELL_SPLASH: looks at the splash whenever events are handled, from the
+// program's start until the splash is gone or the main menu is up, and then
+// tells what it saw.
+class SplashWatch : public QObject {
+public:
+    explicit SplashWatch(QObject* parent) : QObject(parent) {
+        look_.setInterval(0);
+        connect(&look_, &QTimer::timeout, this, [this] { look(); });
+        look_.start();
+    }
+
+private:
+    void look() {
+        const bool playing = SplashScreen::isLoaded() && SplashScreen::instance().isVisible() && !Main::isLoaded();
+        if (playing) {
+            SplashScreen& splash = SplashScreen::instance();
+            const int picture = splash.immagineMostrata();
+            if (picture == 0) return;
+            ++seen_;
+            const QWindow* native = splash.windowHandle();
+            if (!(native && native->isExposed()) && !offScreen_.contains(QString::number(picture)))
+                offScreen_ << QString::number(picture);
+            return;
+        }
+        if (seen_ == 0 && !Main::isLoaded()) return;
+        look_.stop();
+        if (seen_ == 0)
+            say(QStringLiteral("splash: never seen at its pictures"));
+        else if (offScreen_.isEmpty())
+            say(QStringLiteral("splash: on the screen at each of its pictures"));
+        else
+            say(QStringLiteral("splash: off the screen at pictures ") + offScreen_.join(u' '));
+    }
+
+    QTimer look_;
+    int seen_ = 0;
+    QStringList offScreen_;
+};
+
 void startScriptedUser() {
     // The splash plays its pictures without waiting between them: no walk
     // looks at it, and every test starts the program anew.
@@ -812,6 +857,7 @@ void startScriptedUser() {
     });
     new ScriptedUser(QCoreApplication::instance());
     new scripted::Desktop(QCoreApplication::instance());
+    if (qEnvironmentVariableIsSet("KL_TELL_SPLASH")) new SplashWatch(QCoreApplication::instance());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Screen.h"
 
 #include "menu/windows/Main.h"
+#include "platform/net/HttpTransfer.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -77,8 +78,13 @@ QStringList layoutFaults(QWidget& w) {
 }  // namespace
 
 Walk::Walk() {
-    for (const QString& line : qEnvironmentVariable("KL_WALK").split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        steps_ << line.split(QLatin1Char('|'));
+    for (const QString& line : qEnvironmentVariable("KL_WALK").split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList step = line.split(QLatin1Char('|'));
+        if (step.at(0) == u"intanto" && !steps_.isEmpty())
+            meanwhile_[steps_.size() - 1] << step;
+        else
+            steps_ << step;
+    }
 }
 
 QWidget* Walk::onTop(const QString& window) const {
@@ -118,12 +124,14 @@ void Walk::tick() {
         for (const QString& fault : layoutFaults(Main::instance()))
             scripted::say(QStringLiteral("walk: layout of Main: ") + fault);
     }
-    if (!running_)
+    if (!running_) {
         start();
-    else if (steps_.at(at_).at(0) == u"lascia")
+    } else if (steps_.at(at_).at(0) == u"lascia") {
         leave();
-    else
+    } else {
+        if (!rest_ && inClick_ && !meanwhile_.value(at_).isEmpty()) clickMeanwhile();
         observe();
+    }
 }
 
 void Walk::start() {
@@ -319,7 +327,24 @@ void Walk::leave() {
     }
 }
 
+void Walk::clickMeanwhile() {
+    const QStringList click = meanwhile_.value(at_).constFirst();
+    QWidget* window = onTop(click.value(1));
+    if (!window || QApplication::activeModalWidget()) return;
+    bool waiting = false;
+    for (const kl::HttpTransfer* transfer : window->findChildren<kl::HttpTransfer*>())
+        waiting = waiting || transfer->StillExecuting();
+    if (!waiting) return;
+    meanwhile_[at_].removeFirst();
+    auto* command = window->findChild<QAbstractButton*>(click.value(2));
+    say(QStringLiteral("meanwhile clicking %1.%2%3")
+            .arg(click.value(1), click.value(2), command ? QString() : QStringLiteral(": missing")));
+    if (command) clickLater(command);
+}
+
 void Walk::next() {
+    for (const QStringList& click : meanwhile_.take(at_))
+        say(QStringLiteral("%1.%2 never waited for").arg(click.value(1), click.value(2)));
     ++at_;
     running_ = false;
     ready_ = quiet_ = closing_ = 0;

@@ -31,6 +31,16 @@
 //   accedi|W|X          types an address and a password into the services'
 //                       login window W once it is on top, confirms it, and
 //                       goes on in the window X once it is on top.
+//   intanto|W|c         after a clic or entra step: while that step's
+//                       command waits for a reply of the services (a
+//                       transfer object of W still executing, W on top
+//                       with no window over it), clicks the command c of W,
+//                       as an impatient user does, and tells it ("walk
+//                       X.d: meanwhile clicking W.c"); the boxes that come
+//                       are answered as the step's own. Several follow one
+//                       another, each at a wait of its own (the one before
+//                       it answered). One never clicked is told at the
+//                       step's end ("... never waited for").
 //
 // Each step is told as "walk W.c: ..." lines: "clicking", "disabled",
 // "missing", "window X \"caption\"", "box \"title\": text" and "back"; a
@@ -45,6 +55,7 @@
 // how fast the machine runs the command.
 // Once the steps are done the main menu's "Esci" ends the program.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -75,10 +86,14 @@ private:
     // is still shown (LayoutFaults.h).
     void lookAtNewWindows();
     void next();
+    // The next click of an intanto line of the running step, while its
+    // command waits for a reply.
+    void clickMeanwhile();
     void say(const QString& what) const;
     QString label() const;
 
     QList<QStringList> steps_;
+    QHash<int, QList<QStringList>> meanwhile_;  // step -> its intanto lines not yet clicked
     int at_ = 0;
     bool running_ = false;  // the step's command was clicked
     int ready_ = 0;         // ticks with the step's window on top

@@ -7,6 +7,7 @@
 #include "ClosingDownloadReplies.h"
 #include "ClosingFixture.h"
 #include "OtherWorkstationAttempt.h"
+#include "SyncCount.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
@@ -29,6 +30,14 @@ namespace {
 using namespace kl::test;
 
 const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
+
+// What a whole download of the fixture's files needs to have on the disk:
+// the two checked copies (each the file, then its folder: 4), the run's
+// record written once (2) and removed (its folder: 1), the files filed
+// away (their folder once: 1), and each of the 13 commits as SQLite makes
+// it durable (the journal, its folder at its creation, the journal's
+// header, the database: 52). The previous build needed 76.
+constexpr int kSincronizzazioniDelloScarico = 60;
 
 QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
 
@@ -165,6 +174,28 @@ TEST_F(ClosingDownloadTest, AFullDownloadReloadsBothDatabasesAndRecordsTheClosin
     EXPECT_TRUE(g_dbKL5500->isOpen());
     const ReceivedRequest r = services.requests().last();
     EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+}
+
+// Every durable step of a whole download reaches the disk once: each
+// commit as SQLite makes it durable, the run's record once at its writing
+// (its file, then its folder), the filing's folder once after its renames.
+// The record is not written again after each commit to the receipts
+// database: the commit's mark proves it.
+TEST_F(ClosingDownloadTest, AFullDownloadSyncsEachDurableStepOnce) {
+    controllo();
+    scarico();
+    fino_alla_conferma();
+    fino_al_successo();
+    int syncs = 0;
+    {
+        const SyncCount conta;
+        ScaricaDPSChiusura(finestra, stato);
+        syncs = conta.syncs();
+    }
+    dialogs.verify();
+    EXPECT_EQ(archivio(), QStringList({"PROVVI_ATTIVITA.car", "PROVVI_AZIENDA.car", "PROVVI_GIUSTIFICATIVI.car",
+                                       "PROVVI_QUOTE_PARTE.car", "PROVVI_QUOTE_PARTE_CIF.car", "PROVVI_SPESA.car"}));
+    EXPECT_LE(syncs, kSincronizzazioniDelloScarico);
 }
 
 TEST_F(ClosingDownloadTest, RefusalsChangeNothing) {

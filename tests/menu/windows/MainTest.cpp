@@ -38,6 +38,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <future>
+#include <functional>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +143,14 @@ protected:
         pagina.close();
         g_FileAiuto = program.folder() + "/aiuto.html";
         g_PathMdb = program.localDatabasePath();
+    }
+    // The program on the services' stand-in, its settings file in use and
+    // its version 6.4.9, for the version check.
+    void buildForTheVersionCheck(const kl::test::ServiceStandIn& services) {
+        program.servicesAt(services.baseUrl());
+        buildProgram();
+        g_cFileINI.setNomeFile(program.iniPath());
+        impostaVersioneProgramma({6, 4, 9});
     }
     // Shows the menu, as the frame does, and returns it activated.
     // The menu of a new start: an end of the program earlier in the test is
@@ -500,10 +510,7 @@ TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
 
 TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
     kl::test::ServiceStandIn services;
-    program.servicesAt(services.baseUrl());
-    buildProgram();
-    g_cFileINI.setNomeFile(program.iniPath());
-    impostaVersioneProgramma({6, 4, 9});
+    buildForTheVersionCheck(services);
     const QString percorso = QUrl(program.setting("CONNESSIONE", "VERSIONE")).path();
     services.script(percorso, kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}));
     shown();
@@ -534,6 +541,71 @@ TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
     EXPECT_TRUE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
     Main::instance().mostraAttesa(false);
     EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    resetVersioneProgramma();
+    g_cFileINI = cFileINI();
+}
+
+// While a command waits for the services' reply, the menu takes no other
+// command: a click on the same command, on another one (by its caption
+// label too), on the backup window that would close the database under it,
+// on "Esci" and the close of the window are each told that a command is
+// running and start nothing; the menu shows the wait pointer meanwhile, and
+// the command then ends as it would alone.
+TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
+    kl::test::ServiceStandIn services;
+    buildForTheVersionCheck(services);
+    std::promise<void> rispondi;
+    services.script(QUrl(program.setting("CONNESSIONE", "VERSIONE")).path(),
+                    kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}).heldUntil(rispondi.get_future().share()));
+    Main& w = shown();
+    const QString inCorso =
+        "E' ancora in corso l'operazione avviata in precedenza.\r\nAttenderne la conclusione prima di avviare un "
+        "altro comando.";
+    dialogs.expectMessageContaining("Confermando l'operazione").answer(kl::Answer::Yes);
+    const auto clickLabel = [](QWidget* label) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &release);
+    };
+    const QList<std::pair<const char*, std::function<void()>>> tries{
+        {"the same command", [] { c<QPushButton>("cmdInfo")->click(); }},
+        {"another command's label", [&] { clickLabel(c("LblSelezion")); }},
+        {"the backup window", [] { c<QPushButton>("cmdBackup")->click(); }},
+        {"Esci", [] { c<QPushButton>("CmdEsci")->click(); }},
+        {"the window's close", [&w] { w.close(); }},
+    };
+    for (qsizetype i = 0; i < tries.size(); ++i) dialogs.expectMessage(inCorso).withTitle("Operazione in corso");
+    dialogs.expectMessageContaining("E' disponibile una versione piu' recente dell'applicativo (6.5.0).")
+        .withTitle("Controllo Versione");
+    // Tried as soon as the command waits for its reply, which waits for them.
+    bool tried = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (tried || !w.Inet().StillExecuting()) return;
+        tried = true;
+        EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+        for (const auto& [what, click] : tries) {
+            SCOPED_TRACE(what);
+            click();
+            EXPECT_FALSE(Selezion::isLoaded());
+            EXPECT_FALSE(frmBackup::isLoaded());
+            EXPECT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+            EXPECT_TRUE(Main::isLoaded() && w.isVisible());
+        }
+        rispondi.set_value();
+    });
+    watch.start();
+    c<QPushButton>("cmdInfo")->click();
+    watch.stop();
+    EXPECT_TRUE(tried);
+    dialogs.verify();
+    EXPECT_EQ(services.requests().size(), 1);
+    EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
+    // Once it has ended the menu takes commands again.
+    c<QPushButton>("cmdBackup")->click();
+    EXPECT_TRUE(frmBackup::isLoaded());
+    frmBackup::instance().unload();
     resetVersioneProgramma();
     g_cFileINI = cFileINI();
 }

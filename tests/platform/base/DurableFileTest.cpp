@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -123,6 +124,26 @@ TEST_F(DurableFileTest, AWriteThatFitsReplacesTheFile) {
         EXPECT_TRUE(kl::writeWholeFile(path(), QByteArray(3000, 'n')));
     }
     EXPECT_EQ(bytesOnDisk(), QByteArray(3000, 'n'));
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
+}
+
+// The new content takes the replaced file's permissions; a file written
+// through a symbolic link replaces the link's target and the link stays.
+TEST_F(DurableFileTest, AReplacedFileKeepsItsPermissionsAndALinkStaysALink) {
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path(), permissions));
+    EXPECT_TRUE(kl::writeWholeFile(path(), "nuovo"));
+    EXPECT_EQ(bytesOnDisk(), QByteArray("nuovo"));
+    // Owner, group and others (not the flags of the user running the test).
+    EXPECT_EQ(QFile::permissions(path()) & QFileDevice::Permissions(0x7077), permissions);
+
+    const QString link = dir_.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(path(), link));
+    EXPECT_TRUE(kl::writeWholeFile(link, "attraverso"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(bytesOnDisk(), QByteArray("attraverso"));
+    QFile::remove(link);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
 }
 

@@ -1,4 +1,5 @@
 #include "platform/net/HttpTransfer.h"
+#include "platform/net/TransferFailure.h"
 
 #include "platform/base/AppError.h"
 #include "support/ServiceStandIn.h"
@@ -207,6 +208,32 @@ TEST_F(HttpTransferTest, FailedTransfersEndWithTheErrorStateAndTheirCode) {
     }
 }
 
+// What the user is told of a transfer that failed below HTTP is Italian,
+// whatever Qt reported: a failure without a code of its own names Qt's
+// number for it, never Qt's English text.
+TEST(TransferFailure, EveryFailureIsToldInItalianWithItsCode) {
+    using E = QNetworkReply::NetworkError;
+    struct Case {
+        kl::NetworkOutcome outcome;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{.error = E::HostNotFoundError}, 12007, "Impossibile risolvere il nome o l'indirizzo del server"},
+        {{.error = E::ConnectionRefusedError}, 12029, "Impossibile stabilire una connessione con il server"},
+        {{.error = E::RemoteHostClosedError}, 12030, "La connessione con il server è stata interrotta in modo anomalo"},
+        {{.timedOut = true}, 12002, "Timeout dell'operazione"},
+        {{.cancelled = true}, 12017, "Operazione annullata"},
+        {{.error = E::UnknownNetworkError}, 12004, "Errore interno nel trasferimento (errore di rete 99)"},
+        {{.error = E::TooManyRedirectsError}, 12004, "Errore interno nel trasferimento (errore di rete 10)"},
+    };
+    for (const Case& c : cases) {
+        const kl::TransferFailure failure = kl::transferFailureFor(c.outcome);
+        EXPECT_EQ(failure.code, c.code) << c.text;
+        EXPECT_EQ(failure.text, QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(HttpTransferTest, ARequestBeyondTheTimeLimitEndsWithTheErrorStateAndTheObjectServesAgain) {
     // The slow reply is held until the time limit has been told: it cannot
     // come first however slowly the test runs.
@@ -236,7 +263,7 @@ TEST_F(HttpTransferTest, ASecondExecuteWhileBusyIsRefusedAndTheFirstGoesOn) {
         FAIL() << "a second request was accepted while the first runs";
     } catch (const kl::AppError& e) {
         EXPECT_EQ(e.number(), 35764);
-        EXPECT_EQ(e.description(), "Still executing last request");
+        EXPECT_EQ(e.description(), "La richiesta precedente è ancora in esecuzione");
     }
     EXPECT_TRUE(inet.StillExecuting());
     inet.waitWhileExecuting();

@@ -11,6 +11,7 @@
 
 #include "r1print/current/Sez2ReportPages.h"
 #include "r1print/kit/R1HeaderData.h"
+#include "core/Globals.h"
 
 #include <QFile>
 

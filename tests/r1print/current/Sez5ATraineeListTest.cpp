@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "core/SqlLiterals.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "r1print/oldm/RendicontiPrimitives.h"
 
 #include <QDir>
 #include <QFile>

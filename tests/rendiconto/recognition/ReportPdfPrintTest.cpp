@@ -18,6 +18,7 @@
 #include "rendiconto/recognition/ReportPdfPrint.h"
 #include "support/FileSizeLimit.h"
 #include "support/PrintDoneMessage.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

@@ -39,6 +39,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <tuple>
@@ -889,6 +891,41 @@ TEST(SplashScreen, PlaysTenPicturesAQuarterOfASecondApartAndNamesTheRunMode) {
     EXPECT_FALSE(SplashScreen::instance().control<QLabel>("lblVersione")->text().contains("mod."));
     SplashScreen::instance().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The splash's pictures are played on the screen: at every turn of its
+// animation the platform shows the window, from the first picture to the
+// last, at the program's pace and at the walks' (no time between them).
+TEST(SplashScreen, PlaysItsPicturesWhileTheWindowIsOnTheScreen) {
+    for (const qint64 pictureTime : {qint64(250), qint64(0)}) {
+        SCOPED_TRACE(pictureTime);
+        kl::ManualClock clock;
+        kl::ScopedClock useClock(clock);
+        SplashScreen::setPictureTimeForTests(pictureTime);
+        SplashScreen& splash = SplashScreen::instance();
+        // Looked at whenever the animation yields: the picture shown then
+        // and whether the window was on the screen.
+        QList<std::pair<int, bool>> seen;
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            const QWindow* native = splash.windowHandle();
+            if (splash.immagineMostrata() > 0) seen.append({splash.immagineMostrata(), native && native->isExposed()});
+        });
+        look.start();
+        splash.showModeless();
+        look.stop();
+        EXPECT_EQ(splash.immagineMostrata(), 10);
+        QList<int> pictures;
+        for (const auto& [picture, onScreen] : seen) {
+            EXPECT_TRUE(onScreen) << "picture " << picture;
+            if (!pictures.contains(picture)) pictures.append(picture);
+        }
+        EXPECT_EQ(pictures, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        splash.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SplashScreen::setPictureTimeForTests(250);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/base/EndProgram.h"
 #include "platform/print/JobRenderer.h"
+#include "platform/ui/widgets/ModalExec.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -23,7 +24,7 @@ void ReportPreviewDialog::show(const PrintJob& job, const QString& title) {
         QPainter painter(target);
         renderJob(painter, *target, job, false);
     });
-    dialog.exec();
+    execModal(dialog);
     stopIfProgramEnded();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/ui/FileFilter.h"
 #include "platform/ui/widgets/ItalianFileList.h"
+#include "platform/ui/widgets/ModalExec.h"
 #include "platform/ui/widgets/TextViewer.h"
 #include "platform/ui/widgets/WholeTextMessageBox.h"
 
@@ -46,7 +47,7 @@ public:
     Dialog* operator->() const { return dialog_.data(); }
     explicit operator bool() const { return !dialog_.isNull(); }
     // Shown modally; false when the dialog went with its parent meanwhile.
-    bool exec() { return dialog_->exec() == QDialog::Accepted && dialog_; }
+    bool runModal() { return execModal(*dialog_) == QDialog::Accepted && dialog_; }
 
 private:
     QPointer<Dialog> dialog_;
@@ -115,7 +116,7 @@ Answer QtDialogs::escapeAnswer(Buttons buttons) { return buttons == Buttons::Ok 
 
 Answer QtDialogs::message(const MessageRequest& request) {
     HeldDialog<QMessageBox> box(buildMessageBox(request, activeParent()).release());
-    box->exec();
+    box.runModal();
     stopIfProgramEnded();
     const QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
     return clicked ? answerOf(clicked) : escapeAnswer(request.buttons);
@@ -128,7 +129,7 @@ QString QtDialogs::inputBox(const InputRequest& request) {
     dialog->setTextValue(request.defaultText);
     dialog->setOkButtonText(buttonText(Answer::Ok));
     dialog->setCancelButtonText(buttonText(Answer::Cancel));
-    const bool accepted = dialog.exec();
+    const bool accepted = dialog.runModal();
     stopIfProgramEnded();
     return accepted ? dialog->textValue() : QString();
 }
@@ -161,7 +162,7 @@ std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const QString& title, co
 // The dialog run modally: the file or folder chosen, empty when cancelled.
 static QString chosenIn(QFileDialog* built) {
     HeldDialog<QFileDialog> dialog(built);
-    const bool accepted = dialog.exec();
+    const bool accepted = dialog.runModal();
     stopIfProgramEnded();
     return accepted ? dialog->selectedFiles().value(0) : QString();
 }
@@ -214,7 +215,7 @@ PrinterChoice QtDialogs::choosePrinter(const PrinterRequest& request) {
     if (!request.pdfFile.isEmpty()) printer.setOutputFileName(request.pdfFile);
     HeldDialog<QPrintDialog> dialog(new QPrintDialog(&printer, activeParent()));
     chooseFileWithOwnDialog(dialog.operator->());
-    const bool accepted = dialog.exec();
+    const bool accepted = dialog.runModal();
     stopIfProgramEnded();
     if (!accepted) return {};
     // "Print to file": the dialog names the file and no printer.
@@ -225,7 +226,7 @@ PrinterChoice QtDialogs::choosePrinter(const PrinterRequest& request) {
 
 void QtDialogs::showText(const TextRequest& request) {
     HeldDialog<TextViewer> viewer(new TextViewer(request.title, request.text, activeParent()));
-    viewer.exec();
+    viewer.runModal();
     stopIfProgramEnded();
 }
 

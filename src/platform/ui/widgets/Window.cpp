@@ -1,8 +1,11 @@
 #include "platform/ui/widgets/Window.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/widgets/ModalExec.h"
 #include "platform/ui/widgets/Forms.h"
 #include "platform/ui/widgets/WindowHelp.h"
 
@@ -13,6 +16,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace kl {
 
@@ -51,10 +55,11 @@ int Window::showModal() {
     setResult(QDialog::Rejected);
     const QPointer<Window> guard(this);
     show();
+    if (guard && activatedOnScreen_) activate();
     stopIfProgramEnded();
     if (!guard) return QDialog::Rejected;
     if (unloaded_ || !isVisible()) return result();
-    const int answer = exec();
+    const int answer = execModal(*this);
     stopIfProgramEnded();
     return answer;
 }
@@ -63,8 +68,11 @@ void Window::showModeless() {
     if (unloaded_)
         throw AppError(ObjectUnloaded, QStringLiteral("L'oggetto è stato scaricato"),
                        QLatin1String(metaObject()->className()));
+    const QPointer<Window> guard(this);
     show();
+    if (guard && activatedOnScreen_) activate();
     stopIfProgramEnded();  // its Activate ended the program
+    if (!guard) return;
     raise();
     activateWindow();
 }
@@ -106,7 +114,22 @@ void Window::activate() {
     if (unloaded_ || Forms::lastActivated() == this) return;
     Forms::setActive(this);
     const Running running(*this);
-    guarded([this] { onActivate(); });
+    guarded([this] {
+        if (activatedOnScreen_) waitOnScreen();
+        // Closed by the user while it waited for the screen.
+        if (!unloaded_ && isVisible()) onActivate();
+    });
+}
+
+void Window::waitOnScreen() {
+    Clock& c = clock();
+    const qint64 end = c.monotonicMs() + kOnScreenWaitMs;
+    for (;;) {
+        const QWindow* native = windowHandle();
+        if (!native || !isVisible() || native->isExposed() || c.monotonicMs() >= end) return;
+        DoEvents();
+        if (!windowHandle() || !windowHandle()->isExposed()) c.sleep(5);
+    }
 }
 
 bool Window::unload(UnloadMode mode) {
@@ -198,8 +221,17 @@ bool Window::event(QEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Showing activates, whether or not the platform gives the focus.
-    if (!event->spontaneous()) activate();
+    // Showing activates, whether or not the platform gives the focus. Qt
+    // tells the show before the platform shows the window: a window
+    // activated on the screen is activated once the show is done (by
+    // showModal and showModeless at once, else from the event loop).
+    if (event->spontaneous()) return;
+    if (!activatedOnScreen_) {
+        activate();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { activate(); }, Qt::QueuedConnection);
 }
 
 void Window::hideEvent(QHideEvent* event) {

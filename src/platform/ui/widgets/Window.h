@@ -84,6 +84,10 @@ public:
     int helpContext() const { return helpContext_; }
     void setHelpContext(int context) { helpContext_ = context; }
 
+    // How long an activation that needs the window on the screen waits for
+    // the platform to show it at most; past that it runs all the same.
+    static constexpr qint64 kOnScreenWaitMs = 2000;
+
     // The control named `name` among the window's children. AppError 730
     // when none has the name, 13 when it is not a T.
     template <class T = QWidget>
@@ -114,6 +118,13 @@ protected:
 
     virtual void onLoad() {}
     virtual void onActivate() {}
+    // A window whose Activate shows the user something while it runs (a
+    // splash's pictures) asks to be activated on the screen: once the
+    // platform shows the window (its native window mapped and exposed),
+    // not while Qt is still preparing to show it, when nothing of it is on
+    // the screen yet. Its showModal or showModeless returns after the
+    // Activate as for every other window.
+    void setActivatedOnScreen(bool onScreen) { activatedOnScreen_ = onScreen; }
     virtual void onQueryUnload(bool& cancel, UnloadMode mode) {
         (void)cancel;
         (void)mode;
@@ -165,6 +176,9 @@ private:
     void load();
     // Runs Activate unless the window is the active one already.
     void activate();
+    // Yields until the platform shows the window on the screen (at most
+    // kOnScreenWaitMs on the program's clock).
+    void waitOnScreen();
     void finishUnload();
     // Destroys the unloaded window (with its frame), later, by the event loop.
     void scheduleDeletion();
@@ -225,6 +239,7 @@ private:
     bool unloading_ = false;
     int running_ = 0;
     bool deletionDeferred_ = false;
+    bool activatedOnScreen_ = false;
 };
 
 }  // namespace kl

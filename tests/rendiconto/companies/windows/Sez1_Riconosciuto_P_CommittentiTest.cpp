@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
