@@ -51,7 +51,8 @@ bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5
     return true;
 }
 
-bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori) {
+bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori,
+                    kl::db::FileHold* presaVX7310) {
     QStringList falliti;
     const auto passo = [&](const QString& cosa, const std::function<void()>& lavoro) {
         try {
@@ -63,8 +64,11 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
     // The receipts database is held from before the program's handles on it
     // close until its copy is back and the record follows it: nobody commits
     // in between. One another workstation has open is refused at the restore.
-    std::optional<kl::db::FileHold> ricevute;
-    if (QFileInfo::exists(copiaVX7310)) ricevute.emplace(g_PathMdbVX7310, kl::db::FileHold::WhenRefused::OnlyLook);
+    std::optional<kl::db::FileHold> propria;
+    kl::db::FileHold* ricevute = nullptr;
+    if (QFileInfo::exists(copiaVX7310))
+        ricevute =
+            presaVX7310 ? presaVX7310 : &propria.emplace(g_PathMdbVX7310, kl::db::FileHold::WhenRefused::OnlyLook);
     passo(QStringLiteral("chiusura"), [] {
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
@@ -84,7 +88,7 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
         // it, and says the file is back; a record that cannot be written is
         // told as such, the file being back.
         if (ripristinata) passo(FileRegistroCorsa(), [] { RicevuteRipristinateDallaCorsa(); });
-        ricevute.reset();
+        ricevute->release();
     }
     passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });
     passo(QStringLiteral("riapertura VX7310"), [] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });

@@ -16,6 +16,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
@@ -111,12 +112,16 @@ void fineProgramma() {
 // Both copies put back, the receipts database first and alone: the record
 // then says it is back, so that a start after a crash before the local copy
 // is back puts back only that one, even when others have committed to the
-// receipts database since. The hold goes first: the restore needs every
-// handle on the file closed.
+// receipts database since. The restore's own hold takes the file before the
+// correction's goes (the restore needs every other handle on the file
+// closed), and keeps it until the record says the file is back: nobody else
+// commits in between.
 void ripristinaOTermina(const QString& copiaKL5500, const QString& copiaVX7310, PresaEsclusivaVX7310& tenuta) {
     QString errori;
+    kl::db::FileHold presa(g_PathMdbVX7310, kl::db::FileHold::WhenRefused::OnlyLook);
     tenuta.rilascia();
-    const bool ricevute = ripristinaDDBB(QString(), copiaVX7310, &errori);
+    const bool ricevute = ripristinaDDBB(QString(), copiaVX7310, &errori, &presa);
+    presa.release();
     if (ricevute && ripristinaDDBB(copiaKL5500, QString(), &errori)) return;
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati dalle copie di backup non è riuscito:"),
                                errori, QString(), QStringLiteral("Le copie restano disponibili:"), copiaKL5500,

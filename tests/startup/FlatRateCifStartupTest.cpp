@@ -119,23 +119,38 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
 }
 
 // The failed correction's restore holds the receipts database from before
-// the program's handles on it close until its copy is back: another
-// workstation that commits as the copy begins to replace it is refused.
-TEST_F(FlatRateCifStartupTest, AnotherWorkstationsCommitDuringTheFailedCorrectionsRestoreIsRefused) {
+// the correction's own hold goes, and before the program's handles on it
+// close, until its copy is back: another workstation that commits as that
+// hold is asked for, or as the copy begins to replace the file, is refused.
+class FlatRateCifFailedRestoreTest : public FlatRateCifStartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlatRateCifFailedRestoreTest, AnotherWorkstationsCommitDuringTheFailedCorrectionsRestoreIsRefused) {
+    const bool allaPresa = GetParam();
     prepara(0, 0, 10, 15);
     rispondiSi();
     dialogs.expectMessage(kErroreCorrezioneCIF);
-    const kl::test::VisitAsReplacementBegins altra(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
-                                                   program.receiptsPassword(),
-                                                   "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
+    const QString riga = "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')";
+    std::optional<kl::test::VisitAsHoldIsAskedFor> allaRichiesta;
+    std::optional<kl::test::VisitAsReplacementBegins> allaSostituzione;
+    if (allaPresa)
+        allaRichiesta.emplace(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                              program.receiptsPassword(), riga);
+    else
+        allaSostituzione.emplace(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                                 program.receiptsPassword(), riga);
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
-    ASSERT_TRUE(altra.outcome().has_value()) << "the other workstation never tried";
-    EXPECT_EQ(*altra.outcome(), kl::dberr::FileInUse) << "the commit went in while the copy was put back";
+    const std::optional<int> esito = allaPresa ? allaRichiesta->outcome() : allaSostituzione->outcome();
+    ASSERT_TRUE(esito.has_value()) << "the other workstation never tried";
+    EXPECT_EQ(*esito, kl::dberr::FileInUse) << "the commit went in while the receipts database was not held";
     const QString copiaVX = program.folder() + "/" + copie().filter("TenutaDoc.mdb").value(0);
     ChiudiConnessioneVX7310();
     EXPECT_EQ(bytesDelFileCIF(program.receiptsDatabasePath()), bytesDelFileCIF(copiaVX));
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, FlatRateCifFailedRestoreTest, ::testing::Values(true, false), [](const auto& info) {
+    return info.param ? "AsItsHoldIsAskedFor" : "AsTheCopyReplacesTheFile";
+});
 
 // Counting codes 14 and 99 take the shares off the public total alone; any
 // other code keeps both totals (the shares are still removed).
@@ -308,20 +323,20 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
             if (file.open(QIODevice::ReadOnly)) registro = LeggiRegistroCorsa(file.readAll(), nullptr);
             contatore = kl::db::committedChangeCounter(program.receiptsDatabasePath());
             if (registro)
-                stato = StatoDelleRicevute(
-                    *registro, kl::db::FileHold(registro->vx7310, kl::db::FileHold::WhenRefused::OnlyLook));
+                stato = StatoDelleRicevute(*registro,
+                                           kl::db::FileHold(registro->vx7310, kl::db::FileHold::WhenRefused::OnlyLook));
         });
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
     ASSERT_TRUE(registro);
     const QStringList nomi = copie();
-    EXPECT_EQ(*registro, (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
-                                        program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
-                                        program.receiptsDatabasePath(),
-                                        program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0),
-                                        registro->contatoreVX7310,
-                                        // Done, the record says so while the box is up.
-                                        riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
+    EXPECT_EQ(*registro,
+              (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
+                             program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
+                             program.receiptsDatabasePath(),
+                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), registro->contatoreVX7310,
+                             // Done, the record says so while the box is up.
+                             riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
         << "the record names the correction and its copies";
     // The correction's commit carries its mark, which proves it against the
     // counter recorded before it; a copy put back is followed by the record.

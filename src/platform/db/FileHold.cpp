@@ -28,6 +28,11 @@ void beforeReplacing(const QString& path) {
     if (beforeReplacingHook()) beforeReplacingHook()(path);
 }
 
+std::function<void(const QString&)>& beforeHoldingHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 void requireFile(const QString& path) {
     if (!QFileInfo(path).isFile()) raiseDbError(dberr::FileNotFound, path);
 }
@@ -88,6 +93,7 @@ void removeWithWhatIsBeside(const QString& path) {
 }  // namespace
 
 FileHold::FileHold(const QString& path, WhenRefused whenRefused) : path_(path) {
+    if (beforeHoldingHook()) beforeHoldingHook()(path);
     try {
         lock_ = FileLock(path, LockMode::Exclusive);
     } catch (const AppError& e) {
@@ -249,5 +255,7 @@ void FileHold::moveOver(FileHold& destination) {
 }
 
 void FileHold::setBeforeReplacing(std::function<void(const QString&)> hook) { beforeReplacingHook() = std::move(hook); }
+
+void FileHold::setBeforeHolding(std::function<void(const QString&)> hook) { beforeHoldingHook() = std::move(hook); }
 
 }  // namespace kl::db

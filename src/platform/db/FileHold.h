@@ -79,6 +79,10 @@ public:
     // under the hold, in the moment a commit of another process would be
     // overwritten were the file not held. Empty: nothing is called.
     static void setBeforeReplacing(std::function<void(const QString& path)> hook);
+    // For tests: called with the file's path as a hold of it is asked for,
+    // before it is taken: the moment another process could still commit
+    // were the file not held already by the operation asking.
+    static void setBeforeHolding(std::function<void(const QString& path)> hook);
 
 private:
     // A hold of `name`, or when another program holds a file of that name,

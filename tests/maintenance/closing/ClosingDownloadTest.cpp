@@ -33,11 +33,12 @@ const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
 
 // What a whole download of the fixture's files needs to have on the disk:
 // the two checked copies (each the file, then its folder: 4), the run's
-// record written once (2) and removed (its folder: 1), the files filed
-// away (their folder once: 1), and each of the 13 commits as SQLite makes
-// it durable (the journal, its folder at its creation, the journal's
-// header, the database: 52). The previous build needed 76.
-constexpr int kSincronizzazioniDelloScarico = 60;
+// record written once (2), written again as ended before the success box
+// (2) and removed (its folder: 1), the files filed away (their folder once:
+// 1), and each of the 13 commits as SQLite makes it durable (the journal,
+// its folder at its creation, the journal's header, the database: 52). The
+// previous build needed 76.
+constexpr int kSincronizzazioniDelloScarico = 62;
 
 QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
 
@@ -178,7 +179,8 @@ TEST_F(ClosingDownloadTest, AFullDownloadReloadsBothDatabasesAndRecordsTheClosin
 
 // Every durable step of a whole download reaches the disk once: each
 // commit as SQLite makes it durable, the run's record once at its writing
-// (its file, then its folder), the filing's folder once after its renames.
+// (its file, then its folder) and once more as ended, the filing's folder
+// once after its renames.
 // The record is not written again after each commit to the receipts
 // database: the commit's mark proves it.
 TEST_F(ClosingDownloadTest, AFullDownloadSyncsEachDurableStepOnce) {
