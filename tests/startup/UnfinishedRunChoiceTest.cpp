@@ -81,6 +81,15 @@ public:
         close(pronto[1]);
         ASSERT_TRUE(QFile::exists(vx() + "-journal")) << "the killed writer left its journal";
     }
+    // The first page of the receipts database overwritten from `da` on (100:
+    // the header left intact).
+    void sovrascrivi(int da) const {
+        QFile f(vx());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray byte = f.readAll();
+        f.close();
+        scrivi(byte.replace(da, 4096 - da, QByteArray(4096 - da, '\x5a')));
+    }
     void scrivi(const QByteArray& byte) const {
         QFile f(vx());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -148,11 +157,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         {"its first page overwritten",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
-             QFile f(t.vx());
-             f.open(QIODevice::ReadOnly);
-             QByteArray byte = f.readAll();
-             f.close();
-             t.scrivi(byte.replace(0, 4096, QByteArray(4096, '\x5a')));
+             t.sovrascrivi(0);
              return c;
          },
          S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
@@ -200,11 +205,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         {"its schema overwritten, its header intact",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
-             QFile f(t.vx());
-             f.open(QIODevice::ReadOnly);
-             QByteArray byte = f.readAll();
-             f.close();
-             t.scrivi(byte.replace(100, 4096 - 100, QByteArray(4096 - 100, '\x5a')));
+             t.sovrascrivi(100);
              return c;
          },
          S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,

@@ -457,6 +457,20 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
         EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
     }
+    // The start that finds the record of a run that had ended: it tells so,
+    // and both databases are as the run's end (`finito`); the record goes.
+    void avviatoDopoLaFine(const QString& finito) {
+        QString alMessaggio;
+        dialogs.expectMessage(terminataPrimaDellAvviso())
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { alMessaggio = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        EXPECT_TRUE(alMessaggio == finito) << "nothing put back";
+    }
 
     // A kill before the commit `punto` and the start after it.
     void uccisoAlPunto(const PuntoUccisione& punto) {
@@ -655,15 +669,7 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
     if (registro && registro->stato == StatoCorsa::Terminata) {
         // Killed with the run ended and its box not yet gone.
         EXPECT_TRUE(basiDati() == finito) << "both databases as the run's end";
-        QString dopoLAvviso;
-        dialogs.expectMessage(terminataPrimaDellAvviso())
-            .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Information)
-            .andDo([&] { dopoLAvviso = basiDati(); });
-        restoDellAvvio();
-        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
-        dialogs.verify();
-        EXPECT_TRUE(dopoLAvviso == finito) << "nothing put back";
+        avviatoDopoLaFine(finito);
         allaFine = true;
     } else if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
