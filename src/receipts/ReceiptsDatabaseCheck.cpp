@@ -156,8 +156,14 @@ void segnalaErrore(const kl::AppError& errore) {
     // opening holds the file exclusively, and also when another program
     // merely has it open in a way that keeps this one out (in WAL mode, or
     // its write held past the wait): that one is told as the layer tells it.
+    // That other program is most often the receipts program itself, or a
+    // database tool the user opened the file with: the user closes it and
+    // confirms the path again.
     if (errore.number() == kl::dberr::FileInUse && !kl::db::FileLock::heldExclusivelyElsewhere(g_PathMdbVX7310)) {
-        kl::MsgBox(errore.description());
+        kl::MsgBox(errore.description() +
+                       QStringLiteral("\r\nLa base dati è aperta in un altro programma (VX7310 o un programma di "
+                                      "gestione di basi dati): chiudere quel programma e confermare di nuovo."),
+                   kl::vbExclamation, kTitoloVerifica);
         return;
     }
     const QString messaggio = MessaggioErroreBaseDatiVX7310(errore.number());

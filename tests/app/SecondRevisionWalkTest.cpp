@@ -48,7 +48,7 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
          "print window up: Stampa Mod. R/1 II Revisione",
          "printing to the PDF file",
          "box \"Stampa Quote Parte\": " + kl::test::printedInto(pdf),
-         "print window again: Stampa MOD. R/1 eseguita.",
+         "print window again: " + kl::test::printedInto(pdf),
          "leaving the final report",
          "menu up: clicking Esci"};
     for (const QString& line : lines) {

@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrintBefore{"draft of the current M form", ProgramCopy::Sample::Plain, "bozza",
                     "R/1 print window StRendiconti_M_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\": Tipo stampa : "
-                    "SEZIONI-COMPILATE, Stampa MOD. R/1 eseguita.: leaving it"},
+                    "SEZIONI-COMPILATE, Stampa effettuata nel file "},
         PrintBefore{"draft of the current P form", ProgramCopy::Sample::PLayout, "bozza",
                     "R/1 print window StRendiconti_P_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\": Tipo stampa : "
-                    "SEZIONI-COMPILATE, Stampa MOD. R/1 eseguita.: leaving it"},
+                    "SEZIONI-COMPILATE, Stampa effettuata nel file "},
         PrintBefore{"Stampa Maturati", ProgramCopy::Sample::Plain, "giro",
                     "box \"Stampa Maturati\": Stampa effettuata nel file "}));
 

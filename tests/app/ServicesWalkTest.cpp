@@ -311,7 +311,7 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                        "window frmInetRend \"Invio dati di Rendiconto\"", "walk frmInetRend.Cmd_Send: clicking",
                        "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.",
                        "printing to the PDF file (proposed: " + copy.folder() + "/Consuntivo Definitivo.pdf)",
-                       "box \"KL5500\": Stampa dei dati di consuntivo effettuata", "walk: done"});
+                       "box \"KL5500\": " + kl::test::printedInto(pdf), "walk: done"});
     for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata",
                               "Si è verificato un errore in fase di accesso ai dati di VX7310", "stampante"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
@@ -432,12 +432,13 @@ void expectReportRowPrintedToday(const ProgramCopy& copy) {
 // printer chooses).
 TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
-    const Walked walked = printReleaseReport(copy, copy.folder() + QStringLiteral("/Verbale.pdf"), "C");
+    const QString pdf = copy.folder() + QStringLiteral("/Verbale.pdf");
+    const Walked walked = printReleaseReport(copy, pdf, "C");
     expectSaidInOrder(walked.said,
                       {"walk Riconosciuto.cmdStampaVerbale: clicking", "box \"Conferma Stampa Verbale Svincolo Saldo\"",
                        "input \"Selezione della modalità di stampa\"", "typed: C",
-                       "box \"KL5500\": Stampa Verbale di Svincolo Saldo effettuata.",
-                       "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+                       "box \"KL5500\": " + kl::test::printedInto(pdf), "walk Riconosciuto.cmdStampaVerbale: back",
+                       "walk: done"});
     for (const char* never :
          {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio", "rata di saldo", "Errore"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();

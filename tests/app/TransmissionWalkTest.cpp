@@ -161,6 +161,8 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     SampleServices services(copy.folder());
     ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
 
+    // The file the scripted user chooses in the print dialog.
+    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
     qputenv("KL_TELL_PRINT_FILE", "1");
     const auto run = copy.start(QStringLiteral("definitiva"));
     qunsetenv("KL_TELL_PRINT_FILE");
@@ -178,7 +180,7 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
               "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata nel file ",
               "box \"Stampa Mod.R1 COPIA\": Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?", "answer: Sì",
               "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
-              "R/1 print window: Tipo stampa : COPIA, Stampa MOD. R/1 eseguita.: leaving it",
+              "R/1 print window: Tipo stampa : COPIA, " + kl::test::printedInto(pdf) + ": leaving it",
               "print window again: leaving it", "print-and-send window again: leaving it", "menu up: clicking Esci"});
     // No check stopped it and nothing failed on the way.
     for (const char* never : {"box \"ERRORE\"", "box \"Controllo dati\"", "non coincide", "Impossibile procedere",
@@ -187,7 +189,6 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
 
     // Original and copy, each of ten pages of the form and six of its
     // section 5-C (the quote shares of each activity and the summary).
-    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
     EXPECT_EQ(pdfPages(pdf), 32);
     // Each closing box finds the file there and whole with what was printed
@@ -232,6 +233,7 @@ TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
         closingDeclarationsSent(copy, 61);
         SampleServices services(copy.folder());
         ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+        const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
         const auto run = copy.start(QStringLiteral("bozza"));
         ASSERT_TRUE(run->waitForFinished(120000));
         const QString out = QString::fromUtf8(run->readAllStandardOutput());
@@ -239,12 +241,11 @@ TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
         expectSaidInOrder(out, {"print-and-send window up: choosing the printer",
                                 "print dialog up: printing to a PDF file", "print-and-send window up: draft print",
                                 QStringLiteral("R/1 print window %1 \"Stampa Mod. R/1 Trasmissione Rendiconto\": Tipo "
-                                               "stampa : SEZIONI-COMPILATE, Stampa MOD. R/1 eseguita.: leaving it")
-                                    .arg(c.form),
+                                               "stampa : SEZIONI-COMPILATE, %2: leaving it")
+                                    .arg(c.form, kl::test::printedInto(pdf)),
                                 "print-and-send window again: leaving it", "menu up: clicking Esci"});
         for (const char* never : {"box \"ERRORE\"", "Printer error"})
             EXPECT_FALSE(out.contains(QString::fromUtf8(never))) << never << "\n" << out.toStdString();
-        const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
         ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
         // The front page, section 1 (a course and an intervention), the
         // overall data, sections 2, 3-4, 5-A, 5-B and 5-C.
@@ -265,12 +266,13 @@ TEST(TransmissionWalk, TheDefinitivePrintOfAPLayoutDossierEndsInItsOwnPrintWindo
     SampleServices services(copy.folder());
     ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
 
+    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
     const auto run = copy.start(QStringLiteral("definitiva"));
     ASSERT_TRUE(run->waitForFinished(120000));
     const QString out = QString::fromUtf8(run->readAllStandardOutput());
     EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
     expectSaidInOrder(out, {"print-and-send window up: definitive print and send", "window up: StRendiconti_P_NEW",
-                            "R/1 print window: Tipo stampa : COPIA, Stampa MOD. R/1 eseguita.: leaving it",
+                            "R/1 print window: Tipo stampa : COPIA, " + kl::test::printedInto(pdf) + ": leaving it",
                             "print-and-send window again: leaving it", "menu up: clicking Esci"});
 }
 

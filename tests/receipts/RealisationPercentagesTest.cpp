@@ -1,6 +1,7 @@
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/StatementFailure.h"

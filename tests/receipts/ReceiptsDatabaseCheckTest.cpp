@@ -330,7 +330,9 @@ TEST_F(VerificaBaseDatiVX7310Test, AFileInUseIsToldExclusiveOnlyWhenAnotherOpeni
     build();
     const QString exclusive =
         "Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da altro utente.";
-    const QString inUse = "Impossibile utilizzare '" + path() + "'. Il file è già in uso.";
+    const QString inUse = "Impossibile utilizzare '" + path() +
+                          "'. Il file è già in uso.\r\nLa base dati è aperta in un altro programma (VX7310 o un "
+                          "programma di gestione di basi dati): chiudere quel programma e confermare di nuovo.";
     {
         SCOPED_TRACE("another program in WAL mode");
         sqlite3* other = nullptr;
@@ -339,7 +341,7 @@ TEST_F(VerificaBaseDatiVX7310Test, AFileInUseIsToldExclusiveOnlyWhenAnotherOpeni
                                nullptr),
                   SQLITE_OK);
         ScriptedDialogs dlg;
-        dlg.expectMessage(inUse).withIcon(kl::Icon::None);
+        dlg.expectMessage(inUse).withIcon(kl::Icon::Exclamation).withTitle("Verifica dati VX7310");
         EXPECT_FALSE(verify(g_PathMdbVX7310));
         dlg.verify();
         sqlite3_close(other);

@@ -1,6 +1,7 @@
 #include "QuoteShareRulesFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/StatementFailure.h"
 #include "receipts/TraineeExpenseShares.h"

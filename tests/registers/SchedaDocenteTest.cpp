@@ -1,5 +1,7 @@
 #include "registers/SchedaDocente.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -21,7 +21,7 @@ QStringList recordSpesa(int id, int gruppo, int voce, int stato, const QString& 
             "E"};
 }
 
-QList<FileScaricato> filePraticaScaricata(const QStringList& codifica) {
+QList<FileDelloScarico> filePraticaScaricata(const QStringList& codifica) {
     RigaCorso corso(1001);
     for (int k = 0; k < 3; ++k) corso.set(14 + k, codifica.value(k) == "<null>" ? QString() : codifica.value(k));
     return {

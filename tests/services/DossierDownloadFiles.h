@@ -13,7 +13,7 @@ inline QString rigaRecord(const QStringList& fields) {
 
 // A downloaded file of a dossier: its name in the program folder and its
 // records.
-struct FileScaricato {
+struct FileDelloScarico {
     QString nome;
     QList<QStringList> record;
 };
@@ -23,7 +23,7 @@ struct FileScaricato {
 // seat, the course 1001 with the activity coding `codifica` (CodAsse,
 // CodMisura, CodAzione as the database holds them, "<null>" for none), two
 // approved items of it, one client company and its CUP code.
-QList<FileScaricato> filePraticaScaricata(const QStringList& codifica);
+QList<FileDelloScarico> filePraticaScaricata(const QStringList& codifica);
 
 // A client company's record of kl_AziendeCorsi.txt, an approved item's of
 // kl_spese.txt.

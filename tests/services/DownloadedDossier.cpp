@@ -34,7 +34,7 @@ QStringList DownloadedDossierFixture::spesa(int id, int gruppo, int voce, int st
 }
 
 void DownloadedDossierFixture::scriviPratica() {
-    for (const FileScaricato& f : filePraticaScaricata(coding)) download(f.nome, f.record);
+    for (const FileDelloScarico& f : filePraticaScaricata(coding)) download(f.nome, f.record);
 }
 
 void DownloadedDossierFixture::riapri() { g_dbKL5500 = program.openLocal(); }

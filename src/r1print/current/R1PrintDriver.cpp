@@ -22,6 +22,7 @@
 #include "core/DirectiveStructureMessage.h"
 #include "core/DossierMacroCourses.h"
 #include "core/Globals.h"
+#include "core/PrinterSetup.h"
 #include "platform/base/VbConvert.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
@@ -63,7 +64,7 @@ public:
         // The status line tells a print done only once its file is there:
         // a PDF file that cannot be written raises the printer's error here.
         kl::writePrintRunSoFar();
-        ImpostaStatoStampa(s, QStringLiteral("Stampa MOD. R/1 eseguita."));
+        ImpostaStatoStampa(s, TestoStampaEffettuata(QStringLiteral("Stampa MOD. R/1 eseguita.")));
         AggiornaAvanzamento(s, 0);
     }
 

@@ -4,6 +4,7 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "core/Globals.h"
+#include "core/PrinterSetup.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
@@ -56,6 +57,6 @@ void StampaModuloVuotoR1(R1Progress* avanzamento, const ModuloVuotoR1& modulo) {
     // Told done only once its file is there; a PDF file that cannot be
     // written is the print run's failure, told once by the run's caller.
     kl::writePrintRunSoFar();
-    ImpostaStatoStampa(stato, QStringLiteral("Stampa MOD. R/1 eseguita."));
+    ImpostaStatoStampa(stato, TestoStampaEffettuata(QStringLiteral("Stampa MOD. R/1 eseguita.")));
     AggiornaAvanzamento(stato, 0);
 }

@@ -84,6 +84,18 @@ bool confermaDataServer(const QDate& salvata, const QDate& dataServer) {
     return kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Date incongruenti")) == kl::Answer::Yes;
 }
 
+// The request date in the window is the user's own: one that is no date is
+// not the service's fault. Nothing is sent or printed until the user
+// corrects it, and the window keeps its commands to try again with.
+void dataDigitataNonValida(const QString& digitata) {
+    PuntatoreNormale();
+    permessi(false, false, false);
+    kl::MsgBox(QStringLiteral("La data di richiesta indicata (") + digitata +
+                   QStringLiteral(") non è una data valida.\r\nCorreggerla nella forma gg/mm/aaaa e ripetere "
+                                  "l'operazione."),
+               kl::vbExclamation, QStringLiteral("Data di richiesta non valida"));
+}
+
 void decidi(FinestraRichiestaRevisore& finestra, const QString& risposta) {
     ScomponiRecord(risposta);
     finestra.impostaStato(QString());
@@ -95,7 +107,14 @@ void decidi(FinestraRichiestaRevisore& finestra, const QString& risposta) {
     if (decisione.registraData) dataCentrale = DataDaTesto(stato.dataRichiesta);
     if (decisione.controlloDate) {
         dataServer = DataDaTesto(stato.dataSistema);
-        if (!finestra.dataRichiesta().isEmpty()) dataSalvata = DataDaTesto(finestra.dataRichiesta());
+        const QString digitata = finestra.dataRichiesta();
+        if (!digitata.isEmpty()) {
+            if (!kl::IsDate(kl::Variant(digitata))) {
+                dataDigitataNonValida(digitata);
+                return;
+            }
+            dataSalvata = DataDaTesto(digitata);
+        }
     }
 
     permessi(decisione.stampa, decisione.dati, decisione.consuntivo);

@@ -237,6 +237,6 @@ bool StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo) {
         });
     if (!stampata) return false;
     kl::DoEvents();
-    kl::MsgBox(QStringLiteral("Stampa dei dati di consuntivo effettuata"));
+    kl::MsgBox(TestoStampaEffettuata(QStringLiteral("Stampa dei dati di consuntivo effettuata")));
     return true;
 }

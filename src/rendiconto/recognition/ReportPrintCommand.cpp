@@ -163,7 +163,8 @@ void ComandoStampaVerbale(FinestraStampaVerbale& finestra) {
             if (const std::optional<QString> data = LeggiDataVerbale(finestra, ModoLetturaVerbale::Pdf))
                 CompilaVerbaleSvincoloSaldo(*data, dati);
     } else if (modo == QLatin1String("C")) {
-        if (StampaVerbaleReport(finestra)) kl::MsgBox(QStringLiteral("Stampa Verbale di Svincolo Saldo effettuata."));
+        if (StampaVerbaleReport(finestra))
+            kl::MsgBox(TestoStampaEffettuata(QStringLiteral("Stampa Verbale di Svincolo Saldo effettuata.")));
     } else {
         PuntatoreNormale();
         // Nothing is printed: the user is told so, and why when the answer

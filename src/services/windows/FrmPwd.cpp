@@ -86,6 +86,10 @@ void FrmPwd::onLoad() {
                            static_cast<QWidget*>(ui->TxtOper)})
             c->setVisible(true);
     }
+    // The window opens where the user types first: the password, or the
+    // group when no operator is known yet (the operator display takes no
+    // typing).
+    (g_GrupOpe.isEmpty() ? ui->txtGRupo : ui->TxtPwd)->setFocus();
 }
 
 bool FrmPwd::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -681,7 +681,9 @@ private:
     // print command is back.
     static bool ended(QWidget& window) {
         auto* stato = window.findChild<QLabel*>(QStringLiteral("LblStampaDi"));
-        return stato && stato->text() == QStringLiteral("Stampa MOD. R/1 eseguita.") &&
+        return stato &&
+               (stato->text() == QStringLiteral("Stampa MOD. R/1 eseguita.") ||
+                stato->text().startsWith(QStringLiteral("Stampa effettuata nel file "))) &&
                button(window, "cmdStampa")->isEnabled();
     }
 

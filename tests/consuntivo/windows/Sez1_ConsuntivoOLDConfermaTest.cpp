@@ -6,6 +6,8 @@
 
 #include "consuntivo/windows/ConsuntivoWindows.h"
 #include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "support/fixtures/FixtureDossier.h"

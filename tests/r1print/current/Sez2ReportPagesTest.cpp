@@ -5,6 +5,7 @@
 #include "r1print/R1Fixture.h"
 #include "r1print/current/R1SectionRows.h"
 
+#include "core/Globals.h"
 #include "core/SqlLiterals.h"
 
 #include "r1print/current/Sez2ReportPages.h"

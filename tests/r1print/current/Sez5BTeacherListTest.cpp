@@ -13,6 +13,8 @@
 
 #include "core/Globals.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +60,22 @@ TEST_F(R1BlankModule, TheTemplateOfTheDirectiveIsPrintedAsOneJob) {
                                                 "stato: Stampa MOD. R/1 eseguita.", "barra: 0"}));
         EXPECT_EQ(clock.elapsedMs() - before, 1000);
     }
+}
+
+// Printed into a file, the run's status line names it.
+TEST_F(R1BlankModule, PrintedIntoAFileTheStatusNamesIt) {
+    install(QStringLiteral("ModelloR1-Chiusura.doc"));
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("Modulo vuoto.pdf"));
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        StampaModuloVuotoR1(&progress);
+        file->finish();
+    }
+    ASSERT_FALSE(progress.eventi.isEmpty());
+    EXPECT_EQ(progress.eventi.mid(progress.eventi.size() - 2),
+              QStringList({"stato: " + kl::test::printedInto(pdf), "barra: 0"}));
+    EXPECT_GT(QFile(pdf).size(), 5000);
 }
 
 TEST_F(R1BlankModule, AMissingTemplateIsShownAndNothingIsPrinted) {

@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,6 +15,7 @@
 
 #include "core/Globals.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,6 +18,7 @@
 #include "core/SqlLiterals.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

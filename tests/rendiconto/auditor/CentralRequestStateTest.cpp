@@ -189,6 +189,19 @@ TEST_F(CentralRequestStateTest, TheDecisionOfTheThreePermissions) {
          true,
          true,
          ""},
+        // The date the user typed wrong is the user's to correct: the
+        // window keeps its commands and its date box.
+        {"no request, a typed date that is no date",
+         ScriptedReply::text(record("", "15/03/2010", "A1", "45")),
+         "__/15/0120",
+         {{"La data di richiesta indicata (__/15/0120) non è una data valida.\r\nCorreggerla nella forma "
+           "gg/mm/aaaa e ripetere l'operazione.",
+           "Data di richiesta non valida", kl::Icon::Exclamation}},
+         "F F F",
+         "__/15/0120",
+         true,
+         true,
+         ""},
         {"request recorded, state 39",
          ScriptedReply::text(record("10/03/2010", "15/03/2010", "A1", "39")),
          "",

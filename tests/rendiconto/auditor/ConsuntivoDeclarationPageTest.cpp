@@ -7,6 +7,7 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintDoneMessage.h"
 
 #include <QGuiApplication>
 #include <QFile>
@@ -209,7 +210,8 @@ TEST_F(ConsuntivoDeclarationPage, OnePdfPageOfEachKind) {
         {
             auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
             kl::ScopedPrinter suPdf(file);
-            dialogs.expectMessage("Stampa dei dati di consuntivo effettuata");
+            // Printed into a file, the closing message says which.
+            dialogs.expectMessage(kl::test::printedInto(pdf));
             StampaDichiarazioneConsuntivo(tipo);
             file->finish();
             EXPECT_EQ(file->pageCount(), 1);

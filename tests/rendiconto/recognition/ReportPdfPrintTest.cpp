@@ -14,6 +14,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "platform/ui/RunMode.h"
 #include "rendiconto/recognition/ReportPdfPrint.h"
 #include "support/FileSizeLimit.h"
 #include "support/PrintDoneMessage.h"

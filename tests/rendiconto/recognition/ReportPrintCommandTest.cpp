@@ -147,7 +147,8 @@ TEST_F(ReportPrintCommandTest, TheCopysQuestionComesBeforeThePrintDialog) {
         dialogs.expectMessageContaining("effettuarne una copia?").answer(copia ? kl::Answer::Yes : kl::Answer::No);
         if (copia) {
             dialogs.expectPrinter().answer(pdf);
-            dialogs.expectMessage(kEffettuata);
+            // Into the file the dialog chose, which the closing message names.
+            dialogs.expectMessage(kl::test::printedInto(pdf));
         }
         ComandoStampaVerbale(f);
         dialogs.verify();

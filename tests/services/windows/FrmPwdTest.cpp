@@ -6,6 +6,7 @@
 #include "startup/StartupFixture.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -130,6 +131,27 @@ TEST_F(FrmPwdTest, WithNoOperatorTheGroupAndCodeAreAsked) {
     EXPECT_FALSE(FrmPwd::isLoaded());
     EXPECT_EQ(g_GrupOpe, "A");
     EXPECT_EQ(g_Operatore, 4711);
+}
+
+// What the user types as soon as the window is up goes into the box to
+// fill first: the password, or the group when no operator is known.
+TEST_F(FrmPwdTest, TypingAtOnceGoesIntoTheFirstBoxToFill) {
+    const QString gruppo = g_GrupOpe;
+    const struct {
+        bool operatoreNoto;
+        const char* casella;
+    } casi[] = {{true, "TxtPwd"}, {false, "txtGRupo"}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.casella);
+        g_GrupOpe = caso.operatoreNoto ? gruppo : QString();
+        finestra().show();
+        finestra().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra()));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), "ab1");
+        EXPECT_EQ(c(caso.casella)->text(), caso.operatoreNoto ? "ab1" : "AB1");
+        finestra().unload();
+    }
 }
 
 TEST_F(FrmPwdTest, AnEmptyCodeGivesZeroAndAnEmptyAddressStopsTheCaller) {

@@ -82,18 +82,32 @@ using namespace kl::test;
 using kill_points::Passo;
 using PuntoUccisione = kill_points::Punto;
 
-// Each kind of durable step a run is killed at, counted from the first.
-QList<PuntoUccisione> tipiDiPasso() {
-    return {{Passo::PrimaDelCommit, "VX7310"}, {Passo::DopoIlCommit, "VX7310"}, {Passo::PrimaDelCommit, "KL5500"},
-            {Passo::DopoIlCommit, "KL5500"},   {Passo::PrimaDellaRinomina, ""}, {Passo::DopoLaRinomina, ""},
-            {Passo::PrimaDelCollegamento, ""}, {Passo::DopoIlCollegamento, ""}, {Passo::PrimaDellaRimozione, ""},
-            {Passo::DopoLaRimozione, ""}};
-}
-
 std::optional<RegistroCorsa> registroSulDisco() {
     QFile file(FileRegistroCorsa());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return LeggiRegistroCorsa(file.readAll(), nullptr);
+}
+
+// Each kind of durable step, each counted from 1 until a run gets past it.
+// KL_PASSI="commit", "rinomina", "collegamento" or "rimozione" keeps the
+// commits' kinds or one kind of file step alone (the test program is run
+// once for each, in parallel).
+QList<PuntoUccisione> tipiDiPasso() {
+    const QList<std::pair<const char*, QList<PuntoUccisione>>>
+        gruppi{{"commit",
+                {{Passo::PrimaDelCommit, "VX7310"},
+                 {Passo::DopoIlCommit, "VX7310"},
+                 {Passo::PrimaDelCommit, "KL5500"},
+                 {Passo::DopoIlCommit, "KL5500"}}},
+               {"rinomina", {{Passo::PrimaDellaRinomina, ""}, {Passo::DopoLaRinomina, ""}}},
+               {"collegamento", {{Passo::PrimaDelCollegamento, ""}, {Passo::DopoIlCollegamento, ""}}},
+               {"rimozione", {{Passo::PrimaDellaRimozione, ""}, {Passo::DopoLaRimozione, ""}}}};
+    const QString scelto = qEnvironmentVariable("KL_PASSI");
+    QList<PuntoUccisione> tipi;
+    for (const auto& [nome, suoi] : gruppi)
+        if (scelto.isEmpty() || scelto == QLatin1String(nome)) tipi += suoi;
+    EXPECT_FALSE(tipi.isEmpty()) << "KL_PASSI names no kind of step: " << scelto.toStdString();
+    return tipi;
 }
 
 // How a child ended.
@@ -103,11 +117,11 @@ struct FineFiglio {
 };
 
 // The runs that change both databases: the two downloads, and the
-// start-up correction of the flat-rate CIF shares; the start's load of
-// a downloaded dossier into the local database, which files the downloaded
-// files after its commit; and the realignment of the flat-rate CIF shares,
-// which changes the receipts database alone.
-enum class Scarico { DPS99, R140, CIF40, Pratica, RiallCIF };
+// start-up correction of the flat-rate CIF shares; the realignment of
+// those shares, which changes the receipts database alone; and the start's
+// load of a downloaded dossier into the local database, which files the
+// downloaded files after its commit.
+enum class Scarico { DPS99, R140, CIF40, RiallCIF, Pratica };
 
 // Where the receipts database is: beside the local one in the program
 // folder, or in a folder of its own, as installations that share it over
@@ -353,13 +367,12 @@ protected:
         QStringList cartelle{program.folder()};
         if (QFileInfo(program.receiptsDatabasePath()).absolutePath() != QFileInfo(program.folder()).absoluteFilePath())
             cartelle << QFileInfo(program.receiptsDatabasePath()).absolutePath();
+        const QString nomi = scarico_ == Scarico::CIF40      ? QString("CIF_40_*")
+                             : scarico_ == Scarico::RiallCIF ? QString("KL5500*_TenutaDoc.mdb")
+                                                             : "*-" + sigla() + "-*";
         QStringList percorsi;
         for (const QString& cartella : cartelle)
-            for (const QFileInfo& f :
-                 QDir(cartella).entryInfoList({scarico_ == Scarico::CIF40      ? QString("CIF_40_*")
-                                               : scarico_ == Scarico::RiallCIF ? QString("KL5500*_TenutaDoc.mdb")
-                                                                               : "*-" + sigla() + "-*"},
-                                              QDir::Files))
+            for (const QFileInfo& f : QDir(cartella).entryInfoList({nomi}, QDir::Files))
                 percorsi << f.absoluteFilePath();
         std::sort(percorsi.begin(), percorsi.end(),
                   [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
@@ -444,20 +457,6 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
         EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
     }
-    // The start that finds the record of a run that had ended: it tells so,
-    // and both databases are as the run's end (`finito`); the record goes.
-    void avviatoDopoLaFine(const QString& finito) {
-        QString alMessaggio;
-        dialogs.expectMessage(terminataPrimaDellAvviso())
-            .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Information)
-            .andDo([&] { alMessaggio = basiDati(); });
-        restoDellAvvio();
-        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
-        dialogs.verify();
-        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
-        EXPECT_TRUE(alMessaggio == finito) << "nothing put back";
-    }
 
     // A kill before the commit `punto` and the start after it.
     void uccisoAlPunto(const PuntoUccisione& punto) {
@@ -523,6 +522,55 @@ protected:
     // The kills at `casuali` random moments of the download.
     void uccisioniCasuali(int casuali);
 
+    void ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile);
+    void ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+    void corsaCheRipristinaUccisaAOgniPasso(Figlio cosa);
+    void correzioneFallitaUccisaAOgniPasso();
+
+    // The dossier load: its seven downloaded files written into the program
+    // folder, as the dossier download leaves them.
+    // The operator's telephone number already in the form every start
+    // gives it (the prefix joined to the number): a start after the load
+    // then changes nothing.
+    void scriviPratica() const {
+        for (FileDelloScarico f : filePraticaScaricata(codifica_)) {
+            if (f.nome == "kl_oper.txt") f.record[0][8] = f.record[0][7] + std::exchange(f.record[0][7], QString());
+            scriviFile(f);
+        }
+        scriviFile({"kl_ribaltAPP.txt", {{"2008/0001"}}});
+    }
+    void scriviFile(const FileDelloScarico& f) const {
+        QStringList righe;
+        for (const QStringList& r : f.record) righe << rigaRecord(r);
+        folder.writeText(f.nome, righe.join('\n') + '\n');
+    }
+    // Whether the four files whose presence makes a start load the dossier
+    // are all in the program folder.
+    bool praticaInAttesa() const {
+        for (const char* nome : {"kl_oper.txt", "kl_compo.txt", "kl_corsi.txt", "kl_spese.txt"})
+            if (!QFileInfo::exists(folder.filePath(nome))) return false;
+        return true;
+    }
+    // Whether the local database still holds the approved expenses of
+    // the dossier that the download no longer holds (those of 1003).
+    bool spesePrecedenti() const {
+        auto locale = program.openLocal();
+        const bool presenti =
+            rowsOf(*locale, "SELECT count(*) FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003").value(0) != "0";
+        locale->close();
+        return presenti;
+    }
+    // What a dossier load leaves behind when it has not ended: its files
+    // still in the program folder, its copy of the local database.
+    QStringList inSospeso() const {
+        return QDir(program.folder()).entryList({"kl_*.txt", "Kl5500.old"}, QDir::Files, QDir::Name);
+    }
+    // Both databases' bytes before the dossier load, and the coding of its
+    // course.
+    QByteArray localePrima_, ricevutePrima_;
+    QStringList codifica_;
+    QStringList filePrima_;  // the program folder's files before the load
+
     // The local database's public macro-item of the correction's course.
     double pubblica() const {
         auto locale = program.openLocal();
@@ -569,6 +617,9 @@ protected:
         return trovati;
     }
 
+    Scarico scarico_;
+    bool illeggibile_ = false;     // the live receipts database unreadable at the start
+    TempFolder altrove;            // the receipts database's folder, when it is not the program folder
     bool riallineati = false;      // the realignment's reply brings the amounts back into agreement
     QString altraPostazione;       // where the child writes what another workstation did during its boxes
     bool uccidiAllAvviso = false;  // the child is killed while its success box is up
@@ -591,56 +642,6 @@ protected:
         EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
                                 [&](const auto& box) { return box.text == terminataPrimaDellAvviso(); }));
     }
-    void ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile);
-    void ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
-
-    // The dossier load: its seven downloaded files written into the program
-    // folder, as the dossier download leaves them.
-    // The operator's telephone number already in the form every start
-    // gives it (the prefix joined to the number): a start after the load
-    // then changes nothing.
-    void scriviPratica() const {
-        for (FileScaricato f : filePraticaScaricata(codifica_)) {
-            if (f.nome == "kl_oper.txt") f.record[0][8] = f.record[0][7] + std::exchange(f.record[0][7], QString());
-            scriviFile(f);
-        }
-        scriviFile({"kl_ribaltAPP.txt", {{"2008/0001"}}});
-    }
-    void scriviFile(const FileScaricato& f) const {
-        QStringList righe;
-        for (const QStringList& r : f.record) righe << rigaRecord(r);
-        folder.writeText(f.nome, righe.join('\n') + '\n');
-    }
-    // Whether the four files whose presence makes a start load the dossier
-    // are all in the program folder.
-    bool praticaInAttesa() const {
-        for (const char* nome : {"kl_oper.txt", "kl_compo.txt", "kl_corsi.txt", "kl_spese.txt"})
-            if (!QFileInfo::exists(folder.filePath(nome))) return false;
-        return true;
-    }
-    // Whether the local database still holds the approved expenses of
-    // the dossier that the download no longer holds (those of 1003).
-    bool spesePrecedenti() const {
-        auto locale = program.openLocal();
-        const bool presenti =
-            rowsOf(*locale, "SELECT count(*) FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003").value(0) != "0";
-        locale->close();
-        return presenti;
-    }
-    // What a dossier load leaves behind when it has not ended: its files
-    // still in the program folder, its copy of the local database.
-    QStringList inSospeso() const {
-        return QDir(program.folder()).entryList({"kl_*.txt", "Kl5500.old"}, QDir::Files, QDir::Name);
-    }
-    // Both databases' bytes before the dossier load, and the coding of its
-    // course.
-    QByteArray localePrima_, ricevutePrima_;
-    QStringList codifica_;
-    QStringList filePrima_;  // the program folder's files before the load
-
-    Scarico scarico_;
-    bool illeggibile_ = false;  // the live receipts database unreadable at the start
-    TempFolder altrove;         // the receipts database's folder, when it is not the program folder
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     TempFolder impostazioni;
     TempFolder diario;  // the child's output
@@ -654,7 +655,15 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
     if (registro && registro->stato == StatoCorsa::Terminata) {
         // Killed with the run ended and its box not yet gone.
         EXPECT_TRUE(basiDati() == finito) << "both databases as the run's end";
-        avviatoDopoLaFine(finito);
+        QString dopoLAvviso;
+        dialogs.expectMessage(terminataPrimaDellAvviso())
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { dopoLAvviso = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_TRUE(dopoLAvviso == finito) << "nothing put back";
         allaFine = true;
     } else if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
@@ -823,13 +832,30 @@ void DownloadKillFixture::ripristinoDopoUnPassoFallitoUccisoAOgniPasso() {
             kl::FailOnError);
         ricevute->close();
     }
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::ScaricoConAnomalia);
+}
+
+// A run that puts both databases back itself (`cosa`), run once, then
+// killed at each durable step of the run and of that restore (the restore
+// of either file, the record's removal): the next start carries the restore
+// on (the receipts database equal to its copy is the restore's own work) or
+// finds it done.
+void DownloadKillFixture::corsaCheRipristinaUccisaAOgniPasso(Figlio cosa) {
     const QString prima = dopoUnAvvio();
-    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::ScaricoConAnomalia);
+    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, cosa);
     ASSERT_FALSE(fine.ucciso);
     ASSERT_EQ(fine.codice, 0);
-    ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
+    ASSERT_TRUE(basiDati() == prima) << "the run put both databases back";
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
     ogniPassoDurevole(
-        Figlio::ScaricoConAnomalia, [] {}, prima, prima);
+        cosa, [] {}, prima, prima);
+}
+
+// The correction that fails (counting code 15 with nothing in either
+// macro-item) puts both databases back itself, the receipts database first.
+void DownloadKillFixture::correzioneFallitaUccisaAOgniPasso() {
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 0");
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::CorrezioneConErrore);
 }
 
 // The closing declaration's download.
@@ -1439,16 +1465,7 @@ TEST_F(InterruptedDossierLoadTest, KilledAtEveryDurableStepTheNextStartsLeaveBot
 // database first: killed at each durable step of the run and of that
 // restore, the next start carries the restore on or finds it done.
 TEST_F(InterruptedCifCorrectionTest, AFailedCorrectionKilledAtEveryDurableStepIsPutBackByTheNextStart) {
-    // Counting code 15 with nothing in either macro-item: the correction fails.
-    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 0");
-    const QString prima = dopoUnAvvio();
-    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::CorrezioneConErrore);
-    ASSERT_FALSE(fine.ucciso);
-    ASSERT_EQ(fine.codice, 0);
-    ASSERT_TRUE(basiDati() == prima) << "the correction put both databases back";
-    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
-    ogniPassoDurevole(
-        Figlio::CorrezioneConErrore, [] {}, prima, prima);
+    correzioneFallitaUccisaAOgniPasso();
 }
 
 // Killed at each durable step, then another workstation commits to the
@@ -1626,11 +1643,7 @@ protected:
 // at each durable step (the backup, the record, the shares' commit, the
 // restore) the next start puts the backup back, or finds it done.
 TEST_F(InterruptedCifRealignmentTest, AnUndoneAttemptKilledAtEveryDurableStepIsPutBackByTheNextStart) {
-    const QString prima = dopoUnAvvio();
-    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
-    ASSERT_TRUE(basiDati() == prima) << "the attempt put the receipts database back";
-    ogniPassoDurevole(
-        Figlio::Scarico, [] {}, prima, prima);
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::Scarico);
 }
 
 // Killed right after its shares' commit, with the amounts still
@@ -1642,6 +1655,26 @@ TEST_F(InterruptedCifRealignmentTest, KilledAfterItsSharesCommitTheNextStartPuts
 // An attempt that brings the amounts into agreement, killed at each durable
 // step: the receipts database as before it, or as its end.
 TEST_F(InterruptedCifRealignmentTest, AnAttemptThatAgreesKilledAtEveryDurableStepIsKeptOrPutBack) {
+    riallineati = true;
+    uccisoAOgniPassoDurevole();
+}
+
+// The correction's failure path and the realignment with the receipts
+// database in a folder of its own.
+TEST_F(InterruptedCifCorrectionElsewhereTest, AFailedCorrectionKilledAtEveryDurableStepIsPutBackByTheNextStart) {
+    correzioneFallitaUccisaAOgniPasso();
+}
+
+class InterruptedCifRealignmentElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedCifRealignmentElsewhereTest() : DownloadKillFixture(Scarico::RiallCIF, Ricevute::Altrove) {}
+};
+
+TEST_F(InterruptedCifRealignmentElsewhereTest, AnUndoneAttemptKilledAtEveryDurableStepIsPutBackByTheNextStart) {
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::Scarico);
+}
+
+TEST_F(InterruptedCifRealignmentElsewhereTest, AnAttemptThatAgreesKilledAtEveryDurableStepIsKeptOrPutBack) {
     riallineati = true;
     uccisoAOgniPassoDurevole();
 }

@@ -57,6 +57,8 @@ void FinestraStampaR1::onQueryUnload(bool& cancel, kl::UnloadMode) {
 void AvanzamentoFinestraR1::impostaStato(const QString& testo) {
     QLabel* stato = finestra_.control<QLabel>(QStringLiteral("LblStampaDi"));
     stato->setText(testo);
+    // A file's path may be longer than the line: the whole text on hover.
+    stato->setToolTip(testo);
     stato->repaint();
 }
 

@@ -294,9 +294,11 @@ TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
         dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
         apri("Definitiva");
         EXPECT_GT(file->pageCount(), 8);
-        // Written when the print ends, the window still open.
+        // Written when the print ends, the window still open, its status
+        // line naming the file.
         EXPECT_TRUE(StRendiconti_M_NEW::isLoaded());
         EXPECT_GT(QFile(pdf).size(), 20000);
+        EXPECT_EQ(testo("LblStampaDi"), kl::test::printedInto(pdf));
     }
     if (qEnvironmentVariableIsSet("KL_KEEP_R1_PDF")) QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_R1_PDF"));
 }

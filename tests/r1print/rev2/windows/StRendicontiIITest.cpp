@@ -173,10 +173,12 @@ TEST_F(StRendicontiIITest, ThePrinterChoiceAndNoFileReplacedWithoutAsking) {
     EXPECT_EQ(kl::printer().device().name(), pdf);
     EXPECT_EQ(testo("lblImpostaPrinter"), "Imposta stampante");
 
-    // The first run writes the file without a question.
+    // The first run writes the file without a question; the window's
+    // status line ends naming it.
     dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
     controllo<QPushButton>("cmdStampa")->click();
     dialogs.verify();
+    EXPECT_EQ(testo("LblStampaDi"), kl::test::printedInto(pdf));
     const auto contenuto = [&] {
         QFile f(pdf);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
