@@ -10,6 +10,7 @@
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/Transaction.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 QString DataOraPerNomeFile() {
     const QDateTime adesso = kl::clock().now();
@@ -49,7 +51,8 @@ bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5
     return true;
 }
 
-bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori) {
+bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori,
+                    kl::db::FileHold* presaVX7310) {
     QStringList falliti;
     const auto passo = [&](const QString& cosa, const std::function<void()>& lavoro) {
         try {
@@ -58,6 +61,14 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
             falliti << cosa + QStringLiteral(": ") + e.numberAndDescription();
         }
     };
+    // The receipts database is held from before the program's handles on it
+    // close until its copy is back and the record follows it: nobody commits
+    // in between. One another workstation has open is refused at the restore.
+    std::optional<kl::db::FileHold> propria;
+    kl::db::FileHold* ricevute = nullptr;
+    if (QFileInfo::exists(copiaVX7310))
+        ricevute =
+            presaVX7310 ? presaVX7310 : &propria.emplace(g_PathMdbVX7310, kl::db::FileHold::WhenRefused::OnlyLook);
     passo(QStringLiteral("chiusura"), [] {
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
@@ -66,17 +77,18 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
     });
     if (QFileInfo::exists(copiaKL5500))
         passo(g_dbKL5500->name(), [&] { kl::restoreDatabase(copiaKL5500, g_dbKL5500->name()); });
-    if (QFileInfo::exists(copiaVX7310)) {
+    if (ricevute) {
         FineModificheCorsa();
         bool ripristinata = false;
         passo(g_PathMdbVX7310, [&] {
-            kl::restoreDatabase(copiaVX7310, g_PathMdbVX7310);
+            ricevute->replaceWithCopyOf(copiaVX7310);
             ripristinata = true;
         });
         // A run in progress follows the file's counter, which went back with
-        // it; a record that cannot be written is told as such, the file being
-        // back.
-        if (ripristinata) passo(FileRegistroCorsa(), [] { AggiornaRegistroCorsa(); });
+        // it, and says the file is back; a record that cannot be written is
+        // told as such, the file being back.
+        if (ripristinata) passo(FileRegistroCorsa(), [] { RicevuteRipristinateDallaCorsa(); });
+        ricevute->release();
     }
     passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });
     passo(QStringLiteral("riapertura VX7310"), [] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });

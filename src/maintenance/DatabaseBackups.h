@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace kl::db {
+class FileHold;
+}
+
 // Whole-file copies of the two databases, taken just before an operation
 // that changes both and put back when it fails. Every copy and every
 // restore is written under a temporary name beside its target and renamed
@@ -37,7 +41,14 @@ bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5
 // file that was there. True when every step succeeded; false after a step
 // failed, with the steps after it still run and the failures described in
 // `errori` (one line each). Shows nothing; the copies stay in place.
-bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori = nullptr);
+// The receipts database is held (kl::db::FileHold) from before the
+// program's handles on it close until its copy is back: by `presaVX7310`
+// when the caller took the hold already, before letting go of its own, so
+// that the file is never free in between (a second hold of the file in
+// this process would refuse the restore); it is let go once the copy is
+// back.
+bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori = nullptr,
+                    kl::db::FileHold* presaVX7310 = nullptr);
 
 // Rounds the dossier's quote shares in the receipts database to cents:
 // opens g_cnVX7310 exclusively (3356 while anybody else holds the file),

@@ -29,6 +29,16 @@ const QString kVersione = QStringLiteral("2");
 const QString kVersionePrecedente = QStringLiteral("1");
 constexpr std::size_t kChiaviPrecedente = 7;
 const QString kFine = QStringLiteral("fine");
+// The line after the counter when the run is past InCorso.
+const QString kChiaveStato = QStringLiteral("stato");
+QString nomeStato(StatoCorsa stato) {
+    switch (stato) {
+    case StatoCorsa::InCorso: break;
+    case StatoCorsa::RicevuteRipristinate: return QStringLiteral("ricevuteRipristinate");
+    case StatoCorsa::Terminata: return QStringLiteral("terminata");
+    }
+    return QString();
+}
 // The keys of the record, in the order of its lines after the heading.
 const std::array<QString, 8> kChiavi{QStringLiteral("versione"),    QStringLiteral("operazione"),
                                      QStringLiteral("pratica"),     QStringLiteral("kl5500"),
@@ -37,8 +47,9 @@ const std::array<QString, 8> kChiavi{QStringLiteral("versione"),    QStringLiter
 constexpr qsizetype kMassimoValore = 2048;
 constexpr qsizetype kMassimoPratica = 64;
 
-constexpr std::array<CorsaDueBasiDati, 3> kCorse{CorsaDueBasiDati::ScaricoDPS99, CorsaDueBasiDati::ScaricoR140,
-                                                 CorsaDueBasiDati::CorrezioneCIF40};
+constexpr std::array<CorsaDueBasiDati, 4> kCorse{CorsaDueBasiDati::ScaricoDPS99, CorsaDueBasiDati::ScaricoR140,
+                                                 CorsaDueBasiDati::CorrezioneCIF40,
+                                                 CorsaDueBasiDati::RiallineamentoCIF};
 
 // A character a record's value never holds: controls (line ends
 // included), format characters, surrogates, unassigned code points.
@@ -73,6 +84,9 @@ QString percorsoPulito(const QString& percorso) { return QDir::cleanPath(QFileIn
 // "VX7310".
 QRegularExpression nomeCopia(CorsaDueBasiDati corsa, const QString& pratica, const QString& tipo) {
     const QString dossier = QRegularExpression::escape(SostituisciBarre(pratica));
+    // CreaBackupVX7310's name: the dossier is not part of it.
+    if (corsa == CorsaDueBasiDati::RiallineamentoCIF)
+        return QRegularExpression(QStringLiteral("^KL5500[0-9]{8}_[0-9]{6}_TenutaDoc\\.mdb$"));
     if (corsa == CorsaDueBasiDati::CorrezioneCIF40)
         return QRegularExpression(
             QStringLiteral("^CIF_40_") + dossier + QStringLiteral("[0-9]{8}_[0-9]{6}") +
@@ -107,6 +121,7 @@ QString SiglaCorsa(CorsaDueBasiDati corsa) {
     case CorsaDueBasiDati::ScaricoDPS99: return QStringLiteral("acqDPS99");
     case CorsaDueBasiDati::ScaricoR140: return QStringLiteral("acqR140");
     case CorsaDueBasiDati::CorrezioneCIF40: return QStringLiteral("CIF_40");
+    case CorsaDueBasiDati::RiallineamentoCIF: return QStringLiteral("riallineamentoCIF");
     }
     return QString();
 }
@@ -116,6 +131,8 @@ QString DescrizioneCorsa(CorsaDueBasiDati corsa) {
     case CorsaDueBasiDati::ScaricoDPS99: return QStringLiteral("Lo scarico dei dati della DPS di chiusura");
     case CorsaDueBasiDati::ScaricoR140: return QStringLiteral("Lo scarico dei dati di Consuntivo");
     case CorsaDueBasiDati::CorrezioneCIF40: return QStringLiteral("La correzione automatica del Consuntivo");
+    case CorsaDueBasiDati::RiallineamentoCIF:
+        return QStringLiteral("Il riallineamento delle quote parte CIF a forfait");
     }
     return QString();
 }
@@ -135,6 +152,8 @@ QByteArray TestoRegistroCorsa(const RegistroCorsa& r) {
     QString testo = kIntestazione + QLatin1Char('\n');
     for (std::size_t i = 0; i < (precedente ? kChiaviPrecedente : kChiavi.size()); ++i)
         testo += kChiavi[i] + QLatin1Char('=') + valori[i] + QLatin1Char('\n');
+    if (!precedente && r.stato != StatoCorsa::InCorso)
+        testo += kChiaveStato + QLatin1Char('=') + nomeStato(r.stato) + QLatin1Char('\n');
     testo += kFine + QLatin1Char('\n');
     return testo.toUtf8();
 }
@@ -150,10 +169,23 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     const QString decodificato = utf8(testo);
     if (utf8.hasError()) return rifiuta(QStringLiteral("il file contiene caratteri non validi"));
     if (!decodificato.endsWith(QLatin1Char('\n'))) return rifiuta(QStringLiteral("il file è incompleto"));
-    const QStringList righe = decodificato.chopped(1).split(QLatin1Char('\n'));
-    // The previous version's nine lines, or this version's ten.
+    QStringList righe = decodificato.chopped(1).split(QLatin1Char('\n'));
+    // The previous version's nine lines, or this version's ten, or eleven
+    // with the state after the counter.
     const bool precedente = righe.size() == static_cast<qsizetype>(kChiaviPrecedente) + 2 &&
                             righe.value(1) == kChiavi[0] + QLatin1Char('=') + kVersionePrecedente;
+    StatoCorsa stato = StatoCorsa::InCorso;
+    if (!precedente && righe.size() == static_cast<qsizetype>(kChiavi.size()) + 3 &&
+        righe[righe.size() - 2].startsWith(kChiaveStato + QLatin1Char('='))) {
+        const QString riga = righe.takeAt(righe.size() - 2);
+        bool noto = false;
+        for (const StatoCorsa s : {StatoCorsa::RicevuteRipristinate, StatoCorsa::Terminata})
+            if (riga == kChiaveStato + QLatin1Char('=') + nomeStato(s)) {
+                stato = s;
+                noto = true;
+            }
+        if (!noto) return rifiuta(QStringLiteral("la voce \"stato\" non ha un valore valido"));
+    }
     const std::size_t chiavi = precedente ? kChiaviPrecedente : kChiavi.size();
     if (righe.size() != static_cast<qsizetype>(chiavi) + 2 || righe.front() != kIntestazione || righe.back() != kFine)
         return rifiuta(QStringLiteral("il file non è nella forma prevista"));
@@ -165,6 +197,8 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
         if (!riga.startsWith(prefisso))
             return rifiuta(QStringLiteral("alla riga %1 manca la voce \"%2\"").arg(i + 2).arg(kChiavi[i]));
         valori[i] = riga.mid(prefisso.size());
+        // The realignment has no local copy.
+        if (i == 4 && valori[i].isEmpty() && valori[1] == SiglaCorsa(CorsaDueBasiDati::RiallineamentoCIF)) continue;
         if (!valoreAmmesso(valori[i], kMassimoValore))
             return rifiuta(QStringLiteral("la voce \"%1\" non ha un valore valido").arg(kChiavi[i]));
     }
@@ -180,8 +214,9 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     if (!nota) return rifiuta(QStringLiteral("l'operazione \"%1\" non è prevista").arg(valori[1]));
     if (valori[2].size() > kMassimoPratica) return rifiuta(QStringLiteral("il numero di pratica non è valido"));
     r.pratica = valori[2];
+    const bool soloRicevute = r.corsa == CorsaDueBasiDati::RiallineamentoCIF;
     for (const std::size_t i : {3u, 4u, 5u, 6u})
-        if (!percorsoAmmesso(valori[i]))
+        if (i == 4 && soloRicevute ? !valori[i].isEmpty() : !percorsoAmmesso(valori[i]))
             return rifiuta(QStringLiteral("la voce \"%1\" non è un percorso completo").arg(kChiavi[i]));
     r.kl5500 = valori[3];
     r.copiaKL5500 = valori[4];
@@ -196,6 +231,7 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
     if (!contatore.match(valori[7]).hasMatch() || !numero || valore > 0xffffffffULL)
         return rifiuta(QStringLiteral("la voce \"contatoreVX7310\" non è un numero valido"));
     r.contatoreVX7310 = static_cast<quint32>(valore);
+    r.stato = stato;
     return r;
 }
 
@@ -209,11 +245,16 @@ QString ControllaRegistroCorsa(const RegistroCorsa& r, const QString& cartellaPr
                QStringLiteral(") non è quella impostata (") + (vx7310.isEmpty() ? QString() : percorsoPulito(vx7310)) +
                QLatin1Char(')');
     if (r.kl5500 == r.vx7310) return QStringLiteral("le due basi dati indicate sono lo stesso file");
-    QString esito =
-        controllaCopia(r.copiaKL5500, cartellaProgramma, nomeCopia(r.corsa, r.pratica, QStringLiteral("KL5500")));
-    if (!esito.isEmpty()) return esito;
-    const QString cartellaVX =
-        r.corsa == CorsaDueBasiDati::CorrezioneCIF40 ? cartellaProgramma : QFileInfo(r.vx7310).absolutePath();
+    const bool soloRicevute = r.corsa == CorsaDueBasiDati::RiallineamentoCIF;
+    if (soloRicevute != r.copiaKL5500.isEmpty())
+        return QStringLiteral("la copia della base dati locale non è quella di questa operazione");
+    if (!soloRicevute) {
+        const QString esito =
+            controllaCopia(r.copiaKL5500, cartellaProgramma, nomeCopia(r.corsa, r.pratica, QStringLiteral("KL5500")));
+        if (!esito.isEmpty()) return esito;
+    }
+    const bool nelProgramma = r.corsa == CorsaDueBasiDati::CorrezioneCIF40 || soloRicevute;
+    const QString cartellaVX = nelProgramma ? cartellaProgramma : QFileInfo(r.vx7310).absolutePath();
     return controllaCopia(r.copiaVX7310, cartellaVX, nomeCopia(r.corsa, r.pratica, QStringLiteral("VX7310")));
 }
 
@@ -251,10 +292,15 @@ void scriviRegistro(const RegistroCorsa& completo) {
 }  // namespace
 
 void RegistraCorsa(const RegistroCorsa& registro) {
+    const QString percorso = FileRegistroCorsa();
+    if (QFileInfo::exists(percorso) || QFileInfo(percorso).isSymLink())
+        throw kl::AppError(kl::err::FileAlreadyExists, kl::standardErrorDescription(kl::err::FileAlreadyExists),
+                           percorso);
     RegistroCorsa completo = registro;
     for (QString* p : {&completo.kl5500, &completo.copiaKL5500, &completo.vx7310, &completo.copiaVX7310})
-        *p = percorsoPulito(kl::localPath(*p));
+        if (!p->isEmpty()) *p = percorsoPulito(kl::localPath(*p));
     completo.contatoreVX7310 = contatoreRicevute(completo.vx7310);
+    completo.stato = StatoCorsa::InCorso;
     scriviRegistro(completo);
     corsaInCorso() = completo;
     kl::db::markCommits(completo.vx7310, MarcaCorsa(completo), *completo.contatoreVX7310);
@@ -277,7 +323,59 @@ void AggiornaRegistroCorsa() {
 void RegistraRicevuteRipristinate(const RegistroCorsa& registro) {
     RegistroCorsa ripristinato = registro;
     ripristinato.contatoreVX7310 = contatoreRicevute(ripristinato.vx7310);
+    ripristinato.stato = StatoCorsa::RicevuteRipristinate;
     scriviRegistro(ripristinato);
+}
+
+void RicevuteRipristinateDallaCorsa() {
+    std::optional<RegistroCorsa>& corsa = corsaInCorso();
+    if (!corsa) return;
+    kl::db::stopMarkingCommits(corsa->vx7310);
+    RegistroCorsa ripristinato = *corsa;
+    ripristinato.contatoreVX7310 = contatoreRicevute(ripristinato.vx7310);
+    ripristinato.stato = StatoCorsa::RicevuteRipristinate;
+    scriviRegistro(ripristinato);
+    corsa = ripristinato;
+}
+
+void TerminaCorsa() {
+    std::optional<RegistroCorsa>& corsa = corsaInCorso();
+    if (!corsa) return;
+    kl::db::stopMarkingCommits(corsa->vx7310);
+    RegistroCorsa terminata = *corsa;
+    terminata.stato = StatoCorsa::Terminata;
+    try {
+        scriviRegistro(terminata);
+        corsa = terminata;
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("TerminaCorsa"));
+    }
+}
+
+bool CorsaNonTerminataPresente() {
+    if (corsaInCorso()) return false;
+    const QFileInfo file(FileRegistroCorsa());
+    return file.exists() || file.isSymLink();
+}
+
+void AvvisoCorsaNonTerminata() {
+    kl::MsgBox(righeMessaggio({QStringLiteral("Non è possibile eseguire l'operazione: il file"), FileRegistroCorsa(),
+                               QStringLiteral("segnala un'operazione sulle basi dati non terminata, che all'avvio "
+                                              "non è stato possibile concludere."),
+                               QStringLiteral("Finché il file è presente nessuna operazione che modifica le basi "
+                                              "dati con copie di backup può essere eseguita: le copie indicate nel "
+                                              "file sono le sole che contengono le basi dati come erano prima "
+                                              "dell'operazione interrotta."),
+                               QStringLiteral("Le basi dati non sono state modificate. Riavviare il programma e, se "
+                                              "il messaggio si ripete, contattare l'assistenza tecnica riportando "
+                                              "questo messaggio.")}),
+               kl::vbExclamation, QStringLiteral("Operazione sulle basi dati non terminata"));
+}
+
+bool CorsaNonTerminataImpedisce() {
+    if (!CorsaNonTerminataPresente()) return false;
+    AvvisoCorsaNonTerminata();
+    return true;
 }
 
 void FineModificheCorsa() {
@@ -285,6 +383,10 @@ void FineModificheCorsa() {
 }
 
 void ConcludiCorsa() {
+    if (corsaInCorso()) RimuoviRegistroCorsa();
+}
+
+void RimuoviRegistroCorsa() {
     if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
     corsaInCorso().reset();
     const QString percorso = FileRegistroCorsa();

@@ -21,16 +21,25 @@
 
 // The runs that leave a record: their mark is part of their copies' names.
 enum class CorsaDueBasiDati {
-    ScaricoDPS99,    // the closing declaration's download ("acqDPS99")
-    ScaricoR140,     // the transmitted consuntivo's re-download ("acqR140")
-    CorrezioneCIF40  // the start-up correction of the flat-rate CIF shares ("CIF_40_")
+    ScaricoDPS99,      // the closing declaration's download ("acqDPS99")
+    ScaricoR140,       // the transmitted consuntivo's re-download ("acqR140")
+    CorrezioneCIF40,   // the start-up correction of the flat-rate CIF shares ("CIF_40_")
+    RiallineamentoCIF  // the realignment of the flat-rate CIF shares: the receipts database alone, its copy
+                       // "KL5500<date>_TenutaDoc.mdb"; no local copy
+};
+
+// How far the run has gone, as its record says.
+enum class StatoCorsa {
+    InCorso,               // changing the databases, or putting them back
+    RicevuteRipristinate,  // the receipts database is back from its copy; the local one is still to be put back
+    Terminata,             // ended with both databases consistent: only its last box was still to be shown
 };
 
 struct RegistroCorsa {
     CorsaDueBasiDati corsa = CorsaDueBasiDati::ScaricoDPS99;
     QString pratica;      // g_NumPratica, as it enters the copies' names through SostituisciBarre
     QString kl5500;       // the live local database
-    QString copiaKL5500;  // its copy made by the run
+    QString copiaKL5500;  // its copy made by the run; empty for a run that changes the receipts database alone
     QString vx7310;       // the live receipts database
     QString copiaVX7310;  // its copy made by the run
     // The receipts database's file change counter as the run's last
@@ -39,6 +48,8 @@ struct RegistroCorsa {
     // the file as the run left it. Nothing in a record of the previous
     // version, which did not hold it.
     std::optional<quint32> contatoreVX7310 = std::nullopt;
+    // Only a record that holds the counter says more than InCorso.
+    StatoCorsa stato = StatoCorsa::InCorso;
 
     bool operator==(const RegistroCorsa&) const = default;
 };
@@ -47,12 +58,14 @@ struct RegistroCorsa {
 // folder.
 QString FileRegistroCorsa();
 
-// The run's mark in the record ("acqDPS99", "acqR140", "CIF_40").
+// The run's mark in the record ("acqDPS99", "acqR140", "CIF_40",
+// "riallineamentoCIF").
 QString SiglaCorsa(CorsaDueBasiDati corsa);
 
 // What the user is told the run was, for "... per la pratica N non è
 // terminato": "Lo scarico dei dati della DPS di chiusura", "Lo scarico dei
-// dati di Consuntivo", "La correzione automatica del Consuntivo".
+// dati di Consuntivo", "La correzione automatica del Consuntivo", "Il
+// riallineamento delle quote parte CIF a forfait".
 QString DescrizioneCorsa(CorsaDueBasiDati corsa);
 
 // Who the run's commits to the receipts database are marked as
@@ -61,12 +74,13 @@ QString DescrizioneCorsa(CorsaDueBasiDati corsa);
 QString MarcaCorsa(const RegistroCorsa& registro);
 
 // The record's bytes (the previous version's nine lines when it holds no
-// counter).
+// counter; a line "stato=" after the counter when the run is past InCorso).
 QByteArray TestoRegistroCorsa(const RegistroCorsa& registro);
 
 // The record read back, strictly: exactly the lines TestoRegistroCorsa
 // writes, in its order, each once, with a known run, values without
-// control characters, and absolute clean paths; or exactly the nine lines
+// control characters, and absolute clean paths (the local copy empty for,
+// and only for, the realignment); or exactly the nine lines
 // of the previous version ("versione=1", no counter), which the previous
 // build left. What is not so gives nothing and `errore` says why (in
 // Italian, for the user).
@@ -89,8 +103,10 @@ QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& car
 
 // Writes the record of a run that has made its copies and is about to
 // change the databases, each path as the program reaches it, absolute, with
-// the receipts database's change counter read now (`contatoreVX7310` is not
-// taken from `registro`). From then on every commit of this process to the
+// the receipts database's change counter read now (`contatoreVX7310` and
+// `stato` are not taken from `registro`). A record already on the disk is
+// never replaced: it names the only copies of a run that did not end
+// (AvvisoCorsaNonTerminata), so the call raises 58 and writes nothing. From then on every commit of this process to the
 // receipts database carries the run's mark (MarcaCorsa), so that a start
 // after a crash between a commit and the record's update knows the commit
 // as the run's own. Errors (70, the file or the folder cannot be
@@ -108,6 +124,17 @@ void RegistraCorsa(const RegistroCorsa& registro);
 // RegistraCorsa's.
 void AggiornaRegistroCorsa();
 
+// True when a record stands on the disk while this process runs no run of
+// its own: a run that did not end and that the start left in place. Then
+// the user is told why (exclamation box, "Operazione sulle basi dati non
+// terminata"), and no run that changes the databases may start: it would
+// make new copies over a pair that is not as before the first run, and its
+// record would take the place of the one naming the first copies.
+bool CorsaNonTerminataPresente();
+void AvvisoCorsaNonTerminata();
+// Both: true (and told) when a run must not start.
+bool CorsaNonTerminataImpedisce();
+
 // The run in progress has made its last change and is putting the copies
 // back: the commits to the receipts database are no longer its own, so they
 // no longer carry its mark (a start after a crash then keeps the copies out
@@ -118,14 +145,33 @@ void FineModificheCorsa();
 
 // A start has put the receipts database of the record `registro` back from
 // its copy: the record on the disk is written again with the counter of the
-// file now there, which went back with it, so that commits of others from
-// now on are never taken for the file as the run left it. No run is in
-// progress and nothing is marked. Errors as RegistraCorsa's.
+// file now there, which went back with it, and the state
+// RicevuteRipristinate, so that commits of others from now on are never
+// taken for the file as the run left it, and a later start puts back only
+// what is still to be put back. No run is in progress and nothing is
+// marked. Errors as RegistraCorsa's.
 void RegistraRicevuteRipristinate(const RegistroCorsa& registro);
+
+// The same for the run in progress, which has put its receipts copy back
+// itself (nothing without a run in progress).
+void RicevuteRipristinateDallaCorsa();
+
+// The run in progress has ended with both databases consistent and is about
+// to tell the user: the record says so (Terminata), so that a crash before
+// the box has gone is told by the next start instead of being lost. Its
+// commits are no longer marked. A record that cannot be written is logged:
+// the run's end is then told by its box alone. ConcludiCorsa follows the box.
+void TerminaCorsa();
 
 // The run has ended with both databases consistent (completed, or put back
 // from the copies): its record goes, its commits are no longer marked (the
 // mark's one row stays in the receipts database, where only the next run's
 // replaces it), and no run is in progress. When it cannot be removed the user is
 // told (critical icon), since the next start would put the copies back.
+// Nothing without a run of this process in progress: a record left by
+// another run is never removed by a run that could not start.
 void ConcludiCorsa();
+
+// The start has resolved the record on the disk (both files put back, or
+// the end told): it goes as ConcludiCorsa removes it.
+void RimuoviRegistroCorsa();

@@ -38,6 +38,21 @@ void rimuoviCartella(const QString& cartella) {
 
 }  // namespace database_backup
 
+namespace database_backup {
+
+// The folder of the copy that a backup zips: one of its own for each backup.
+const QString kCartellaCopia = QStringLiteral("KL5500-Salvataggio-XXXXXX");
+
+}  // namespace database_backup
+
+void RimuoviSalvataggiInterrotti() {
+    QDir cartella(kl::programFolder());
+    QString nomi = database_backup::kCartellaCopia;
+    nomi.replace(QLatin1Char('X'), QLatin1Char('?'));
+    for (const QString& nome : cartella.entryList({nomi}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(cartella.filePath(nome)).removeRecursively();
+}
+
 QString ArchivioDiBackup(const QString& fileBackup) {
     return database_backup::senzaEstensione(fileBackup) + QStringLiteral(".zip");
 }
@@ -47,7 +62,7 @@ bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* er
     // The archive holds the database's committed state (the commits still in
     // a journal or -wal beside it included), checked whole: a copy of it
     // under its own name in a folder of its own is what is zipped.
-    const QTemporaryDir cartellaCopia(kl::inProgramFolder(QStringLiteral("KL5500-Salvataggio-XXXXXX")));
+    const QTemporaryDir cartellaCopia(kl::inProgramFolder(database_backup::kCartellaCopia));
     if (!cartellaCopia.isValid()) return database_backup::rifiuta(errore, cartellaCopia.errorString());
     const QString copia = cartellaCopia.filePath(QFileInfo(pathMdb).fileName());
     try {

@@ -19,6 +19,11 @@ QString ArchivioDiBackup(const QString& fileBackup);
 // `errore`.
 bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* errore = nullptr);
 
+// The folders of the program folder where backups that were killed kept
+// their copy of the database: removed by the next start, before anything
+// opens the databases.
+void RimuoviSalvataggiInterrotti();
+
 // Restores the database file `pathMdb` from the archive `fileZip`. The
 // archive is extracted into the folder DBUnzip of the program folder (an
 // entry whose name would leave it refuses the archive), and is accepted only

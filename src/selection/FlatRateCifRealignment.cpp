@@ -9,12 +9,15 @@
 #include "core/ReceiptsConnection.h"
 #include "core/RecordLines.h"
 #include "maintenance/DatabaseBackups.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -134,12 +137,28 @@ void ripristina(PresaEsclusivaVX7310& tenuta) {
                                               "allineamento."),
                                QStringLiteral("La base dati di VX7310 che verrà sostituita sarà conservata in:"),
                                QDir::toNativeSeparators(sostituita)}));
-    ChiudiConnessioneVX7310();
-    tenuta.rilascia();
+    // What is committed to the receipts database from now on is not the
+    // attempt's.
+    FineModificheCorsa();
     try {
-        RipristinaBackUpVX7310(sostituita);
+        // The restore's own hold takes the file before the attempt's goes,
+        // and keeps it until the record says the file is back.
+        kl::db::FileHold ricevute(g_PathMdbVX7310);
+        ChiudiConnessioneVX7310();
+        tenuta.rilascia();
+        RipristinaBackUpVX7310(ricevute, sostituita);
+        // The record says the file is back, then goes: a crash in between
+        // leaves nothing to put back over others' commits.
+        try {
+            RicevuteRipristinateDallaCorsa();
+        } catch (const kl::AppError& e) {
+            kl::logError(e, QStringLiteral("RipristinaBackUpVX7310"));
+        }
+        ricevute.release();
+        ConcludiCorsa();
     } catch (const kl::AppError& e) {
-        // The database is as the failed attempt left it; both copies stay.
+        // The database is as the failed attempt left it; both copies stay,
+        // and so does the record: the next start puts the backup back.
         kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile ripristinare la base dati di VX7310 dalla "
                                                   "copia di backup:"),
                                    e.numberAndDescription(), QString(),
@@ -155,6 +174,8 @@ void ripristina(PresaEsclusivaVX7310& tenuta) {
 // no longer be undone the receipts database is held, so that nobody else
 // connects: a restore of the copy would put it back over their work.
 EsitoRamoCIF riallinea(FinestraServizi& finestra) {
+    // A run that did not end keeps its copies the only ones.
+    if (CorsaNonTerminataImpedisce()) return EsitoRamoCIF::Riprendi;
     ChiudiConnessioneVX7310();
     if (!VerificaAperturaDB()) {
         kl::MsgBox(QStringLiteral("Altri utenti sono connessi allabase dati di VX7310. Non èpossibile procedere. "
@@ -167,14 +188,23 @@ EsitoRamoCIF riallinea(FinestraServizi& finestra) {
     PresaEsclusivaVX7310 tenuta;
     tenuta.prendiDalControllo();
     CreaBackupVX7310();
+    // Until the attempt has ended, a start puts the backup back.
+    RegistraCorsa({CorsaDueBasiDati::RiallineamentoCIF, g_NumPratica, g_dbKL5500->name(), QString(), g_PathMdbVX7310,
+                   g_FileBackupVX7310});
     ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
     if (!ScaricaQuoteCIFForfait(finestra)) {
+        // Nothing was changed.
+        ConcludiCorsa();
         kl::MsgBox(
             QStringLiteral("Il tentativo di aggiornamento non è andato a buon fine probabilmente a causa di "
                            "un errore di connessione. E' possibile rieseguire l'operazione."));
         return EsitoRamoCIF::Riprendi;
     }
-    if (!RicreaQuoteCIFCancellate(kFileQuoteCIFCancellate)) {
+    const bool ricreate = RicreaQuoteCIFCancellate(kFileQuoteCIFCancellate);
+    AggiornaRegistroCorsa();
+    if (!ricreate) {
+        // Nothing was inserted.
+        ConcludiCorsa();
         sposta(QStringLiteral("BAD"), QStringLiteral("CANCELLATI_QQPP_CIF.bad"));
         kl::MsgBox(QStringLiteral("Acquisizione del dati scaricati fallita. Ritentare l'operazione o contattare "
                                   "l'assitenza."),
@@ -185,12 +215,16 @@ EsitoRamoCIF riallinea(FinestraServizi& finestra) {
     PuntatoreAttesa();
     const bool allineati = VerificaConsuntiviQuoteParteCIF(g_NumPratica);
     PuntatoreNormale();
-    if (allineati)
+    if (allineati) {
+        // Ended: a crash before the box has gone is told by the next start.
+        TerminaCorsa();
         kl::MsgBox(
             QStringLiteral("Operazione di aggiornamento effettuata con successo. Ora gli importi del "
                            "consuntivo e quelli delle quote parte risultano allineati."));
-    else
+        ConcludiCorsa();
+    } else {
         ripristina(tenuta);
+    }
     return EsitoRamoCIF::Riprendi;
 }
 
@@ -267,8 +301,13 @@ QString CopiaSostituitaVX7310() {
 }
 
 void RipristinaBackUpVX7310(const QString& sostituita) {
+    kl::db::FileHold ricevute(g_PathMdbVX7310);
+    RipristinaBackUpVX7310(ricevute, sostituita);
+}
+
+void RipristinaBackUpVX7310(kl::db::FileHold& ricevute, const QString& sostituita) {
     if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
     QDir(kl::programFolder()).mkpath(QStringLiteral("BAD"));
-    kl::setDatabaseAside(g_PathMdbVX7310, sostituita);
-    kl::restoreDatabase(g_FileBackupVX7310, g_PathMdbVX7310);
+    ricevute.setAside(sostituita);
+    ricevute.replaceWithCopyOf(g_FileBackupVX7310);
 }

@@ -9,6 +9,9 @@
 #include <optional>
 
 class FinestraServizi;
+namespace kl::db {
+class FileHold;
+}
 
 // The flat-rate CIF quote-share branch of the context window's
 // confirmation, run on the reloaded working context. It may end the
@@ -86,3 +89,6 @@ QString CopiaSostituitaVX7310();
 // Every handle on the file must be closed. Errors reach the caller; the
 // backup copy stays where it is.
 void RipristinaBackUpVX7310(const QString& sostituita = CopiaSostituitaVX7310());
+// The same under `ricevute`, the hold of g_PathMdbVX7310 taken before the
+// attempt's own was let go: nobody connects in between.
+void RipristinaBackUpVX7310(kl::db::FileHold& ricevute, const QString& sostituita);

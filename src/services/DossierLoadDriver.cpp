@@ -11,6 +11,8 @@
 #include "maintenance/DownloadControlLine.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ProgramPath.h"
+#include "platform/db/ChangeCounter.h"
+#include "platform/db/CommitMark.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/Transaction.h"
@@ -30,8 +32,44 @@
 namespace {
 
 const char* const kFileDossier[] = {"kl_oper", "kl_compo", "kl_corsi", "kl_spese", "kl_AziendeCorsi", "kl_CodiceCUP"};
+const QString kRibaltamenti = QStringLiteral("kl_ribaltAPP");
 
 QString fileDelCaricamento(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
+
+QString copiaDelCaricamento() { return fileDelCaricamento(QStringLiteral("Kl5500.old")); }
+
+// Who the load's commit is marked as (kl::db::markCommits): a start that
+// finds Kl5500.old knows from the mark whether the load it was taken for
+// committed.
+const QString kMarcaCaricamento = QStringLiteral("CaricaPraticaScaricata");
+
+// The load's commit carries the mark, with the change counter the database
+// had when Kl5500.old was taken; the commits after it do not.
+class CommitDelCaricamento {
+public:
+    explicit CommitDelCaricamento(const QString& percorso) : percorso_(percorso) {
+        if (const std::optional<quint32> contatore = kl::db::committedChangeCounter(percorso_))
+            kl::db::markCommits(percorso_, kMarcaCaricamento, *contatore);
+    }
+    ~CommitDelCaricamento() { kl::db::stopMarkingCommits(percorso_); }
+    CommitDelCaricamento(const CommitDelCaricamento&) = delete;
+    CommitDelCaricamento& operator=(const CommitDelCaricamento&) = delete;
+
+private:
+    QString percorso_;
+};
+
+// Whether the last marked commit of the database `percorso` is the load
+// that took the copy `copia`. What cannot be read tells nothing.
+bool caricamentoConfermato(const QString& percorso, const QString& copia) {
+    try {
+        const std::optional<kl::db::CommitMark> marca = kl::db::lastCommitMark(percorso);
+        const std::optional<quint32> contatore = kl::db::committedChangeCounter(copia);
+        return marca && contatore && marca->owner == kMarcaCaricamento && marca->fromCounter == *contatore;
+    } catch (const kl::AppError&) {
+        return false;
+    }
+}
 
 void spostaFileDossier(const QString& cartella, const QString& estensione) {
     for (const char* nome : kFileDossier) {
@@ -50,6 +88,17 @@ bool eseguiPassi(FinestraCaricamento& f) {
            AggSpese(f, file("kl_spese.txt"), QStringLiteral("Corsi_Spese_Approvate")) &&
            AggAziendeCorsi(f, file("kl_AziendeCorsi.txt"), QStringLiteral("AziendeCorsi")) &&
            AggCodiceCUP(f, file("kl_CodiceCUP.txt"), QStringLiteral("Corsi"));
+}
+
+// The end of a committed load: the files filed into CAR (those already
+// there passed over), the 13-2005 check, the copy deleted.
+void archiviaCaricamento(FinestraCaricamento& finestra) {
+    spostaFileDossier(QStringLiteral("CAR"), QStringLiteral(".car"));
+    VerificaPraticheApprendistato2005(finestra, kRibaltamenti + QStringLiteral(".txt"));
+    SpostaFile(fileDelCaricamento(kRibaltamenti + QStringLiteral(".txt")),
+               kl::inProgramFolder(QStringLiteral("CAR\\") + kRibaltamenti + QStringLiteral(".car")));
+    const QString copia = copiaDelCaricamento();
+    if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
 }
 
 void variazioniSpese() {
@@ -125,7 +174,7 @@ void RiapriBaseDatiKL5500() {
 bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
     const QString percorso = g_dbKL5500->name();
     const kl::OpenOptions opzioni = g_dbKL5500->options();
-    const QString copia = fileDelCaricamento(QStringLiteral("Kl5500.old"));
+    const QString copia = copiaDelCaricamento();
     g_dbKL5500->close();
     try {
         kl::copyDatabase(percorso, copia);
@@ -137,6 +186,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
 
     bool caricato = false;
     {
+        const CommitDelCaricamento marca(percorso);
         kl::Transaction transazione(*g_dbKL5500);
         try {
             ImpostaBarraCaricamento(finestra, QStringLiteral("InstallaAggiorna"));
@@ -156,11 +206,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
 
     if (caricato) {
         variazioniSpese();
-        spostaFileDossier(QStringLiteral("CAR"), QStringLiteral(".car"));
-        VerificaPraticheApprendistato2005(finestra, QStringLiteral("kl_ribaltAPP.txt"));
-        SpostaFile(fileDelCaricamento(QStringLiteral("kl_ribaltAPP.txt")),
-                   kl::inProgramFolder(QStringLiteral("CAR\\kl_ribaltAPP.car")));
-        if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
+        archiviaCaricamento(finestra);
         g_dbKL5500->close();
         esitoCorsi(finestra);
         return true;
@@ -179,4 +225,21 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
     kl::setAsideAndRestore(copia, percorso, scartato);
     spostaFileDossier(QStringLiteral("BAD"), QStringLiteral(".bad"));
     return false;
+}
+
+bool ProseguiCaricamentoInterrotto(FinestraCaricamento& finestra) {
+    const QString copia = copiaDelCaricamento();
+    if (!QFileInfo::exists(copia)) return false;
+    const QString percorso = g_dbKL5500->name();
+    const kl::OpenOptions opzioni = g_dbKL5500->options();
+    g_dbKL5500->close();
+    const bool confermato = caricamentoConfermato(percorso, copia);
+    g_dbKL5500 = kl::Database::open(percorso, opzioni);
+    if (!confermato) return false;
+    // The files are filed after the expenses' check: while the first is
+    // still there the check had not ended.
+    if (QFileInfo::exists(fileDelCaricamento(QLatin1String(kFileDossier[0]) + QStringLiteral(".txt"))))
+        variazioniSpese();
+    archiviaCaricamento(finestra);
+    return true;
 }

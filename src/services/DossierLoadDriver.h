@@ -38,6 +38,17 @@ class FinestraCaricamento;
 // program passes through with the transaction undone and the files pending.
 bool CaricaPraticaScaricata(FinestraCaricamento& finestra);
 
+// A load that committed and was stopped (a crash, a power cut) before it
+// ended leaves Kl5500.old beside the database, which holds the whole load:
+// its commit carries a mark naming the copy's change counter. Found so, the
+// load is carried on from its commit as it goes on (the check of the
+// expenses no longer foreseen, when no file was filed yet; the files filed
+// into CAR, the 13-2005 check, Kl5500.old deleted), never loaded a second
+// time; true. g_dbKL5500 is open and is reopened. Without Kl5500.old, or
+// when the load did not commit, nothing is done: false. Errors of the
+// carrying on reach the caller.
+bool ProseguiCaricamentoInterrotto(FinestraCaricamento& finestra);
+
 // Opens KL5500.mdb of the program folder (g_PathMdb) into g_dbKL5500
 // exclusively, with the password of the settings (section "BaseDati", key
 // "Password"), as the start-up opens it. Errors reach the caller.

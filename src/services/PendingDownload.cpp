@@ -97,6 +97,9 @@ void soloCodiciCup(AvvioCaricamento& avvio) {
 
 void caricamentoPendente(AvvioCaricamento& avvio) {
     g_CaricamentoInizialeEseguito = false;
+    // Files a committed load had not filed yet are not a download waiting:
+    // the load is carried on, and nothing is pending after it.
+    if (ProseguiCaricamentoInterrotto(avvio.finestra())) return;
     const int n = quantiPresenti({QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"),
                                   QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_spese.txt")});
     if (n == 0) return;

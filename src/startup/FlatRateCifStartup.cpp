@@ -16,6 +16,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
@@ -23,6 +24,7 @@
 #include "receipts/DirectiveTableChecks.h"
 #include "receipts/ExclusiveAccessProbe.h"
 #include "receipts/FlatRateCifChoice.h"
+#include "receipts/ReceiptsHold.h"
 #include "startup/ConsuntivoCompanyAlignment.h"
 #include "core/DossierFileName.h"
 
@@ -107,9 +109,20 @@ void fineProgramma() {
     kl::EndProgram();
 }
 
-void ripristinaOTermina(const QString& copiaKL5500, const QString& copiaVX7310) {
+// Both copies put back, the receipts database first and alone: the record
+// then says it is back, so that a start after a crash before the local copy
+// is back puts back only that one, even when others have committed to the
+// receipts database since. The restore's own hold takes the file before the
+// correction's goes (the restore needs every other handle on the file
+// closed), and keeps it until the record says the file is back: nobody else
+// commits in between.
+void ripristinaOTermina(const QString& copiaKL5500, const QString& copiaVX7310, PresaEsclusivaVX7310& tenuta) {
     QString errori;
-    if (ripristinaDDBB(copiaKL5500, copiaVX7310, &errori)) return;
+    kl::db::FileHold presa(g_PathMdbVX7310, kl::db::FileHold::WhenRefused::OnlyLook);
+    tenuta.rilascia();
+    const bool ricevute = ripristinaDDBB(QString(), copiaVX7310, &errori, &presa);
+    presa.release();
+    if (ricevute && ripristinaDDBB(copiaKL5500, QString(), &errori)) return;
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati dalle copie di backup non è riuscito:"),
                                errori, QString(), QStringLiteral("Le copie restano disponibili:"), copiaKL5500,
                                copiaVX7310, QString(),
@@ -134,14 +147,16 @@ void proponiCorrezione() {
                         QStringLiteral("(E' possibile eseguirlo anche ai successivi avvii).")}),
                    kl::vbYesNo, QStringLiteral("Correzione automatica del Consuntivo."));
     if (risposta != kl::Answer::Yes) return;
-    const auto nonEseguibile = [] {
-        kl::MsgBox(QStringLiteral("Non è stato possibile effettuare l'aggiornamento dei dati."));
-    };
     ChiudiConnessioneVX7310();
     if (!VerificaAccessoEsclusivoVX7310Avvio()) {
-        nonEseguibile();
+        kl::MsgBox(QStringLiteral("Non è stato possibile effettuare l'aggiornamento dei dati."));
         return;
     }
+    // The connection the check left open becomes the hold, kept to the end:
+    // nobody else connects between the copy and the record, nor commits
+    // anything that a restore of the copy would put back over.
+    PresaEsclusivaVX7310 tenuta;
+    tenuta.prendiDalControllo();
     const QString radice =
         kl::inProgramFolder(QStringLiteral("CIF_40_") + SostituisciBarre(g_NumPratica) + DataOraPerNomeFile());
     const QString copiaVX7310 = radice + QStringLiteral("TenutaDoc.mdb");
@@ -151,15 +166,10 @@ void proponiCorrezione() {
     // it has ended, a start puts both back from these copies.
     RegistraCorsa({CorsaDueBasiDati::CorrezioneCIF40, g_NumPratica, g_dbKL5500->name(), copiaKL5500, g_PathMdbVX7310,
                    copiaVX7310});
-    // The copy reopened the receipts database shared: the correction needs
-    // it to itself until the end.
-    if (!VerificaAccessoEsclusivoVX7310Avvio()) {
-        ConcludiCorsa();
-        nonEseguibile();
-        return;
-    }
     const QString esito = CorreggiConsuntivoQuoteParteCIFForfait();
     if (esito == QLatin1String("Correzione Effettuata")) {
+        // Ended: a crash while the box is up is told by the next start.
+        TerminaCorsa();
         kl::MsgBox(QStringLiteral("Operazione di aggiornamento effettuata."));
     } else if (esito == QLatin1String("Errore")) {
         kl::MsgBox(
@@ -167,8 +177,10 @@ void proponiCorrezione() {
                            "l'aggiornamento automatico al prossimo avvio. Se il problema persiste contattare "
                            "l'assistenza tecnica riportando questo messaggio"));
         ChiudiConnessioneVX7310();
-        ripristinaOTermina(copiaKL5500, copiaVX7310);
+        ripristinaOTermina(copiaKL5500, copiaVX7310, tenuta);
     } else {
+        // Nothing was changed.
+        ConcludiCorsa();
         kl::MsgBox(
             QStringLiteral("Operazione di aggiornamento non effettuabile a causa dello stato praticolare della "
                            "spesa (più spese private o più macrovoci pubbliche."));
@@ -253,7 +265,9 @@ void BloccoQuoteParteCIFForfait() {
         ChiudiConnessioneVX7310();
         return;
     }
-    if (EsisteQuotaParteForfaitPraticaPOR4(g_NumPratica)) proponiCorrezione();
+    // While a record of a run that did not end stands, the correction is not
+    // even proposed: its copies would be made over that run's half-done pair.
+    if (EsisteQuotaParteForfaitPraticaPOR4(g_NumPratica) && !CorsaNonTerminataImpedisce()) proponiCorrezione();
     AllineaConsuntiviCommittenti();
     ChiudiConnessioneVX7310();
 }

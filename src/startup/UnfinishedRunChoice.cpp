@@ -4,6 +4,8 @@
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/CommitMark.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
+#include "platform/db/InterruptedWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,31 +19,28 @@ struct Riga {
     StatoRicevute ricevute;
     SceltaAvvio conContatore;
     SceltaAvvio senzaContatore;
+    SceltaAvvio ricevuteGiaRipristinate;
 };
 
 // A file equal to its copy, or unreadable, or gone, has nothing of anybody
 // to lose whatever the record holds; the counter and the mark prove the run's
-// own commits only to a record that holds the counter.
+// own commits only to a record that holds the counter. Once the receipts
+// database is back, any change to it is somebody else's on the file as it was
+// before the run: it stays, and the local database still goes back.
 constexpr std::array<Riga, 6> kTabella{{
-    {StatoRicevute::Mancante, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe},
-    {StatoRicevute::UgualeAllaCopia, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe},
-    {StatoRicevute::ComeLasciata, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore},
-    {StatoRicevute::CommitDellaCorsa, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore},
-    {StatoRicevute::Illeggibile, SceltaAvvio::AccantonaERipristinaEntrambe, SceltaAvvio::AccantonaERipristinaEntrambe},
-    {StatoRicevute::Cambiata, SceltaAvvio::LasciaComeSono, SceltaAvvio::LasciaSenzaContatore},
+    {StatoRicevute::Mancante, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe,
+     SceltaAvvio::RipristinaEntrambe},
+    {StatoRicevute::UgualeAllaCopia, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe,
+     SceltaAvvio::RipristinaEntrambe},
+    {StatoRicevute::ComeLasciata, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore,
+     SceltaAvvio::RipristinaEntrambe},
+    {StatoRicevute::CommitDellaCorsa, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore,
+     SceltaAvvio::RipristinaSoloLocale},
+    {StatoRicevute::Illeggibile, SceltaAvvio::AccantonaERipristinaEntrambe, SceltaAvvio::AccantonaERipristinaEntrambe,
+     SceltaAvvio::AccantonaERipristinaEntrambe},
+    {StatoRicevute::Cambiata, SceltaAvvio::LasciaComeSono, SceltaAvvio::LasciaSenzaContatore,
+     SceltaAvvio::RipristinaSoloLocale},
 }};
-
-bool stessiByte(const QString& a, const QString& b) {
-    QFile x(a), y(b);
-    if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly) || x.size() != y.size()) return false;
-    constexpr qint64 kBlocco = 1 << 20;
-    for (;;) {
-        const QByteArray bx = x.read(kBlocco);
-        const QByteArray by = y.read(kBlocco);
-        if (bx != by) return false;
-        if (bx.isEmpty()) return true;
-    }
-}
 
 bool illeggibile(const kl::AppError& e) {
     return e.number() == kl::dberr::CorruptDatabase || e.number() == kl::dberr::UnrecognizedFormat;
@@ -50,24 +49,34 @@ bool illeggibile(const kl::AppError& e) {
 }  // namespace
 
 SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute) {
-    for (const Riga& riga : kTabella)
-        if (riga.ricevute == ricevute)
-            return registro == FormaRegistro::ConContatore ? riga.conContatore : riga.senzaContatore;
+    for (const Riga& riga : kTabella) {
+        if (riga.ricevute != ricevute) continue;
+        switch (registro) {
+        case FormaRegistro::ConContatore: return riga.conContatore;
+        case FormaRegistro::SenzaContatore: return riga.senzaContatore;
+        case FormaRegistro::RicevuteGiaRipristinate: return riga.ricevuteGiaRipristinate;
+        }
+    }
     return SceltaAvvio::LasciaComeSono;
 }
 
-StatoRicevute StatoDelleRicevute(const RegistroCorsa& r) {
+StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold& ricevute) {
     const QFileInfo file(r.vx7310);
     if (!file.exists() && !file.isSymLink()) return StatoRicevute::Mancante;
-    // A journal beside it is a commit half written: it is played back when
-    // the file is opened, so the bytes alone do not tell.
-    if (!QFileInfo::exists(r.vx7310 + QStringLiteral("-journal")) && stessiByte(r.vx7310, r.copiaVX7310))
-        return StatoRicevute::UgualeAllaCopia;
     std::optional<quint32> contatore;
     std::optional<kl::db::CommitMark> marca;
     try {
-        contatore = kl::db::committedChangeCounter(r.vx7310);
-        if (contatore && r.contatoreVX7310) marca = kl::db::lastCommitMark(r.vx7310);
+        // A journal beside it is a commit half written, which SQLite rolls
+        // back at the first opening: the file is judged after that, as its
+        // last commit left it. One that stays is no hot journal (nothing to
+        // play back, or a writer at work, whose pages are not in the file
+        // before its commit): the bytes are the committed state either way.
+        kl::db::recoverInterruptedWrite(r.vx7310);
+        if (ricevute.sameBytesAs(r.copiaVX7310)) return StatoRicevute::UgualeAllaCopia;
+        contatore = ricevute.changeCounter();
+        // The mark is read whatever the record's form: reading it reads the
+        // schema, which an intact header does not prove readable.
+        if (contatore) marca = ricevute.lastCommitMark();
     } catch (const kl::AppError& e) {
         if (illeggibile(e)) return StatoRicevute::Illeggibile;
         throw;

@@ -2,6 +2,10 @@
 
 #include "maintenance/UnfinishedRunRecord.h"
 
+namespace kl::db {
+class FileHold;
+}
+
 // What a start does with a run's record that names whole copies: the one
 // table of the receipts database's state against the record's.
 
@@ -19,19 +23,25 @@ enum class StatoRicevute {
 };
 
 // The record: this version's, with the counter, or the previous version's,
-// without it.
-enum class FormaRegistro { ConContatore, SenzaContatore };
+// without it; or this version's once the receipts database was put back
+// from its copy (the counter then the copy's), the local one still to go.
+enum class FormaRegistro { ConContatore, SenzaContatore, RicevuteGiaRipristinate };
 
 enum class SceltaAvvio {
     RipristinaEntrambe,            // both copies put back
     AccantonaERipristinaEntrambe,  // the live receipts database kept in BAD, then both copies put back
     LasciaComeSono,                // another workstation's work may be lost: nothing replaced, told why
     LasciaSenzaContatore,          // the previous version's record cannot tell: nothing replaced, told why
+    RipristinaSoloLocale,          // the receipts database, back already, changed since by others: kept; the
+                                   // local copy put back
 };
 
 SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute);
 
 // The receipts database's state for the record `r` (its copy `r.copiaVX7310`
-// whole). Errors of a file that is busy or cannot be opened (3356, 3045,
-// 3051...) reach the caller.
-StatoRicevute StatoDelleRicevute(const RegistroCorsa& r);
+// whole), read through `ricevute`, the hold of `r.vx7310` that keeps others
+// out until the start has acted on it. A journal left beside it by a writer
+// that was killed is played back first: the file is judged as its last
+// commit left it. Errors of a file that is busy or cannot be opened (3356,
+// 3045, 3051...) reach the caller.
+StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold& ricevute);

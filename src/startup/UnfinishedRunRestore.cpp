@@ -13,6 +13,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
+#include "platform/db/KilledCopies.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
 #include "startup/UnfinishedRunChoice.h"
@@ -21,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -44,11 +48,20 @@ QString ricevuteImpostate() {
     return percorso.isEmpty() ? QString() : kl::localPath(percorso);
 }
 
-// "<the run> per la pratica N non è terminato" (the correction: "terminata").
-QString nonTerminata(const RegistroCorsa& r) {
+// "<the run> per la pratica N è terminato" (the correction: "terminata").
+QString terminata(const RegistroCorsa& r, bool si) {
     return DescrizioneCorsa(r.corsa) + QStringLiteral(" per la pratica ") + r.pratica +
-           (r.corsa == CorsaDueBasiDati::CorrezioneCIF40 ? QStringLiteral(" non è terminata")
-                                                         : QStringLiteral(" non è terminato"));
+           (si ? QStringLiteral(" è ") : QStringLiteral(" non è ")) +
+           (r.corsa == CorsaDueBasiDati::CorrezioneCIF40 ? QStringLiteral("terminata") : QStringLiteral("terminato"));
+}
+QString nonTerminata(const RegistroCorsa& r) { return terminata(r, false); }
+
+// The copies the run made: the receipts copy, then the local one when the run
+// made it.
+QStringList copie(const RegistroCorsa& r) {
+    QStringList c{r.copiaVX7310};
+    if (!r.copiaKL5500.isEmpty()) c << r.copiaKL5500;
+    return c;
 }
 
 // What the user does once both files are back as before the run.
@@ -60,6 +73,10 @@ QString dopoIlRipristino(CorsaDueBasiDati corsa) {
         return QStringLiteral("Per acquisire i dati di Consuntivo ripetere lo scarico.");
     case CorsaDueBasiDati::CorrezioneCIF40:
         return QStringLiteral("La correzione verrà proposta di nuovo all'avvio del programma.");
+    case CorsaDueBasiDati::RiallineamentoCIF:
+        return QStringLiteral(
+            "Il tentativo di correzione automatica delle quote parte CIF può essere ripetuto confermando di "
+            "nuovo la pratica.");
     }
     return QString();
 }
@@ -75,7 +92,7 @@ QString senzaRipristino(CorsaDueBasiDati corsa, bool copieIntegre) {
                                (copieIntegre ? QStringLiteral(": le copie di backup contengono le basi dati come "
                                                               "erano prima dell'operazione.")
                                              : QStringLiteral("."));
-    if (corsa == CorsaDueBasiDati::CorrezioneCIF40) return assistenza;
+    if (corsa == CorsaDueBasiDati::CorrezioneCIF40 || corsa == CorsaDueBasiDati::RiallineamentoCIF) return assistenza;
     return QStringLiteral(
                "Non ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta "
                "verrebbero aggiunti una seconda volta. ") +
@@ -89,7 +106,7 @@ void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int ico
     QStringList righe = perche;
     righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.")
           << QStringLiteral("L'operazione è descritta nel file") << FileRegistroCorsa()
-          << QStringLiteral("e le copie di backup sono contenute nei seguenti file.") << r.copiaVX7310 << r.copiaKL5500
+          << QStringLiteral("e le copie di backup sono contenute nei seguenti file.") << copie(r)
           << senzaRipristino(r.corsa, copieIntegre)
           << QStringLiteral("Fino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.");
     kl::MsgBox(righeMessaggio(righe), icona, kTitolo);
@@ -155,7 +172,7 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
                       QStringLiteral("Il ripristino delle basi dati dalle copie non è riuscito:"),
                       base + QStringLiteral(": ") + e.numberAndDescription()};
     if (!stato.isEmpty()) righe << stato;
-    righe << QStringLiteral("Le copie di backup sono contenute nei seguenti file.") << r.copiaVX7310 << r.copiaKL5500
+    righe << QStringLiteral("Le copie di backup sono contenute nei seguenti file.") << copie(r)
           << (e.number() == kl::dberr::DiskFull
                   ? QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le "
                                    "copie non sono state modificate: liberare spazio sul disco che contiene le basi "
@@ -168,12 +185,22 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
     kl::EndProgram();
 }
 
-// The trial copies' folders of starts that were killed while checking.
-void rimuoviVerificheInterrotte() {
+// What killed writes leave: the trial copies' folders of starts that were
+// killed while checking, a temporary record, and the half-made copies (with
+// their locks) of the program folder and of the receipts database's folder.
+void rimuoviResiduiInterrotti() {
     QDir cartella(kl::programFolder());
     for (const QString& nome :
          cartella.entryList({QStringLiteral("KL5500-VerificaCopie-??????")}, QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(cartella.filePath(nome)).removeRecursively();
+    const QFileInfo registro(FileRegistroCorsa());
+    for (const QString& nome : cartella.entryList({registro.fileName() + QStringLiteral(".??????")}, QDir::Files))
+        QFile::remove(cartella.filePath(nome));
+    kl::db::removeKilledCopies(kl::programFolder());
+    const QString ricevute = ricevuteImpostate();
+    if (!ricevute.isEmpty() && QFileInfo(QFileInfo(ricevute).absolutePath()).canonicalFilePath() !=
+                                   QFileInfo(kl::programFolder()).canonicalFilePath())
+        kl::db::removeKilledCopies(QFileInfo(ricevute).absolutePath());
 }
 
 // Where a live receipts database SQLite cannot read is kept.
@@ -186,26 +213,33 @@ QString accantonata(const RegistroCorsa& r) {
 // another workstation may hold, and then nothing has been put back yet. A
 // crash in between leaves the receipts database equal to its copy, which the
 // next start knows as this restore's own work and carries on from.
-void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
-    try {
-        if (!accantona.isEmpty()) {
-            QDir().mkpath(QFileInfo(accantona).absolutePath());
-            kl::setDatabaseAside(r.vx7310, accantona);
+void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona, kl::db::FileHold& presa,
+                        bool ricevute = true) {
+    if (ricevute) {
+        try {
+            if (!accantona.isEmpty()) {
+                QDir().mkpath(QFileInfo(accantona).absolutePath());
+                presa.setAside(accantona);
+            }
+            presa.replaceWithCopyOf(r.copiaVX7310);
+        } catch (const kl::AppError& e) {
+            ripristinoNonRiuscito(r, r.vx7310, e);
         }
-        kl::restoreDatabase(r.copiaVX7310, r.vx7310);
-    } catch (const kl::AppError& e) {
-        ripristinoNonRiuscito(r, r.vx7310, e);
+        // The record follows the receipts database's counter, which went
+        // back with it, and says the file is back: a start after a failure
+        // from here on keeps the copy out of any commit of others to the file
+        // put back, and puts back the local copy still to go. Should the
+        // record not be written, the file is still its copy until somebody
+        // commits to it, and the local database is put back all the same.
+        try {
+            RegistraRicevuteRipristinate(r);
+        } catch (const kl::AppError& e) {
+            kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
+        }
     }
-    // The record follows the receipts database's counter, which went back
-    // with it: a start after a failure from here on keeps the copies out of
-    // any commit of others to the file put back. Should the record not be
-    // written, the file is still its copy until somebody commits to it, and
-    // the local database is put back all the same.
-    try {
-        RegistraRicevuteRipristinate(r);
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
-    }
+    presa.release();
+    // A run of the receipts database alone has no local copy.
+    if (r.copiaKL5500.isEmpty()) return;
     try {
         kl::restoreDatabase(r.copiaKL5500, r.kl5500);
     } catch (const kl::AppError& e) {
@@ -216,10 +250,20 @@ void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona) {
     }
 }
 
+// The run had ended, and a crash came before its last box: told now, and the
+// record goes. Nothing is replaced.
+void terminataPrimaDellAvviso(const RegistroCorsa& r) {
+    kl::MsgBox(righeMessaggio({terminata(r, true) + QStringLiteral(": le basi dati contengono i dati "
+                                                                   "dell'operazione."),
+                               QStringLiteral("Il programma era stato chiuso prima che l'esito venisse comunicato.")}),
+               kl::vbInformation, kTitolo);
+    RimuoviRegistroCorsa();
+}
+
 }  // namespace
 
 void RipristinaCorsaNonTerminata() {
-    rimuoviVerificheInterrotte();
+    rimuoviResiduiInterrotti();
     const QString percorso = FileRegistroCorsa();
     const QFileInfo file(percorso);
     if (!file.exists() && !file.isSymLink()) return;
@@ -245,6 +289,10 @@ void RipristinaCorsaNonTerminata() {
         return;
     }
     const RegistroCorsa& r = *registro;
+    if (r.stato == StatoCorsa::Terminata) {
+        terminataPrimaDellAvviso(r);
+        return;
+    }
 
     // Both copies are looked at before either file is replaced: a pair half
     // put back is worse than the pair as the run left it.
@@ -252,6 +300,7 @@ void RipristinaCorsaNonTerminata() {
         const QTemporaryDir prove(kl::inProgramFolder(QStringLiteral("KL5500-VerificaCopie-XXXXXX")));
         for (const auto& [copia, tipo] :
              {std::pair{r.copiaVX7310, TipoBaseDati::Ricevute}, std::pair{r.copiaKL5500, TipoBaseDati::Locale}}) {
+            if (copia.isEmpty()) continue;
             QString inutilizzabile;
             try {
                 inutilizzabile = prove.isValid() ? copiaUtilizzabile(copia, tipo, prove.path())
@@ -274,14 +323,26 @@ void RipristinaCorsaNonTerminata() {
 
     // Other workstations may have opened the receipts database since the
     // crash and committed their own work: the copy never goes over it.
+    // The file is held from before its state is read until its copy is
+    // back and the record follows it, so that nobody commits in between; a
+    // file that another workstation has open is only looked at, and cannot
+    // be put back.
+    std::optional<kl::db::FileHold> presa;
     StatoRicevute stato = StatoRicevute::Cambiata;
     try {
-        stato = StatoDelleRicevute(r);
+        presa.emplace(r.vx7310, kl::db::FileHold::WhenRefused::OnlyLook);
+        stato = StatoDelleRicevute(r, *presa);
     } catch (const kl::AppError& e) {
         ripristinoNonRiuscito(r, r.vx7310, e);
     }
     QString accantona;
-    switch (SceltaDellAvvio(r.contatoreVX7310 ? FormaRegistro::ConContatore : FormaRegistro::SenzaContatore, stato)) {
+    bool ricevute = true;
+    const FormaRegistro forma = r.stato == StatoCorsa::RicevuteRipristinate ? FormaRegistro::RicevuteGiaRipristinate
+                                : r.contatoreVX7310                         ? FormaRegistro::ConContatore
+                                                                            : FormaRegistro::SenzaContatore;
+    const SceltaAvvio scelta = SceltaDellAvvio(forma, stato);
+    if (scelta == SceltaAvvio::LasciaComeSono || scelta == SceltaAvvio::LasciaSenzaContatore) presa->release();
+    switch (scelta) {
     case SceltaAvvio::LasciaComeSono:
         lasciateComeSono(r,
                          {nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
@@ -303,13 +364,27 @@ void RipristinaCorsaNonTerminata() {
                          kl::vbExclamation);
         return;
     case SceltaAvvio::AccantonaERipristinaEntrambe: accantona = accantonata(r); break;
+    case SceltaAvvio::RipristinaSoloLocale: ricevute = false; break;
     case SceltaAvvio::RipristinaEntrambe: break;
     }
-    ripristinaEntrambe(r, accantona);
+    ripristinaEntrambe(r, accantona, *presa, ricevute);
     // Told before the record goes: a crash while the box is up tells it
     // again at the next start (both files are the copies by then).
-    QStringList righe{nonTerminata(r) + QStringLiteral(": le basi dati sono state ripristinate dalle copie"),
-                      r.copiaVX7310, r.copiaKL5500};
+    QStringList righe;
+    if (ricevute) {
+        righe << nonTerminata(r) + (r.copiaKL5500.isEmpty()
+                                        ? QStringLiteral(": la base dati di VX7310 è stata ripristinata dalla copia")
+                                        : QStringLiteral(": le basi dati sono state ripristinate dalle copie"))
+              << copie(r);
+    } else {
+        righe << nonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
+              << QStringLiteral("era già stata ripristinata dalla copia") << r.copiaVX7310
+              << QStringLiteral(
+                     "ed è stata modificata dopo, probabilmente da un'altra postazione: quelle modifiche "
+                     "sono state conservate.");
+        if (!r.copiaKL5500.isEmpty())
+            righe << QStringLiteral("La base dati locale è stata ripristinata dalla copia") << r.copiaKL5500;
+    }
     if (!accantona.isEmpty())
         righe << QStringLiteral(
                      "La base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata "
@@ -317,5 +392,5 @@ void RipristinaCorsaNonTerminata() {
               << accantona;
     righe << dopoIlRipristino(r.corsa);
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, kTitolo);
-    ConcludiCorsa();
+    RimuoviRegistroCorsa();
 }

@@ -37,5 +37,13 @@
 // program ends, the record kept, so that the next start tries again before
 // the two files are used half loaded; a full disk is told as such, with
 // space to free. The check folders of a start killed while checking are
-// removed.
+// removed, and so are the half-made copies and temporary records of killed
+// writes.
+//
+// A record that says the receipts database is back already has only the
+// local copy still to go: it goes back even when others have committed to the
+// receipts database since (their work is kept, and told). A record that says
+// the run had ended is told (a crash came before the run's last box) and
+// removed, nothing replaced. A record of the realignment names no local copy:
+// its receipts copy alone goes back.
 void RipristinaCorsaNonTerminata();

@@ -313,3 +313,109 @@ TEST_F(UnfinishedRunRecordTest, OnlyTheRunsOwnCopiesOfTheProgramsFilesAreAccepte
 }
 
 }  // namespace
+
+namespace {
+
+// How far the run has gone is a line of its own after the counter, and the
+// realignment's record names no local copy; anything else of the kind is
+// refused.
+TEST_F(UnfinishedRunRecordTest, TheRunsStateAndTheRealignmentsRecordAreReadBack) {
+    RegistroCorsa scaricoRegistrato = scarico();
+    scaricoRegistrato.contatoreVX7310 = 7;
+    RegistroCorsa riallineamento{CorsaDueBasiDati::RiallineamentoCIF,
+                                 "12/2005",
+                                 programma() + "/KL5500.mdb",
+                                 QString(),
+                                 ricevute() + "/TenutaDoc.mdb",
+                                 programma() + "/KL550001032026_090507_TenutaDoc.mdb",
+                                 7};
+    crea(riallineamento.copiaVX7310);
+    for (RegistroCorsa r : {scaricoRegistrato, riallineamento}) {
+        for (const StatoCorsa stato : {StatoCorsa::InCorso, StatoCorsa::RicevuteRipristinate, StatoCorsa::Terminata}) {
+            SCOPED_TRACE(SiglaCorsa(r.corsa).toStdString() + " " + std::to_string(int(stato)));
+            r.stato = stato;
+            const QByteArray testo = TestoRegistroCorsa(r);
+            EXPECT_EQ(testo.contains("\nstato="), stato != StatoCorsa::InCorso);
+            QString errore;
+            const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(testo, &errore);
+            ASSERT_TRUE(letto) << errore.toStdString();
+            EXPECT_EQ(*letto, r);
+            EXPECT_EQ(controlla(*letto), QString());
+        }
+    }
+    EXPECT_TRUE(TestoRegistroCorsa(riallineamento).contains("\noperazione=riallineamentoCIF\n"));
+    EXPECT_TRUE(TestoRegistroCorsa(riallineamento).contains("\ncopiaKL5500=\n"));
+    const QByteArray buono = TestoRegistroCorsa(scaricoRegistrato);
+    const QByteArray soloRicevute = TestoRegistroCorsa(riallineamento);
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        const char* errore;
+    };
+    const QList<Caso> casi = {
+        {"an unknown state", QByteArray(buono).replace("fine\n", "stato=finita\nfine\n"),
+         "la voce \"stato\" non ha un valore valido"},
+        {"the state of a run in progress written out", QByteArray(buono).replace("fine\n", "stato=\nfine\n"),
+         "la voce \"stato\" non ha un valore valido"},
+        {"the state before the counter",
+         QByteArray(buono).replace("contatoreVX7310=7\n", "stato=terminata\ncontatoreVX7310=7\n"),
+         "il file non è nella forma prevista"},
+        {"a download without its local copy",
+         QByteArray(buono).replace(("copiaKL5500=" + scaricoRegistrato.copiaKL5500).toUtf8(), "copiaKL5500="),
+         "la voce \"copiaKL5500\" non ha un valore valido"},
+        {"the realignment with a local copy",
+         QByteArray(soloRicevute)
+             .replace("copiaKL5500=\n", ("copiaKL5500=" + scaricoRegistrato.copiaKL5500 + "\n").toUtf8()),
+         "la voce \"copiaKL5500\" non è un percorso completo"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QString errore;
+        EXPECT_FALSE(LeggiRegistroCorsa(caso.testo, &errore));
+        EXPECT_EQ(errore, QString::fromUtf8(caso.errore));
+    }
+    // A receipts backup that is not the realignment's.
+    RegistroCorsa altrove = riallineamento;
+    altrove.copiaVX7310 = ricevute() + "/KL550001032026_090507_TenutaDoc.mdb";
+    crea(altrove.copiaVX7310);
+    EXPECT_EQ(controlla(altrove),
+              "la copia " + altrove.copiaVX7310 + " non ha il nome o la cartella delle copie di questa operazione");
+}
+
+// A record on the disk that no run of this process wrote names the only
+// copies of a run that did not end: no new run replaces it, and no run's end
+// removes it.
+TEST_F(UnfinishedRunRecordTest, ARecordLeftStandingIsNeverReplacedNorRemovedByAnotherRun) {
+    const RegistroCorsa r = scarico();
+    EXPECT_FALSE(CorsaNonTerminataPresente());
+    RegistraCorsa(r);
+    EXPECT_FALSE(CorsaNonTerminataPresente()) << "this process's own run";
+    QByteArray scritto;
+    ASSERT_TRUE(registroSulDisco(&scritto));
+    // The process that wrote it is gone: another start finds it.
+    ConcludiCorsa();
+    {
+        QFile f(FileRegistroCorsa());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scritto);
+    }
+    EXPECT_TRUE(CorsaNonTerminataPresente());
+    RegistroCorsa nuova = r;
+    nuova.copiaKL5500 = programma() + "/12-2005-acqDPS99-KL5500-02-03-2026-10.00.00.MDB";
+    try {
+        RegistraCorsa(nuova);
+        ADD_FAILURE() << "the record was replaced";
+    } catch (const kl::AppError& e) {
+        EXPECT_EQ(e.number(), 58);
+    }
+    ConcludiCorsa();
+    AggiornaRegistroCorsa();
+    TerminaCorsa();
+    QByteArray dopo;
+    ASSERT_TRUE(registroSulDisco(&dopo));
+    EXPECT_EQ(dopo, scritto);
+    RimuoviRegistroCorsa();
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+}
+
+}  // namespace

@@ -155,7 +155,7 @@ TEST_F(FlatRateCifRealignmentTest, AmountsStillDisagreeingBringTheReceiptsDataba
 // back over its work: whatever it committed is still there afterwards. Once
 // the branch rejoins it may connect again.
 TEST_F(FlatRateCifRealignmentTest, AnotherWorkstationsCommitDuringTheAttemptIsNeverOverwritten) {
-    for (const char* momento : {"backup", "restore"}) {
+    for (const char* momento : {"backup", "restore", "replacement"}) {
         SCOPED_TRACE(momento);
         const QString pratica = QStringLiteral("2010/") + momento;
         std::optional<int> esito;
@@ -170,7 +170,14 @@ TEST_F(FlatRateCifRealignmentTest, AnotherWorkstationsCommitDuringTheAttemptIsNe
         if (QString(momento) == "backup") copia.andDo(altraPostazione);
         auto& avviso = dialogs.expectMessageContaining("verrà ripristinata la situazione");
         if (QString(momento) == "restore") avviso.andDo(altraPostazione);
+        // The moment the copy begins to replace the file.
+        std::optional<VisitAsReplacementBegins> allaSostituzione;
+        if (QString(momento) == "replacement")
+            allaSostituzione.emplace(g_PathMdbVX7310, g_PathMdbVX7310, PasswordVX7310(),
+                                     "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('" + pratica + "')");
         EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+        if (allaSostituzione) esito = allaSostituzione->outcome();
+        allaSostituzione.reset();
         dialogs.verify();
         ChiudiConnessioneVX7310();
         ASSERT_TRUE(esito.has_value()) << "the other workstation never tried";

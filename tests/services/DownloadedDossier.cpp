@@ -1,6 +1,6 @@
 #include "DownloadedDossier.h"
 
-#include "CourseLineBuilder.h"
+#include "DossierDownloadFiles.h"
 #include "core/Globals.h"
 #include "core/cFileINI.h"
 #include "platform/db/Database.h"
@@ -25,34 +25,16 @@ DownloadedDossierFixture::~DownloadedDossierFixture() {
 QStringList DownloadedDossierFixture::azienda(const QString& id, const QString& ip, const QString& codice,
                                               const QString& denominazione, const QString& pubblico,
                                               const QString& allievi) {
-    return {id,   ip,   codice,  "A", "900", denominazione, "0",  "",  "01234567890", "PI",   pubblico, "200", "1200",
-            "01", "12", allievi, "A", "",    "10",          "18", "S", "2009/1234",   "2009", "0.5"};
+    return recordAzienda(id, ip, codice, denominazione, pubblico, allievi);
 }
 
 QStringList DownloadedDossierFixture::spesa(int id, int gruppo, int voce, int stato, const QString& parametro,
                                             const QString& ore) {
-    return {QString::number(id),
-            QString::number(gruppo),
-            QString::number(voce),
-            QString::number(stato),
-            QString::number(id),
-            parametro,
-            "0",
-            "1000",
-            ore,
-            "E"};
+    return recordSpesa(id, gruppo, voce, stato, parametro, ore);
 }
 
 void DownloadedDossierFixture::scriviPratica() {
-    download("kl_oper.txt", {QStringList{"A", "417", "Ente San Giorgio", "EN", "L219", "10100", "Via Roma 1", "011",
-                                         "5551234", "Rossi", "Ente", "123", "Banca", "Ag. 1", "Via Po 2"}});
-    download("kl_compo.txt", {{"A", "417", "1", "SE", "Sede centrale", "L219", "Via Roma 1"}});
-    RigaCorso corso(1001);
-    for (int k = 0; k < 3; ++k) corso.set(14 + k, coding.value(k) == "<null>" ? QString() : coding.value(k));
-    download("kl_corsi.txt", {corso.fields()});
-    download("kl_spese.txt", {spesa(1001, 2, 1), spesa(1001, 35, 6, 18, "5", "4")});
-    download("kl_AziendeCorsi.txt", {azienda("1001", "10.0.0.1", "55", "Alfa srl")});
-    download("kl_CodiceCUP.txt", {{"1001", "x", "y", "CUP0001"}});
+    for (const FileDelloScarico& f : filePraticaScaricata(coding)) download(f.nome, f.record);
 }
 
 void DownloadedDossierFixture::riapri() { g_dbKL5500 = program.openLocal(); }

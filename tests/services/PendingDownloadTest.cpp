@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/ProgramPath.h"
 #include "platform/db/Database.h"
 #include "services/Item356Update.h"
 #include "services/PendingDownload.h"
@@ -153,6 +154,44 @@ TEST_F(PendingDownloadTest, NothingOrPartOfADownloadIsPending) {
     }
     EXPECT_EQ(picture(), prima);
     EXPECT_EQ(fileInAttesa().size(), 5);
+}
+
+// A load that committed and was stopped before its end, with none, some or
+// all of its files filed (its copy Kl5500.old still there): the next start
+// carries it on from its commit - never loads it a second time - as the
+// load goes on: every file filed, Kl5500.old deleted, nothing told, the
+// data as the load left them; nothing is pending after it.
+TEST_F(PendingDownloadTest, ALoadStoppedAfterItsCommitIsCarriedOnAtTheNextStart) {
+    scriviPratica();
+    download("kl_ribaltAPP.txt", {{"2008/0001"}});
+    // Kl5500.old as the load takes it: the database before the load.
+    const QString copia = folder.filePath("copia-prima.mdb");
+    ASSERT_TRUE(QFile::copy(program.localDatabasePath(), copia));
+    VerificaInstallazioneECaricaPratica(avvio);
+    dialogs.verify();
+    ASSERT_TRUE(fileInAttesa().isEmpty());
+    const QString caricata = picture();
+    const QStringList archivio = fileIn("CAR");
+    const QStringList ordine{"kl_oper",         "kl_compo",     "kl_corsi",    "kl_spese",
+                             "kl_AziendeCorsi", "kl_CodiceCUP", "kl_ribaltAPP"};
+    for (qsizetype archiviati = 0; archiviati <= ordine.size(); ++archiviati) {
+        SCOPED_TRACE(std::to_string(archiviati) + " files filed");
+        for (qsizetype i = archiviati; i < ordine.size(); ++i)
+            ASSERT_TRUE(QFile::rename(kl::programpath::inFolder(folder.path(), "CAR/" + ordine[i] + ".car"),
+                                      folder.filePath(ordine[i] + ".txt")));
+        ASSERT_TRUE(QFile::copy(copia, folder.filePath("Kl5500.old")));
+        VerificaInstallazioneECaricaPratica(avvio);
+        dialogs.verify();
+        EXPECT_TRUE(dialogs.shown().empty());
+        ASSERT_TRUE(g_dbKL5500->isOpen());
+        EXPECT_EQ(picture(), caricata);
+        EXPECT_EQ(fileIn("CAR"), archivio);
+        EXPECT_TRUE(fileInAttesa().isEmpty());
+        EXPECT_FALSE(programFileExists("Kl5500.old"));
+        VerificaInstallazioneECaricaPratica(avvio);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(picture(), caricata);
+    }
 }
 
 TEST_F(PendingDownloadTest, AFirstInstallationLoadsTheDownloadedDossier) {

@@ -8,12 +8,6 @@ ServicesFixture::ServicesFixture() { g_ModoEsecuzione.clear(); }
 
 ServicesFixture::~ServicesFixture() { g_ModoEsecuzione.clear(); }
 
-QString rigaRecord(const QStringList& fields) {
-    QStringList chiusi;
-    for (const QString& f : fields) chiusi << QStringLiteral("#") + f + QStringLiteral("#");
-    return chiusi.join(QChar(','));
-}
-
 QString ServicesFixture::download(const QString& name, const QList<QStringList>& records) const {
     QStringList lines;
     for (const QStringList& r : records) lines << rigaRecord(r);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../startup/StartupFixture.h"
+#include "DossierDownloadFiles.h"
 #include "RecordingLoaderWindow.h"
 
 #include <QStringList>
@@ -23,6 +24,3 @@ protected:
 
     FinestraRegistrata finestra;
 };
-
-// "#a#,#b#,#c#".
-QString rigaRecord(const QStringList& fields);

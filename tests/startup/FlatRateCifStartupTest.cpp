@@ -11,6 +11,8 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -18,7 +20,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -112,6 +117,40 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
     EXPECT_EQ(consuntivi(), (QStringList{"2|0", "17|0"}));
     EXPECT_EQ(quoteForfait(), 1);
 }
+
+// The failed correction's restore holds the receipts database from before
+// the correction's own hold goes, and before the program's handles on it
+// close, until its copy is back: another workstation that commits as that
+// hold is asked for, or as the copy begins to replace the file, is refused.
+class FlatRateCifFailedRestoreTest : public FlatRateCifStartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlatRateCifFailedRestoreTest, AnotherWorkstationsCommitDuringTheFailedCorrectionsRestoreIsRefused) {
+    const bool allaPresa = GetParam();
+    prepara(0, 0, 10, 15);
+    rispondiSi();
+    dialogs.expectMessage(kErroreCorrezioneCIF);
+    const QString riga = "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')";
+    std::optional<kl::test::VisitAsHoldIsAskedFor> allaRichiesta;
+    std::optional<kl::test::VisitAsReplacementBegins> allaSostituzione;
+    if (allaPresa)
+        allaRichiesta.emplace(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                              program.receiptsPassword(), riga);
+    else
+        allaSostituzione.emplace(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                                 program.receiptsPassword(), riga);
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    const std::optional<int> esito = allaPresa ? allaRichiesta->outcome() : allaSostituzione->outcome();
+    ASSERT_TRUE(esito.has_value()) << "the other workstation never tried";
+    EXPECT_EQ(*esito, kl::dberr::FileInUse) << "the commit went in while the receipts database was not held";
+    const QString copiaVX = program.folder() + "/" + copie().filter("TenutaDoc.mdb").value(0);
+    ChiudiConnessioneVX7310();
+    EXPECT_EQ(bytesDelFileCIF(program.receiptsDatabasePath()), bytesDelFileCIF(copiaVX));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FlatRateCifFailedRestoreTest, ::testing::Values(true, false), [](const auto& info) {
+    return info.param ? "AsItsHoldIsAskedFor" : "AsTheCopyReplacesTheFile";
+});
 
 // Counting codes 14 and 99 take the shares off the public total alone; any
 // other code keeps both totals (the shares are still removed).
@@ -283,17 +322,21 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
             QFile file(FileRegistroCorsa());
             if (file.open(QIODevice::ReadOnly)) registro = LeggiRegistroCorsa(file.readAll(), nullptr);
             contatore = kl::db::committedChangeCounter(program.receiptsDatabasePath());
-            if (registro) stato = StatoDelleRicevute(*registro);
+            if (registro)
+                stato = StatoDelleRicevute(*registro,
+                                           kl::db::FileHold(registro->vx7310, kl::db::FileHold::WhenRefused::OnlyLook));
         });
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
     ASSERT_TRUE(registro);
     const QStringList nomi = copie();
-    EXPECT_EQ(*registro, (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
-                                        program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
-                                        program.receiptsDatabasePath(),
-                                        program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0),
-                                        registro->contatoreVX7310}))
+    EXPECT_EQ(*registro,
+              (RegistroCorsa{CorsaDueBasiDati::CorrezioneCIF40, "2009/1234", program.localDatabasePath(),
+                             program.folder() + "/" + nomi.filter("KL5500.mdb").value(0),
+                             program.receiptsDatabasePath(),
+                             program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0), registro->contatoreVX7310,
+                             // Done, the record says so while the box is up.
+                             riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
         << "the record names the correction and its copies";
     // The correction's commit carries its mark, which proves it against the
     // counter recorded before it; a copy put back is followed by the record.
@@ -310,19 +353,24 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, FlatRateCifRecordTest, ::testing::Values(true
 
 TEST_F(FlatRateCifStartupTest, AFailedRestoreLeavesBothFilesAndEndsTheProgram) {
     prepara(0, 0, 10, 15);
-    // Another workstation takes the receipts database as soon as the
-    // correction has failed: its file can then not be replaced.
-    std::unique_ptr<kl::test::OtherWorkstation> altra;
+    // The disk fills up as soon as the correction has failed (the receipts
+    // database is held until its restore, so no other workstation can take
+    // it): its file can then not be replaced.
     rispondiSi();
+    rlimit salvato{};
+    getrlimit(RLIMIT_FSIZE, &salvato);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
     dialogs.expectMessage(kErroreCorrezioneCIF).andDo([&] {
-        ChiudiConnessioneVX7310();
-        altra =
-            std::make_unique<kl::test::OtherWorkstation>(program.receiptsDatabasePath(), program.receiptsPassword());
+        rlimit limite = salvato;
+        limite.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limite);
     });
     dialogs.expectMessageContaining("Il ripristino delle basi dati dalle copie di backup non è riuscito")
-        .withTitle("Chiusura KL5500");
+        .withTitle("Chiusura KL5500")
+        .andDo([&] { setrlimit(RLIMIT_FSIZE, &salvato); });
     EXPECT_THROW(BloccoQuoteParteCIFForfait(), kl::ProgramEnded);
-    altra.reset();
+    setrlimit(RLIMIT_FSIZE, &salvato);
+    std::signal(SIGXFSZ, segnale);
     EXPECT_TRUE(QFile::exists(program.localDatabasePath()));
     EXPECT_TRUE(QFile::exists(program.receiptsDatabasePath()));
     EXPECT_EQ(copie().size(), 2) << "the copies are kept";

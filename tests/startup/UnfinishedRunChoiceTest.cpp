@@ -8,13 +8,18 @@
 #include "platform/db/CommitMark.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/FileHold.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
 
+#include <csignal>
+#include <functional>
+
 #include <sqlite3.h>
 
-#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,43 @@ public:
         commit(numero);
         kl::db::stopMarkingCommits(vx());
     }
+    // A writer killed inside its commit's transaction: its journal stays
+    // beside the file, which has not changed yet.
+    void uccisoNelCommit() const {
+        int pronto[2];
+        ASSERT_EQ(pipe(pronto), 0);
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            try {
+                auto db = kl::Database::open(vx());
+                db->beginTrans();
+                db->execute("INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000009')", kl::FailOnError);
+                (void)!write(pronto[1], "r", 1);
+                for (;;) pause();
+            } catch (...) {
+                (void)!write(pronto[1], "x", 1);
+            }
+            _exit(0);
+        }
+        char c = 0;
+        ASSERT_EQ(read(pronto[0], &c, 1), 1);
+        ASSERT_EQ(c, 'r');
+        kill(figlio, SIGKILL);
+        int stato = 0;
+        waitpid(figlio, &stato, 0);
+        close(pronto[0]);
+        close(pronto[1]);
+        ASSERT_TRUE(QFile::exists(vx() + "-journal")) << "the killed writer left its journal";
+    }
+    // The first page of the receipts database overwritten from `da` on (100:
+    // the header left intact).
+    void sovrascrivi(int da) const {
+        QFile f(vx());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray byte = f.readAll();
+        f.close();
+        scrivi(byte.replace(da, 4096 - da, QByteArray(4096 - da, '\x5a')));
+    }
     void scrivi(const QByteArray& byte) const {
         QFile f(vx());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -80,6 +122,8 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         S stato;
         A conContatore;
         A senzaContatore;
+        // The record once the receipts database was put back.
+        A giaRipristinate;
     };
     const QString marca = MarcaCorsa(registro);
     const QList<Caso> casi = {
@@ -89,7 +133,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              QFile::remove(t.vx());
              return c;
          },
-         S::Mancante, A::RipristinaEntrambe, A::RipristinaEntrambe},
+         S::Mancante, A::RipristinaEntrambe, A::RipristinaEntrambe, A::RipristinaEntrambe},
         {"its copy byte for byte, after commits recorded",
          [](UnfinishedRunChoiceTest& t) {
              t.commit("000001");
@@ -98,13 +142,13 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              QFile::copy(t.copia(), t.vx());
              return c;
          },
-         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe},
+         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe, A::RipristinaEntrambe},
         {"as the run's record left it",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
              return t.contatore();
          },
-         S::ComeLasciata, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+         S::ComeLasciata, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaEntrambe},
         {"one commit of the run past the record",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -112,7 +156,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commitDellaCorsa("000002", marca);
              return c;
          },
-         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         // The record is not written again after each of the run's commits:
         // the mark of the last proves them all, the run marking from the
         // recorded counter on.
@@ -124,7 +168,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              kl::db::stopMarkingCommits(t.vx());
              return c;
          },
-         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore},
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"another program's commit between the run's commits",
          [&](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -135,32 +179,30 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              kl::db::stopMarkingCommits(t.vx());
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"cut to nothing",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
              t.scrivi(QByteArray());
              return c;
          },
-         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe},
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
+         A::AccantonaERipristinaEntrambe},
         {"its first page overwritten",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
-             QFile f(t.vx());
-             f.open(QIODevice::ReadOnly);
-             QByteArray byte = f.readAll();
-             f.close();
-             t.scrivi(byte.replace(0, 4096, QByteArray(4096, '\x5a')));
+             t.sovrascrivi(0);
              return c;
          },
-         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe},
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
+         A::AccantonaERipristinaEntrambe},
         {"another's commit after the record",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"another's commit after a kill just before the run's commit",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -168,7 +210,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"another's commit after the run's commit past the record",
          [&](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -176,7 +218,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
         {"its copy put back, then others' commits up to the recorded counter",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -186,28 +228,45 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+        {"a hot journal beside its copy's bytes: a killed commit",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.uccisoNelCommit();
+             return c;
+         },
+         S::UgualeAllaCopia, A::RipristinaEntrambe, A::RipristinaEntrambe, A::RipristinaEntrambe},
+        {"its schema overwritten, its header intact",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.sovrascrivi(100);
+             return c;
+         },
+         S::Illeggibile, A::AccantonaERipristinaEntrambe, A::AccantonaERipristinaEntrambe,
+         A::AccantonaERipristinaEntrambe},
         {"another run's commit past the record",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
              t.commitDellaCorsa("000001", "12-2005-acqR140-VX7310-01-03-2026-10.00.00.MDB");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore},
+         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         QFile::remove(vx());
         QFile::remove(vx() + ".lock");
+        QFile::remove(vx() + "-journal");
         ASSERT_TRUE(QFile::copy(copia(), vx()));
         RegistroCorsa r = registro;
         r.contatoreVX7310 = caso.prepara(*this);
-        EXPECT_EQ(StatoDelleRicevute(r), caso.stato);
+        EXPECT_EQ(StatoDelleRicevute(r, kl::db::FileHold(r.vx7310)), caso.stato);
         EXPECT_EQ(SceltaDellAvvio(FormaRegistro::ConContatore, caso.stato), caso.conContatore);
         RegistroCorsa precedente = r;
         precedente.contatoreVX7310.reset();
-        const S senza = StatoDelleRicevute(precedente);
+        const S senza = StatoDelleRicevute(precedente, kl::db::FileHold(precedente.vx7310));
         EXPECT_EQ(SceltaDellAvvio(FormaRegistro::SenzaContatore, senza), caso.senzaContatore);
+        EXPECT_EQ(SceltaDellAvvio(FormaRegistro::RicevuteGiaRipristinate, caso.stato), caso.giaRipristinate);
     }
 }
 

@@ -162,6 +162,11 @@ bool caricamento(FinestraServizi& finestra, CopieScaricoChiusura& stato, const Q
 
 void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     stato.CopieEseguite = false;
+    // A run that did not end keeps its copies the only ones.
+    if (CorsaNonTerminataImpedisce()) {
+        FineScarico(finestra);
+        return;
+    }
     if (!controlli(finestra, stato)) return;
     copie(stato);
     passo([] { SpostaFileScaricoDPS99(QStringLiteral("del")); });
@@ -246,12 +251,14 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     g_AnnoSolare = QString::number(anno);
     passo([] { ControllaMaturatoDPS99Pratica(); });
     passo([] { SpostaFileScaricoDPS99(QStringLiteral(".car")); });
-    ConcludiCorsa();
+    // Ended: a crash before the box has gone is told by the next start.
+    TerminaCorsa();
     ChiudiConnessioneVX7310();
     stato.tenuta.rilascia();
     FineScarico(finestra);
     kl::MsgBox(QStringLiteral("Operazione di scarico ed aggiornamento effettuata con successo."), kl::vbInformation,
                QStringLiteral("Gestione scarico DPS99"));
+    ConcludiCorsa();
 }
 
 }  // namespace

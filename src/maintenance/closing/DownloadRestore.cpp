@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileHold.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
@@ -18,6 +19,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo) {
     const QDateTime adesso = kl::clock().now();
@@ -29,14 +32,14 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
 namespace {
 
 // The receipts database is its copy again: the record follows its counter,
-// which went back with it, so that commits of others from now on are not
+// which went back with it, and says the file is back, so that commits of others from now on are not
 // taken for the file as the run left it. Should the record not be written,
 // the next start still finds the file equal to its copy (the restore's own
 // work) until somebody commits to it: the local database is put back all
 // the same, and the record goes at the end as usual.
 void aggiornaRegistroDopoIlRipristino() {
     try {
-        AggiornaRegistroCorsa();
+        RicevuteRipristinateDallaCorsa();
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("RipristinaCopieScarico"));
     }
@@ -60,16 +63,21 @@ bool riprovaRipristino(const CopieScarico& copie) {
 // failure is in `errori` and the handles are open again, nothing replaced.
 bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
     for (;;) {
-        copie.tenuta.rilascia();
         try {
+            // The restore's own hold takes the file before the run's goes,
+            // and keeps it until the record follows the file put back.
+            std::optional<kl::db::FileHold> ricevute;
+            if (QFileInfo::exists(copie.CopiaVX7310)) ricevute.emplace(g_PathMdbVX7310);
+            copie.tenuta.rilascia();
             ChiudiDbVX7310();
             ChiudiConnessioneVX7310();
-            if (QFileInfo::exists(copie.CopiaVX7310)) {
-                kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+            if (ricevute) {
+                ricevute->replaceWithCopyOf(copie.CopiaVX7310);
                 aggiornaRegistroDopoIlRipristino();
             }
             return true;
         } catch (const kl::AppError& e) {
+            copie.tenuta.rilascia();
             if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;
             *errori = g_PathMdbVX7310 + QStringLiteral(": ") + e.numberAndDescription();
             QString riapertura;

@@ -232,6 +232,8 @@ void Scarico::locale() {
 
 void Scarico::esegui() {
     copie_ = CopieScarico{};
+    // A run that did not end keeps its copies the only ones.
+    if (CorsaNonTerminataImpedisce()) return;
     if (!controlli()) return;
     copie();
     SpostaFileR140(QStringLiteral("del"));
@@ -256,10 +258,12 @@ void Scarico::esegui() {
     g_RevisoreRichiesto = EsisteRichiestaRevisore(g_NumPratica);
     g_ConsuntivoStampato = EsisteConsuntivoStampato(g_NumPratica);
     g_ConsuntivoTrasmesso = EsisteConsuntivoTrasmesso(g_NumPratica);
-    ConcludiCorsa();
+    // Ended: a crash before the box has gone is told by the next start.
+    TerminaCorsa();
     copie_.tenuta.rilascia();
     informa(QStringLiteral("Scarico Dati Consuntivo - Operazione completata"),
             {QStringLiteral("L' operazione di acquisizione è stata ultimata con successo.")});
+    ConcludiCorsa();
 }
 
 void Scarico::riprendiDopoErrore(const kl::AppError& errore) {

@@ -4,13 +4,17 @@
 
 namespace kl {
 
-// Operations on whole database files. Each writes its result under a
-// temporary name in the destination's folder, flushes it to the disk and
-// renames it into place, so a failure or a kill never leaves a half-written
-// file nor removes the file that was there. Before the rename, a journal
-// left beside the destination by a writer that was killed is played back
-// onto the old file it belongs to (or removed when that file is gone), so
-// it can never be applied to the new one. A source whose writer was killed
+// Operations on whole database files, each under one hold of the file it
+// replaces from its first read to its last rename (db::FileHold, which
+// offers them to a caller that reads the file first). Each writes its
+// result under a temporary name in the destination's folder, flushes it to
+// the disk and renames it into place, so a failure or a kill never leaves a
+// half-written file nor removes the file that was there. Before the rename,
+// the old file is made one file on its own (db::foldIntoFile): a journal
+// left beside it by a writer that was killed is played back onto it and the
+// commits of a -wal beside it are written into it, so that neither can ever
+// be applied to the new one and a failed rename leaves the old file whole;
+// what a file that is gone left beside its name is removed. A source whose writer was killed
 // is read at its last committed state. The files must not be held by
 // another process (3356); handles of this process on a file that is
 // replaced must be closed first (3045); 3051 when a killed writer's journal
@@ -59,14 +63,21 @@ void restoreDatabase(const QString& backup, const QString& target);
 // sets nothing aside. `target` is never missing meanwhile, and `backup` is
 // gone afterwards. When another program holds a file named `aside`, the
 // first free name of "<name>_2.<extension>", "<name>_3.<extension>" ... is
-// used. Returns the name `target` was kept under, empty when there was no
-// file to keep.
+// used. A killed writer's journal beside `target` is played back first
+// where SQLite can, so that `target` is whole at its name until the backup
+// takes it. When `target` is gone, what it left beside its name is removed
+// before the backup takes the name, and the backup's own journal, -wal and
+// -shm go with it. Returns the name `target` was kept under, empty when
+// there was no file to keep.
 QString setAsideAndRestore(const QString& backup, const QString& target, const QString& aside);
 
 // Moves the database file `source` to `destination`, replacing it, with the
-// journal or -wal beside it that hold part of its state; those of the file
-// replaced go with it. Nothing happens when `source` is missing. Neither may
-// be open (3356, 3045); 3051 when a file cannot be moved.
+// commits of the journal or -wal beside it: both files are first made one
+// file on its own each (their journals played back, the commits of their
+// -wal written into them), then one rename moves the file, so that a failure
+// or a kill at any moment leaves each file whole with its commits.
+// Nothing happens when `source` is missing. Neither may be open (3356,
+// 3045); 3051 when a file cannot be moved.
 void moveDatabase(const QString& source, const QString& destination);
 
 }  // namespace kl

@@ -100,22 +100,6 @@ void recoverInterruptedWrite(const QString& databasePath) {
     refuse(databasePath, rc);
 }
 
-void retireJournal(const QString& databasePath) {
-    const QString journal = journalPath(databasePath);
-    if (!QFileInfo::exists(journal)) return;
-    if (QFileInfo::exists(databasePath)) {
-        const int rc = playBack(databasePath);
-        if (rc != SQLITE_OK && cannotWrite(rc)) refuse(databasePath, rc);
-    }
-    // Whatever is left is no journal of a committed state: not hot, or one
-    // of a file that is gone or unreadable. It must not meet the new file.
-    if (QFileInfo::exists(journal)) {
-        qCWarning(lcRecovery).noquote() << "removing the journal" << journal << "of a replaced database";
-        if (!QFile::remove(journal)) raiseDbError(dberr::CannotOpenFile, journal);
-    }
-    syncToDisk(QFileInfo(databasePath).absolutePath());
-}
-
 QString walPath(const QString& databasePath) { return databasePath + QStringLiteral("-wal"); }
 
 QString shmPath(const QString& databasePath) { return databasePath + QStringLiteral("-shm"); }
@@ -125,16 +109,33 @@ bool openedByAnotherProgram(const QString& databasePath) {
            (QFileInfo::exists(shmPath(databasePath)) && lockedByOthers(shmPath(databasePath), kShmConnectedByte, 1));
 }
 
-void retireWal(const QString& databasePath) {
+void foldIntoFile(const QString& databasePath) {
+    const QString journal = journalPath(databasePath);
     const QString wal = walPath(databasePath);
     const QString shm = shmPath(databasePath);
-    if (!QFileInfo::exists(wal) && !QFileInfo::exists(shm)) return;
+    if (!QFileInfo::exists(journal) && !QFileInfo::exists(wal) && !QFileInfo::exists(shm)) return;
     if (openedByAnotherProgram(databasePath)) raiseDbError(dberr::DatabaseOpenedExclusively, databasePath);
-    // The commits in the -wal are the replaced file's: they go with it.
-    qCWarning(lcRecovery).noquote() << "removing the -wal and -shm files of a replaced database" << databasePath;
-    for (const QString& file : {wal, shm})
-        if (QFileInfo::exists(file) && !QFile::remove(file)) raiseDbError(dberr::CannotOpenFile, file);
-    syncToDisk(QFileInfo(databasePath).absolutePath());
+    if (QFileInfo::exists(databasePath)) {
+        // Read once through a connection of its own: a hot journal is played
+        // back at the first read, and the last connection of a file with a
+        // -wal writes its commits into the file as it closes and removes it.
+        const int rc = playBack(databasePath);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            raiseDbError(dberr::DatabaseOpenedExclusively, databasePath);
+        if (rc != SQLITE_OK && cannotWrite(rc)) refuse(databasePath, rc);
+        if (rc == SQLITE_OK && QFileInfo(wal).size() > 0) {
+            qCWarning(lcRecovery).noquote() << "the commits in" << wal << "could not be written into the file";
+            raiseDbError(dberr::CannotOpenFile, databasePath);
+        }
+    }
+    bool removed = false;
+    for (const QString& file : {journal, wal, shm}) {
+        if (!QFileInfo::exists(file)) continue;
+        qCWarning(lcRecovery).noquote() << "removing" << file << ", which holds nothing of the file";
+        if (!QFile::remove(file)) raiseDbError(dberr::CannotOpenFile, file);
+        removed = true;
+    }
+    if (removed) syncToDisk(QFileInfo(databasePath).absolutePath());
 }
 
 void syncToDisk(const QString& path) {

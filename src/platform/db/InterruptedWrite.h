@@ -23,15 +23,6 @@ QString journalPath(const QString& databasePath);
 // format it does not know).
 void recoverInterruptedWrite(const QString& databasePath);
 
-// Makes sure no journal beside `databasePath` can ever be played back onto
-// a file that is about to be put in its place: the present file is first
-// put back to its committed state (its journal belongs to its old content),
-// then whatever journal is still there is removed. A present file that
-// SQLite cannot read has nothing to put back: its journal is removed.
-// The caller holds the file exclusively. Raises 3051 as above, or when a
-// journal cannot be removed.
-void retireJournal(const QString& databasePath);
-
 // A file put in WAL mode by another program has its last commits in
 // "<database>-wal" and their index in "<database>-shm"; SQLite plays the
 // -wal over whatever file bears the name.
@@ -44,12 +35,18 @@ QString shmPath(const QString& databasePath);
 // Must not be asked about a file that this process has open.
 bool openedByAnotherProgram(const QString& databasePath);
 
-// Makes sure no -wal beside `databasePath` is ever played over a file put
-// in its place: its commits belong to the file being replaced and are
-// dropped with it, with the -shm. 3356 while another program has the file
-// open (its -wal is in use: nothing is removed); 3051 when a file cannot be
-// removed. The caller holds the file exclusively.
-void retireWal(const QString& databasePath);
+// Makes `databasePath` one file on its own, with nothing beside it that
+// holds part of its state, before it is moved or replaced: a killed
+// writer's journal is played back onto it and the commits of a -wal beside
+// it are written into it (SQLite's checkpoint at the close of a connection
+// of its own), so that whatever comes next - a rename, a failure, a kill -
+// finds the file whole with its commits. What is left beside it then holds
+// nothing of it (a journal that is not hot, a -shm) and is removed, as is
+// whatever is beside a name whose file is gone, or a file SQLite cannot
+// read (it can play nothing back onto it). The caller holds the file, and
+// this process has no handle on it. 3356 while another program has it open;
+// 3051 when the file or its folder cannot be written, or a -wal is left.
+void foldIntoFile(const QString& databasePath);
 
 // Flushes a file's content, or a folder's entries (a rename), to the disk;
 // a failure is told by its cause (3026 no room on the disk, 3043, 3051).

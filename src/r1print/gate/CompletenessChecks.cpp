@@ -1,6 +1,7 @@
 #include "r1print/gate/CompletenessChecks.h"
 
 #include "calc/CharacteristicDeductions.h"
+#include "consuntivo/CofinancingService.h"
 #include "calc/ClientCompanyAmountsCheck.h"
 #include "calc/DeductionApplication.h"
 #include "calc/ParameterReductionRules.h"

@@ -7,6 +7,7 @@
 #include "core/SplashScreenClose.h"
 #include "core/WorkingContextLoad.h"
 #include "maintenance/SuppressedDossiers.h"
+#include "menu/DatabaseBackup.h"
 #include "menu/windows/Immagini.h"
 #include "menu/windows/Main.h"
 #include "platform/base/AppError.h"
@@ -169,6 +170,7 @@ bool AvviaProgramma() {
             kl::DoEvents();
         },
         &RipristinaCorsaNonTerminata,  // before anything opens the databases
+        &RimuoviSalvataggiInterrotti,
         &InizializzaProcedura,
         nullptr,  // the structure upgrade, with its own retry and message
     };

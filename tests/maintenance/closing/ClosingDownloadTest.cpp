@@ -15,6 +15,7 @@
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/DbErrors.h"
 #include "support/ErrorLogCapture.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -32,11 +33,12 @@ const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
 
 // What a whole download of the fixture's files needs to have on the disk:
 // the two checked copies (each the file, then its folder: 4), the run's
-// record written once (2) and removed (its folder: 1), the files filed
-// away (their folder once: 1), and each of the 13 commits as SQLite makes
-// it durable (the journal, its folder at its creation, the journal's
-// header, the database: 52). The previous build needed 76.
-constexpr int kSincronizzazioniDelloScarico = 60;
+// record written once (2), written again as ended before the success box
+// (2) and removed (its folder: 1), the files filed away (their folder once:
+// 1), and each of the 13 commits as SQLite makes it durable (the journal,
+// its folder at its creation, the journal's header, the database: 52). The
+// previous build needed 76.
+constexpr int kSincronizzazioniDelloScarico = 62;
 
 QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
 
@@ -177,7 +179,8 @@ TEST_F(ClosingDownloadTest, AFullDownloadReloadsBothDatabasesAndRecordsTheClosin
 
 // Every durable step of a whole download reaches the disk once: each
 // commit as SQLite makes it durable, the run's record once at its writing
-// (its file, then its folder), the filing's folder once after its renames.
+// (its file, then its folder) and once more as ended, the filing's folder
+// once after its renames.
 // The record is not written again after each commit to the receipts
 // database: the commit's mark proves it.
 TEST_F(ClosingDownloadTest, AFullDownloadSyncsEachDurableStepOnce) {
@@ -404,6 +407,27 @@ TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
         QDir(cartella).removeRecursively();
         QFile::remove(cartella);
     }
+}
+
+// The run's hold of the receipts database passes to the restore's own
+// before it is let go: another workstation that tries to commit as the copy
+// begins to replace the file is refused, and both files come back.
+TEST_F(ClosingDownloadTest, AnotherWorkstationsCommitAsTheCopyReplacesTheFileIsRefused) {
+    controllo();
+    scarico("PROVVI_SPESA.txt", {"#A#,#417#,#C1"});
+    const VisitAsReplacementBegins altra(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                                         program.receiptsPassword(),
+                                         "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
+    fino_alla_conferma();
+    dialogs.expectMessageContaining("Caricamento dati KL5500 per la pratica")
+        .withTitle("Anomalia Caricamento dati KL5500");
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    ASSERT_TRUE(altra.outcome().has_value()) << "the other workstation never tried";
+    EXPECT_EQ(*altra.outcome(), kl::dberr::FileInUse) << "the commit went in while the copy was put back";
+    const auto files = databaseFiles(program.localDatabasePath(), program.receiptsDatabasePath());
+    EXPECT_TRUE(files.second == fileBytes(stato.CopiaVX7310)) << "the receipts database is its copy";
 }
 
 // Another workstation that tries to connect between the copy of the

@@ -431,8 +431,9 @@ enum class State {
     WalOfCommitsBesideCopy,
 };
 
-// What a file is after the operation.
-enum class Is { Kept, TheLiveBefore, TheCopyBefore, Absent };
+// What a file is after the operation. A file moved with a -wal beside it
+// is moved as one file: the commits of its -wal are written into it first.
+enum class Is { Kept, TheLiveBefore, TheCopyBefore, TheCopyWithItsWal, Absent };
 
 }  // namespace
 
@@ -495,7 +496,7 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
         {Use::Move, State::Sound, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
         {Use::Move, State::CopyDamaged, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
         {Use::Move, State::WalOfCommitsBesideTarget, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
-        {Use::Move, State::WalOfCommitsBesideCopy, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
+        {Use::Move, State::WalOfCommitsBesideCopy, 0, Is::Kept, Is::Absent, Is::TheCopyWithItsWal},
         {Use::Move, State::TargetHeldByAnotherProgram, 3356, Is::Kept, Is::Kept, Is::Kept},
         {Use::Move, State::DiskFull, 0, Is::Kept, Is::Absent, Is::TheCopyBefore},
     };
@@ -521,6 +522,7 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
             auto changed = Database::open(copy, OpenOptions::exclusiveWith("pwd"));
             changed->execute("DELETE * FROM Corsi WHERE IdAttivita = 2", kl::FailOnError);
         }
+        const int copyRows = rowsIn(copy);
         const QString target = c.use == Use::SafetyCopy ? copy : c.use == Use::Move ? aside : live;
         std::unique_ptr<OtherProgramInWal> other;
         switch (c.state) {
@@ -567,6 +569,10 @@ TEST_F(WholeFileTest, EveryCallerEndsWithTheGoodFileOrRefusesReplacingNothing) {
             case Is::Kept: EXPECT_TRUE(bytesOf(file) == before) << name << " is kept"; break;
             case Is::TheLiveBefore: EXPECT_TRUE(bytesOf(file) == liveNow) << name << " is the live file it was"; break;
             case Is::TheCopyBefore: EXPECT_TRUE(bytesOf(file) == copyNow) << name << " is the copy"; break;
+            case Is::TheCopyWithItsWal:
+                EXPECT_EQ(quickCheck(file), "ok") << name;
+                EXPECT_EQ(rowsIn(file), copyRows) << name << " is the copy";
+                break;
             case Is::Absent: EXPECT_FALSE(QFile::exists(file)) << name << " is absent"; break;
             }
             if (is == Is::TheLiveBefore || is == Is::TheCopyBefore) {

@@ -10,6 +10,7 @@
 #include "r1print/oldm/RendicontiPrimitives.h"
 #include "r1print/oldm/Sez2Relazione.h"
 #include "r1print/oldm/Sez34Versamento.h"
+#include "r1print/oldm/RendicontiPrimitives.h"
 #include "r1print/oldm/Sez5Elenchi.h"
 
 #include "r1print/current/R1SectionRows.h"

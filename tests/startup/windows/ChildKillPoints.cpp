@@ -2,31 +2,34 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QList>
 #include <QStringList>
 
 #include <csignal>
 #include <cstdio>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kill_points {
 
 namespace {
 
-const char* const kPassi[] = {"primaDelCommit", "dopoIlCommit", "primaDellaRinomina", "dopoLaRinomina",
-                              "dopoLaRimozioneDelRegistro"};
+const char* const kPassi[] = {"primaDelCommit",       "dopoIlCommit",       "primaDellaRinomina",  "dopoLaRinomina",
+                              "primaDelCollegamento", "dopoIlCollegamento", "primaDellaRimozione", "dopoLaRimozione"};
 
 // Set in the child only.
 struct Armato {
     bool attivo = false;
     Passo passo = Passo::PrimaDelCommit;
-    QString file;         // the database file of a commit, canonical
-    QByteArray cartella;  // the program folder, canonical, with its final '/'
-    QByteArray registro;  // the record, as the program names it
+    QString file;              // the database file of a commit, canonical
+    QList<QByteArray> luoghi;  // the places of the run's files, canonical, each with its final '/'
     int numero = 0;
     int contati = 0;
+    pid_t processo = 0;  // the child armed: processes it forks (another workstation's visit) are not counted
 };
 
 Armato& armato() {
@@ -36,7 +39,7 @@ Armato& armato() {
 
 void conta(Passo passo) {
     Armato& a = armato();
-    if (a.attivo && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
+    if (a.attivo && a.processo == ::getpid() && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
 }
 
 bool eIlFile(const char* percorso) {
@@ -65,10 +68,53 @@ int unlinkDiSQLite(const char* percorso) {
     return esito;
 }
 
-bool nellaCartella(const char* percorso) {
+// A path as given to a call relative to the folder `cartella` (AT_FDCWD: the
+// current folder).
+QString percorsoDa(int cartella, const char* percorso) {
     const QString p = QString::fromUtf8(percorso);
-    const QString cartella = QFileInfo(QFileInfo(p).absolutePath()).canonicalFilePath() + QLatin1Char('/');
-    return cartella.toUtf8() == armato().cartella;
+    if (cartella == AT_FDCWD || p.startsWith(QLatin1Char('/'))) return QFileInfo(p).absoluteFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(cartella)).canonicalFilePath() + QLatin1Char('/') + p;
+}
+
+// Whether the file `percorso` (relative to `cartella`) lies in the places of
+// the run's files.
+bool neiLuoghi(int cartella, const char* percorso) {
+    const Armato& a = armato();
+    if (!a.attivo || !percorso) return false;
+    const QByteArray sua =
+        (QFileInfo(QFileInfo(percorsoDa(cartella, percorso)).absolutePath()).canonicalFilePath() + QLatin1Char('/'))
+            .toUtf8();
+    for (const QByteArray& luogo : a.luoghi)
+        if (sua.startsWith(luogo)) return true;
+    return false;
+}
+
+// A durable step on `a` (relative to `cartella`): counted before and, when
+// `passo` succeeds, after it.
+template <typename Chiamata>
+int contato(Passo prima, Passo dopo, int cartella, const char* a, bool daContare, Chiamata chiamata) {
+    const bool contata = daContare && neiLuoghi(cartella, a);
+    if (contata) conta(prima);
+    const int esito = chiamata();
+    if (contata && esito == 0) conta(dopo);
+    return esito;
+}
+
+template <typename Funzione>
+Funzione vera(const char* nome) {
+    return reinterpret_cast<Funzione>(dlsym(RTLD_NEXT, nome));
+}
+
+bool esiste(int cartella, const char* percorso) {
+    struct stat s {};
+    return ::fstatat(cartella, percorso, &s, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(s.st_mode);
+}
+
+// SQLite's own files beside a database: their removal is the commit's (or
+// the connection's) business, counted as the commit's end.
+bool diSQLite(const char* percorso) {
+    const QByteArray p(percorso);
+    return p.endsWith("-journal") || p.endsWith("-wal") || p.endsWith("-shm");
 }
 
 }  // namespace
@@ -84,17 +130,17 @@ QString testo(const Punto& punto) {
            QLatin1Char(':') + QString::number(punto.numero);
 }
 
-void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella,
-                   const QString& registro) {
+void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella) {
     const QStringList parti = testo.split(QLatin1Char(':'));
     if (parti.size() != 3) return;
     Armato& a = armato();
     for (int i = 0; i < int(std::size(kPassi)); ++i)
         if (parti[0] == QLatin1String(kPassi[i])) a.passo = Passo(i);
     a.file = QFileInfo(parti[1] == QLatin1String("KL5500") ? kl5500 : vx7310).canonicalFilePath();
-    a.cartella = (QFileInfo(cartella).canonicalFilePath() + QLatin1Char('/')).toUtf8();
-    a.registro = QFileInfo(registro).absoluteFilePath().toUtf8();
+    for (const QString& luogo : {cartella, QFileInfo(vx7310).absolutePath()})
+        a.luoghi << (QFileInfo(luogo).canonicalFilePath() + QLatin1Char('/')).toUtf8();
     a.numero = parti[2].toInt();
+    a.processo = ::getpid();
     a.attivo = true;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
@@ -106,26 +152,52 @@ void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& v
 
 using namespace kill_points;
 
-// Every rename of the test program, Qt's included, goes through here: in a
-// child with a point armed on renames, the n-th into the program folder is
-// its kill point.
+// Every rename, link and removal of the test program, Qt's included, goes
+// through here: in a child with a point armed, those whose file lies in the
+// places of the run's files are its durable steps.
 extern "C" int rename(const char* da, const char* a) noexcept {
-    using Rename = int (*)(const char*, const char*);
-    static const auto vero = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-    const bool contata = armato().attivo && nellaCartella(a);
-    if (contata) conta(Passo::PrimaDellaRinomina);
-    const int esito = vero(da, a);
-    if (contata && esito == 0) conta(Passo::DopoLaRinomina);
-    return esito;
+    static const auto f = vera<int (*)(const char*, const char*)>("rename");
+    return contato(Passo::PrimaDellaRinomina, Passo::DopoLaRinomina, AT_FDCWD, a, true, [&] { return f(da, a); });
 }
 
-// The removal of the run's record: its end.
+extern "C" int renameat(int daCartella, const char* da, int aCartella, const char* a) noexcept {
+    static const auto f = vera<int (*)(int, const char*, int, const char*)>("renameat");
+    return contato(Passo::PrimaDellaRinomina, Passo::DopoLaRinomina, aCartella, a, true,
+                   [&] { return f(daCartella, da, aCartella, a); });
+}
+
+extern "C" int renameat2(int daCartella, const char* da, int aCartella, const char* a, unsigned int modo) noexcept {
+    static const auto f = vera<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return contato(Passo::PrimaDellaRinomina, Passo::DopoLaRinomina, aCartella, a, true,
+                   [&] { return f(daCartella, da, aCartella, a, modo); });
+}
+
+extern "C" int link(const char* da, const char* a) noexcept {
+    static const auto f = vera<int (*)(const char*, const char*)>("link");
+    return contato(Passo::PrimaDelCollegamento, Passo::DopoIlCollegamento, AT_FDCWD, a, true, [&] { return f(da, a); });
+}
+
+// The durable routine's first write of a file: its unnamed temporary file
+// given its name.
+extern "C" int linkat(int daCartella, const char* da, int aCartella, const char* a, int modo) noexcept {
+    static const auto f = vera<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return contato(Passo::PrimaDelCollegamento, Passo::DopoIlCollegamento, aCartella, a, true,
+                   [&] { return f(daCartella, da, aCartella, a, modo); });
+}
+
+// The removal of a file (the run's record, the load's copy): SQLite's own
+// files beside a database are left to the commit's points.
 extern "C" int unlink(const char* percorso) noexcept {
-    using Unlink = int (*)(const char*);
-    static const auto vero = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
-    const int esito = vero(percorso);
-    if (esito == 0 && armato().attivo &&
-        QFileInfo(QString::fromUtf8(percorso)).absoluteFilePath().toUtf8() == armato().registro)
-        conta(Passo::DopoLaRimozioneDelRegistro);
-    return esito;
+    static const auto f = vera<int (*)(const char*)>("unlink");
+    return contato(Passo::PrimaDellaRimozione, Passo::DopoLaRimozione, AT_FDCWD, percorso,
+                   armato().attivo && percorso && !diSQLite(percorso) && esiste(AT_FDCWD, percorso),
+                   [&] { return f(percorso); });
+}
+
+extern "C" int unlinkat(int cartella, const char* percorso, int modo) noexcept {
+    static const auto f = vera<int (*)(int, const char*, int)>("unlinkat");
+    return contato(Passo::PrimaDellaRimozione, Passo::DopoLaRimozione, cartella, percorso,
+                   armato().attivo && percorso && !(modo & AT_REMOVEDIR) && !diSQLite(percorso) &&
+                       esiste(cartella, percorso),
+                   [&] { return f(cartella, percorso, modo); });
 }

@@ -8,12 +8,25 @@
 // (SIGKILL), counted in the child from its start: the n-th commit of a
 // database file (just before it, through SQLite's commit hook, or just after
 // it, when SQLite's unix VFS removes the file's rollback journal, the step
-// that makes the commit durable), or the n-th rename into the program
-// folder (just before or just after it: every copy, restore and record the
-// program writes ends with one), or the removal of the run's record.
+// that makes the commit durable), or the n-th rename, new name (a hard link:
+// the first write of a file through the durable routine, a file set aside
+// under a second name) or removal of a file in the places of the run's
+// files (just before or just after it). Those places are the program folder
+// and the receipts database's folder, each with every folder under it: the
+// copies, the restores, every write of the run's record, the files filed
+// into CAR, BAD and the downloads' folders all end with one such step.
 namespace kill_points {
 
-enum class Passo { PrimaDelCommit, DopoIlCommit, PrimaDellaRinomina, DopoLaRinomina, DopoLaRimozioneDelRegistro };
+enum class Passo {
+    PrimaDelCommit,
+    DopoIlCommit,
+    PrimaDellaRinomina,
+    DopoLaRinomina,
+    PrimaDelCollegamento,
+    DopoIlCollegamento,
+    PrimaDellaRimozione,
+    DopoLaRimozione
+};
 
 struct Punto {
     Passo passo = Passo::PrimaDelCommit;
@@ -28,9 +41,9 @@ void PrintTo(const Punto& punto, std::ostream* os);
 QString testo(const Punto& punto);
 
 // In the child: arms the point `testo` (as `testo()` writes it) over the
-// database files `kl5500` and `vx7310`, the folder `cartella` and the
-// record `registro`. Nothing for an empty text.
-void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella,
-                   const QString& registro);
+// database files `kl5500` and `vx7310` and the places of the run's files:
+// the folder `cartella` and the receipts database's folder, with the
+// folders under them. Nothing for an empty text.
+void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella);
 
 }  // namespace kill_points

@@ -1,21 +1,27 @@
 // A run that changes both databases (the closing declaration's download,
-// the transmitted consuntivo's re-download, and the start-up restore of an
-// interrupted one), killed (SIGKILL) in a child process at each of its
-// durable steps, then two starts of the program on the same folder: both
-// databases are found as they were before the run, or as the run left them
-// when it ended, and the user is told which. A record of such a run that is
-// malformed or names files outside its places is refused at the start with
-// a clear message and changes nothing.
+// the transmitted consuntivo's re-download, the start-up correction of the
+// flat-rate CIF shares, and the start-up restore of an interrupted one),
+// and the start's load of a downloaded dossier, killed (SIGKILL) in a child
+// process at each of its durable steps, then two starts of the program on
+// the same folder: both databases are found as they were before the run,
+// or as the run left them when it ended, and the user is told which. Each
+// run is swept with the receipts database in the program folder and in a
+// folder of its own. A record of such a run that is malformed or names
+// files outside its places is refused at the start with a clear message and
+// changes nothing.
 //
 // The child is this test program run again on the folder
 // (DownloadInAChildProcess.Run). Its kill points are the durable steps of
 // ChildKillPoints.h: just before and just after each commit of either
-// database file, each rename into the program folder (the copies, the
-// restores, every write of the run's record) and the record's removal.
+// database file, and each rename, new name and removal of a file in the
+// program folder, the receipts database's folder or a folder under them
+// (the copies, the restores, every write of the run's record, the files
+// filed into CAR and BAD, the record's removal).
 // KL_KILL_RUNS=<n> adds n kills at random moments of each download.
 
 #include "../../maintenance/closing/ClosingDownloadReplies.h"
 #include "../../maintenance/redownload/R140DownloadReplies.h"
+#include "../../services/DossierDownloadFiles.h"
 #include "../../services/ServiceCallFixture.h"
 #include "ChildKillPoints.h"
 #include "core/Globals.h"
@@ -28,9 +34,14 @@
 #include "platform/base/Clock.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
+#include "core/WorkingContextLoad.h"
+#include "receipts/ActivityKinds.h"
+#include "receipts/ConsuntivoChecks.h"
+#include "selection/FlatRateCifRealignment.h"
 #include "startup/FlatRateCifStartup.h"
 #include "startup/UnfinishedRunRestore.h"
 #include "startup/VerificaFileIni.h"
@@ -48,9 +59,13 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include <sqlite3.h>
 #include <csignal>
@@ -67,6 +82,34 @@ using namespace kl::test;
 using kill_points::Passo;
 using PuntoUccisione = kill_points::Punto;
 
+std::optional<RegistroCorsa> registroSulDisco() {
+    QFile file(FileRegistroCorsa());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return LeggiRegistroCorsa(file.readAll(), nullptr);
+}
+
+// Each kind of durable step, each counted from 1 until a run gets past it.
+// KL_PASSI="commit", "rinomina", "collegamento" or "rimozione" keeps the
+// commits' kinds or one kind of file step alone (the test program is run
+// once for each, in parallel).
+QList<PuntoUccisione> tipiDiPasso() {
+    const QList<std::pair<const char*, QList<PuntoUccisione>>>
+        gruppi{{"commit",
+                {{Passo::PrimaDelCommit, "VX7310"},
+                 {Passo::DopoIlCommit, "VX7310"},
+                 {Passo::PrimaDelCommit, "KL5500"},
+                 {Passo::DopoIlCommit, "KL5500"}}},
+               {"rinomina", {{Passo::PrimaDellaRinomina, ""}, {Passo::DopoLaRinomina, ""}}},
+               {"collegamento", {{Passo::PrimaDelCollegamento, ""}, {Passo::DopoIlCollegamento, ""}}},
+               {"rimozione", {{Passo::PrimaDellaRimozione, ""}, {Passo::DopoLaRimozione, ""}}}};
+    const QString scelto = qEnvironmentVariable("KL_PASSI");
+    QList<PuntoUccisione> tipi;
+    for (const auto& [nome, suoi] : gruppi)
+        if (scelto.isEmpty() || scelto == QLatin1String(nome)) tipi += suoi;
+    EXPECT_FALSE(tipi.isEmpty()) << "KL_PASSI names no kind of step: " << scelto.toStdString();
+    return tipi;
+}
+
 // How a child ended.
 struct FineFiglio {
     bool ucciso = false;  // by SIGKILL
@@ -74,19 +117,40 @@ struct FineFiglio {
 };
 
 // The runs that change both databases: the two downloads, and the
-// start-up correction of the flat-rate CIF shares.
-enum class Scarico { DPS99, R140, CIF40 };
+// start-up correction of the flat-rate CIF shares; the realignment of
+// those shares, which changes the receipts database alone; and the start's
+// load of a downloaded dossier into the local database, which files the
+// downloaded files after its commit.
+enum class Scarico { DPS99, R140, CIF40, RiallCIF, Pratica };
+
+// Where the receipts database is: beside the local one in the program
+// folder, or in a folder of its own, as installations that share it over
+// the network have it (the downloads' copies of it are made beside it).
+enum class Ricevute { NelProgramma, Altrove };
+
+// The boxes of the dossier load on the fixture: its dossier has approved
+// expenses that the download no longer holds, which are removed.
+void boxDelCaricamento(ScriptedDialogs& dialoghi) {
+    dialoghi.expectMessageContaining("la situazione delle spese è variata.").withTitle("Controllo variazioni spesa");
+    dialoghi.expectMessageContaining("è stato creato il file VariazioniSpese.txt")
+        .withTitle("Elenco spese da rimuovere.");
+    dialoghi.expectMessageContaining("Procedere alla rimozione?")
+        .withTitle("Cancellazione spese non più presenti.")
+        .answer(kl::Answer::Yes);
+}
 
 // What the child runs: the fixture's download, the download of a dossier
 // whose receipts' recalculation fails (the download puts both databases
-// back itself), or the start-up restore of the record a killed one left.
-enum class Figlio { Scarico, ScaricoConAnomalia, RipristinoAllAvvio };
+// back itself), the start-up restore of the record a killed one left, or the
+// correction that fails (it puts both back itself).
+enum class Figlio { Scarico, ScaricoConAnomalia, RipristinoAllAvvio, CorrezioneConErrore };
 
 // What a kill test of a download needs: the download's replies, the child
 // that runs it, the pictures of both databases and the starts.
 class DownloadKillFixture : public ServiceCallFixture {
 protected:
-    explicit DownloadKillFixture(Scarico scarico) : scarico_(scarico) {
+    explicit DownloadKillFixture(Scarico scarico, Ricevute ricevute = Ricevute::NelProgramma) : scarico_(scarico) {
+        if (ricevute == Ricevute::Altrove) program.receiptsIn(altrove.path() + "/rete");
         kl::setClock(&orologio);
         kl::setSettingsFolder(impostazioni.path());
         kl::setRawCommandLine(QString());
@@ -98,6 +162,7 @@ protected:
             dossier.addConsuntivoItem(kl::test::fixture::kCorso, 17, 1, 50);
             dossier.addFinalReport().set("DataRichiestaRevisore", "10/05/2010");
         }
+        if (scarico_ == Scarico::RiallCIF) dossierDaRiallineare();
         costruisci();
         if (scarico_ == Scarico::CIF40) {
             sql(QString("UPDATE Corsi SET ConteggioContrPrivato = 15 WHERE IdAttivita = %1")
@@ -107,6 +172,7 @@ protected:
             ChiudiConnessioneVX7310();
         }
         if (scarico_ == Scarico::DPS99) sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
+        if (scarico_ == Scarico::RiallCIF) quoteDaRiallineare();
         QDir(program.folder()).mkpath("resources/help");
         QFile aiuto(program.folder() + "/resources/help/index.html");
         EXPECT_TRUE(aiuto.open(QIODevice::WriteOnly));
@@ -121,6 +187,30 @@ protected:
         kl::setSettingsFolder(QString());
         kl::setClock(nullptr);
         QDir::setCurrent(precedente);
+    }
+
+    // The realignment's dossier: its consuntivo printed and equal to its
+    // quote shares, the flat-rate one included; then that share is lost.
+    void dossierDaRiallineare() {
+        FixtureDossier::Receipt forfait;
+        forfait.progr = kl::test::fixture::kGiustifCif;
+        forfait.annualita = kl::test::fixture::kAnnualitaForfait;
+        forfait.descrizione = "CIF a forfait";
+        forfait.data = QDate(2009, 12, 31);
+        forfait.dataQuietanza = QDate(2009, 12, 31);
+        dossier.addFinalReport().set("ConsuntivoStampato", "S");
+        dossier.addConsuntivoItem(kl::test::fixture::kCorso, 11, 1, 0);
+        dossier.addReceipt(forfait);
+    }
+    void quoteDaRiallineare() {
+        ImpostaPreselezioni();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        g_TipologiaCorso = DescriviTipoAttivita(kl::test::fixture::kCorso);
+        const double quote = SommaQuoteParteTipologia(kl::test::fixture::kCorso);
+        g_TipologiaCorso.clear();
+        sql("UPDATE Consuntivi SET Totale_Spesa_Euro = " + QString::number(quote, 'f', 2));
+        sqlReceipts("DELETE * FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND IdAttivita = 1001");
+        ChiudiConnessioneVX7310();
     }
 
     // Every window unloaded, as after the end of a run.
@@ -138,6 +228,14 @@ protected:
     void servizi() {
         services.rescript(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
                           ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        if (scarico_ == Scarico::RiallCIF) {
+            // A share that leaves the amounts disagreeing: the attempt is
+            // undone; or the share that was lost.
+            const QByteArray quota = riallineati ? "#1001#,#1500.00#,##,##,#e#" : "#1001#,#1.00#,##,##,#e#";
+            services.rescript(percorso("SCARICAR140QQPPcifFORFAIT"),
+                              ScriptedReply::text("1#" + replyContainer({{"CANCELLATI_QQPP_CIF.txt", {quota}}})));
+            return;
+        }
         if (scarico_ == Scarico::R140) {
             services.rescript(percorso("SCARICAR140CONSUNTIVO"),
                               ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt",
@@ -164,13 +262,27 @@ protected:
         servizi();
         ChiudiConnessioneVX7310();
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+        // The temporary copies an earlier child left when it was killed:
+        // the next copy would remove them first, a removal the runs before
+        // did not count, and each child must meet the same steps.
+        for (const QString& cartella : {program.folder(), QFileInfo(program.receiptsDatabasePath()).absolutePath()})
+            for (const QFileInfo& f : QDir(cartella).entryInfoList({"*.kl-tmp*"}, QDir::Files))
+                QFile::remove(f.filePath());
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
-                             QString("KL_FIGLIO_SCARICO=") + (cosa == Figlio::RipristinoAllAvvio   ? "AVVIO"
-                                                              : cosa == Figlio::ScaricoConAnomalia ? "DPS99-ANOMALIA"
-                                                              : scarico_ == Scarico::R140          ? "R140"
-                                                              : scarico_ == Scarico::CIF40         ? "CIF40"
-                                                                                                   : "DPS99")};
+                             "KL_FIGLIO_RICEVUTE=" + QFileInfo(program.receiptsDatabasePath()).absolutePath(),
+                             "KL_FIGLIO_IMPOSTAZIONI=" + impostazioni.path(),
+                             QString("KL_FIGLIO_SCARICO=") + (cosa == Figlio::RipristinoAllAvvio    ? "AVVIO"
+                                                              : cosa == Figlio::ScaricoConAnomalia  ? "DPS99-ANOMALIA"
+                                                              : cosa == Figlio::CorrezioneConErrore ? "CIF40-ERRORE"
+                                                              : scarico_ == Scarico::R140           ? "R140"
+                                                              : scarico_ == Scarico::CIF40          ? "CIF40"
+                                                              : scarico_ == Scarico::Pratica        ? "PRATICA"
+                                                              : scarico_ == Scarico::RiallCIF
+                                                                  ? (riallineati ? "RIALL-OK" : "RIALL")
+                                                                  : "DPS99")};
         if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
+        if (!altraPostazione.isEmpty()) ambiente << "KL_FIGLIO_ALTRA=" + altraPostazione;
+        if (uccidiAllAvviso) ambiente << "KL_FIGLIO_UCCIDI_ALL_AVVISO=1";
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
             if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
         const QByteArray programma = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -227,10 +339,11 @@ protected:
     // The correction's fixture has the start propose the correction again
     // (its dossier's receipts are due to be locked): its starts are the
     // start's steps up to the restore.
+    bool soloRipristino() const { return scarico_ == Scarico::CIF40 || scarico_ == Scarico::RiallCIF; }
     Esito avvia() {
         kl::test::forgetProgramEnd();
         try {
-            if (scarico_ != Scarico::CIF40) return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+            if (!soloRipristino()) return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
             VerificaFileIni();
             RipristinaCorsaNonTerminata();
             return Esito::MenuPrincipale;
@@ -241,30 +354,47 @@ protected:
 
     // The boxes of a start on the fixture after the first one.
     void restoDellAvvio() {
-        if (scarico_ != Scarico::CIF40)
+        if (!soloRipristino())
             dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
     }
-    std::size_t boxDellAvvio() const { return scarico_ == Scarico::CIF40 ? 0 : 1; }
+    std::size_t boxDellAvvio() const { return soloRipristino() ? 0 : 1; }
 
     // The run's mark in its copies' names.
     QString sigla() const { return scarico_ == Scarico::R140 ? "acqR140" : "acqDPS99"; }
+    // Its copies in the program folder and beside the receipts database,
+    // full paths, sorted by name.
     QStringList copie() const {
-        return QDir(program.folder())
-            .entryList({scarico_ == Scarico::CIF40 ? QString("CIF_40_*") : "*-" + sigla() + "-*"}, QDir::Files,
-                       QDir::Name);
+        QStringList cartelle{program.folder()};
+        if (QFileInfo(program.receiptsDatabasePath()).absolutePath() != QFileInfo(program.folder()).absoluteFilePath())
+            cartelle << QFileInfo(program.receiptsDatabasePath()).absolutePath();
+        const QString nomi = scarico_ == Scarico::CIF40      ? QString("CIF_40_*")
+                             : scarico_ == Scarico::RiallCIF ? QString("KL5500*_TenutaDoc.mdb")
+                                                             : "*-" + sigla() + "-*";
+        QStringList percorsi;
+        for (const QString& cartella : cartelle)
+            for (const QFileInfo& f : QDir(cartella).entryInfoList({nomi}, QDir::Files))
+                percorsi << f.absoluteFilePath();
+        std::sort(percorsi.begin(), percorsi.end(),
+                  [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+        return percorsi;
     }
     // The run's latest copy of the database `base` ("KL5500", "VX7310"):
     // names of one day sort by their time.
     QString copiaPiuRecente(const QString& base) const {
-        const QString tipo = scarico_ == Scarico::CIF40 ? (base == "KL5500" ? "KL5500.mdb" : "TenutaDoc.mdb")
-                                                        : "-" + sigla() + "-" + base + "-";
-        const QStringList nomi = copie().filter(tipo);
-        return nomi.isEmpty() ? QString() : program.folder() + "/" + nomi.last();
+        if (scarico_ == Scarico::RiallCIF && base == "KL5500") return QString();
+        const QString tipo = scarico_ == Scarico::CIF40      ? (base == "KL5500" ? "KL5500.mdb" : "TenutaDoc.mdb")
+                             : scarico_ == Scarico::RiallCIF ? QString("_TenutaDoc.mdb")
+                                                             : "-" + sigla() + "-" + base + "-";
+        QStringList nomi;
+        for (const QString& copia : copie())
+            if (QFileInfo(copia).fileName().contains(tipo)) nomi << copia;
+        return nomi.isEmpty() ? QString() : nomi.last();
     }
     CorsaDueBasiDati corsa() const {
-        return scarico_ == Scarico::R140    ? CorsaDueBasiDati::ScaricoR140
-               : scarico_ == Scarico::CIF40 ? CorsaDueBasiDati::CorrezioneCIF40
-                                            : CorsaDueBasiDati::ScaricoDPS99;
+        return scarico_ == Scarico::R140       ? CorsaDueBasiDati::ScaricoR140
+               : scarico_ == Scarico::CIF40    ? CorsaDueBasiDati::CorrezioneCIF40
+               : scarico_ == Scarico::RiallCIF ? CorsaDueBasiDati::RiallineamentoCIF
+                                               : CorsaDueBasiDati::ScaricoDPS99;
     }
 
     // The message of the start that puts both databases back from the
@@ -277,8 +407,15 @@ protected:
         EXPECT_TRUE(registro) << errore.toStdString();
         if (!registro) return QString();
         const QStringList nomi = copie();
-        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaKL5500).fileName()));
-        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).fileName()));
+        EXPECT_TRUE(scarico_ == Scarico::RiallCIF ||
+                    nomi.contains(QFileInfo(registro->copiaKL5500).absoluteFilePath()));
+        EXPECT_TRUE(nomi.contains(QFileInfo(registro->copiaVX7310).absoluteFilePath()));
+        if (scarico_ == Scarico::RiallCIF)
+            return "Il riallineamento delle quote parte CIF a forfait per la pratica 2009/1234 non è terminato: la "
+                   "base dati di VX7310 è stata ripristinata dalla copia\r\n" +
+                   registro->copiaVX7310 +
+                   "\r\nIl tentativo di correzione automatica delle quote parte CIF può essere ripetuto confermando "
+                   "di nuovo la pratica.";
         if (scarico_ == Scarico::CIF40)
             return "La correzione automatica del Consuntivo per la pratica 2009/1234 non è terminata: le basi dati "
                    "sono state ripristinate dalle copie\r\n" +
@@ -295,18 +432,45 @@ protected:
     // After a kill that left the run's record: the start puts both
     // databases back as they were before the download (`prima`) and says so,
     // then goes on to the main menu.
+    // Where the live receipts database was unreadable (`illeggibile_`), the
+    // box may also say where it was kept.
     void avviatoDopoLUccisione(const QString& prima) {
         ASSERT_TRUE(QFileInfo::exists(FileRegistroCorsa()));
         QString dopoIlRipristino;
-        dialogs.expectMessage(ripristinate())
+        const QString atteso = ripristinate();
+        const QString copie = atteso.left(atteso.lastIndexOf("\r\n"));
+        const QString consiglio = atteso.mid(copie.size());
+        const std::size_t mostrati = dialogs.shown().size();
+        dialogs.expectMessageContaining(copie)
             .withTitle("Ripristino basi dati")
             .withIcon(kl::Icon::Information)
             .andDo([&] { dopoIlRipristino = basiDati(); });
         restoDellAvvio();
         EXPECT_EQ(avvia(), Esito::MenuPrincipale);
         dialogs.verify();
+        const QString detto = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
+        const QString accantonata =
+            "\r\nLa base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata nel file\r\n";
+        EXPECT_TRUE(detto == atteso ||
+                    (illeggibile_ && detto.startsWith(copie + accantonata) && detto.endsWith(consiglio)))
+            << detto.toStdString();
         EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
         EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+    }
+
+    // The start that finds the record of a run that had ended: it tells so,
+    // and both databases are as the run's end (`finito`); the record goes.
+    void avviatoDopoLaFine(const QString& finito) {
+        QString alMessaggio;
+        dialogs.expectMessage(terminataPrimaDellAvviso())
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Information)
+            .andDo([&] { alMessaggio = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        EXPECT_TRUE(alMessaggio == finito) << "nothing put back";
     }
 
     // A kill before the commit `punto` and the start after it.
@@ -344,6 +508,17 @@ protected:
     // its end.
     void uccisoAOgniPassoDurevole() {
         const QString prima = dopoUnAvvio();
+        if (scarico_ == Scarico::Pratica) {
+            localePrima_ = file(program.localDatabasePath());
+            ricevutePrima_ = file(program.receiptsDatabasePath());
+            auto locale = program.openLocal();
+            codifica_ = rowsOf(*locale, "SELECT CodAsse, CodMisura, CodAzione FROM Corsi WHERE IdAttivita = 1001")
+                            .value(0)
+                            .split('|');
+            locale->close();
+            filePrima_ = QDir(program.folder()).entryList(QDir::Files);
+            scriviPratica();
+        }
         ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
         const QString finito = basiDati();
         EXPECT_FALSE(finito == prima) << "the run changed nothing";
@@ -362,7 +537,126 @@ protected:
     // The kills at `casuali` random moments of the download.
     void uccisioniCasuali(int casuali);
 
+    void ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile);
+    void ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+    void corsaCheRipristinaUccisaAOgniPasso(Figlio cosa);
+    void correzioneFallitaUccisaAOgniPasso();
+
+    // The dossier load: its seven downloaded files written into the program
+    // folder, as the dossier download leaves them.
+    // The operator's telephone number already in the form every start
+    // gives it (the prefix joined to the number): a start after the load
+    // then changes nothing.
+    void scriviPratica() const {
+        for (FileDelloScarico f : filePraticaScaricata(codifica_)) {
+            if (f.nome == "kl_oper.txt") f.record[0][8] = f.record[0][7] + std::exchange(f.record[0][7], QString());
+            scriviFile(f);
+        }
+        scriviFile({"kl_ribaltAPP.txt", {{"2008/0001"}}});
+    }
+    void scriviFile(const FileDelloScarico& f) const {
+        QStringList righe;
+        for (const QStringList& r : f.record) righe << rigaRecord(r);
+        folder.writeText(f.nome, righe.join('\n') + '\n');
+    }
+    // Whether the four files whose presence makes a start load the dossier
+    // are all in the program folder.
+    bool praticaInAttesa() const {
+        for (const char* nome : {"kl_oper.txt", "kl_compo.txt", "kl_corsi.txt", "kl_spese.txt"})
+            if (!QFileInfo::exists(folder.filePath(nome))) return false;
+        return true;
+    }
+    // Whether the local database still holds the approved expenses of
+    // the dossier that the download no longer holds (those of 1003).
+    bool spesePrecedenti() const {
+        auto locale = program.openLocal();
+        const bool presenti =
+            rowsOf(*locale, "SELECT count(*) FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003").value(0) != "0";
+        locale->close();
+        return presenti;
+    }
+    // What a dossier load leaves behind when it has not ended: its files
+    // still in the program folder, its copy of the local database.
+    QStringList inSospeso() const {
+        return QDir(program.folder()).entryList({"kl_*.txt", "Kl5500.old"}, QDir::Files, QDir::Name);
+    }
+    // Both databases' bytes before the dossier load, and the coding of its
+    // course.
+    QByteArray localePrima_, ricevutePrima_;
+    QStringList codifica_;
+    QStringList filePrima_;  // the program folder's files before the load
+
+    // The local database's public macro-item of the correction's course.
+    double pubblica() const {
+        auto locale = program.openLocal();
+        const auto rs = locale->openRecordset(
+            QString("SELECT Totale_Spesa_Euro FROM Consuntivi WHERE Cod_Gruppo_M = 2 AND IdAttivita = %1")
+                .arg(kl::test::fixture::kCorso));
+        const double totale = rs->eof() ? -1 : rs->field(0).numberValue();
+        rs->close();
+        locale->close();
+        return totale;
+    }
+    // The block of the start that proposes the correction, on the program's
+    // databases as a start opens them.
+    void bloccoDellAvvio() {
+        g_dbKL5500 = program.openLocal();
+        g_PathMdbVX7310 = program.receiptsDatabasePath();
+        useFixtureWorkingContext();
+        BloccoQuoteParteCIFForfait();
+        g_dbKL5500->close();
+        g_dbKL5500.reset();
+    }
+
+    // The box of a start that finds the record of a run that had ended.
+    QString terminataPrimaDellAvviso() const {
+        return DescrizioneCorsa(corsa()) + " per la pratica 2009/1234 " +
+               (scarico_ == Scarico::CIF40 ? "è terminata" : "è terminato") +
+               ": le basi dati contengono i dati dell'operazione.\r\nIl programma era stato chiuso prima che "
+               "l'esito venisse comunicato.";
+    }
+
+    // What killed writes may leave in the folders of the databases: none
+    // may outlive a start.
+    QStringList residui() const {
+        QStringList trovati;
+        for (const QString& cartella : {program.folder(), QFileInfo(program.receiptsDatabasePath()).absolutePath()}) {
+            const QDir d(cartella);
+            for (const QString& nome :
+                 d.entryList({"*.kl-tmp", "*.kl-tmp-*", "KL5500-OperazioneInCorso.txt.*"}, QDir::Files | QDir::Hidden))
+                trovati << d.filePath(nome);
+            for (const QString& nome : d.entryList({"*.lock"}, QDir::Files | QDir::Hidden))
+                if (!QFileInfo::exists(d.filePath(nome).chopped(5))) trovati << d.filePath(nome);
+        }
+        trovati.removeDuplicates();
+        return trovati;
+    }
+
     Scarico scarico_;
+    bool illeggibile_ = false;     // the live receipts database unreadable at the start
+    TempFolder altrove;            // the receipts database's folder, when it is not the program folder
+    bool riallineati = false;      // the realignment's reply brings the amounts back into agreement
+    QString altraPostazione;       // where the child writes what another workstation did during its boxes
+    bool uccidiAllAvviso = false;  // the child is killed while its success box is up
+
+    // Killed while the run's success box is up: the next start tells that
+    // the run had ended, puts nothing back, and the start after it tells
+    // nothing.
+    void uccisoAllAvvisoFinale() {
+        const QString prima = dopoUnAvvio();
+        ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+        const QString finito = basiDati();
+        rimettiComePrima(prima);
+        uccidiAllAvviso = true;
+        ASSERT_TRUE(scaricaInUnFiglio(std::nullopt).ucciso);
+        uccidiAllAvviso = false;
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro) << "the run's end is recorded before its box";
+        EXPECT_EQ(registro->stato, StatoCorsa::Terminata);
+        EXPECT_TRUE(dueAvviiDopoLUccisione(prima, finito)) << "both databases as the run's end";
+        EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                                [&](const auto& box) { return box.text == terminataPrimaDellAvviso(); }));
+    }
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     TempFolder impostazioni;
     TempFolder diario;  // the child's output
@@ -372,8 +666,31 @@ protected:
 
 bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QString& finito) {
     bool allaFine = false;
-    if (QFileInfo::exists(FileRegistroCorsa())) {
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    if (registro && registro->stato == StatoCorsa::Terminata) {
+        // Killed with the run ended and its box not yet gone.
+        EXPECT_TRUE(basiDati() == finito) << "both databases as the run's end";
+        avviatoDopoLaFine(finito);
+        allaFine = true;
+    } else if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
+    } else if (scarico_ == Scarico::Pratica) {
+        // The dossier load: its files still waiting, the start loads the
+        // dossier again when the load had not committed, or carries the
+        // load on from its commit; its boxes come again while the expenses
+        // no longer foreseen are still there. Either way the load ends.
+        const bool domande = praticaInAttesa() && spesePrecedenti();
+        const std::size_t mostrati = dialogs.shown().size();
+        restoDellAvvio();
+        if (domande) boxDelCaricamento(dialogs);
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.shown().size(), mostrati + boxDellAvvio() + (domande ? 3 : 0))
+            << "nothing told but the fixture's box and the load's";
+        chiudiFinestre();
+        allaFine = basiDati() == finito;
+        EXPECT_TRUE(allaFine) << "the local database as the load leaves it";
+        EXPECT_TRUE(inSospeso().isEmpty()) << inSospeso().join(' ').toStdString();
     } else {
         const QString ora = basiDati();
         allaFine = ora == finito;
@@ -394,11 +711,30 @@ bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QSt
     chiudiFinestre();
     EXPECT_TRUE(basiDati() == dopo) << "the start after it changes nothing";
     EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    EXPECT_EQ(residui(), QStringList()) << "what the killed writes left is gone";
     return allaFine;
 }
 
 void DownloadKillFixture::rimettiComePrima(const QString& prima) {
-    ASSERT_FALSE(copiaPiuRecente("KL5500").isEmpty());
+    if (scarico_ == Scarico::Pratica) {
+        // The files of both databases as they were, the downloaded files
+        // again in the program folder and nothing filed.
+        for (const auto& [percorso, byte] : {std::pair{program.localDatabasePath(), localePrima_},
+                                             std::pair{program.receiptsDatabasePath(), ricevutePrima_}}) {
+            for (const QString& accanto : {QString("-journal"), QString("-wal"), QString("-shm")})
+                QFile::remove(percorso + accanto);
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(byte), byte.size());
+        }
+        for (const char* cartella : {"CAR", "BAD"}) QDir(folder.filePath(cartella)).removeRecursively();
+        for (const QString& nome : QDir(program.folder()).entryList(QDir::Files))
+            if (!filePrima_.contains(nome)) QFile::remove(folder.filePath(nome));
+        scriviPratica();
+        EXPECT_TRUE(basiDati() == prima);
+        return;
+    }
+    ASSERT_TRUE(scarico_ == Scarico::RiallCIF || !copiaPiuRecente("KL5500").isEmpty());
     ASSERT_FALSE(copiaPiuRecente("VX7310").isEmpty());
     RegistraCorsa({corsa(), "2009/1234", program.localDatabasePath(), copiaPiuRecente("KL5500"),
                    program.receiptsDatabasePath(), copiaPiuRecente("VX7310")});
@@ -407,12 +743,8 @@ void DownloadKillFixture::rimettiComePrima(const QString& prima) {
 
 void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
                                             const QString& finito) {
-    const QList<PuntoUccisione> tipi{{Passo::PrimaDelCommit, "VX7310"},      {Passo::DopoIlCommit, "VX7310"},
-                                     {Passo::PrimaDelCommit, "KL5500"},      {Passo::DopoIlCommit, "KL5500"},
-                                     {Passo::PrimaDellaRinomina, ""},        {Passo::DopoLaRinomina, ""},
-                                     {Passo::DopoLaRimozioneDelRegistro, ""}};
     int totale = 0;
-    for (PuntoUccisione punto : tipi) {
+    for (PuntoUccisione punto : tipiDiPasso()) {
         for (punto.numero = 1;; ++punto.numero) {
             std::ostringstream nome;
             nome << punto;
@@ -433,7 +765,7 @@ void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<voi
             }
             const bool allaFine = dueAvviiDopoLUccisione(prima, finito);
             if (::testing::Test::HasFailure()) return;
-            if (allaFine && cosa == Figlio::Scarico) rimettiComePrima(prima);
+            if (cosa == Figlio::Scarico && (allaFine || scarico_ == Scarico::Pratica)) rimettiComePrima(prima);
             if (::testing::Test::HasFailure()) return;
         }
     }
@@ -470,6 +802,67 @@ void DownloadKillFixture::uccisioniCasuali(int casuali) {
     }
     std::cout << "random kills: " << ripristinate << " restored, " << primaDelleModifiche << " before any change, "
               << finite << " after the end\n";
+}
+
+// The start-up restore of a killed download, itself killed at each of its
+// durable steps: the restore of either file and the record's removal (with
+// `illeggibile`, over a live receipts database whose first page is
+// overwritten, which is set aside into BAD first). The start after it
+// carries the restore on (the receipts database equal to its copy is the
+// restore's own work) or finds it done.
+void DownloadKillFixture::ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "KL5500", 1}).ucciso);
+    const QList<QString> file{FileRegistroCorsa(), program.localDatabasePath(), program.receiptsDatabasePath()};
+    QList<QByteArray> lasciati;
+    for (const QString& f : file) lasciati << this->file(f);
+    if (illeggibile) lasciati[2].replace(0, 4096, QByteArray(4096, '\x5a'));
+    illeggibile_ = illeggibile;
+    const auto comeLasciati = [&] {
+        QDir(program.folder() + "/BAD").removeRecursively();
+        for (qsizetype i = 0; i < file.size(); ++i) {
+            QFile f(file[i]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lasciati[i]);
+        }
+    };
+    ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
+}
+
+void DownloadKillFixture::ripristinoDopoUnPassoFallitoUccisoAOgniPasso() {
+    {
+        // A receipt still carrying the download mark and no total.
+        auto ricevute = program.openReceipts();
+        ricevute->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
+            "GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+            kl::FailOnError);
+        ricevute->close();
+    }
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::ScaricoConAnomalia);
+}
+
+// A run that puts both databases back itself (`cosa`), run once, then
+// killed at each durable step of the run and of that restore (the restore
+// of either file, the record's removal): the next start carries the restore
+// on (the receipts database equal to its copy is the restore's own work) or
+// finds it done.
+void DownloadKillFixture::corsaCheRipristinaUccisaAOgniPasso(Figlio cosa) {
+    const QString prima = dopoUnAvvio();
+    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, cosa);
+    ASSERT_FALSE(fine.ucciso);
+    ASSERT_EQ(fine.codice, 0);
+    ASSERT_TRUE(basiDati() == prima) << "the run put both databases back";
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    ogniPassoDurevole(
+        cosa, [] {}, prima, prima);
+}
+
+// The correction that fails (counting code 15 with nothing in either
+// macro-item) puts both databases back itself, the receipts database first.
+void DownloadKillFixture::correzioneFallitaUccisaAOgniPasso() {
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 0");
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::CorrezioneConErrore);
 }
 
 // The closing declaration's download.
@@ -561,12 +954,6 @@ QString lasciateComeSono(const RegistroCorsa& r, bool copieIntegre = true) {
            "una seconda volta. Contattare l'assistenza tecnica riportando questo messaggio" +
            (copieIntegre ? ": le copie di backup contengono le basi dati come erano prima dell'operazione." : ".") +
            "\r\nFino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
-}
-
-std::optional<RegistroCorsa> registroSulDisco() {
-    QFile file(FileRegistroCorsa());
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return LeggiRegistroCorsa(file.readAll(), nullptr);
 }
 
 // A copy that can never be put back - damaged, cut short, or a database of
@@ -673,6 +1060,37 @@ TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverw
     auto ricevute = program.openReceipts();
     EXPECT_FALSE(ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof());
     ricevute->close();
+}
+
+// Another workstation that commits between the start's look at the receipts
+// database and the restore of its copy would have its commit put back over
+// while the box says both files are back: the file is held from before it
+// is looked at until the copy is back, so the commit is refused (3045), or
+// it came first and the start sees it and keeps the copies out.
+TEST_F(InterruptedDownloadTest, ACommitBetweenTheStartsCheckAndItsRestoreIsRefusedOrSeen) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
+    ASSERT_TRUE(registroSulDisco());
+    const VisitAsReplacementBegins altra(program.receiptsDatabasePath(), program.receiptsDatabasePath(),
+                                         program.receiptsPassword(),
+                                         "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')");
+    QString dopoIlRipristino;
+    dialogs.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie").andDo([&] {
+        dopoIlRipristino = basiDati();
+    });
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    ASSERT_TRUE(altra.outcome().has_value()) << "the other workstation never tried";
+    const int esito = *altra.outcome();
+    EXPECT_EQ(esito, kl::dberr::FileInUse) << "the other workstation's commit went in while the copy was put back";
+    auto dopo = program.openReceipts();
+    const bool presente = !dopo->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof();
+    dopo->close();
+    EXPECT_EQ(presente, esito == 0) << "a commit that went in is never put back over";
+    if (esito != 0) {
+        EXPECT_TRUE(dopoIlRipristino == prima) << "both databases as before the download";
+    }
 }
 
 // A live receipts database that SQLite cannot read after a kill (cut to
@@ -869,15 +1287,20 @@ TEST_F(InterruptedDownloadTest, AFullDiskAtTheStartIsToldAsSuchAndTheNextStartRe
 // The folder of a start killed while it checked the copies is removed by the
 // next start.
 TEST_F(InterruptedDownloadTest, TheNextStartRemovesTheCheckFolderOfAKilledStart) {
-    const QString lasciata = program.folder() + "/KL5500-VerificaCopie-Ab12Cd";
-    ASSERT_TRUE(QDir().mkpath(lasciata));
-    ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), lasciata + "/prova.mdb"));
+    // The trial copies of a killed start, and the whole copy of a backup
+    // killed before its archive was made.
+    const QStringList lasciate{program.folder() + "/KL5500-VerificaCopie-Ab12Cd",
+                               program.folder() + "/KL5500-Salvataggio-Ab12Cd"};
+    for (const QString& lasciata : lasciate) {
+        ASSERT_TRUE(QDir().mkpath(lasciata));
+        ASSERT_TRUE(QFile::copy(program.receiptsDatabasePath(), lasciata + "/prova.mdb"));
+    }
     ChiudiConnessioneVX7310();
     g_dbKL5500->close();
     restoDellAvvio();
     EXPECT_EQ(avvia(), Esito::MenuPrincipale);
     dialogs.verify();
-    EXPECT_FALSE(QFileInfo::exists(lasciata));
+    for (const QString& lasciata : lasciate) EXPECT_FALSE(QFileInfo::exists(lasciata)) << lasciata.toStdString();
 }
 
 // A crash while the start's box says both files are back: the record is
@@ -1010,19 +1433,13 @@ TEST_F(InterruptedRedownloadTest, KilledAtEveryDurableStepTheNextStartsLeaveBoth
 // start after it carries the restore on (the receipts database equal to its
 // copy is the restore's own work) or finds it done.
 TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
-    const QString prima = dopoUnAvvio();
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "KL5500", 1}).ucciso);
-    const QList<QString> file{FileRegistroCorsa(), program.localDatabasePath(), program.receiptsDatabasePath()};
-    QList<QByteArray> lasciati;
-    for (const QString& f : file) lasciati << this->file(f);
-    const auto comeLasciati = [&] {
-        for (qsizetype i = 0; i < file.size(); ++i) {
-            QFile f(file[i]);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(lasciati[i]);
-        }
-    };
-    ogniPassoDurevole(Figlio::RipristinoAllAvvio, comeLasciati, prima, prima);
+    ripristinoAllAvvioUccisoAOgniPasso(false);
+}
+
+// The same start-up restore where the live receipts database left by the
+// kill cannot be read: killed also while it is set aside into BAD.
+TEST_F(InterruptedDownloadTest, TheStartupRestoreOverAnUnreadableFileKilledAtEveryDurableStepIsCarriedOn) {
+    ripristinoAllAvvioUccisoAOgniPasso(true);
 }
 
 // A download whose receipts' recalculation fails puts both databases back
@@ -1031,22 +1448,283 @@ TEST_F(InterruptedDownloadTest, TheStartupRestoreKilledAtEveryDurableStepIsCarri
 // restore on (the receipts database equal to its copy is the restore's own
 // work) or finds it done.
 TEST_F(InterruptedDownloadTest, ARestoreAfterAFailedStepKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
-    {
-        // A receipt still carrying the download mark and no total.
-        auto ricevute = program.openReceipts();
-        ricevute->execute(
-            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
-            "GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
-            kl::FailOnError);
-        ricevute->close();
-    }
+    ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+}
+
+// The receipts database in a folder of its own: its copies and restores
+// are made there.
+class InterruptedDownloadElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedDownloadElsewhereTest() : DownloadKillFixture(Scarico::DPS99, Ricevute::Altrove) {}
+};
+class InterruptedRedownloadElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedRedownloadElsewhereTest() : DownloadKillFixture(Scarico::R140, Ricevute::Altrove) {}
+};
+class InterruptedCifCorrectionElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedCifCorrectionElsewhereTest() : DownloadKillFixture(Scarico::CIF40, Ricevute::Altrove) {}
+};
+
+TEST_F(InterruptedDownloadElsewhereTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedRedownloadElsewhereTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedCifCorrectionElsewhereTest,
+       KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedDownloadElsewhereTest, TheStartupRestoreKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    ripristinoAllAvvioUccisoAOgniPasso(false);
+}
+
+TEST_F(InterruptedDownloadElsewhereTest, TheStartupRestoreOverAnUnreadableFileKilledAtEveryDurableStepIsCarriedOn) {
+    ripristinoAllAvvioUccisoAOgniPasso(true);
+}
+
+TEST_F(InterruptedDownloadElsewhereTest, ARestoreAfterAFailedStepKilledAtEveryDurableStepIsCarriedOnByTheNextStart) {
+    ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
+}
+
+// The start's load of a downloaded dossier, killed at each durable step:
+// its commit, the copy of the local database and its removal, each file
+// filed into CAR. The next start loads the dossier again when its files
+// are still waiting, or carries the filing on.
+class InterruptedDossierLoadTest : public DownloadKillFixture {
+protected:
+    InterruptedDossierLoadTest() : DownloadKillFixture(Scarico::Pratica) {}
+};
+
+TEST_F(InterruptedDossierLoadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
+    uccisoAOgniPassoDurevole();
+}
+
+// The correction that fails puts both databases back itself, the receipts
+// database first: killed at each durable step of the run and of that
+// restore, the next start carries the restore on or finds it done.
+TEST_F(InterruptedCifCorrectionTest, AFailedCorrectionKilledAtEveryDurableStepIsPutBackByTheNextStart) {
+    correzioneFallitaUccisaAOgniPasso();
+}
+
+// Killed at each durable step, then another workstation commits to the
+// receipts database: the starts that follow keep that commit, and never run
+// the correction a second time over the pair - while the record stands the
+// correction is not even proposed (the user reads why), and the record,
+// which names the first copies, stays as it was. Once both files are back
+// the correction is proposed again (answered No here).
+TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitAfterEachKillIsKeptAndTheCorrectionNeverRunsTwice) {
     const QString prima = dopoUnAvvio();
-    const FineFiglio fine = scaricaInUnFiglio(std::nullopt, -1, Figlio::ScaricoConAnomalia);
-    ASSERT_FALSE(fine.ucciso);
-    ASSERT_EQ(fine.codice, 0);
-    ASSERT_TRUE(basiDati() == prima) << "the download put both databases back";
-    ogniPassoDurevole(
-        Figlio::ScaricoConAnomalia, [] {}, prima, prima);
+    const QList<QByteArray> byte{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+    const auto comePrima = [&] {
+        QFile::remove(FileRegistroCorsa());
+        for (const QString& copia : copie()) QFile::remove(copia);
+        const QStringList percorsi{program.localDatabasePath(), program.receiptsDatabasePath()};
+        for (qsizetype i = 0; i < percorsi.size(); ++i) {
+            QFile::remove(percorsi[i] + "-journal");
+            QFile f(percorsi[i]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(byte[i]);
+        }
+    };
+    int altre = 0;
+    for (PuntoUccisione punto : tipiDiPasso()) {
+        for (punto.numero = 1;; ++punto.numero) {
+            std::ostringstream nome;
+            nome << punto;
+            SCOPED_TRACE(nome.str());
+            comePrima();
+            if (::testing::Test::HasFailure()) return;
+            if (!scaricaInUnFiglio(punto).ucciso) break;
+            const QString pratica = QString("2010/%1").arg(++altre);
+            ASSERT_EQ(visitFromAnotherWorkstation(program.receiptsDatabasePath(), program.receiptsPassword(), false,
+                                                  "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('" + pratica +
+                                                      "')"),
+                      0);
+            for (int avvio = 1; avvio <= 2; ++avvio) {
+                SCOPED_TRACE("start " + std::to_string(avvio));
+                const bool registro = QFileInfo::exists(FileRegistroCorsa());
+                if (registro)
+                    dialogs.expectMessageContaining(
+                        "La correzione automatica del Consuntivo per la pratica 2009/1234 ");
+                EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+                dialogs.verify();
+                chiudiFinestre();
+                const QByteArray lasciato = file(FileRegistroCorsa());
+                const double primaDelBlocco = pubblica();
+                bool quote = false;
+                {
+                    auto ricevute = program.openReceipts();
+                    quote = !ricevute
+                                 ->openRecordset(
+                                     "SELECT * FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' "
+                                     "AND AnnualitaCIF = '0000'")
+                                 ->eof();
+                    ricevute->close();
+                }
+                // Without a share left there is nothing to propose.
+                if (quote && !lasciato.isEmpty())
+                    dialogs.expectMessageContaining("Non è possibile eseguire l'operazione: il file")
+                        .withTitle("Operazione sulle basi dati non terminata");
+                else if (quote && primaDelBlocco == 100)
+                    // As before the run: the shares are there, the correction
+                    // is proposed.
+                    dialogs.expectMessageContaining("Procedere con l'aggiornamento ora?").answer(kl::Answer::No);
+                bloccoDellAvvio();
+                dialogs.verify();
+                EXPECT_TRUE(pubblica() == 100 || pubblica() == 93.33) << "the consuntivo reduced twice: " << pubblica();
+                EXPECT_EQ(file(FileRegistroCorsa()), lasciato) << "the record left in place is kept as it was";
+                chiudiFinestre();
+                auto ricevute = program.openReceipts();
+                EXPECT_FALSE(
+                    ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '" + pratica + "'")
+                        ->eof())
+                    << "the other workstation's commit was put back over";
+                ricevute->close();
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    std::cout << "kills followed by another workstation's commit: " << altre << "\n";
+}
+
+// Another workstation tries to commit to the receipts database while each
+// box of the correction is up, and the correction is then killed just after
+// its receipts commit (the start takes that commit for the run's own and puts
+// both copies back): whatever that workstation committed is still there
+// after the start, or it was kept out (3045) while the copies could still be
+// put back.
+TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitDuringEachBoxIsKeptOrRefused) {
+    altraPostazione = diario.path() + "/altra.txt";
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
+    const QList<QByteArray> esiti = file(altraPostazione).split('\n');
+    dialogs.expectMessageContaining("non è terminata");
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    chiudiFinestre();
+    int tentativi = 0;
+    for (const QByteArray& riga : esiti) {
+        const QList<QByteArray> parti = riga.split(' ');
+        if (parti.size() != 2) continue;
+        ++tentativi;
+        SCOPED_TRACE(parti[0].toStdString());
+        auto ricevute = program.openReceipts();
+        const bool tenuta = !ricevute
+                                 ->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '" +
+                                                 QString::fromLatin1(parti[0]) + "'")
+                                 ->eof();
+        ricevute->close();
+        if (parti[1] == "0")
+            EXPECT_TRUE(tenuta) << "committed while the box was up, then put back over";
+        else
+            EXPECT_EQ(parti[1].toInt(), kl::dberr::FileInUse) << "kept out while the copies may be put back";
+    }
+    EXPECT_EQ(tentativi, 2) << "the question and the copies' box";
+}
+
+// A start that put the receipts database back but not the local one, then
+// a commit of another workstation to the receipts database: the next start
+// puts back the local copy, which is still to go, keeps that commit, and says
+// exactly that.
+TEST_F(InterruptedDownloadTest, AHalfRestoredPairIsCompletedByTheNextStartAfterAnUnrelatedCommit) {
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    {
+        OtherWorkstation altra(program.localDatabasePath(), program.localPassword());
+        dialogs.expectMessageContaining("Il ripristino delle basi dati dalle copie non è riuscito:");
+        EXPECT_EQ(avvia(), Esito::Terminato);
+        dialogs.verify();
+    }
+    chiudiFinestre();
+    ASSERT_EQ(visitFromAnotherWorkstation(program.receiptsDatabasePath(), program.receiptsPassword(), false,
+                                          "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')"),
+              0);
+    QByteArray localeAlMessaggio;
+    dialogs
+        .expectMessage(
+            "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato: la base dati di "
+            "VX7310\r\n" +
+            program.receiptsDatabasePath() + "\r\nera già stata ripristinata dalla copia\r\n" + registro->copiaVX7310 +
+            "\r\ned è stata modificata dopo, probabilmente da un'altra postazione: quelle modifiche sono state "
+            "conservate.\r\nLa base dati locale è stata ripristinata dalla copia\r\n" +
+            registro->copiaKL5500 + "\r\nPer acquisire i dati della DPS di chiusura ripetere lo scarico.")
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Information)
+        .andDo([&] { localeAlMessaggio = file(program.localDatabasePath()); });
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    EXPECT_EQ(localeAlMessaggio, file(registro->copiaKL5500)) << "the local copy put back";
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    chiudiFinestre();
+    auto ricevute = program.openReceipts();
+    EXPECT_FALSE(ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof());
+    ricevute->close();
+}
+
+// Each run killed while its success box is up.
+TEST_F(InterruptedDownloadTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) { uccisoAllAvvisoFinale(); }
+TEST_F(InterruptedRedownloadTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) { uccisoAllAvvisoFinale(); }
+TEST_F(InterruptedCifCorrectionTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) {
+    uccisoAllAvvisoFinale();
+}
+
+// The realignment of the flat-rate CIF shares: the receipts database alone,
+// its backup beside the program.
+class InterruptedCifRealignmentTest : public DownloadKillFixture {
+protected:
+    InterruptedCifRealignmentTest() : DownloadKillFixture(Scarico::RiallCIF) {}
+};
+
+// An attempt whose amounts still disagree is undone by the run itself: killed
+// at each durable step (the backup, the record, the shares' commit, the
+// restore) the next start puts the backup back, or finds it done.
+TEST_F(InterruptedCifRealignmentTest, AnUndoneAttemptKilledAtEveryDurableStepIsPutBackByTheNextStart) {
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::Scarico);
+}
+
+// Killed right after its shares' commit, with the amounts still
+// disagreeing: the next start puts the backup back and says so.
+TEST_F(InterruptedCifRealignmentTest, KilledAfterItsSharesCommitTheNextStartPutsTheBackupBack) {
+    uccisoAlPunto(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1});
+}
+
+// An attempt that brings the amounts into agreement, killed at each durable
+// step: the receipts database as before it, or as its end.
+TEST_F(InterruptedCifRealignmentTest, AnAttemptThatAgreesKilledAtEveryDurableStepIsKeptOrPutBack) {
+    riallineati = true;
+    uccisoAOgniPassoDurevole();
+}
+
+// The correction's failure path and the realignment with the receipts
+// database in a folder of its own.
+TEST_F(InterruptedCifCorrectionElsewhereTest, AFailedCorrectionKilledAtEveryDurableStepIsPutBackByTheNextStart) {
+    correzioneFallitaUccisaAOgniPasso();
+}
+
+class InterruptedCifRealignmentElsewhereTest : public DownloadKillFixture {
+protected:
+    InterruptedCifRealignmentElsewhereTest() : DownloadKillFixture(Scarico::RiallCIF, Ricevute::Altrove) {}
+};
+
+TEST_F(InterruptedCifRealignmentElsewhereTest, AnUndoneAttemptKilledAtEveryDurableStepIsPutBackByTheNextStart) {
+    corsaCheRipristinaUccisaAOgniPasso(Figlio::Scarico);
+}
+
+TEST_F(InterruptedCifRealignmentElsewhereTest, AnAttemptThatAgreesKilledAtEveryDurableStepIsKeptOrPutBack) {
+    riallineati = true;
+    uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedCifRealignmentTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) {
+    riallineati = true;
+    uccisoAllAvvisoFinale();
 }
 
 // Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
@@ -1062,18 +1740,22 @@ TEST_F(InterruptedRedownloadTest, KilledAtRandomMoments) {
     uccisioniCasuali(casuali);
 }
 
-// The child of the kill tests: the download KL_FIGLIO_SCARICO ("DPS99" the
-// closing declaration's, "R140" the consuntivo's re-download) on the program
-// folder KL_FIGLIO_CARTELLA, with the services at KL_FIGLIO_SERVIZI, killed
-// (KL_FIGLIO_UCCIDI = "KL5500:n" or "VX7310:n") just before the n-th commit
-// of that database file. Skipped in any other run.
+// The child of the kill tests: the run KL_FIGLIO_SCARICO ("DPS99" the
+// closing declaration's download, "DPS99-ANOMALIA" the same failing and
+// putting both back, "R140" the consuntivo's re-download, "CIF40" the
+// start-up correction, "AVVIO" the start-up restore, "PRATICA" the start
+// that loads a downloaded dossier) on the program folder KL_FIGLIO_CARTELLA
+// with the receipts database in KL_FIGLIO_RICEVUTE, the services at
+// KL_FIGLIO_SERVIZI, killed at the point KL_FIGLIO_UCCIDI (kill_points::testo).
+// Skipped in any other run.
 TEST(DownloadInAChildProcess, Run) {
     const QString cartella = qEnvironmentVariable("KL_FIGLIO_CARTELLA");
     if (cartella.isEmpty()) GTEST_SKIP() << "run only by InterruptedDownloadTest, as its child process";
     ProgramFolderBuilder program(cartella);
+    program.receiptsIn(qEnvironmentVariable("KL_FIGLIO_RICEVUTE"));
     kl::setProgramFolder(cartella);
     kill_points::armaNelFiglio(qEnvironmentVariable("KL_FIGLIO_UCCIDI"), program.localDatabasePath(),
-                               program.receiptsDatabasePath(), cartella, FileRegistroCorsa());
+                               program.receiptsDatabasePath(), cartella);
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     kl::setClock(&orologio);
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "AVVIO") {
@@ -1085,6 +1767,19 @@ TEST(DownloadInAChildProcess, Run) {
         kl::setClock(nullptr);
         return;
     }
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "PRATICA") {
+        // The start that loads the dossier, up to the main menu; the
+        // windows are left to the end of the process.
+        kl::setSettingsFolder(qEnvironmentVariable("KL_FIGLIO_IMPOSTAZIONI"));
+        kl::setRawCommandLine(QString());
+        ScriptedDialogs dialoghi;
+        dialoghi.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+        boxDelCaricamento(dialoghi);
+        const bool menu = AvviaProgramma();
+        dialoghi.verify();
+        std::fflush(stdout);
+        std::_Exit(menu && !::testing::Test::HasFailure() ? 0 : 1);
+    }
     usaServiziDiProva(program.iniPath(), qEnvironmentVariable("KL_FIGLIO_SERVIZI"));
     g_dbKL5500 = program.openLocal();
     g_cnVX7310 = program.openReceipts();
@@ -1093,7 +1788,12 @@ TEST(DownloadInAChildProcess, Run) {
     g_AnnoSolare = "2010";
     g_StrutturaProgetto = "S";
     ScriptedDialogs dialoghi;
-    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") != "CIF40")
+    // Killed while the run's success box is up (KL_FIGLIO_UCCIDI_ALL_AVVISO).
+    const auto allAvviso = [] {
+        if (!qEnvironmentVariable("KL_FIGLIO_UCCIDI_ALL_AVVISO").isEmpty()) ::raise(SIGKILL);
+    };
+    const QString scarico = qEnvironmentVariable("KL_FIGLIO_SCARICO");
+    if (!scarico.startsWith("CIF40") && !scarico.startsWith("RIALL"))
         dialoghi.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes);
     CopieScarico copie;
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "DPS99-ANOMALIA") {
@@ -1103,21 +1803,55 @@ TEST(DownloadInAChildProcess, Run) {
         dialoghi.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
         FinestraDiProva finestra;
         ScaricaDPSChiusura(finestra, copie);
-    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40") {
+    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO").startsWith("CIF40")) {
         ChiudiConnessioneVX7310();
-        dialoghi.expectMessageContaining("Procedere con l'aggiornamento ora?").answer(kl::Answer::Yes);
-        dialoghi.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:");
-        dialoghi.expectMessage("Operazione di aggiornamento effettuata.");
+        // Another workstation's commit tried while each box is up, its
+        // outcome written out.
+        const QString altra = qEnvironmentVariable("KL_FIGLIO_ALTRA");
+        const auto visita = [&](const char* momento) {
+            return [&program, altra, momento] {
+                if (altra.isEmpty()) return;
+                const int esito =
+                    visitFromAnotherWorkstation(program.receiptsDatabasePath(), program.receiptsPassword(), false,
+                                                QString("INSERT INTO PraticheDaGestire (NumPratica) VALUES ('") +
+                                                    momento + "')");
+                QFile f(altra);
+                if (f.open(QIODevice::Append)) f.write(QByteArray(momento) + ' ' + QByteArray::number(esito) + '\n');
+            };
+        };
+        dialoghi.expectMessageContaining("Procedere con l'aggiornamento ora?")
+            .answer(kl::Answer::Yes)
+            .andDo(visita("domanda"));
+        dialoghi.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:")
+            .andDo(visita("copie"));
+        if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "CIF40-ERRORE")
+            dialoghi.expectMessageContaining("L'operazione di aggiornamento non è andata a buon fine.");
+        else
+            dialoghi.expectMessage("Operazione di aggiornamento effettuata.").andDo(allAvviso);
         BloccoQuoteParteCIFForfait();
+    } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO").startsWith("RIALL")) {
+        ChiudiConnessioneVX7310();
+        ImpostaPreselezioni();
+        dialoghi.expectMessageContaining("FINO A QUANDO I DATI NON VERRANNO ALLINEATI");
+        dialoghi.expectMessageContaining("E' possibile effettuare un tentativo di correzione automatica")
+            .answer(kl::Answer::Yes);
+        dialoghi.expectMessageContaining("E'stata creata una copia di back up della base dati di VX7310");
+        if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "RIALL-OK")
+            dialoghi.expectMessageContaining("Operazione di aggiornamento effettuata con successo.").andDo(allAvviso);
+        else
+            dialoghi.expectMessageContaining("verrà ripristinata la situazione");
+        FinestraDiProva finestra;
+        RamoCIFSelezion(finestra);
+        ChiudiConnessioneVX7310();
     } else if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "R140") {
         dialoghi.expectMessage(
             "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
-        dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.");
+        dialoghi.expectMessage("L' operazione di acquisizione è stata ultimata con successo.").andDo(allAvviso);
         FinestraR140 finestra;
         ScaricaConsuntivoTrasmesso(finestra, copie);
     } else {
         dialoghi.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-        dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.");
+        dialoghi.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.").andDo(allAvviso);
         FinestraDiProva finestra;
         ScaricaDPSChiusura(finestra, copie);
     }

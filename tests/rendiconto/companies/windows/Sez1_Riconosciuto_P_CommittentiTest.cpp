@@ -4,6 +4,8 @@
 #include "maintenance/ExistenceChecks.h"
 #include "rendiconto/companies/windows/TotalLabel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QCoreApplication>
 #include <QEvent>
