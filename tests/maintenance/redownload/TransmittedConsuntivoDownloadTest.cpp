@@ -340,15 +340,20 @@ TEST_F(TransmittedConsuntivoDownloadTest, ARecordThatCannotBeWrittenLeavesTheDat
     controllo();
     scarico();
     const QString prima = picture();
-    // A folder where the record goes: it cannot be put in place.
-    ASSERT_TRUE(QDir().mkpath(FileRegistroCorsa() + "/x"));
     ApriConnessioneVX7310("MULTIUTENZA");
-    conferma();
+    // Once the run has been let start (no record stands) and confirmed, a
+    // folder where the record goes: the record cannot be put in place, and
+    // what stands at its name is never replaced (58).
+    dialogs.expectMessageContaining("Proseguendo in questa operazione i dati di Consuntivo\r\ndella pratica 2009/1234")
+        .withTitle("Conferma scarico dati Consuntivo.")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::Yes)
+        .andDo([] { ASSERT_TRUE(QDir().mkpath(FileRegistroCorsa() + "/x")); });
     dialogs
         .expectMessage(
             "Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n"
-            "70 - " +
-            kl::standardErrorDescription(70) +
+            "58 - " +
+            kl::standardErrorDescription(58) +
             "\r\nLe basi dati non sono state modificate: le copie di backup sono state rimosse.")
         .withTitle("Anomalia scarico DPS-chiusura");
     ScaricaConsuntivoTrasmesso(rend, stato);
