@@ -119,7 +119,14 @@ void aggiungiAlFile(const QString& percorso, const QString& testo) {
     const qint64 prima = file.size();
     const QByteArray byte = kl::windows1252::encode(testo);
     errno = 0;
-    if (file.write(byte) == byte.size() && file.flush()) return;
+    bool scritto = file.write(byte) == byte.size() && file.flush();
+    // The close may still meet the disk's refusal: the entry counts only
+    // once it is through.
+    if (scritto) {
+        file.close();
+        scritto = file.error() == QFileDevice::NoError;
+    }
+    if (scritto) return;
     const bool pieno = causaDiscoPieno(errno) || file.error() == QFileDevice::ResourceError;
     file.close();
     if (nuovo)
