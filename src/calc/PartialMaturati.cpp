@@ -45,7 +45,7 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
             return false;
         }
         if (dellaPratica && tabella == QLatin1String("TblMaturatiParziali")) {
-            letture->righeParziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+            letture->parziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
             return true;
         }
         if (!righe) righe.emplace(tabella);
