@@ -14,6 +14,7 @@ ParzialiChiusura::ParzialiChiusura(partial_maturati_detail::RigheParziali& tabel
 ParzialiChiusura::~ParzialiChiusura() = default;
 
 void ParzialiChiusura::inizia(qint32) {
+    iniziata_ = true;
     righe_.clear();
     inTabella_ = !kl::db::sumIsARunningTotal();
     if (inTabella_)

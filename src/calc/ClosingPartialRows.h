@@ -34,8 +34,11 @@ public:
     ParzialiChiusura(const ParzialiChiusura&) = delete;
     ParzialiChiusura& operator=(const ParzialiChiusura&) = delete;
 
-    // The next activity: no row yet, none in the table's stead.
+    // The next activity: no row yet, none in the table's stead. Until the
+    // first call the rows go into the table as before (a caller that sums
+    // them from there).
     void inizia(qint32 idAttivita);
+    bool iniziata() const { return iniziata_; }
     void inserisci(qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM, int codSpesaM, double totSpesa);
     // The activity's rows are in the table (and are summed from there).
     bool inTabella() const { return inTabella_; }
@@ -61,4 +64,5 @@ private:
     std::optional<kl::TextAsReal> lettura_;
     QList<Riga> righe_;
     bool inTabella_ = false;
+    bool iniziata_ = false;
 };
