@@ -68,17 +68,19 @@ qsizetype RigaInAppoggio::cerca(const QStringList& nomi, QStringView colonna) {
     return -1;
 }
 
-kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
-    const qsizetype i = posizione(colonna);
-    return i < 0 ? kl::Variant::null() : valori_[i];
+const kl::Variant& RigaInAppoggio::nullo() {
+    static const kl::Variant valore = kl::Variant::null();
+    return valore;
 }
+
+const kl::Variant& RigaInAppoggio::operator[](QStringView colonna) const { return valoreIn(posizione(colonna)); }
 
 void RigaInAppoggio::imposta(QStringView colonna, const kl::Variant& valore) {
     if (const qsizetype i = posizione(colonna); i >= 0) valori_[i] = valore;
 }
 
 QString RigaInAppoggio::testo(QStringView colonna) const {
-    const kl::Variant valore = (*this)[colonna];
+    const kl::Variant& valore = (*this)[colonna];
     return valore.isNull() ? QString() : kl::CStr(valore);
 }
 
@@ -90,15 +92,9 @@ std::shared_ptr<const RigaInAppoggio::Colonne> RigaInAppoggio::colonneDi(QString
     return colonne;
 }
 
-qint32 RigaInAppoggio::IdAttivita() const {
-    return kl::CLng(colonne_ ? valoreIn(colonne_->periodo[0]) : kl::Variant::null());
-}
-qint16 RigaInAppoggio::AnnoSolare() const {
-    return kl::CInt(colonne_ ? valoreIn(colonne_->periodo[1]) : kl::Variant::null());
-}
-quint8 RigaInAppoggio::Quadrimestre() const {
-    return kl::CByte(colonne_ ? valoreIn(colonne_->periodo[2]) : kl::Variant::null());
-}
+qint32 RigaInAppoggio::IdAttivita() const { return kl::CLng(colonne_ ? valoreIn(colonne_->periodo[0]) : nullo()); }
+qint16 RigaInAppoggio::AnnoSolare() const { return kl::CInt(colonne_ ? valoreIn(colonne_->periodo[1]) : nullo()); }
+quint8 RigaInAppoggio::Quadrimestre() const { return kl::CByte(colonne_ ? valoreIn(colonne_->periodo[2]) : nullo()); }
 
 bool RigaInAppoggio::accorpato() const {
     const kl::Variant principale = (*this)[u"IdCorsoPrincipale"];
