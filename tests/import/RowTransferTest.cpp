@@ -355,6 +355,29 @@ TEST_F(RowTransferTest, TheTransferredValuesAreStoredAsNumbersOfTheirColumnsInTh
                            "1001 2009 2 11 2 " + zero + ' ' + dodici}));
 }
 
+// A value its declared table holds already (the period's declared data
+// missing, so nothing deleted it) stops the import with the table's key
+// error, the values written before it kept.
+TEST_F(RowTransferTest, AValueTheTableHoldsAlreadyStopsTheImportWithTheKeyError) {
+    sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+        "VALUES (1001, 2009, 2, 4, 1, 7, 7)");
+    stagePeriodo({.id = fixture::kCorso});
+    dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - 3022 - ")
+        .withTitle("DICHIARAZIONE DI SPESA")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(controlla(false));
+    ASSERT_FALSE(dialogs.shown().empty());
+    const QString atteso = QString::fromUtf8(
+        "Ctrl_Dati_In_Appoggio - 3022 - Le modifiche richieste alla tabella non sono state apportate perché "
+        "creerebbero valori duplicati nell'indice, nella chiave primaria o nella relazione.\r\nImpossibile "
+        "continuare l'operazione.");
+    EXPECT_EQ(dialogs.shown().back().text, atteso);
+    EXPECT_TRUE(logText().endsWith(atteso + QStringLiteral("\r\n"))) << logText().toStdString();
+    EXPECT_EQ(rows("SELECT Cod_Gruppo & '.' & Cod_Spesa & ' ' & Val_Att & ' ' & Ore FROM Val_Att_e_Ore ORDER BY "
+                   "Cod_Gruppo, Cod_Spesa"),
+              QStringList({"2.1 0 40", "2.2 0 40", "4.1 7 7"}));
+}
+
 TEST_F(RowTransferTest, UnderDebugAFailedRowIsTriedAgainOnRequest) {
     g_ModoEsecuzione = "DEBUG";
     approva11_2(*this);
