@@ -11,14 +11,17 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/RepeatedInsert.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 
 #include <QSet>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace {
@@ -319,9 +322,47 @@ kl::Variant valoreScritto(const kl::Variant& valore) {
     return kl::Variant(scritto == 0.0 ? 0.0 : scritto);
 }
 
+// The literal of a whole value of up to nine digits (the form the one
+// prepared insert binds); none for any other value, which is bound as the
+// statement's parameter.
+std::optional<QString> letteraleIntero(const kl::Variant& valore) {
+    const double numero = valore.numberValue();
+    if (numero != std::trunc(numero) || std::fabs(numero) >= 1e9) return std::nullopt;
+    return QString::number(qint64(numero));
+}
+
+// The one insert of the transferred values, made for the database open at
+// the first row that takes it (and made again should another be open).
+class InserimentoValori {
+public:
+    kl::RepeatedInsert& per(kl::Database& db) {
+        if (!righe_ || db_ != &db) {
+            righe_.reset();
+            righe_ = std::make_unique<kl::RepeatedInsert>(db, QStringLiteral("Val_Att_e_Ore"),
+                                                          QStringList{QStringLiteral("IdAttivita"),
+                                                                      QStringLiteral("AnnoSolare"),
+                                                                      QStringLiteral("Quadrimestre"),
+                                                                      QStringLiteral("Cod_Gruppo"),
+                                                                      QStringLiteral("Cod_Spesa"),
+                                                                      QStringLiteral("Val_Att"), QStringLiteral("Ore")},
+                                                          kl::FailOnError);
+            db_ = &db;
+        }
+        return *righe_;
+    }
+
+private:
+    kl::Database* db_ = nullptr;
+    std::unique_ptr<kl::RepeatedInsert> righe_;
+};
+
 // The accepted activity value. Items 11.2 and 12.2 take the hours staged
 // for 11.1 and 12.1; a project under directive 5 from 2001 declares none.
-void trasferisciValore(const RigaInAppoggio& valore) {
+// The values are whole numbers as the checks leave them: each row goes
+// through `righe`, one statement prepared for them all, storing what the
+// statement with the values as parameters stores (whole numbers into the
+// same columns); a value of any other kind goes through that statement.
+void trasferisciValore(const RigaInAppoggio& valore, InserimentoValori& righe) {
     const qint32 id = valore.IdAttivita();
     const qint16 anno = valore.AnnoSolare();
     const quint8 quadrimestre = valore.Quadrimestre();
@@ -336,6 +377,21 @@ void trasferisciValore(const RigaInAppoggio& valore) {
             ore = kl::Variant(double(LeggiOreInAppoggio(id, anno, quadrimestre, gruppo, 1)));
         else
             ore = valoreScritto(valore[u"Ore"]);
+    }
+    const std::optional<QString> valAttScritto = valAtt.isNull() ? std::nullopt : letteraleIntero(valAtt);
+    const std::optional<QString> oreScritte = ore.isNull() ? std::nullopt : letteraleIntero(ore);
+    if (valAttScritto && oreScritte) {
+        const QString letterali[] = {QString::number(id),
+                                     QString::number(anno),
+                                     QString::number(quadrimestre),
+                                     QString::number(gruppo),
+                                     QString::number(spesa),
+                                     *valAttScritto,
+                                     *oreScritte};
+        const QStringView viste[] = {letterali[0], letterali[1], letterali[2], letterali[3],
+                                     letterali[4], letterali[5], letterali[6]};
+        righe.per(databaseAperto(g_dbKL5500)).insert(std::span<const QStringView>(viste));
+        return;
     }
     static const QString aggiungi =
         kParametriPeriodo +
@@ -384,12 +440,13 @@ bool TrasferisciSpese(ControlloInCorso& controllo) {
 }
 
 bool TrasferisciValori(ControlloInCorso& controllo) {
+    InserimentoValori righe;
     for (const auto& [valore, codiceErrore] : std::as_const(controllo.valoriControllati)) {
         const std::optional<qint16> c = codice(codiceErrore);
         // The binding through an init-capture: clang 14 captures no
         // structured binding.
         if (c == 0) {
-            controllo.riga([&valore = valore] { trasferisciValore(valore); });
+            controllo.riga([&valore = valore, &righe] { trasferisciValore(valore, righe); });
             avanza(controllo);
         } else {
             controllo.riga([&, &valore = valore] {

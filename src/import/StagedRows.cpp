@@ -68,17 +68,19 @@ qsizetype RigaInAppoggio::cerca(const QStringList& nomi, QStringView colonna) {
     return -1;
 }
 
-kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
-    const qsizetype i = posizione(colonna);
-    return i < 0 ? kl::Variant::null() : valori_[i];
+const kl::Variant& RigaInAppoggio::nullo() {
+    static const kl::Variant valore = kl::Variant::null();
+    return valore;
 }
+
+const kl::Variant& RigaInAppoggio::operator[](QStringView colonna) const { return valoreIn(posizione(colonna)); }
 
 void RigaInAppoggio::imposta(QStringView colonna, const kl::Variant& valore) {
     if (const qsizetype i = posizione(colonna); i >= 0) valori_[i] = valore;
 }
 
 QString RigaInAppoggio::testo(QStringView colonna) const {
-    const kl::Variant valore = (*this)[colonna];
+    const kl::Variant& valore = (*this)[colonna];
     return valore.isNull() ? QString() : kl::CStr(valore);
 }
 
@@ -90,15 +92,9 @@ std::shared_ptr<const RigaInAppoggio::Colonne> RigaInAppoggio::colonneDi(QString
     return colonne;
 }
 
-qint32 RigaInAppoggio::IdAttivita() const {
-    return kl::CLng(colonne_ ? valoreIn(colonne_->periodo[0]) : kl::Variant::null());
-}
-qint16 RigaInAppoggio::AnnoSolare() const {
-    return kl::CInt(colonne_ ? valoreIn(colonne_->periodo[1]) : kl::Variant::null());
-}
-quint8 RigaInAppoggio::Quadrimestre() const {
-    return kl::CByte(colonne_ ? valoreIn(colonne_->periodo[2]) : kl::Variant::null());
-}
+qint32 RigaInAppoggio::IdAttivita() const { return kl::CLng(colonne_ ? valoreIn(colonne_->periodo[0]) : nullo()); }
+qint16 RigaInAppoggio::AnnoSolare() const { return kl::CInt(colonne_ ? valoreIn(colonne_->periodo[1]) : nullo()); }
+quint8 RigaInAppoggio::Quadrimestre() const { return kl::CByte(colonne_ ? valoreIn(colonne_->periodo[2]) : nullo()); }
 
 bool RigaInAppoggio::accorpato() const {
     const kl::Variant principale = (*this)[u"IdCorsoPrincipale"];
@@ -199,16 +195,19 @@ std::optional<std::vector<QList<kl::Variant>>> attivitaDelleRighe(const QList<Ri
     trovate.reserve(size_t(righe.size()));
     // The rows of one period and activity follow one another: a key written
     // as the row before's (the same kinds, texts and numbers) finds the same.
-    std::array<kl::Variant, 4> prima;
+    // The rows are not changed meanwhile: the values are those they hold.
+    std::array<const kl::Variant*, 4> prima{};
     for (const RigaInAppoggio& riga : righe) {
-        const std::array<kl::Variant, 4> valori{riga[u"ProgrAttivita"], riga[u"AnnoInizio"], riga[u"ProgrAccorp"],
-                                                riga[u"AnnGest"]};
-        if (!trovate.empty() && std::equal(valori.cbegin(), valori.cend(), prima.cbegin(), scrittoUguale)) {
+        const std::array<const kl::Variant*, 4> valori{&riga[u"ProgrAttivita"], &riga[u"AnnoInizio"],
+                                                       &riga[u"ProgrAccorp"], &riga[u"AnnGest"]};
+        if (!trovate.empty() &&
+            std::equal(valori.cbegin(), valori.cend(), prima.cbegin(),
+                       [](const kl::Variant* a, const kl::Variant* b) { return scrittoUguale(*a, *b); })) {
             trovate.push_back(trovate.back());
             continue;
         }
         QString k;
-        if (!chiave(valori[0], valori[1], valori[2], valori[3], k)) return std::nullopt;
+        if (!chiave(*valori[0], *valori[1], *valori[2], *valori[3], k)) return std::nullopt;
         const auto trovata = k.isNull() ? attivita.cend() : attivita.constFind(k);
         trovate.push_back(trovata == attivita.cend() ? nessuna : *trovata);
         prima = valori;
@@ -438,12 +437,16 @@ QList<RigaInAppoggio> ValoriDopoLeSpese(std::optional<QList<RigaInAppoggio>> let
     std::array<kl::Variant, 6> prima;
     QString chiave;
     for (RigaInAppoggio& valore : valori) {
-        const std::array<kl::Variant, 6> chiavi{valore[u"ProgrAttivita"], valore[u"AnnoInizio"],
-                                                valore[u"ProgrAccorp"],   valore[u"AnnGest"],
-                                                valore[u"AnnoSolare"],    valore[u"Quadrimestre"]};
-        if (chiave.isNull() || !std::equal(chiavi.cbegin(), chiavi.cend(), prima.cbegin(), scrittoUguale)) {
+        // Compared as the row holds them, copied only for a new key (the
+        // row changes below).
+        const std::array<const kl::Variant*, 6> chiavi{&valore[u"ProgrAttivita"], &valore[u"AnnoInizio"],
+                                                       &valore[u"ProgrAccorp"],   &valore[u"AnnGest"],
+                                                       &valore[u"AnnoSolare"],    &valore[u"Quadrimestre"]};
+        if (chiave.isNull() ||
+            !std::equal(chiavi.cbegin(), chiavi.cend(), prima.cbegin(),
+                        [](const kl::Variant* a, const kl::Variant& b) { return scrittoUguale(*a, b); })) {
             chiave = ChiaveDelPeriodo(valore);
-            prima = chiavi;
+            for (size_t k = 0; k < chiavi.size(); ++k) prima[k] = *chiavi[k];
         }
         if (const auto codice = codici.constFind(chiave); codice != codici.cend())
             valore.imposta(u"CodiceErrore", *codice);

@@ -21,7 +21,9 @@
 // One staged row as read, its columns by name (letter case ignored).
 class RigaInAppoggio {
 public:
-    kl::Variant operator[](QStringView colonna) const;
+    // The value as the row holds it (a Null for a column the row has not):
+    // valid until the row changes.
+    const kl::Variant& operator[](QStringView colonna) const;
     // The column as text: empty for Null.
     QString testo(QStringView colonna) const;
     // Gives the column the value a check wrote to it, as a reading after
@@ -63,7 +65,8 @@ private:
     };
     // The columns of that name list, the period's places found.
     static std::shared_ptr<const Colonne> colonneDi(QStringList nomi);
-    kl::Variant valoreIn(qsizetype posizione) const { return posizione < 0 ? kl::Variant::null() : valori_[posizione]; }
+    const kl::Variant& valoreIn(qsizetype posizione) const { return posizione < 0 ? nullo() : valori_[posizione]; }
+    static const kl::Variant& nullo();
     std::shared_ptr<const Colonne> colonne_;
     QList<kl::Variant> valori_;
 };

@@ -5,10 +5,14 @@
 
 #include "core/Globals.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/RunMode.h"
 
 #include <QFile>
+#include <sqlite3.h>
+
+#include <bit>
 
 namespace {
 
@@ -309,6 +313,69 @@ TEST_F(RowTransferTest, AValueTheDeclaredTableCannotHoldLeavesNothingOfItsRow) {
         EXPECT_EQ(dichiarato(fixture::kCorso),
                   dichiaratoPrima ? QStringList({"1|1|8|5", "A001|<null>|<null>|<null>|1234"}) : QStringList());
     }
+}
+
+// The declared values as SQLite holds them, in the order they were added:
+// the key columns as whole numbers, the expected value and the hours as
+// reals to the last bit, item 11.2 with the hours staged for 11.1 (not
+// approved itself, so not declared).
+TEST_F(RowTransferTest, TheTransferredValuesAreStoredAsNumbersOfTheirColumnsInTheFilesOrder) {
+    approva11_2(*this);
+    stagePeriodo({.id = fixture::kCorso});
+    stageValore(fixture::kCorso, 2009, 2, 11, 2, 0, 9);
+    stageValore(fixture::kCorso, 2009, 2, 11, 1, 0, 12);
+    ASSERT_TRUE(controlla());
+    QStringList stored;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(g_dbKL5500->core()->handle(), "SELECT * FROM Val_Att_e_Ore ORDER BY rowid", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList values;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: values << QString::number(sqlite3_column_int64(st, i)); break;
+            case SQLITE_FLOAT:
+                values << QStringLiteral("real ") + QString::number(sqlite3_column_double(st, i)) + u'/' +
+                              QString::number(std::bit_cast<quint64>(sqlite3_column_double(st, i)), 16);
+                break;
+            default: values << QStringLiteral("other");
+            }
+        }
+        stored << values.join(u' ');
+    }
+    sqlite3_finalize(st);
+    const QString zero = QStringLiteral("real 0/0");
+    const QString dieci = QStringLiteral("real 10/4024000000000000");
+    const QString quaranta = QStringLiteral("real 40/4044000000000000");
+    const QString dodici = QStringLiteral("real 12/4028000000000000");
+    EXPECT_EQ(stored,
+              QStringList({"1001 2009 2 2 1 " + zero + ' ' + quaranta, "1001 2009 2 2 2 " + zero + ' ' + quaranta,
+                           "1001 2009 2 4 1 " + dieci + ' ' + quaranta, "1001 2009 2 5 1 " + zero + ' ' + quaranta,
+                           "1001 2009 2 11 2 " + zero + ' ' + dodici}));
+}
+
+// A value its declared table holds already (the period's declared data
+// missing, so nothing deleted it) stops the import with the table's key
+// error, the values written before it kept.
+TEST_F(RowTransferTest, AValueTheTableHoldsAlreadyStopsTheImportWithTheKeyError) {
+    sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+        "VALUES (1001, 2009, 2, 4, 1, 7, 7)");
+    stagePeriodo({.id = fixture::kCorso});
+    dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - 3022 - ")
+        .withTitle("DICHIARAZIONE DI SPESA")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(controlla(false));
+    ASSERT_FALSE(dialogs.shown().empty());
+    const QString atteso = QString::fromUtf8(
+        "Ctrl_Dati_In_Appoggio - 3022 - Le modifiche richieste alla tabella non sono state apportate perché "
+        "creerebbero valori duplicati nell'indice, nella chiave primaria o nella relazione.\r\nImpossibile "
+        "continuare l'operazione.");
+    EXPECT_EQ(dialogs.shown().back().text, atteso);
+    EXPECT_TRUE(logText().endsWith(atteso + QStringLiteral("\r\n"))) << logText().toStdString();
+    EXPECT_EQ(rows("SELECT Cod_Gruppo & '.' & Cod_Spesa & ' ' & Val_Att & ' ' & Ore FROM Val_Att_e_Ore ORDER BY "
+                   "Cod_Gruppo, Cod_Spesa"),
+              QStringList({"2.1 0 40", "2.2 0 40", "4.1 7 7"}));
 }
 
 TEST_F(RowTransferTest, UnderDebugAFailedRowIsTriedAgainOnRequest) {
