@@ -52,6 +52,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <functional>
 
 namespace {
@@ -268,9 +270,16 @@ bool localSteps() {
     return steps({[] { return CancellaDatiLocaliDPS99(g_NumPratica); }, activities, companies, spending});
 }
 
+bool maturatoSteps() {
+    return steps({[] { return RicalcolaMaturatiPratica(g_NumPratica); }});
+}
+
 // The timed part: the driver's steps after the download, in its order.
 // Kept out of line so that a profiler can count this call alone
-// (callgrind's --toggle-collect='*::runDownload()').
+// (callgrind's --toggle-collect='*::runDownload()'). It defines no lambda
+// of its own: callgrind toggles its collection again on entering any
+// function whose name matches, and a lambda's is named after this one, so
+// a pattern such as '*runDownload*' would leave that lambda's work out.
 [[gnu::noinline]] bool runDownload() {
     // The copies, as the driver makes them, and the run's record.
     CopieScarico copies;
@@ -288,7 +297,7 @@ bool localSteps() {
     if (!localSteps()) return false;
     const int year = LeggiAnnoSolareChiusura();
     RegistraStampaTrasmissioneChiusura(g_NumPratica, year);
-    if (!steps({[] { return RicalcolaMaturatiPratica(g_NumPratica); }})) return false;
+    if (!maturatoSteps()) return false;
     g_AnnoSolare = QString::number(year);
     ControllaMaturatoDPS99Pratica();
     SpostaFileScaricoDPS99(QStringLiteral(".car"));
@@ -297,18 +306,50 @@ bool localSteps() {
     return true;
 }
 
+// What the kernel does for the timed calls, which an instruction count of
+// the process leaves out: its system time and the pages it faulted in,
+// per call, beside the wall and CPU times.
+class KernelShare {
+public:
+    void start() { getrusage(RUSAGE_SELF, &before_); }
+    void stop() {
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        systemUs_ += double(after.ru_stime.tv_sec - before_.ru_stime.tv_sec) * 1e6 +
+                     double(after.ru_stime.tv_usec - before_.ru_stime.tv_usec);
+        faults_ += double(after.ru_minflt - before_.ru_minflt);
+        ++calls_;
+    }
+    void report(benchmark::State& state) const {
+        if (calls_ == 0) return;
+        state.counters["sys_ms"] = systemUs_ / 1000 / calls_;
+        state.counters["faults"] = faults_ / calls_;
+    }
+
+private:
+    rusage before_{};
+    double systemUs_ = 0;
+    double faults_ = 0;
+    int calls_ = 0;
+};
+
 void downloadLayer(benchmark::State& state) {
     const int lines = int(state.range(0));
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
     const DownloadFolder folder(lines);
+    KernelShare kernel;
     for (auto _ : state) {
         state.PauseTiming();
         folder.writeFiles(lines);
         folder.prepare();
         state.ResumeTiming();
-        if (!runDownload()) state.SkipWithError("the closing download did not complete");
+        kernel.start();
+        const bool done = runDownload();
+        kernel.stop();
+        if (!done) state.SkipWithError("the closing download did not complete");
     }
+    kernel.report(state);
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
 }
@@ -372,17 +413,21 @@ void downloadRaw(benchmark::State& state) {
     state.counters["rows"] = double(writtenRowCount(rows.receipts) + writtenRowCount(rows.local));
     const QStringList copies = {folder.keptReceipts, dir.filePath(QStringLiteral("receipts-copy.db")), folder.keptLocal,
                                 dir.filePath(QStringLiteral("local-copy.db"))};
+    KernelShare kernel;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* receipts = createRawTables(receiptsPath, rows.receipts);
         sqlite3* local = createRawTables(localPath, rows.local);
         state.ResumeTiming();
+        kernel.start();
         rawSide(receipts, local, rows, copies);
+        kernel.stop();
         state.PauseTiming();
         sqlite3_close(receipts);
         sqlite3_close(local);
         state.ResumeTiming();
     }
+    kernel.report(state);
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ partial_maturati_detail::RigheParziali& LettureChiusura::righeParziali() const {
     return *righe_;
 }
 
+ParzialiChiusura& LettureChiusura::parziali() const {
+    if (!parziali_) parziali_.emplace(righeParziali());
+    return *parziali_;
+}
+
 const LettureChiusura::Approvata* LettureChiusura::approvata(qint32 idAttivita, int codGruppo, int codSpesa) const {
     const auto trovata = approvate_.constFind({idAttivita, {codGruppo, codSpesa}});
     return trovata == approvate_.constEnd() ? nullptr : &*trovata;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/ClosingPartialRows.h"
 #include "calc/PartialMaturatiSupport.h"
 #include "platform/base/Variant.h"
 
@@ -63,6 +64,8 @@ public:
     // The writer of the activities' rows of TblMaturatiParziali, made at
     // the first row written and kept for every activity.
     partial_maturati_detail::RigheParziali& righeParziali() const;
+    // The activity's partial rows in memory, in the table's stead.
+    ParzialiChiusura& parziali() const;
 
 private:
     // The activity, and the item's group and number.
@@ -73,4 +76,5 @@ private:
     QHash<Chiave, Approvata> approvate_;
     mutable partial_maturati_detail::MappaMacrovoci mappa_{QStringLiteral("CdC_Ms")};
     mutable std::optional<partial_maturati_detail::RigheParziali> righe_;
+    mutable std::optional<ParzialiChiusura> parziali_;
 };

@@ -1,6 +1,7 @@
 #include "calc/MacroItemMaturati.h"
 
 #include "calc/BoundReads.h"
+#include "calc/ClosingPartialRows.h"
 #include "calc/PrivateContribution.h"
 #include "calc/PrivateFundingReads.h"
 #include "calc/StoredAmounts.h"
@@ -17,25 +18,31 @@
 
 namespace macro_item_detail {
 
-void ricostruisci(kl::Database& db, qint32 idAttivita, RigheMacrovoci* righe, FontiPrivatePratica* fonti) {
+void ricostruisci(kl::Database& db, qint32 idAttivita, RigheMacrovoci* righe, FontiPrivatePratica* fonti,
+                  const ParzialiChiusura* parziali) {
     const QString id = QString::number(idAttivita);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita = ") + id);
-    const auto gruppi = calc_bound_reads::
-        snapshotLegato(QStringLiteral(
-                           "PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS "
-                           "SommaDiTot_Spesa FROM TblMaturatiParziali WHERE IdAttivita = [pIdAttivita] GROUP BY "
-                           "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
-                       calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
     std::optional<RigheMacrovoci> proprie;
-    for (; !gruppi->eof(); gruppi->moveNext()) {
-        const qint32 codGruppoM = kl::CLng(gruppi->field(u"Cod_Gruppo_M"));
-        const qint32 codSpesaM = kl::CLng(gruppi->field(u"Cod_Spesa_M"));
-        const QString totale = centesimiSql(kl::CDbl(gruppi->field(u"SommaDiTot_Spesa")));
+    const auto scrivi = [&](qint32 codGruppoM, qint32 codSpesaM, double somma) {
         if (!righe) righe = &proprie.emplace();
-        righe->inserisci(idAttivita, codGruppoM, codSpesaM, totale);
+        righe->inserisci(idAttivita, codGruppoM, codSpesaM, centesimiSql(somma));
+    };
+    if (parziali && !parziali->inTabella()) {
+        for (const ParzialiChiusura::Somma& somma : parziali->somme())
+            scrivi(somma.codGruppoM, somma.codSpesaM, somma.totale);
+    } else {
+        const auto gruppi = calc_bound_reads::
+            snapshotLegato(QStringLiteral(
+                               "PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS "
+                               "SommaDiTot_Spesa FROM TblMaturatiParziali WHERE IdAttivita = [pIdAttivita] GROUP BY "
+                               "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
+                           calc_bound_reads::numeriLong({{"pIdAttivita", idAttivita}}));
+        for (; !gruppi->eof(); gruppi->moveNext())
+            scrivi(kl::CLng(gruppi->field(u"Cod_Gruppo_M")), kl::CLng(gruppi->field(u"Cod_Spesa_M")),
+                   kl::CDbl(gruppi->field(u"SommaDiTot_Spesa")));
+        gruppi->close();
     }
-    gruppi->close();
     if (AttivitaConFontiPrivate(idAttivita, fonti)) {
         db.execute(QStringLiteral("UPDATE Spese_Sostenute SET ContribPrivatoEuro = ") +
                        importoSql(CalcolaContrPrivato580(idAttivita, fonti)) + QStringLiteral(" WHERE IdAttivita = ") +
@@ -57,14 +64,15 @@ void RigheMacrovoci::inserisci(qint32 idAttivita, qint32 codGruppoM, qint32 codS
     righe_.insert({numeri[0], numeri[1], numeri[2], totSpesa});
 }
 
-bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe, FontiPrivatePratica* fonti) {
+bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe, FontiPrivatePratica* fonti,
+                        const ParzialiChiusura* parziali) {
     kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     ripeti.onError([](const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in CaricaMacrovoci580 ") + e.description(), kl::vbCritical,
                    QStringLiteral("ERRORE"));
     });
-    return ripeti.run([IdAttivita, righe, fonti] {
-        macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita, righe, fonti);
+    return ripeti.run([IdAttivita, righe, fonti, parziali] {
+        macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita, righe, fonti, parziali);
     });
 }
 

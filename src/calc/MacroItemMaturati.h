@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class FontiPrivatePratica;
+class ParzialiChiusura;
 
 // The rows of TblMaturati that a rebuild of many activities writes, each
 // stored or skipped as its INSERT with the values written into the text,
@@ -39,8 +40,11 @@ private:
 // With `righe` the rows are written through it (a caller rebuilding many
 // activities keeps one for all of them). With `fonti` (made for the
 // activity's dossier and kept for all its activities) the private-funding
-// questions are answered from the dossier's rows it reads once.
-bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe = nullptr, FontiPrivatePratica* fonti = nullptr);
+// questions are answered from the dossier's rows it reads once. With
+// `parziali` holding the activity's partial rows in memory the sums come
+// from them instead of the table.
+bool CaricaMacrovoci580(qint32 IdAttivita, RigheMacrovoci* righe = nullptr, FontiPrivatePratica* fonti = nullptr,
+                        const ParzialiChiusura* parziali = nullptr);
 
 // True when the activity has an approved item (any stage) in a group whose
 // Concorre_Fonti is "S"; false under directive 4 of 2013 without reading.

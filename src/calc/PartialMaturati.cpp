@@ -45,7 +45,11 @@ bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce
             return false;
         }
         if (dellaPratica && tabella == QLatin1String("TblMaturatiParziali")) {
-            letture->righeParziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+            if (letture->parziali().iniziata())
+                letture->parziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+            else
+                letture->righeParziali().inserisci(idAttivita, codGruppo, codSpesa, mappa->first, mappa->second,
+                                                   maturato);
             return true;
         }
         if (!righe) righe.emplace(tabella);

@@ -1,5 +1,6 @@
 #include "maintenance/closing/ClosingDownloadSteps.h"
 
+#include "calc/ClosingPartialRows.h"
 #include "calc/ClosingReads.h"
 #include "calc/MacroItemMaturati.h"
 #include "calc/PartialMaturati.h"
@@ -179,26 +180,44 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         // group-10 reset).
         RigheMacrovoci macrovoci;
         FontiPrivatePratica fonti(NumPratica);
+        // The partial rows of an activity the dossier's reads cover are kept
+        // in memory rather than written into the scratch table and summed
+        // back from it.
+        ParzialiChiusura* inMemoria = nullptr;
+        bool caricate = false;
         try {
             for (const qint32 id : attivita) {
                 // The scratch table is emptied before each activity, as the
                 // other callers of the loader do: rows left there by an
                 // earlier load (an earlier recomputation of the dossier
-                // among them) would otherwise be added into its sums.
-                db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
+                // among them) would otherwise be added into its sums. The
+                // rows in memory start empty the same way.
+                inMemoria = letture && letture->copre(id) ? &letture->parziali() : nullptr;
+                caricate = false;
+                if (inMemoria)
+                    inMemoria->inizia(id);
+                else
+                    db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
                 // Its answer is not looked at (an item without its macro-item
                 // is left out); an item that could not be valued stops the
                 // recomputation.
                 CaricaMaturatiParziali580(id, MappaMancante::Silenziosa, letture ? &*letture : nullptr,
                                           DopoErrore::AlChiamante);
+                caricate = true;
                 // A rebuild that failed has told why and kept the activity's
                 // old rows: the dossier's maturati are not all recomputed.
-                if (!CaricaMacrovoci580(id, &macrovoci, &fonti)) return false;
+                if (!CaricaMacrovoci580(id, &macrovoci, &fonti, inMemoria)) return false;
             }
         } catch (...) {
             // What ends the run half way (the program ending) keeps what the
             // activities before it wrote, as their own commits kept it; a
             // failure of that commit gives way to what is ending the run.
+            // The scratch table holds what it would have held with the rows
+            // written there: the activity's rows once its load had ended.
+            try {
+                if (inMemoria) inMemoria->lasciaInTabella(caricate);
+            } catch (const kl::AppError&) {
+            }
             try {
                 transazione.commit();
             } catch (const kl::AppError&) {

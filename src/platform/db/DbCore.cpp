@@ -161,6 +161,11 @@ void DbCore::configure() {
     // commit, so row-by-row work (loaders, corrections) runs inside one
     // transaction.
     execSql(db_, QStringLiteral("PRAGMA synchronous=FULL"));
+    // The page cache holds a whole database of the program's sizes (SQLite's
+    // own 2 MB does not: a large load then reads its pages again and again,
+    // and spills changed pages into the file before its commit, each spill
+    // a sync of the journal). Pages are taken only as they are read.
+    execSql(db_, QStringLiteral("PRAGMA cache_size=-65536"));
     // Tables are rebuilt by create, copy, drop and rename; stored queries may
     // name tables that do not exist yet, so renames must not re-check views.
     execSql(db_, QStringLiteral("PRAGMA legacy_alter_table=ON"));

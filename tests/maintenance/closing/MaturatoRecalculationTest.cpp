@@ -5,7 +5,14 @@
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "calc/MacroItemMaturati.h"
+#include "calc/PartialMaturati.h"
+#include "core/DatabaseHandles.h"
+
+#include <bit>
 
 namespace {
 
@@ -165,6 +172,59 @@ TEST_F(MaturatoRecalculationTest, APrivateContributionThatCannotBeComputedFailsT
     EXPECT_EQ(rows("SELECT IdAttivita, ContribPrivatoEuro FROM Spese_Sostenute WHERE Quadrimestre = 99 ORDER BY "
                    "IdAttivita"),
               (QStringList{"1001|777", "1002|777", "1003|777"}));
+}
+
+// The sums of a macro-item are those of the partial rows as the scratch
+// table stores them and SQLite adds them: each amount is first written
+// with fifteen significant digits (so two items of 1,000,000,000,000.005
+// are stored as 1,000,000,000,000.01 each and add up to ...000.02, where
+// the Doubles computed would add up to ...000.01), and the rows are added
+// in the order written (1e16 + 1 is 1e16 in a Double, so 1e16, 1 and
+// -1e16 add up to 0, not 1). The items
+// 2.1, 2.2 and 4.1 of the intervention, each its approved total (code
+// 99), all mapped to macro-item 11.1. Each case also against the loaders
+// the other windows use (the scratch table filled and summed by SQLite).
+TEST_F(MaturatoRecalculationTest, TheSumsAreThoseOfTheAmountsAsTheScratchTableStoresAndAddsThem) {
+    struct Caso {
+        const char* nome;
+        const char* importi[3];
+        double somma;
+    };
+    const Caso casi[] = {
+        {"more digits than the table keeps", {"1000000000000.005", "1000000000000.005", "0"}, 2000000000000.02},
+        {"added in the order written", {"1e16", "1", "-1e16"}, 0.0},
+        {"a tenth, a fifth and three tenths", {"0.1", "0.2", "0.3"}, 0.6},
+        {"negative halves", {"-0.125", "-1000.005", "-0"}, -1000.13},
+    };
+    sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 99 WHERE (Cod_Gruppo = 2 AND Cod_Spesa IN (1, 2)) OR "
+        "(Cod_Gruppo = 4 AND Cod_Spesa = 1)");
+    sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+        "VALUES (1003, 2010, 99, 4, 1, 1, 1)");
+    const auto somma = [] {
+        const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Tot_Spesa FROM TblMaturati WHERE IdAttivita "
+                                                                  "= 1003 AND Cod_Gruppo_M = 11 AND Cod_Spesa_M = 1"));
+        return rs->eof() ? std::nan("") : kl::CDbl(rs->field(0));
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        sql("DELETE * FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003 AND Cod_Gruppo IN (2, 4)");
+        const char* voci[] = {"2, 1", "2, 2", "4, 1"};
+        for (int k = 0; k < 3; ++k)
+            sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                               "StatoAvanzamentoSpesa, IdCorsoPrincipale, Euro, TotEuro) VALUES (1003, %1, 18, "
+                               "1003, 1, %2)")
+                    .arg(QLatin1String(voci[k]), QLatin1String(caso.importi[k])));
+        ASSERT_TRUE(RicalcolaMaturatiPratica(kNumPratica));
+        const double ricalcolata = somma();
+        // The sum to the cent, as the table stores a macro-item.
+        EXPECT_EQ(std::bit_cast<quint64>(ricalcolata), std::bit_cast<quint64>(caso.somma))
+            << QString::number(ricalcolata, 'g', 17).toStdString();
+        sql("DELETE * FROM TblMaturatiParziali");
+        ASSERT_TRUE(CaricaMaturatiParziali580(kIntervento, MappaMancante::Silenziosa));
+        ASSERT_TRUE(CaricaMacrovoci580(kIntervento));
+        EXPECT_EQ(std::bit_cast<quint64>(somma()), std::bit_cast<quint64>(ricalcolata));
+    }
+    dialogs.verify();
 }
 
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
