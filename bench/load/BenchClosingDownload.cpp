@@ -236,11 +236,19 @@ bool receiptSteps() {
     const auto receipts = [] {
         return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"));
     };
-    const auto shares = [] {
-        return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi"));
+    // The marked receipts read once for both share loads, as the driver does.
+    MarcatiPassati marked;
+    OpzioniQuoteParte shareOptions;
+    shareOptions.marcatiPassati = &marked;
+    OpzioniCif cifOptions;
+    cifOptions.marcatiPassati = &marked;
+    const auto shares = [&] {
+        return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi"),
+                                   CanaleScarico{}, shareOptions);
     };
-    const auto cif = [] {
-        return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede"));
+    const auto cif = [&] {
+        return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede"),
+                            CanaleScarico{}, cifOptions);
     };
     return steps({[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
                   [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },

@@ -189,6 +189,13 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     CanaleScarico canale;
     canale.attesa = &attesa;
     canale.fallimento = [&causa](const QString& testo) { causa = testo; };
+    // The share loads run one after the other: the marked receipts are read
+    // once for both.
+    MarcatiPassati marcati;
+    OpzioniQuoteParte quote;
+    quote.marcatiPassati = &marcati;
+    OpzioniCif cif;
+    cif.marcatiPassati = &marcati;
     if (!caricamento(finestra, stato, ricevute,
                      {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
                       [&] {
@@ -197,11 +204,11 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
                       },
                       [&] {
                           return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"),
-                                                     QStringLiteral("GiustifCorsi"), canale, OpzioniQuoteParte{});
+                                                     QStringLiteral("GiustifCorsi"), canale, quote);
                       },
                       [&] {
                           return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
-                                              QStringLiteral("GiustifSede"), canale, OpzioniCif{});
+                                              QStringLiteral("GiustifSede"), canale, cif);
                       },
                       [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
                       [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },

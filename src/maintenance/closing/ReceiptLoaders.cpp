@@ -20,9 +20,11 @@
 #include <QSet>
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -334,6 +336,8 @@ private:
     std::optional<ColonneGiustificativi> colonne_;
 };
 
+}  // namespace
+
 // The receipts marked by this download ("X"/99), by central number (letter
 // case ignored, as the engine compares): the first of each in table order
 // gives the local number and the CIF year. The share loaders read them once:
@@ -346,8 +350,8 @@ class GiustificativiMarcati {
 public:
     GiustificativiMarcati() {
         auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo_UT, ProgrGiustificativo, "
-                                                            "AnnualitaCIF FROM ElencoGiustif WHERE GrupOpe_UT = 'X' "
-                                                            "AND Operatore_UT = 99"));
+                                                            "AnnualitaCIF FROM ElencoGiustif WHERE ") +
+                                                 kMarcati);
         for (; !rs->eof(); rs->moveNext()) {
             const QString chiave = chiaveTesto(rs->field(0));
             if (!marcati_.contains(chiave)) marcati_.insert(chiave, {kl::CStr(rs->field(1)), kl::CStr(rs->field(2))});
@@ -356,9 +360,22 @@ public:
     // The receipt of a central number; an empty number when there is none.
     GiustificativoMarcato di(const QString& centrale) const { return marcati_.value(centrale.toCaseFolded()); }
 
+    // The condition of the receipts marked.
+    static inline const QString kMarcati = QStringLiteral("GrupOpe_UT = 'X' AND Operatore_UT = 99");
+
 private:
     QHash<QString, GiustificativoMarcato> marcati_;
 };
+
+namespace {
+
+// The marked receipts a share load looks its shares up in: those the quote
+// shares' load left when it was handed some (see MarcatiPassati), otherwise
+// read now.
+std::shared_ptr<const GiustificativiMarcati> marcatiDelCaricamento(MarcatiPassati* passati) {
+    if (passati && passati->letti) return std::exchange(passati->letti, nullptr);
+    return std::make_shared<const GiustificativiMarcati>();
+}
 
 // An annuality of no year ("", "0", "00", "0000") is written "0000".
 QString annualitaScritta(const QString& anno) { return kl::Val(anno) == 0 ? QStringLiteral("0000") : anno; }
@@ -440,12 +457,26 @@ private:
 
 enum class EsitoQuota { Aggiunta, Saltata, Rifiutata };
 
-// One quote share, from line `riga` of its file. `collettivi` holds the
-// years whose collective receipt is known to be there (the load removes
-// none). Nothing is written for a share refused or skipped, nor before its
-// activity is read.
+// The collective receipts a quote shares' load finds or adds: the years
+// whose collective receipt is known to be there (the load removes none),
+// and whether one it added carries the download's mark, so that the marked
+// receipts read before it are no longer all of them.
+struct Collettivi {
+    QSet<QString> anni;
+    bool marcatoAggiunto = false;
+};
+
+bool collettivoMarcato(const QString& anno) {
+    return !snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo FROM ElencoGiustif WHERE "
+                                                      "ProgrGiustificativo = '000000' AND AnnualitaCIF = ") +
+                                           sqlTesto(anno) + QStringLiteral(" AND ") + GiustificativiMarcati::kMarcati)
+                ->eof();
+}
+
+// One quote share, from line `riga` of its file. Nothing is written for a
+// share refused or skipped, nor before its activity is read.
 EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
-                            QSet<QString>& collettivi, const Campo& campo, const CampiQuote& c,
+                            Collettivi& collettivi, const Campo& campo, const CampiQuote& c,
                             const OpzioniQuoteParte& opzioni, const AttivitaDelleQuote& attivita, qint64 riga) {
     const auto valore = [&](int n) -> const QString& { return campo(n); };
     if (attivita.rifiutata(valore(c.attivita))) return EsitoQuota::Rifiutata;
@@ -468,9 +499,12 @@ EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, cons
         anno = marcato.annualita;
     }
     const qint32 idAttivita = attivita.leggi(valore(c.attivita), riga);
-    if (collettiva && !collettivi.contains(anno)) {
-        if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
-        collettivi.insert(anno);
+    if (collettiva && !collettivi.anni.contains(anno)) {
+        if (!esisteCollettivo(anno)) {
+            VerificaAggiornaGiust000000(anno);
+            if (collettivoMarcato(anno)) collettivi.marcatoAggiunto = true;
+        }
+        collettivi.anni.insert(anno);
     }
     const ColonneQuota& k = colonne;
     SalvaRiga(rs, ModoRiga::Nuova, [&] {
@@ -573,34 +607,43 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                          const OpzioniQuoteParte& opzioni) {
     const ErroreRecord politica = opzioni.ricevutaMancanteFallisce ? ErroreRecord::Riprova : ErroreRecord::Salta;
-    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
-                                   [&](RipetiRecord& ripeti) {
-                                       auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
-                                       const ColonneQuota colonne(*rs, kNomiQuota);
-                                       const GiustificativiMarcati marcati;
-                                       QSet<QString> collettivi;
-                                       const CampiQuote campi(opzioni.tracciato);
-                                       const AttivitaDelleQuote attivita(opzioni, nomeFile, campi.attivita);
-                                       bool rifiutato = false;
-                                       qint64 aggiunte = 0;
-                                       qint64 riga = 0;
-                                       canale.perOgniRecord(nomeFile, [&] {
-                                           ++riga;
-                                           ripeti([&] {
-                                               if (rifiutato) return;
-                                               switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, canale.campo,
-                                                                        campi, opzioni, attivita, riga)) {
-                                               case EsitoQuota::Aggiunta: ++aggiunte; break;
-                                               case EsitoQuota::Rifiutata: rifiutato = true; break;
-                                               case EsitoQuota::Saltata: break;
-                                               }
-                                           });
-                                       });
-                                       if (rifiutato) return EsitoFile::Fallito;
-                                       if (aggiunte > 0) return EsitoFile::Caricato;
-                                       vuoto(canale, opzioni.testoFileVuoto);
-                                       return EsitoFile::Fallito;
-                                   });
+    // Marks read before this load are not handed on past it.
+    if (opzioni.marcatiPassati) opzioni.marcatiPassati->letti.reset();
+    std::shared_ptr<const GiustificativiMarcati> letti;
+    Collettivi collettivi;
+    const bool caricato =
+        CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
+                                [&](RipetiRecord& ripeti) {
+                                    auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                    const ColonneQuota colonne(*rs, kNomiQuota);
+                                    letti = std::make_shared<const GiustificativiMarcati>();
+                                    const GiustificativiMarcati& marcati = *letti;
+                                    const CampiQuote campi(opzioni.tracciato);
+                                    const AttivitaDelleQuote attivita(opzioni, nomeFile, campi.attivita);
+                                    bool rifiutato = false;
+                                    qint64 aggiunte = 0;
+                                    qint64 riga = 0;
+                                    canale.perOgniRecord(nomeFile, [&] {
+                                        ++riga;
+                                        ripeti([&] {
+                                            if (rifiutato) return;
+                                            switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, canale.campo,
+                                                                     campi, opzioni, attivita, riga)) {
+                                            case EsitoQuota::Aggiunta: ++aggiunte; break;
+                                            case EsitoQuota::Rifiutata: rifiutato = true; break;
+                                            case EsitoQuota::Saltata: break;
+                                            }
+                                        });
+                                    });
+                                    if (rifiutato) return EsitoFile::Fallito;
+                                    if (aggiunte > 0) return EsitoFile::Caricato;
+                                    vuoto(canale, opzioni.testoFileVuoto);
+                                    return EsitoFile::Fallito;
+                                });
+    // The load kept its rows and changed no receipt's mark: the marks read
+    // at its start are still those of the table.
+    if (caricato && opzioni.marcatiPassati && !collettivi.marcatoAggiunto) opzioni.marcatiPassati->letti = letti;
+    return caricato;
 }
 
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
@@ -613,7 +656,9 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
                   const OpzioniCif& opzioni) {
     return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
-                                       const GiustificativiMarcati marcati;
+                                       const std::shared_ptr<const GiustificativiMarcati> letti =
+                                           marcatiDelCaricamento(opzioni.marcatiPassati);
+                                       const GiustificativiMarcati& marcati = *letti;
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
                                        const ColonneCif colonne(*rs, kNomiCif);
                                        ricarica_scarico::RigheChiave quote = quoteCifPerChiave();

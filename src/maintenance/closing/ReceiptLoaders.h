@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <span>
 
 // The loaders of a downloaded closing declaration into the receipts
@@ -53,6 +54,19 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
 // with leading zeros; "000001" for an empty table. Errors reach the caller.
 QString ViduvProgrGiustificativo();
 
+// The receipts marked by a download ("X"/99) as the quote shares' load
+// read them, handed on to the CIF shares' load so that the receipts are
+// read once for both. A driver gives the same one to both loads when it runs
+// them one after the other with nothing else written to the receipts
+// database between them. The quote shares' load leaves its marks there only
+// when it kept its rows and added no marked receipt (a collective receipt
+// it adds is not marked, unless the table's defaults mark it); the CIF
+// shares' load takes them, or reads the marks itself when there are none.
+class GiustificativiMarcati;
+struct MarcatiPassati {
+    std::shared_ptr<const GiustificativiMarcati> letti;
+};
+
 // What tells the quote shares of the two downloads apart.
 struct OpzioniQuoteParte {
     QString procedura = QStringLiteral("CaricaQuoteParteDPS");
@@ -75,6 +89,8 @@ struct OpzioniQuoteParte {
     // line and field named. That is judged once the share's receipt is
     // known: a share without one is told, or skipped, as such.
     std::function<void(qint32 idAttivita)> rifiutaAttivita;
+    // Where the marked receipts read are left for the CIF shares' load.
+    MarcatiPassati* marcatiPassati = nullptr;
 };
 
 // The quote shares (PROVVI_QUOTE_PARTE.txt into GiustifCorsi). A share of
@@ -91,6 +107,8 @@ struct OpzioniCif {
     QString procedura = QStringLiteral("CaricaCifDPS");
     // The file's layout (ReceiptFileLayouts.h).
     std::span<const char16_t* const> tracciato = ricevute::tracciato::kQuoteCif;
+    // The marked receipts the quote shares' load left, taken from there.
+    MarcatiPassati* marcatiPassati = nullptr;
 };
 
 // The CIF shares (PROVVI_QUOTE_PARTE_CIF.txt into GiustifSede), merged by

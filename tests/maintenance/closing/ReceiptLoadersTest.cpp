@@ -382,6 +382,50 @@ TEST_F(ReceiptLoadersTest, CifSharesKeepTheLargestAndNeedTheirReceipt) {
     EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede")) << "an empty file changes nothing";
 }
 
+// The CIF shares' load takes the marked receipts the quote shares' load
+// read only when that load kept its rows, and only once: a receipt marked
+// afterwards is found by a load that had to read the marks itself.
+TEST_F(ReceiptLoadersTest, TheCifLoadTakesTheMarksOfAQuoteLoadThatKeptItsRowsOnlyOnce) {
+    struct Caso {
+        const char* nome;
+        QStringList quote;  // the quote shares' file
+        bool quoteCaricate;
+    };
+    const Caso casi[] = {
+        {"the quote shares loaded", {quota("C100", "1.00")}, true},
+        {"every quote share skipped", {quota("C999", "1.00")}, false},
+    };
+    for (const Caso& caso : casi) {
+        emptyReceipts();
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00")});
+        ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif")) << caso.nome;
+        MarcatiPassati marcati;
+        OpzioniQuoteParte quote;
+        quote.marcatiPassati = &marcati;
+        OpzioniCif cif;
+        cif.marcatiPassati = &marcati;
+        writeFile("PROVVI_QUOTE_PARTE.txt", caso.quote);
+        EXPECT_EQ(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi", CanaleScarico{}, quote),
+                  caso.quoteCaricate)
+            << caso.nome;
+        EXPECT_EQ(marcati.letti != nullptr, caso.quoteCaricate) << caso.nome;
+        if (caso.quoteCaricate) {
+            writeFile("PROVVI_QUOTE_PARTE_CIF.txt", {quotaCif("C100", "5.00")});
+            ASSERT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, cif)) << caso.nome;
+            EXPECT_EQ(marcati.letti, nullptr) << caso.nome << ": taken once";
+        }
+        // A receipt marked after the quote shares' load: only marks read now
+        // know it.
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C200", "1", "F2", "16/03/2009", "RSSMRA", "20.00")});
+        ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif")) << caso.nome;
+        writeFile("PROVVI_QUOTE_PARTE_CIF.txt", {quotaCif("C200", "2.00")});
+        EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, cif)) << caso.nome;
+        EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, QuotaParteEuro FROM GiustifSede ORDER BY 1"),
+                  caso.quoteCaricate ? QStringList({"000001|5", "000002|2"}) : QStringList({"000002|2"}))
+            << caso.nome;
+    }
+}
+
 TEST_F(ReceiptLoadersTest, AReceiptsFileOfFortyThousandLinesLoads) {
     emptyReceipts();
     QStringList righe;
