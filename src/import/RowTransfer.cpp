@@ -322,13 +322,28 @@ kl::Variant valoreScritto(const kl::Variant& valore) {
     return kl::Variant(scritto == 0.0 ? 0.0 : scritto);
 }
 
-// The literal of a whole value of up to nine digits (the form the one
-// prepared insert binds); none for any other value, which is bound as the
+// A whole value of up to nine digits (the form the one prepared insert
+// binds, as its literal); none for any other value, which is bound as the
 // statement's parameter.
-std::optional<QString> letteraleIntero(const kl::Variant& valore) {
+std::optional<qint64> intero(const kl::Variant& valore) {
+    if (valore.isNull()) return std::nullopt;
     const double numero = valore.numberValue();
     if (numero != std::trunc(numero) || std::fabs(numero) >= 1e9) return std::nullopt;
-    return QString::number(qint64(numero));
+    return qint64(numero);
+}
+
+// Appends the literal of a whole number, as QString::number writes it.
+void aggiungiIntero(QString& testo, qint64 numero) {
+    char16_t cifre[24];
+    int n = 0;
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? quint64(0) - quint64(numero) : quint64(numero);
+    do {
+        cifre[n++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0);
+    if (negativo) testo += u'-';
+    while (n > 0) testo += QChar(cifre[--n]);
 }
 
 // The one insert of the transferred values, made for the database open at
@@ -356,40 +371,73 @@ private:
     std::unique_ptr<kl::RepeatedInsert> righe_;
 };
 
-// The accepted activity value. Items 11.2 and 12.2 take the hours staged
-// for 11.1 and 12.1; a project under directive 5 from 2001 declares none.
-// The values are whole numbers as the checks leave them: each row goes
-// through `righe`, one statement prepared for them all, storing what the
-// statement with the values as parameters stores (whole numbers into the
-// same columns); a value of any other kind goes through that statement.
-void trasferisciValore(const RigaInAppoggio& valore, InserimentoValori& righe) {
-    const qint32 id = valore.IdAttivita();
-    const qint16 anno = valore.AnnoSolare();
-    const quint8 quadrimestre = valore.Quadrimestre();
-    const quint8 gruppo = kl::CByte(valore[u"Cod_Gruppo"]);
-    const quint8 spesa = kl::CByte(valore[u"Cod_Spesa"]);
-    kl::Variant valAtt(0.0);
-    kl::Variant ore(0.0);
-    if (!(valore.testo(u"TipoAttivita") == u"P" && Ricava_Direttiva(id) == 5 &&
+// An accepted activity value as it is written. Items 11.2 and 12.2 take the
+// hours staged for 11.1 and 12.1; a project under directive 5 from 2001
+// declares none.
+struct ValoreScritto {
+    qint32 id;
+    qint16 anno;
+    quint8 quadrimestre;
+    quint8 gruppo;
+    quint8 spesa;
+    kl::Variant valAtt{0.0};
+    kl::Variant ore{0.0};
+    // The whole values, when both are (the form `righe` binds).
+    std::optional<qint64> valAttIntero{};
+    std::optional<qint64> oreIntere{};
+};
+
+ValoreScritto valoreDaScrivere(const RigaInAppoggio& valore) {
+    ValoreScritto v{valore.IdAttivita(), valore.AnnoSolare(), valore.Quadrimestre(), kl::CByte(valore[u"Cod_Gruppo"]),
+                    kl::CByte(valore[u"Cod_Spesa"])};
+    if (!(valore.testo(u"TipoAttivita") == u"P" && Ricava_Direttiva(v.id) == 5 &&
           valore.testo(u"AnnGest") >= QStringLiteral("2001"))) {
-        valAtt = valoreScritto(valore[u"Val_Att"]);
-        if ((gruppo == 11 || gruppo == 12) && spesa == 2)
-            ore = kl::Variant(double(LeggiOreInAppoggio(id, anno, quadrimestre, gruppo, 1)));
+        v.valAtt = valoreScritto(valore[u"Val_Att"]);
+        if ((v.gruppo == 11 || v.gruppo == 12) && v.spesa == 2)
+            v.ore = kl::Variant(double(LeggiOreInAppoggio(v.id, v.anno, v.quadrimestre, v.gruppo, 1)));
         else
-            ore = valoreScritto(valore[u"Ore"]);
+            v.ore = valoreScritto(valore[u"Ore"]);
     }
-    const std::optional<QString> valAttScritto = valAtt.isNull() ? std::nullopt : letteraleIntero(valAtt);
-    const std::optional<QString> oreScritte = ore.isNull() ? std::nullopt : letteraleIntero(ore);
-    if (valAttScritto && oreScritte) {
-        const QString letterali[] = {QString::number(id),
-                                     QString::number(anno),
-                                     QString::number(quadrimestre),
-                                     QString::number(gruppo),
-                                     QString::number(spesa),
-                                     *valAttScritto,
-                                     *oreScritte};
-        const QStringView viste[] = {letterali[0], letterali[1], letterali[2], letterali[3],
-                                     letterali[4], letterali[5], letterali[6]};
+    v.valAttIntero = intero(v.valAtt);
+    v.oreIntere = intero(v.ore);
+    return v;
+}
+
+// The value's seven literals, in the insert's columns, appended to `testo`
+// one after the other; `fine` takes where each ends.
+void aggiungiLetterali(const ValoreScritto& v, QString& testo, std::vector<qsizetype>& fine) {
+    for (const qint64 numero : {qint64(v.id), qint64(v.anno), qint64(v.quadrimestre), qint64(v.gruppo), qint64(v.spesa),
+                                *v.valAttIntero, *v.oreIntere}) {
+        aggiungiIntero(testo, numero);
+        fine.push_back(testo.size());
+    }
+}
+
+// The literals `aggiungiLetterali` wrote.
+std::vector<QStringView> vistaDeiLetterali(const QString& testo, const std::vector<qsizetype>& fine) {
+    std::vector<QStringView> viste;
+    viste.reserve(fine.size());
+    qsizetype inizio = 0;
+    for (const qsizetype f : fine) {
+        viste.emplace_back(testo.constData() + inizio, f - inizio);
+        inizio = f;
+    }
+    return viste;
+}
+
+// The accepted activity value. The values are whole numbers as the checks
+// leave them: each row goes through `righe`, one statement prepared for
+// them all, storing what the statement with the values as parameters
+// stores (whole numbers into the same columns); a value of any other kind
+// goes through that statement.
+void trasferisciValore(const RigaInAppoggio& valore, InserimentoValori& righe) {
+    const ValoreScritto v = valoreDaScrivere(valore);
+    if (v.valAttIntero && v.oreIntere) {
+        QString letterali;
+        std::vector<qsizetype> fine;
+        fine.reserve(7);
+        aggiungiLetterali(v, letterali, fine);
+        const std::vector<QStringView> viste = vistaDeiLetterali(letterali, fine);
         righe.per(databaseAperto(g_dbKL5500)).insert(std::span<const QStringView>(viste));
         return;
     }
@@ -403,13 +451,40 @@ void trasferisciValore(const RigaInAppoggio& valore, InserimentoValori& righe) {
     kl::Parameters valori;
     valori.reserve(7);
     // The period as ValoriPeriodo gives it, from the values read above.
-    valori << qMakePair(QStringLiteral("pIdAttivita"), kl::Variant(double(id)))
-           << qMakePair(QStringLiteral("pAnnoSolare"), kl::Variant(double(anno)))
-           << qMakePair(QStringLiteral("pQuadrimestre"), kl::Variant(double(quadrimestre)))
-           << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(gruppo)))
-           << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(spesa)))
-           << qMakePair(QStringLiteral("pVal_Att"), valAtt) << qMakePair(QStringLiteral("pOre"), ore);
+    valori << qMakePair(QStringLiteral("pIdAttivita"), kl::Variant(double(v.id)))
+           << qMakePair(QStringLiteral("pAnnoSolare"), kl::Variant(double(v.anno)))
+           << qMakePair(QStringLiteral("pQuadrimestre"), kl::Variant(double(v.quadrimestre)))
+           << qMakePair(QStringLiteral("pCod_Gruppo"), kl::Variant(double(v.gruppo)))
+           << qMakePair(QStringLiteral("pCod_Spesa"), kl::Variant(double(v.spesa)))
+           << qMakePair(QStringLiteral("pVal_Att"), v.valAtt) << qMakePair(QStringLiteral("pOre"), v.ore);
     databaseAperto(g_dbKL5500).execute(aggiungi, kl::FailOnError, valori);
+}
+
+// Every value at once, by a few statements of many rows in one
+// transaction, when nothing could tell it from the values one by one: each
+// accepted (no log entry, no question between two rows) and written as
+// whole numbers that `righe` binds. False, with nothing written, otherwise
+// or when anything fails (the transaction is undone whole): the values are
+// then written one by one, each error told in its place as always.
+bool trasferisciTutti(const ControlloInCorso& controllo, InserimentoValori& righe) {
+    if (controllo.rifiutate == 1) return false;
+    try {
+        for (const auto& voce : controllo.valoriControllati)
+            if (codice(voce.second) != 0) return false;
+        QString letterali;
+        letterali.reserve(controllo.valoriControllati.size() * 24);
+        std::vector<qsizetype> fine;
+        fine.reserve(size_t(controllo.valoriControllati.size()) * 7);
+        for (const auto& voce : controllo.valoriControllati) {
+            const ValoreScritto v = valoreDaScrivere(voce.first);
+            if (!v.valAttIntero || !v.oreIntere) return false;
+            aggiungiLetterali(v, letterali, fine);
+        }
+        const std::vector<QStringView> viste = vistaDeiLetterali(letterali, fine);
+        return righe.per(databaseAperto(g_dbKL5500)).insertAll(std::span<const QStringView>(viste));
+    } catch (const kl::AppError&) {
+        return false;
+    }
 }
 
 void avanza(ControlloInCorso& controllo) {
@@ -441,6 +516,11 @@ bool TrasferisciSpese(ControlloInCorso& controllo) {
 
 bool TrasferisciValori(ControlloInCorso& controllo) {
     InserimentoValori righe;
+    if (trasferisciTutti(controllo, righe)) {
+        // One step per transferred row, as the rows one by one make them.
+        for (qsizetype i = 0; i < controllo.valoriControllati.size(); ++i) avanza(controllo);
+        return true;
+    }
     for (const auto& [valore, codiceErrore] : std::as_const(controllo.valoriControllati)) {
         const std::optional<qint16> c = codice(codiceErrore);
         // The binding through an init-capture: clang 14 captures no

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/SimpleWrites.h"
 #include "platform/db/StatementPool.h"
 
 #include <QString>
@@ -50,7 +51,16 @@ public:
     void insert(std::initializer_list<QStringView> literals) {
         insert(std::span<const QStringView>(literals.begin(), literals.size()));
     }
-    // The rows the last insert wrote (0 or 1).
+    // Many rows, `literals` holding each row's values one row after the
+    // other, appended by a few statements when every row would be bound (each
+    // a whole number of up to nine digits or Null, breaking no field rule):
+    // the rows, their values and their order are those the rows inserted
+    // one by one leave. False, with nothing written, when a row would not
+    // be bound, or SQLite refuses any (the rows are written in one
+    // transaction, undone whole): the caller then inserts them one by one,
+    // which tells the error as it always has.
+    bool insertAll(std::span<const QStringView> literals);
+    // The rows the last insert wrote (0 or 1; all of them after insertAll).
     int recordsAffected() const { return affected_; }
     // Whether the last row was bound to the prepared statement rather than
     // run as its text.
@@ -62,9 +72,15 @@ private:
     // Makes the statement for the catalogue as it stands, from a row's
     // statement; leaves none when the rows cannot be bound.
     void prepare(std::span<const QStringView> literals);
+    // The statement made for the rows as they stand now; false when the
+    // rows cannot be bound.
+    bool ready(std::span<const QStringView> literals);
+    // The row's values when it would be bound, checked against the rules.
+    bool boundValues(std::span<const QStringView> literals, db::SimpleWrite& write) const;
     // Binds the row to the statement; false when it runs as its text.
     bool bind(std::span<const QStringView> literals);
     void giveBack() noexcept;
+    QString manyRows(size_t rows) const;
 
     Database& db_;
     std::shared_ptr<db::DbCore> core_;
@@ -80,6 +96,13 @@ private:
     const db::TableInfo* info_ = nullptr;
     QList<int> positions_;
     db::PooledStatement statement_;
+    // The statements of many rows (insertAll): their text before the
+    // values, made with the one-row statement's; the statement of a full
+    // batch of rows and that of the last, shorter one (of `pooledRows_`).
+    QString allSql_;
+    db::PooledStatement all_;
+    db::PooledStatement rest_;
+    size_t pooledRows_ = 0;
     int affected_ = 0;
     bool lastBound_ = false;
 };

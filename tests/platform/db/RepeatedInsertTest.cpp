@@ -176,4 +176,81 @@ TEST_F(RepeatedInsertTest, ARowBreakingARuleFailsOrIsSkippedAsItsText) {
     }
 }
 
+// Many rows at once are stored as the same rows inserted one by one (each
+// value's storage class, the rowid order), or, when any row would not be
+// bound or SQLite refuses any of them, not at all: the caller then inserts
+// them one by one.
+TEST_F(RepeatedInsertTest, ManyRowsAtOnceAreStoredAsTheRowsOneByOneOrNotAtAll) {
+    for (const char* table : {"AllAtOnce", "OneByOne"})
+        db->execute(QStringLiteral("CREATE TABLE %1 (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, Codice BYTE NOT "
+                                   "NULL, Importo DOUBLE, Ore LONG)")
+                        .arg(QLatin1String(table)));
+    const QStringList columns = {QStringLiteral("Id"), QStringLiteral("Codice"), QStringLiteral("Importo"),
+                                 QStringLiteral("Ore")};
+    // Ids out of order, so that the rowid order is the rows' own.
+    const QStringList rows = {"5",         "1",  "0",  "40", "2",         "255",  "-0", "Null", "9",    "0",
+                              "999999999", "-3", "-7", "7",  "-12345678", "0010", "3",  "1",    "Null", "-0"};
+    std::vector<QStringView> all(rows.cbegin(), rows.cend());
+    kl::RepeatedInsert atOnce(*db, QStringLiteral("AllAtOnce"), columns, kl::FailOnError);
+    kl::RepeatedInsert oneByOne(*db, QStringLiteral("OneByOne"), columns, kl::FailOnError);
+    ASSERT_TRUE(atOnce.insertAll(std::span<const QStringView>(all)));
+    EXPECT_TRUE(atOnce.lastRowBound());
+    EXPECT_EQ(atOnce.recordsAffected(), 5);
+    for (size_t first = 0; first < all.size(); first += 4)
+        oneByOne.insert(std::span<const QStringView>(all).subspan(first, 4));
+    EXPECT_EQ(stored(QStringLiteral("AllAtOnce")), stored(QStringLiteral("OneByOne")));
+    EXPECT_EQ(stored(QStringLiteral("AllAtOnce")).size(), 5);
+
+    // Rows enough for several statements, the last one shorter.
+    QStringList many;
+    for (int i = 0; i < 41; ++i)
+        many << QString::number(100 + (i * 17) % 41) << QString::number(i % 7) << QString::number(i * 1000 - 20000)
+             << (i % 5 == 0 ? QStringLiteral("Null") : QString::number(i));
+    std::vector<QStringView> manyViews(many.cbegin(), many.cend());
+    ASSERT_TRUE(atOnce.insertAll(std::span<const QStringView>(manyViews)));
+    EXPECT_EQ(atOnce.recordsAffected(), 41);
+    for (size_t first = 0; first < manyViews.size(); first += 4)
+        oneByOne.insert(std::span<const QStringView>(manyViews).subspan(first, 4));
+    EXPECT_EQ(stored(QStringLiteral("AllAtOnce")), stored(QStringLiteral("OneByOne")));
+    ASSERT_EQ(stored(QStringLiteral("AllAtOnce")).size(), 46);
+    // A key twice in the last statement: the statements before it are undone.
+    QStringList twice = many;
+    for (qsizetype i = 0; i < twice.size(); i += 4) twice[i] = QString::number(200 + i);
+    twice[40 * 4] = twice[0];
+    std::vector<QStringView> twiceViews(twice.cbegin(), twice.cend());
+    EXPECT_FALSE(atOnce.insertAll(std::span<const QStringView>(twiceViews)));
+    EXPECT_EQ(stored(QStringLiteral("AllAtOnce")), stored(QStringLiteral("OneByOne")));
+
+    // Rows of which one would run as its text, or SQLite refuses one: nothing
+    // is written, the rows before it included.
+    struct Case {
+        const char* what;
+        QStringList row;  // after a row that would be written
+    };
+    const Case cases[] = {
+        {"a decimal", {"21", "1", "1.5", "1"}},
+        {"a number past nine digits", {"21", "1", "1", "1000000000"}},
+        {"a text", {"21", "'1'", "1", "1"}},
+        {"a value a field rule refuses", {"21", "300", "1", "1"}},
+        {"a required value missing", {"21", "Null", "1", "1"}},
+        {"a key the table holds", {"5", "1", "1", "1"}},
+        {"a key twice", {"20", "1", "1", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList these = QStringList{"20", "1", "1", "1"} + c.row;
+        std::vector<QStringView> views(these.cbegin(), these.cend());
+        EXPECT_FALSE(atOnce.insertAll(std::span<const QStringView>(views)));
+        EXPECT_FALSE(atOnce.lastRowBound());
+        EXPECT_EQ(stored(QStringLiteral("AllAtOnce")), stored(QStringLiteral("OneByOne")));
+    }
+    // Without FailOnError the rows are never written at once (a refused row
+    // is skipped one by one).
+    kl::RepeatedInsert skipping(*db, QStringLiteral("AllAtOnce"), columns);
+    const QStringList one = {"30", "1", "1", "1"};
+    std::vector<QStringView> oneView(one.cbegin(), one.cend());
+    EXPECT_FALSE(skipping.insertAll(std::span<const QStringView>(oneView)));
+    EXPECT_EQ(stored(QStringLiteral("AllAtOnce")).size(), 46);
+}
+
 }  // namespace
