@@ -122,7 +122,11 @@ endfunction()
 
 option(KL_PCH "Precompile the Qt, standard-library and test-framework headers" ON)
 option(KL_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
-set(KL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+# Most of a batch's time goes to the headers it parses and to the inline
+# code of Qt and the test framework that it compiles again: the fewer the
+# batches, the less of it. 32 holds most targets whole and still splits the
+# largest libraries over two cores.
+set(KL_UNITY_BATCH 32 CACHE STRING "Source files per unity batch")
 # In a unity batch every source is an included file, and GCC then warns of
 # each class built on a type of the file's anonymous namespace (a test
 # fixture and its TEST_F cases): code that draws no warning compiled alone.
@@ -162,6 +166,48 @@ function(kl_speed_up target)
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KL_UNITY_BATCH})
   endif()
   set_property(GLOBAL APPEND PROPERTY KL_SPEED_TARGETS ${target})
+endfunction()
+
+# kl_unity_apart(<target> <source>...)
+# The sources named (of the calling folder) make a unity batch of their own,
+# apart from the target's other sources: each defines, in its anonymous
+# namespace or through a using-directive, a name that one of the others also
+# defines, which a shared batch would see twice. Call it after the target is
+# made.
+function(kl_unity_apart target)
+  set_property(TARGET ${target} APPEND PROPERTY KL_UNITY_APART ${ARGN})
+endfunction()
+
+# A target with sources kept apart is batched by groups: its other sources
+# in batches of KL_UNITY_BATCH, the apart ones in one batch.
+function(_kl_unity_groups target)
+  get_target_property(_apart ${target} KL_UNITY_APART)
+  if(NOT _apart OR NOT KL_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(_dir ${target} SOURCE_DIR)
+  list(TRANSFORM _apart PREPEND "${_dir}/")
+  get_target_property(_src ${target} SOURCES)
+  set(_count 0)
+  foreach(_f IN LISTS _src)
+    if(NOT _f MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${_f}")
+      set(_f "${_dir}/${_f}")
+    endif()
+    if(_f IN_LIST _apart)
+      set(_group apart)
+    else()
+      set(_group 0)
+      if(KL_UNITY_BATCH GREATER 0)
+        math(EXPR _group "${_count} / ${KL_UNITY_BATCH}")
+      endif()
+      math(EXPR _count "${_count} + 1")
+    endif()
+    set_source_files_properties("${_f}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${target}_${_group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # A target none of whose sources declares a Qt meta-object gets no moc pass:
@@ -254,6 +300,7 @@ function(_kl_apply_kinds)
     # Sources are read once every folder has added its own (a test takes
     # fixtures from other folders after it is made).
     _kl_moc_where_needed(${_t})
+    _kl_unity_groups(${_t})
     _kl_links(${_t} GTest::gtest _test)
     _kl_links(${_t} Qt6::Widgets _widgets)
     if(_t IN_LIST _logic)
