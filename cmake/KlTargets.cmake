@@ -155,13 +155,16 @@ set(_KL_PCH_TEST ${_KL_PCH_WIDGETS}
 # test keep the build type's flags.
 set(KL_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Compile options added to test code")
 
-# kl_speed_up(<target>)
+# kl_speed_up(<target> [NO_UNITY])
 # Puts <target> in unity batches now, runs the meta-object compiler only where
 # a source declares a Qt meta-object, and gives the target the precompiled
 # headers and options of its kind once every folder has been read (the kind
 # follows from everything the target links, which is only known then).
+# NO_UNITY: the precompiled headers alone, for a target whose sources were
+# written to be compiled each on its own (the benches' helpers share names).
 function(kl_speed_up target)
-  if(KL_UNITY_BUILD)
+  cmake_parse_arguments(A "NO_UNITY" "" "" ${ARGN})
+  if(KL_UNITY_BUILD AND NOT A_NO_UNITY)
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KL_UNITY_BATCH})
   endif()
