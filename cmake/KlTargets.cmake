@@ -122,7 +122,11 @@ endfunction()
 
 option(KL_PCH "Precompile the Qt, standard-library and test-framework headers" ON)
 option(KL_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
-set(KL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+# Most of a batch's time goes to the headers it parses and to the inline
+# code of Qt and the test framework that it compiles again: the fewer the
+# batches, the less of it. 32 holds most targets whole and still splits the
+# largest libraries over two cores.
+set(KL_UNITY_BATCH 32 CACHE STRING "Source files per unity batch")
 # In a unity batch every source is an included file, and GCC then warns of
 # each class built on a type of the file's anonymous namespace (a test
 # fixture and its TEST_F cases): code that draws no warning compiled alone.
@@ -151,17 +155,74 @@ set(_KL_PCH_TEST ${_KL_PCH_WIDGETS}
 # test keep the build type's flags.
 set(KL_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Compile options added to test code")
 
-# kl_speed_up(<target>)
+# kl_speed_up(<target> [NO_UNITY])
 # Puts <target> in unity batches now, runs the meta-object compiler only where
 # a source declares a Qt meta-object, and gives the target the precompiled
 # headers and options of its kind once every folder has been read (the kind
 # follows from everything the target links, which is only known then).
+# NO_UNITY: the precompiled headers alone, for a target whose sources were
+# written to be compiled each on its own (the benches' helpers share names).
 function(kl_speed_up target)
-  if(KL_UNITY_BUILD)
+  cmake_parse_arguments(A "NO_UNITY" "" "" ${ARGN})
+  if(KL_UNITY_BUILD AND NOT A_NO_UNITY)
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KL_UNITY_BATCH})
   endif()
   set_property(GLOBAL APPEND PROPERTY KL_SPEED_TARGETS ${target})
+endfunction()
+
+# kl_unity_apart(<target> <source>...)
+# The sources named (of the calling folder) make a unity batch of their own,
+# apart from the target's other sources: each defines, in its anonymous
+# namespace or through a using-directive, a name that one of the others also
+# defines, which a shared batch would see twice. Call it after the target is
+# made.
+function(kl_unity_apart target)
+  set_property(TARGET ${target} APPEND PROPERTY KL_UNITY_APART ${ARGN})
+endfunction()
+
+# _kl_sources_of(<target> <regex> <out>): the target's sources whose names
+# match <regex>, as absolute paths.
+function(_kl_sources_of target regex out)
+  get_target_property(_src ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  set(_found "")
+  foreach(_f IN LISTS _src)
+    if(NOT _f MATCHES "${regex}")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${_f}")
+      set(_f "${_dir}/${_f}")
+    endif()
+    list(APPEND _found "${_f}")
+  endforeach()
+  set(${out} "${_found}" PARENT_SCOPE)
+endfunction()
+
+# A target with sources kept apart is batched by groups: its other sources
+# in batches of KL_UNITY_BATCH, the apart ones in one batch.
+function(_kl_unity_groups target)
+  get_target_property(_apart ${target} KL_UNITY_APART)
+  if(NOT _apart OR NOT KL_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(_dir ${target} SOURCE_DIR)
+  list(TRANSFORM _apart PREPEND "${_dir}/")
+  _kl_sources_of(${target} "\\.cpp$" _src)
+  set(_count 0)
+  foreach(_f IN LISTS _src)
+    if(_f IN_LIST _apart)
+      set(_group apart)
+    else()
+      set(_group 0)
+      if(KL_UNITY_BATCH GREATER 0)
+        math(EXPR _group "${_count} / ${KL_UNITY_BATCH}")
+      endif()
+      math(EXPR _count "${_count} + 1")
+    endif()
+    set_source_files_properties("${_f}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${target}_${_group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # A target none of whose sources declares a Qt meta-object gets no moc pass:
@@ -170,15 +231,8 @@ endfunction()
 # a file that gains Q_OBJECT in such a target needs CMake run again (an
 # "undefined reference to vtable" at the link says so).
 function(_kl_moc_where_needed target)
-  get_target_property(_src ${target} SOURCES)
-  get_target_property(_dir ${target} SOURCE_DIR)
+  _kl_sources_of(${target} "\\.(h|cpp)$" _src)
   foreach(_f IN LISTS _src)
-    if(NOT _f MATCHES "\\.(h|cpp)$")
-      continue()
-    endif()
-    if(NOT IS_ABSOLUTE "${_f}")
-      set(_f "${_dir}/${_f}")
-    endif()
     # A source taken from another folder brings its header, which the folder's
     # glob did not list.
     string(REGEX REPLACE "\\.cpp$" ".h" _h "${_f}")
@@ -254,6 +308,7 @@ function(_kl_apply_kinds)
     # Sources are read once every folder has added its own (a test takes
     # fixtures from other folders after it is made).
     _kl_moc_where_needed(${_t})
+    _kl_unity_groups(${_t})
     _kl_links(${_t} GTest::gtest _test)
     _kl_links(${_t} Qt6::Widgets _widgets)
     if(_t IN_LIST _logic)

@@ -10,6 +10,9 @@
 # output in build-fuzz/logs/<target>-<n>.log).
 # The targets of the loaders lay out a program folder in a temporary folder:
 # on a memory file system where there is one, as for the tests.
+# KL_FUZZ_OPTIMIZE=-O0 builds the targets without optimisation: a build in
+# about half the time, for runs of a few seconds (CI's); empty (the default),
+# with the build type's.
 # Needs clang and its runtime (scripts/install-deps.sh --fuzz installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +43,7 @@ fi
 # name the files and lines of its stack; full information costs a good part
 # of this build's time.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=lines \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON "-DKL_FUZZ_OPTIMIZE=${KL_FUZZ_OPTIMIZE:-}"
 # With them every target that holds a file including qpdf's headers, which
 # clang compiles in their own way (cmake/KlQpdfRule.cmake), so that a change
 # that breaks clang's build there stops this script.
