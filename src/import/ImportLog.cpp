@@ -4,6 +4,7 @@
 #include "core/Processes.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DiskSync.h"
 #include "platform/base/Windows1252.h"
 #include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
@@ -14,8 +15,6 @@
 
 #include <cerrno>
 #include <map>
-
-#include <unistd.h>
 
 namespace {
 
@@ -152,9 +151,12 @@ void IniziaLogImportazione(const QString& fileLog) {
 std::optional<kl::AppError> ConcludiLogImportazione(const QString& fileLog) {
     QFile file(fileLog);
     if (file.exists() && logNonScritti().find(fileLog) == logNonScritti().end()) {
+        // The bytes and, for a log this import created, its name in the
+        // folder: both must stay after a power cut.
         errno = 0;
-        if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
-            logNonScritti().try_emplace(fileLog, erroreDiScrittura(causaDiscoPieno(errno)));
+        int causa = file.open(QIODevice::ReadWrite) ? kl::syncDescriptor(file.handle()) : errno;
+        if (causa == 0) causa = kl::syncFolderOf(fileLog);
+        if (causa != 0) logNonScritti().try_emplace(fileLog, erroreDiScrittura(causaDiscoPieno(causa)));
     }
     const auto trovato = logNonScritti().find(fileLog);
     if (trovato == logNonScritti().end()) return std::nullopt;
