@@ -12,9 +12,12 @@
 # header that includes qpdf would carry its headers into files this rule
 # cannot see: the build refuses it.
 #
-# The target kl_qpdf_users builds every target that holds such a file:
-# scripts/fuzz.sh builds it with clang, so that these files cannot stop
-# compiling there unnoticed.
+# The target kl_qpdf_users builds every target that holds such a file. With
+# clang the object files of these files alone are also listed, one a line
+# (as Ninja names them), in kl_qpdf_objects.txt of the build folder:
+# scripts/fuzz.sh builds them, so that these files cannot stop compiling
+# there unnoticed, without building the rest of their targets (a test
+# program the fuzz build does not run).
 
 function(_kl_qpdf_targets_of dir out)
   get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -29,6 +32,7 @@ endfunction()
 function(_kl_qpdf_rule)
   _kl_qpdf_targets_of("${PROJECT_SOURCE_DIR}" _targets)
   set(_users "")
+  set(_objects "")
   foreach(_t IN LISTS _targets)
     get_target_property(_type ${_t} TYPE)
     if(NOT _type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
@@ -57,11 +61,26 @@ function(_kl_qpdf_rule)
       endif()
       list(APPEND _users ${_t})
       if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Where CMake puts the object: the source's path from its target's
+        # folder (each ".." as "__"), under the target's own folder.
+        get_target_property(_bin ${_t} BINARY_DIR)
+        file(RELATIVE_PATH _bin_rel "${PROJECT_BINARY_DIR}" "${_bin}")
+        file(RELATIVE_PATH _src_rel "${_dir}" "${_path}")
+        string(REPLACE "../" "__/" _src_rel "${_src_rel}")
+        set(_object "CMakeFiles/${_t}.dir/${_src_rel}.o")
+        if(_bin_rel)
+          set(_object "${_bin_rel}/${_object}")
+        endif()
+        list(APPEND _objects "${_object}")
         set_source_files_properties("${_path}" TARGET_DIRECTORY ${_t} PROPERTIES
             COMPILE_OPTIONS "-std=c++17;-Wno-c++20-extensions" SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
       endif()
     endforeach()
   endforeach()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    list(JOIN _objects "\n" _lines)
+    file(WRITE "${PROJECT_BINARY_DIR}/kl_qpdf_objects.txt" "${_lines}\n")
+  endif()
   add_custom_target(kl_qpdf_users)
   if(_users)
     list(REMOVE_DUPLICATES _users)

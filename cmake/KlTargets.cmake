@@ -230,22 +230,51 @@ endfunction()
 # headers (seconds per target). The sources are read when CMake configures:
 # a file that gains Q_OBJECT in such a target needs CMake run again (an
 # "undefined reference to vtable" at the link says so).
+# A header's meta-object code is compiled at the end of its source, which
+# includes it (#include "moc_<name>.cpp"): it then shares the headers that
+# the source's unity batch has parsed already, instead of each target's moc
+# batch parsing them again. Where every source does so, the moc batch is
+# left empty and is compiled without the precompiled headers, whose loading
+# alone would be most of its time.
 function(_kl_moc_where_needed target)
   _kl_sources_of(${target} "\\.(h|cpp)$" _src)
+  set(_needed FALSE)
+  set(_all_included TRUE)
   foreach(_f IN LISTS _src)
     # A source taken from another folder brings its header, which the folder's
     # glob did not list.
-    string(REGEX REPLACE "\\.cpp$" ".h" _h "${_f}")
-    foreach(_g IN ITEMS "${_f}" "${_h}")
-      if(EXISTS "${_g}")
-        file(STRINGS "${_g}" _hit REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
-        if(_hit)
-          return()
+    string(REGEX REPLACE "\\.(cpp|h)$" "" _base "${_f}")
+    if(NOT _f MATCHES "\\.cpp$" AND EXISTS "${_base}.cpp")
+      continue()  # seen with its source
+    endif()
+    foreach(_g IN ITEMS "${_base}.h" "${_base}.cpp")
+      if(NOT EXISTS "${_g}")
+        continue()
+      endif()
+      file(STRINGS "${_g}" _hit REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+      if(NOT _hit)
+        continue()
+      endif()
+      set(_needed TRUE)
+      if(_g MATCHES "\\.h$")
+        get_filename_component(_name "${_base}" NAME)
+        set(_included "")
+        if(EXISTS "${_base}.cpp")
+          file(STRINGS "${_base}.cpp" _included REGEX "^#include \"moc_${_name}\\.cpp\"" LIMIT_COUNT 1)
+        endif()
+        if(NOT _included)
+          set(_all_included FALSE)
         endif()
       endif()
     endforeach()
   endforeach()
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  if(NOT _needed)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  elseif(_all_included)
+    get_target_property(_bin ${target} BINARY_DIR)
+    set_source_files_properties("${_bin}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # Whether <target> links <lib>: directly, or through the public links of the

@@ -44,10 +44,12 @@ fi
 # of this build's time.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=lines \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON "-DKL_FUZZ_OPTIMIZE=${KL_FUZZ_OPTIMIZE:-}"
-# With them every target that holds a file including qpdf's headers, which
-# clang compiles in their own way (cmake/KlQpdfRule.cmake), so that a change
-# that breaks clang's build there stops this script.
-cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}" kl_qpdf_users
+# With them every file that includes qpdf's headers, which clang compiles in
+# their own way (cmake/KlQpdfRule.cmake), so that a change that breaks
+# clang's build there stops this script: their object files, as the build
+# folder lists them, not the whole targets that hold them.
+mapfile -t qpdf_objects < <(grep . build-fuzz/kl_qpdf_objects.txt || true)
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}" ${qpdf_objects[@]+"${qpdf_objects[@]}"}
 
 # run <target> <log>: one process of a target.
 run() {

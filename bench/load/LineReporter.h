@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../BenchOnce.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -37,8 +39,9 @@ private:
 
 // How long, in all, the timed calls of one measurement last at least: a
 // load measured with MinTime(kLoadMinSeconds) in place of Iterations(1) is
-// called again until then, so that a run says the same thing twice.
-constexpr double kLoadMinSeconds = 0.5;
+// called again until then, so that a run says the same thing twice (in a
+// run of single calls, once: benchOnce()).
+inline const double kLoadMinSeconds = benchOnce() ? kOneCallSeconds : 0.5;
 
 // The usual sizes of a load's side (1,000, 4,000 and 16,000 lines), in
 // milliseconds, each measured for at least kLoadMinSeconds:

@@ -12,6 +12,7 @@
 // (--toggle-collect=*replay*).
 
 #include "../BenchDialogs.h"
+#include "../BenchOnce.h"
 #include "BenchFormFolder.h"
 
 #include "r1print/control/PrintWait.h"
@@ -133,7 +134,12 @@ void definitive(benchmark::State& state, bool atEachBox) {
 }
 
 void atBothSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(31)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1)
+        ->Arg(31)
+        ->Repetitions(benchRepetitions(3))
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 }  // namespace

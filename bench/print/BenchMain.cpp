@@ -2,6 +2,8 @@
 
 #include "PageReporter.h"
 
+#include "../BenchOnce.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,7 +14,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    initializeBench(argc, argv);
     PageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 // that does not wait, every box is answered with its default button.
 
 #include "../BenchDialogs.h"
+#include "../BenchOnce.h"
 #include "BenchFormFolder.h"
 
 #include "r1print/kit/R1HeaderData.h"
@@ -134,7 +135,7 @@ const bool kRegistered = [] {
                                      [&form](benchmark::State& state) { formToPdf(state, form); })
             ->Arg(1)
             ->Arg(31)
-            ->Repetitions(3)
+            ->Repetitions(benchRepetitions(3))
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
