@@ -46,3 +46,5 @@ QString ServiceCallFixture::percorso(const QString& chiave) const {
 void ServiceCallFixture::imposta(const QString& sezione, const QString& chiave, const QString& valore) {
     kl::IniFile(program.iniPath()).write(sezione, chiave, valore);
 }
+
+#include "moc_ServiceCallFixture.cpp"

@@ -433,3 +433,5 @@ void CheckList::cmdCompilaAll_Click() {
     AggiornaSituazioneScheda();
     aggiornaSituazionePratica();
 }
+
+#include "moc_CheckList.cpp"

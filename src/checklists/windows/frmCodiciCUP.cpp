@@ -54,3 +54,5 @@ void frmCodiciCUP::cmdStampa_Click() {
         mostraErrore(QStringLiteral("cmdStampa"), e);
     }
 }
+
+#include "moc_frmCodiciCUP.cpp"

@@ -168,3 +168,5 @@ void ImputaCons::onUnload(bool& cancel) {
     (void)cancel;
     rsValAttOre.reset();
 }
+
+#include "moc_ImputaCons.cpp"

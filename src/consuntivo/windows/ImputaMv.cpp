@@ -168,3 +168,5 @@ void ImputaMv::onUnload(bool& cancel) {
     (void)cancel;
     if (rsSpesa) rsSpesa->close();
 }
+
+#include "moc_ImputaMv.cpp"

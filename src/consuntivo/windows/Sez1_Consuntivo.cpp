@@ -289,3 +289,5 @@ void Sez1_Consuntivo::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
     ChiudiSez1PerModo(rsCorso.get());
 }
+
+#include "moc_Sez1_Consuntivo.cpp"

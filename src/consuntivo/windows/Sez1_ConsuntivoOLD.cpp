@@ -224,3 +224,5 @@ void Sez1_ConsuntivoOLD::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
     ChiudiSez1PerModo(rsCorsi.get());
 }
+
+#include "moc_Sez1_ConsuntivoOLD.cpp"

@@ -257,3 +257,5 @@ void Sez1_Consuntivo_P::cmd_RiepilogoPercent_Click() {
                                          {.formaSez1P = true}),
                kl::vbOKOnly, QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));
 }
+
+#include "moc_Sez1_Consuntivo_P.cpp"

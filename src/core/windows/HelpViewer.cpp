@@ -46,3 +46,5 @@ void HelpViewer::updateTitle() {
 }
 
 }  // namespace kl
+
+#include "moc_HelpViewer.cpp"

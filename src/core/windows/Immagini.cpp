@@ -10,3 +10,5 @@ QPixmap Immagini::immagine(const QString& nome) const {
     if (figura.isNull()) throw kl::AppError(481, QStringLiteral("Immagine non valida"), nome);
     return figura;
 }
+
+#include "moc_Immagini.cpp"

@@ -98,3 +98,5 @@ void AziendeElenco::cmdSele2_Click() {
     g_AzCompSubCodice = kl::CInt(DataAziende->value(riga, kAzCompSubCodice));
     unload();
 }
+
+#include "moc_AziendeElenco.cpp"

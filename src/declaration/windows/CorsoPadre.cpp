@@ -38,3 +38,5 @@ void CorsoPadre::onActivate() {
           static_cast<QWidget*>(ui->lblCompo), static_cast<QWidget*>(ui->lblDenCompo)})
         c->setVisible(!g_DirettivaMultiop);
 }
+
+#include "moc_CorsoPadre.cpp"

@@ -336,3 +336,5 @@ void DichiarazioneCosti::onUnload(bool& cancel) {
         SelCorso::instance().ScriviStatoDichiarazione(EsisteDichiarazionePeriodo(g_IdAttivita),
                                                       SelCorso::Parole::Dichiarazione);
 }
+
+#include "moc_DichiarazioneCosti.cpp"

@@ -167,3 +167,5 @@ void DichiarazioneCostiAziAll::cmdModPercMin_Click() {
     ui->lblPercMinCof->setText(d.PercMinPrivato);
     ui->lblPercMinNote->setText(d.NotePercMin);
 }
+
+#include "moc_DichiarazioneCostiAziAll.cpp"

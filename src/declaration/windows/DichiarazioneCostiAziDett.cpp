@@ -24,3 +24,5 @@ void DichiarazioneCostiAziDett::onLoad() {
         AvvisoPeriodoSuccessivoTrasmesso();
     }
 }
+
+#include "moc_DichiarazioneCostiAziDett.cpp"

@@ -100,3 +100,5 @@ void ImputaAziendeDichiarazioni::CmdAnnul_Click() {
                    QStringLiteral("Inserisci/Modifica")) == kl::Answer::Yes)
         unload();
 }
+
+#include "moc_ImputaAziendeDichiarazioni.cpp"

@@ -155,3 +155,5 @@ void ImputaMvComm::onUnload(bool& cancel) {
     (void)cancel;
     if (rsMacrovoce) rsMacrovoce->close();
 }
+
+#include "moc_ImputaMvComm.cpp"

@@ -1,3 +1,5 @@
 #include "declaration/windows/ImputaMvCommAtt.h"
 
 ImputaMvCommAtt::ImputaMvCommAtt() { setObjectName(QStringLiteral("ImputaMvCommAtt")); }
+
+#include "moc_ImputaMvCommAtt.cpp"

@@ -60,3 +60,5 @@ void Inserisci::OKButton_Click() {
     g_OreTotaliInserite = testo.trimmed();
     unload();
 }
+
+#include "moc_Inserisci.cpp"

@@ -136,3 +136,5 @@ void PercMinCofNote::CmdConfer_Click() {
     }
     unload();
 }
+
+#include "moc_PercMinCofNote.cpp"

@@ -164,3 +164,5 @@ bool Sez1_Committenti_SelCorso::Tutti_Gestiti() {
         return false;
     }
 }
+
+#include "moc_Sez1_Committenti_SelCorso.cpp"

@@ -385,3 +385,5 @@ void Sez1_Consuntivo_P_Committenti::ChiudiSez1ConsuntivoCommittenti() {
                         QColor(0, 128, 0));
     }
 }
+
+#include "moc_Sez1_Consuntivo_P_Committenti.cpp"

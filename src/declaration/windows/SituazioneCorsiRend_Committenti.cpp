@@ -26,3 +26,5 @@ void SituazioneCorsiRend_Committenti::onLoad() {
                    kl::vbCritical, QStringLiteral("RENDICONTI"));
     }
 }
+
+#include "moc_SituazioneCorsiRend_Committenti.cpp"

@@ -71,3 +71,5 @@ void Importa::importa() {
     case EsitoComandoImporta::NonImportato: break;
     }
 }
+
+#include "moc_Importa.cpp"

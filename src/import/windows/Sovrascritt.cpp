@@ -24,3 +24,5 @@ void Sovrascritt::rispondi(const QString& risposta) {
     g_RispostaSovrascrittura = risposta;
     unload();
 }
+
+#include "moc_Sovrascritt.cpp"

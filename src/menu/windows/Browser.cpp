@@ -138,3 +138,5 @@ void Browser::accedi() {
                                g_FileZipAssistenza}),
                kl::vbExclamation, QStringLiteral("Richiesta Assistenza"));
 }
+
+#include "moc_Browser.cpp"

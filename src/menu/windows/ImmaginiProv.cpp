@@ -11,3 +11,5 @@ void ImmaginiProv::onLoad() {
     const QMap<QString, QImage> loghi = loghiProvince();
     for (auto it = loghi.cbegin(); it != loghi.cend(); ++it) loghi_.insert(it.key(), QPixmap::fromImage(it.value()));
 }
+
+#include "moc_ImmaginiProv.cpp"

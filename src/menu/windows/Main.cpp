@@ -367,3 +367,5 @@ void Main::onUnload(bool& cancel) {
     QGuiApplication::restoreOverrideCursor();
     kl::EndProgram();
 }
+
+#include "moc_Main.cpp"

@@ -14,3 +14,5 @@ NotaInformativaDPS::~NotaInformativaDPS() = default;
 void NotaInformativaDPS::onLoad() {
     ui->imgViduvD->setPixmap(Immagini::instance().immagine(QStringLiteral("imgViduvD")));
 }
+
+#include "moc_NotaInformativaDPS.cpp"

@@ -118,3 +118,5 @@ void PathVX7310::esci() {
                    kl::vbYesNo, QStringLiteral("Chiudere l'applicativo?"));
     if (risposta == kl::Answer::Yes) kl::EndProgram();
 }
+
+#include "moc_PathVX7310.cpp"

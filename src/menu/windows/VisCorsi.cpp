@@ -41,3 +41,5 @@ void VisCorsi::rispondi(bool prosegui) {
     g_ProseguiStampaAnomalie = prosegui;
     unload();
 }
+
+#include "moc_VisCorsi.cpp"

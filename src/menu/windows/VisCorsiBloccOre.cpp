@@ -23,3 +23,5 @@ void VisCorsiBloccOre::onLoad() {
 }
 
 void VisCorsiBloccOre::onActivate() { anomaly_window::attiva(*this, *ui->cmdOK); }
+
+#include "moc_VisCorsiBloccOre.cpp"

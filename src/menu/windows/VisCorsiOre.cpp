@@ -25,3 +25,5 @@ void VisCorsiOre::onLoad() {
 }
 
 void VisCorsiOre::onActivate() { anomaly_window::attiva(*this, *ui->cmdOK); }
+
+#include "moc_VisCorsiOre.cpp"

@@ -182,3 +182,5 @@ void frmBackup::onUnload(bool& cancel) {
     } menu;
     if (g_dbKL5500 && !g_dbKL5500->isOpen()) g_dbKL5500->reopen();
 }
+
+#include "moc_frmBackup.cpp"

@@ -189,3 +189,5 @@ void frmEmail::mouseMoveEvent(QMouseEvent* event) {
     }
     kl::Form<frmEmail>::mouseMoveEvent(event);
 }
+
+#include "moc_frmEmail.cpp"

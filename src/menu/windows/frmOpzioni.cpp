@@ -75,3 +75,5 @@ void frmOpzioni::annulla() {
     }
     unload();
 }
+
+#include "moc_frmOpzioni.cpp"

@@ -163,3 +163,5 @@ void HttpTransfer::dropReply() {
 }
 
 }  // namespace kl
+
+#include "moc_HttpTransfer.cpp"

@@ -165,3 +165,5 @@ bool AllAnagrafe::SalvaDati() {
     ScriviCodFiscale(dati);
     return true;
 }
+
+#include "moc_AllAnagrafe.cpp"

@@ -5,3 +5,5 @@ AllElenco::AllElenco() {
              QStringLiteral("SELECT CodFiscale, Cognome, Nome FROM AllieviAnagrafica ORDER BY Cognome, Nome"),
              QStringLiteral("Nessun allievo trovato "), QStringLiteral("Selezionare un allievo oppure Uscire")});
 }
+
+#include "moc_AllElenco.cpp"

@@ -113,3 +113,5 @@ bool DocAnagrafe::SalvaDati() {
     ScriviCodFiscale(dati.persona);
     return true;
 }
+
+#include "moc_DocAnagrafe.cpp"

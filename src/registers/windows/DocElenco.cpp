@@ -5,3 +5,5 @@ DocElenco::DocElenco() {
              QStringLiteral("SELECT CodFiscale, Cognome, Nome FROM QryDocAnag ORDER BY Cognome"),
              QStringLiteral("Nessun docente trovato "), QStringLiteral("Selezionare un docente oppure Uscire")});
 }
+
+#include "moc_DocElenco.cpp"

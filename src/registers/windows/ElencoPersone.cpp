@@ -73,3 +73,5 @@ void ElencoPersone::cmdSele2_Click() {
     }
     unload();
 }
+
+#include "moc_ElencoPersone.cpp"

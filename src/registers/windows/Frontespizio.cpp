@@ -186,3 +186,5 @@ void Frontespizio::CmdConfer_Click() {
     }
     unload();
 }
+
+#include "moc_Frontespizio.cpp"

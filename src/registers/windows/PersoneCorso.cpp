@@ -236,3 +236,5 @@ void PersoneCorso::PosizionaDettaglio() {
     const int alto = g->viewport()->mapTo(base, QPoint(0, y)).y() + kl::twipsToPixelsY(30);
     c_.CmdDettaglio->move(sinistra, alto);
 }
+
+#include "moc_PersoneCorso.cpp"

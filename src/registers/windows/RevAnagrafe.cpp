@@ -225,3 +225,5 @@ void RevAnagrafe::cmdComuRes_Click() {
     ui->txtCapRes->setText(g_ComuneScelto.Cap);
     ui->txtCapRes->setEnabled(true);
 }
+
+#include "moc_RevAnagrafe.cpp"

@@ -34,3 +34,5 @@ RevElenco::RevElenco() {
     griglia->resize(griglia->width() + oltre, griglia->height());
     resize(width() + oltre, height());
 }
+
+#include "moc_RevElenco.cpp"

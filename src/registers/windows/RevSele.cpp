@@ -198,3 +198,5 @@ void RevSele::cmdEsci2_Click() {
     }
     unload();
 }
+
+#include "moc_RevSele.cpp"

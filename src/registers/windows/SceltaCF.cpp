@@ -59,3 +59,5 @@ RispostaSceltaCF SceltaCFDellaScheda::chiedi() {
     PuntatoreAttesa();
     return SceltaCF::Chiedi(txtCodFiscale_, txtCodFisCalc_);
 }
+
+#include "moc_SceltaCF.cpp"

@@ -345,3 +345,5 @@ void SchedaPersona::CmdStatoEstRes_Click() {
     txtCapRes_->setEnabled(false);
     txtCittaEsteroRes_->setFocus();
 }
+
+#include "moc_SchedaPersona.cpp"

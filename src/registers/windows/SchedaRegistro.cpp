@@ -442,3 +442,5 @@ void SchedaRegistro::chiudi() {
     inserimento_ = false;
     unload();
 }
+
+#include "moc_SchedaRegistro.cpp"

@@ -57,3 +57,5 @@ void TabComu::cmdSele2_Click() {
     g_ComuneScelto.Cap = elenco_->testoCorrente(tab_comu::kCap);
     unload();
 }
+
+#include "moc_TabComu.cpp"

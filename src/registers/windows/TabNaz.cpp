@@ -55,3 +55,5 @@ void TabNaz::cmdSele2_Click() {
     g_StatoEsteroScelto.DenomStato = elenco_->testoCorrente(tab_naz::kDenominazione);
     unload();
 }
+
+#include "moc_TabNaz.cpp"

@@ -269,3 +269,5 @@ void FrmRendiconti::cmdRichiediRev_Click() {
         [this] { return RichiestaRevisoreConsentita(*this, [] { return FrmAggTabDecod::instance().scarica(); }); });
     if (consentita) RichiestaRevisore::instance().showModal();
 }
+
+#include "moc_FrmRendiconti.cpp"

@@ -52,3 +52,5 @@ void Sez2::cmdSalva_Click() {
     relazione_->salva(ui->TxtRela->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     unload();
 }
+
+#include "moc_Sez2.cpp"

@@ -136,3 +136,5 @@ void Sez3_4::cmdConf_Click() {
                     importi ? kl::Variant(kl::CDbl(kl::Variant(euro))) : kl::Variant::null());
     unload();
 }
+
+#include "moc_Sez3_4.cpp"

@@ -15,3 +15,5 @@ QVariant GridCaptions::headerData(int section, Qt::Orientation orientation, int 
         return captions_[section];
     return QIdentityProxyModel::headerData(section, orientation, role);
 }
+
+#include "moc_GridCaptions.cpp"

@@ -120,3 +120,5 @@ void OverallDataWindow::onActivate() {
     PuntatoreNormale();
     kl::DoEvents();
 }
+
+#include "moc_OverallDataWindow.cpp"

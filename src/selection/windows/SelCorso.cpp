@@ -289,3 +289,5 @@ void SelCorso::onUnload(bool& cancel) {
                    kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
     }
 }
+
+#include "moc_SelCorso.cpp"

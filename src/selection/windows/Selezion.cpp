@@ -226,3 +226,5 @@ void Selezion::statoInet(int stato) {
     };
     GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento(), opzioni);
 }
+
+#include "moc_Selezion.cpp"

@@ -15,3 +15,5 @@ void Sez1_DatiComplessivi::MostraColonnaRiconosciuto(bool mostra) {
                                          ui->TxtRiconTot, ui->TxtRiconM, ui->TxtRiconF, ui->TxtRiconAllTot})
         w->setVisible(mostra);
 }
+
+#include "moc_Sez1_DatiComplessivi.cpp"

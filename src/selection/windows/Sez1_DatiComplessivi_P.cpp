@@ -17,3 +17,5 @@ void Sez1_DatiComplessivi_P::MostraColonnaRiconosciuto(bool mostra) {
                                          ui->TxtRiconF, ui->TxtRiconAllTot})
         w->setVisible(mostra);
 }
+
+#include "moc_Sez1_DatiComplessivi_P.cpp"

@@ -292,3 +292,5 @@ void Sez1_SelCorso::ApriFinestraSez1(FinestraSez1 finestra) {
     PuntatoreNormale();
     attivazione.showModal(sez1);
 }
+
+#include "moc_Sez1_SelCorso.cpp"

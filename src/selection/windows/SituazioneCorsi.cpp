@@ -74,3 +74,5 @@ void SituazioneCorsi::onActivate() {
     kl::DoEvents();
     ui->CmdEsci->setFocus();
 }
+
+#include "moc_SituazioneCorsi.cpp"

@@ -52,3 +52,5 @@ void SituazioneCorsiRend::onLoad() {
                    kl::vbCritical, QStringLiteral("RENDICONTI"));
     }
 }
+
+#include "moc_SituazioneCorsiRend.cpp"

@@ -36,3 +36,5 @@ void frmFlagAgg::cmdOK_Click() {
     g_SceltaScarico = SceltaScarico(opzione);
     unload();
 }
+
+#include "moc_frmFlagAgg.cpp"

@@ -64,3 +64,5 @@ void ElencoAnomalie::cmdNonVisualizzarePiu_Click() {
     NascondiAnomalieSpesa_35_6(false);
     unload();
 }
+
+#include "moc_ElencoAnomalie.cpp"

@@ -56,3 +56,5 @@ void FinestraTrasferimento::barraCompleta() {
 }
 
 void FinestraTrasferimento::puntatoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+#include "moc_FinestraTrasferimento.cpp"

@@ -56,3 +56,5 @@ void FrmAggTabDecod::ScaricaTabelleDecodifica() {
     }
     unload();
 }
+
+#include "moc_FrmAggTabDecod.cpp"

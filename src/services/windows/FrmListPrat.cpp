@@ -219,3 +219,5 @@ void FrmListPrat::ScaricaPraticaSelezionata() {
     }
     unload();
 }
+
+#include "moc_FrmListPrat.cpp"

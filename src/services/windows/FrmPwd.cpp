@@ -158,3 +158,5 @@ void FrmPwd::cmdConferma_Click() {
     g_Email = ui->txtEmail->text();
     unload();
 }
+
+#include "moc_FrmPwd.cpp"

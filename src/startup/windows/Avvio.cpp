@@ -58,3 +58,5 @@ void Avvio::mostraCursoreAttesa(bool attesa) {
     else
         QApplication::restoreOverrideCursor();
 }
+
+#include "moc_Avvio.cpp"

@@ -27,3 +27,5 @@ void MDI_Main::onActivate() {
 }
 
 MDI_Main::~MDI_Main() = default;
+
+#include "moc_MDI_Main.cpp"

@@ -66,3 +66,5 @@ void SplashScreen::onUnload(bool& cancel) {
     (void)cancel;
     QApplication::restoreOverrideCursor();
 }
+
+#include "moc_SplashScreen.cpp"

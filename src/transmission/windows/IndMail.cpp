@@ -169,3 +169,5 @@ void IndMail::scrivi(const std::function<bool()>& scrittura) {
     attesa(false);
     unload();
 }
+
+#include "moc_IndMail.cpp"

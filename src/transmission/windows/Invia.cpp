@@ -40,3 +40,5 @@ void Invia::onActivate() {
     repaint();
     MostraCriteriInvioR1(*this);
 }
+
+#include "moc_Invia.cpp"

@@ -246,3 +246,5 @@ void RendTrasmis::cmdSalva_Click() {
     IndMail::instance().showModal();
     if (!SpostaFileR1InTrasmissioni(*file, trappola)) unload();
 }
+
+#include "moc_RendTrasmis.cpp"

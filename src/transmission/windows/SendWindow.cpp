@@ -59,3 +59,5 @@ bool FinestraInvioDati::eventFilter(QObject* oggetto, QEvent* evento) {
     }
     return kl::Window::eventFilter(oggetto, evento);
 }
+
+#include "moc_SendWindow.cpp"

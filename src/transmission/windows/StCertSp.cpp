@@ -199,3 +199,5 @@ void StCertSp::CmdStMaturati_Click() {
                   .avvisaFine = true},
                  [this] { StampaMaturatiCertificazione(CRStampa); });
 }
+
+#include "moc_StCertSp.cpp"

@@ -185,3 +185,5 @@ bool Trasmis::EsistePeriodoSuccessivoTX() {
                kl::vbCritical, QStringLiteral("Trasmissione/Salvataggio non effettuabili."));
     return true;
 }
+
+#include "moc_Trasmis.cpp"

@@ -44,3 +44,5 @@ void frmInet::Cmd_Send_Click() {
         unload();
     }
 }
+
+#include "moc_frmInet.cpp"

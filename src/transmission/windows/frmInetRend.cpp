@@ -49,3 +49,5 @@ void frmInetRend::Cmd_Send_Click() {
     inCorso_ = false;
     if (esito != EsitoInvioRendiconto::Fermato) unload();
 }
+
+#include "moc_frmInetRend.cpp"

@@ -374,3 +374,5 @@ Desktop::~Desktop() {
 void Desktop::open(const QUrl& url) { scripted::say(QStringLiteral("desktop opens ") + url.toString()); }
 
 }  // namespace scripted
+
+#include "moc_Walk.cpp"

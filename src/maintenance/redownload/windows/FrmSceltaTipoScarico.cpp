@@ -24,3 +24,5 @@ void FrmSceltaTipoScarico::scegli(const QString& scelta) {
     g_SceltaScarico = scelta;
     unload();
 }
+
+#include "moc_FrmSceltaTipoScarico.cpp"

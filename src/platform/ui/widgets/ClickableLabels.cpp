@@ -78,3 +78,5 @@ bool ClickableLabels::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace kl
+
+#include "moc_ClickableLabels.cpp"

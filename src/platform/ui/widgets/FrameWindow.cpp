@@ -62,3 +62,5 @@ bool FrameWindow::unloadChildren(UnloadMode mode) {
 }
 
 }  // namespace kl
+
+#include "moc_FrameWindow.cpp"

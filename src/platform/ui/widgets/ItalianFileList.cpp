@@ -37,3 +37,5 @@ QVariant ItalianFileList::data(const QModelIndex& index, int role) const {
 }
 
 }  // namespace kl
+
+#include "moc_ItalianFileList.cpp"

@@ -109,3 +109,5 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 }  // namespace kl
+
+#include "moc_RecordsetModel.cpp"

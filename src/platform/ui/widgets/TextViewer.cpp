@@ -34,3 +34,5 @@ TextViewer::TextViewer(const QString& title, const QString& text, QWidget* paren
 QString TextViewer::text() const { return view_->toPlainText(); }
 
 }  // namespace kl
+
+#include "moc_TextViewer.cpp"

@@ -269,3 +269,5 @@ void Window::keyPressEvent(QKeyEvent* event) {
 void Window::reject() { close(); }
 
 }  // namespace kl
+
+#include "moc_Window.cpp"

@@ -224,3 +224,5 @@ void StTrasm::cmdRitorna_Click() {
     PuntatoreNormale();
     unload();
 }
+
+#include "moc_StTrasm.cpp"

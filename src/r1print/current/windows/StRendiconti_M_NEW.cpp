@@ -18,3 +18,5 @@ void StRendiconti_M_NEW::caricaDatiIntestazione() { CaricaDatiIntestazioneR1(sta
 void StRendiconti_M_NEW::stampaModello() { StampaModelloR1(stato()); }
 
 void StRendiconti_M_NEW::stampaModuloVuoto() { StampaModuloVuotoR1(stato().avanzamento); }
+
+#include "moc_StRendiconti_M_NEW.cpp"

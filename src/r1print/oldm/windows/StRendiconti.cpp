@@ -30,3 +30,5 @@ void StRendiconti::stampaModuloVuoto() {
     modulo.attesa = AttesaR1::SenzaCedere;
     StampaModuloVuotoR1(stato().avanzamento, modulo);
 }
+
+#include "moc_StRendiconti.cpp"

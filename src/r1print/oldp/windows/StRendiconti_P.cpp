@@ -28,3 +28,5 @@ void StRendiconti_P::stampaModello() { StampaModelloR1(statoP()); }
 
 // serves: StampaModuloVuotoWord
 void StRendiconti_P::stampaModuloVuoto() { StampaModuloVuotoR1(statoP().avanzamento, ModuloVuotoP()); }
+
+#include "moc_StRendiconti_P.cpp"

@@ -29,3 +29,5 @@ void StRendiconti_P_NEW::stampaModello() { StampaModelloR1(statoP()); }
 
 // serves: StampaModelloVuoto
 void StRendiconti_P_NEW::stampaModuloVuoto() { StampaModuloVuotoR1(statoP().avanzamento, ModuloVuotoP()); }
+
+#include "moc_StRendiconti_P_NEW.cpp"

@@ -23,3 +23,5 @@ void StRendicontiII::stampaModello(std::optional<qint32> attivita) {
 void StRendicontiII::stampaQuoteParte(kl::ReportControl& report, AttesaStampa& attesa) {
     StampaQuoteParteSez5C(stato, report, attesa);
 }
+
+#include "moc_StRendicontiII.cpp"

@@ -23,3 +23,5 @@ void StRendicontiII_P::stampaModello(std::optional<qint32> attivita) {
 void StRendicontiII_P::stampaQuoteParte(kl::ReportControl& report, AttesaStampa& attesa) {
     StampaQuoteParteSez5C(stato, report, attesa);
 }
+
+#include "moc_StRendicontiII_P.cpp"

@@ -289,3 +289,5 @@ void AllCorsDettagli::cmdConferma_Click() {
     AllCorsi::instance().ConfermaCelle();
     unload();
 }
+
+#include "moc_AllCorsDettagli.cpp"

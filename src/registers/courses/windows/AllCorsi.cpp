@@ -213,3 +213,5 @@ void AllCorsi::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
     (void)cancel;
     if (mode == kl::UnloadMode::FormControlMenu) SalvaDate();
 }
+
+#include "moc_AllCorsi.cpp"

@@ -73,3 +73,5 @@ bool AllGestione::eventFilter(QObject* watched, QEvent* event) {
     }
     return kl::Window::eventFilter(watched, event);
 }
+
+#include "moc_AllGestione.cpp"

@@ -89,3 +89,5 @@ void DocCorsDettagli::CmdConferma_Click() {
     DocCorsi::instance().ConfermaCelle();
     unload();
 }
+
+#include "moc_DocCorsDettagli.cpp"

@@ -117,3 +117,5 @@ void DocCorsi::Dettaglio() {
     }
     RileggiDettaglio(celle_.value(1));
 }
+
+#include "moc_DocCorsi.cpp"

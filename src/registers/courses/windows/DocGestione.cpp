@@ -263,3 +263,5 @@ bool DocGestione::eventFilter(QObject* watched, QEvent* event) {
     }
     return kl::Window::eventFilter(watched, event);
 }
+
+#include "moc_DocGestione.cpp"

@@ -76,3 +76,5 @@ void FrmImpDocenti::CmdImporta_Click() {
     kl::MsgBox(MessaggioImportazioneDocenti(percorso_, esito.conteggi), kl::vbInformation, frm_imp_docenti::kTitolo);
     ui->PrgBar->setValue(0);
 }
+
+#include "moc_FrmImpDocenti.cpp"

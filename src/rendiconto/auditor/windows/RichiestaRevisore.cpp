@@ -105,3 +105,5 @@ void RichiestaRevisore::mostraInvioRendiconto() { frmInetRend::instance().showMo
 void RichiestaRevisore::CmdEsci_Click() {
     if (UscitaRichiestaRevisoreConfermata()) unload();
 }
+
+#include "moc_RichiestaRevisore.cpp"

@@ -144,3 +144,5 @@ bool Sez1_Committenti_Riconosciuto_SelCorso::Tutti_Gestiti() {
         return false;
     }
 }
+
+#include "moc_Sez1_Committenti_Riconosciuto_SelCorso.cpp"

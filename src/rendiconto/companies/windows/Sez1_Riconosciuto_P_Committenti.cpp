@@ -339,3 +339,5 @@ void Sez1_Riconosciuto_P_Committenti::CreaAziendeCorsi60Provvi() {
     CaricaPaginaAzienda60();
     MostraQuoteRideterminateAzienda();
 }
+
+#include "moc_Sez1_Riconosciuto_P_Committenti.cpp"

@@ -29,3 +29,5 @@ void SituazioneCorsiRicon_Committenti::onLoad() {
                    kl::vbCritical, QStringLiteral("RENDICONTI"));
     }
 }
+
+#include "moc_SituazioneCorsiRicon_Committenti.cpp"

@@ -15,3 +15,5 @@ void TotalLabel::setText(const QString& testo) {
 }
 
 void TotalLabel::setValue(double valore) { setText(kl::CStr(kl::Variant(valore))); }
+
+#include "moc_TotalLabel.cpp"

@@ -483,3 +483,5 @@ void DatiVerbale::richiestaConclusa() {
     ui->SSTab1->setCurrentIndex(kSchedaDecurtazioni);
     ui->SSTab1->setCurrentIndex(kSchedaDati);
 }
+
+#include "moc_DatiVerbale.cpp"

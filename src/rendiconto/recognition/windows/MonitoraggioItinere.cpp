@@ -56,3 +56,5 @@ void MonitoraggioItinere::AggControl() {
     ui->TxtOss->setPlainText(verbale->osservazioni);
     ui->TxtEsito->setText(verbale->esito);
 }
+
+#include "moc_MonitoraggioItinere.cpp"

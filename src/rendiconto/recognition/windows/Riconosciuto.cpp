@@ -279,3 +279,5 @@ bool Riconosciuto::eventFilter(QObject* watched, QEvent* event) {
     }
     return kl::Form<Riconosciuto>::eventFilter(watched, event);
 }
+
+#include "moc_Riconosciuto.cpp"

@@ -81,3 +81,5 @@ void SituazioneCorsiRicon::cmdRiconAuto_Click() {
     }
     RiconosciutoAutomaticoOperazione(operazione);
 }
+
+#include "moc_SituazioneCorsiRicon.cpp"

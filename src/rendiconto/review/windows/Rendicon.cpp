@@ -246,3 +246,5 @@ void Rendicon::onUnload(bool& cancel) {
     (void)cancel;
     g_Provenienza.clear();
 }
+
+#include "moc_Rendicon.cpp"

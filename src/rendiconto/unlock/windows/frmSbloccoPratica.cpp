@@ -144,3 +144,5 @@ void frmSbloccoPratica::cmdScarica_Click(const QString& tipo) {
     Occupata occupata(*this);
     AcquisisciSblocco(*this, tipo);
 }
+
+#include "moc_frmSbloccoPratica.cpp"
