@@ -258,7 +258,7 @@ function(_kl_moc_where_needed target)
     # A source taken from another folder brings its header, which the folder's
     # glob did not list.
     string(REGEX REPLACE "\\.(cpp|h)$" "" _base "${_f}")
-    if(NOT _f MATCHES "\\.cpp$" AND EXISTS "${_base}.cpp")
+    if(NOT _f MATCHES "\\.cpp$" AND "${_base}.cpp" IN_LIST _src)
       continue()  # seen with its source
     endif()
     get_filename_component(_name "${_base}" NAME)
