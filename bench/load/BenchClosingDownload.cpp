@@ -308,13 +308,14 @@ bool maturatoSteps() {
 
 // What the kernel does for the timed calls, which an instruction count of
 // the process leaves out: its system time and the pages it faulted in,
-// per call, beside the wall and CPU times.
+// per call, beside the wall and CPU times. Of the calling thread, as the
+// CPU times are.
 class KernelShare {
 public:
-    void start() { getrusage(RUSAGE_SELF, &before_); }
+    void start() { getrusage(RUSAGE_THREAD, &before_); }
     void stop() {
         rusage after{};
-        getrusage(RUSAGE_SELF, &after);
+        getrusage(RUSAGE_THREAD, &after);
         systemUs_ += double(after.ru_stime.tv_sec - before_.ru_stime.tv_sec) * 1e6 +
                      double(after.ru_stime.tv_usec - before_.ru_stime.tv_usec);
         faults_ += double(after.ru_minflt - before_.ru_minflt);

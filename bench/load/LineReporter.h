@@ -14,7 +14,12 @@
 // processor time (steadier on a busy machine), with the number of timed
 // calls each figure is the mean of. A figure whose timed calls lasted less
 // than kLoadMinSeconds in all is marked "*": one call of a few
-// milliseconds gives a ratio that the next run may not repeat.
+// milliseconds gives a ratio that the next run may not repeat. Last, the
+// processor-time ratio of each side's fastest repetition: on a virtual
+// machine whose host is busy the processor itself runs slower for seconds
+// at a time (the same calls, faults and system time, up to twice the
+// processor time), and the fastest repetition of each side is the one
+// such a period missed.
 class LineReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -32,6 +37,9 @@ private:
     // Milliseconds by (case, lines), then by side.
     std::map<std::pair<std::string, int>, std::map<std::string, Millis>> millis_;
     std::map<std::string, bool> fromMedian_;
+    // The lowest processor time per call among the repetitions, by
+    // "case/side/lines".
+    std::map<std::string, double> fastestCpu_;
     std::vector<std::string> failed_;
 };
 
