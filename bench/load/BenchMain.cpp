@@ -28,12 +28,17 @@ void LineReporter::ReportRuns(const std::vector<Run>& runs) {
             const double cpu = run.cpu_accumulated_time / double(run.iterations) * 1000.0;
             const auto fastest = fastestCpu_.find(key);
             if (fastest == fastestCpu_.end() || cpu < fastest->second) fastestCpu_[key] = cpu;
+            const auto shortest = shortest_.find(key);
+            if (shortest == shortest_.end() || run.real_accumulated_time < shortest->second.seconds)
+                shortest_[key] = {run.iterations, run.real_accumulated_time};
         }
         if (!median && fromMedian_[key]) continue;
         fromMedian_[key] = median;
+        // A median's own count is that of the repetitions.
+        const Repetition calls = median ? shortest_[key] : Repetition{run.iterations, run.real_accumulated_time};
         millis_[{load, lines}][side] = {run.real_accumulated_time / double(run.iterations) * 1000.0,
-                                        run.cpu_accumulated_time / double(run.iterations) * 1000.0, run.iterations,
-                                        run.real_accumulated_time};
+                                        run.cpu_accumulated_time / double(run.iterations) * 1000.0, calls.calls,
+                                        calls.seconds, median};
     }
 }
 
@@ -50,10 +55,9 @@ void LineReporter::Finalize() {
             const auto found = fastestCpu_.find(load.first + "/" + side + "/" + std::to_string(load.second));
             return found == fastestCpu_.end() ? 0.0 : found->second;
         };
-        // A median of repetitions is as steady as its repetitions: only a
-        // single measurement too short to judge is marked.
         const auto calls = [](const Millis& m) {
-            return std::to_string(m.calls) + (m.calls > 0 && m.totalSeconds < kLoadMinSeconds * 0.9 ? "*" : "");
+            return std::to_string(m.calls) + (m.median ? "r" : "") +
+                   (m.calls > 0 && m.totalSeconds < kLoadMinSeconds * 0.9 ? "*" : "");
         };
         // The load against its raw side (the goal's yardstick), then against
         // any other side the load has (a floor), named after it.
