@@ -233,11 +233,18 @@ bool steps(std::initializer_list<std::function<bool()>> loads) {
 }
 
 bool receiptSteps() {
-    const auto receipts = [] {
-        return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"));
-    };
-    // The marked receipts read once for both share loads, as the driver does.
+    // The marked receipts read once for both share loads, or handed on by the
+    // receipts load with the quote shares read ahead, as the driver does.
     MarcatiPassati marked;
+    QuoteAnticipate ahead;
+    OpzioniGiustificativi receiptOptions;
+    receiptOptions.quoteAnticipate = &ahead;
+    receiptOptions.marcatiPassati = &marked;
+    const auto receipts = [&] {
+        LeggiQuoteAnticipate(ahead, CanaleScarico{}, QStringLiteral("PROVVI_QUOTE_PARTE.txt"));
+        return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"),
+                              CanaleScarico{}, receiptOptions);
+    };
     OpzioniQuoteParte shareOptions;
     shareOptions.marcatiPassati = &marked;
     OpzioniCif cifOptions;

@@ -190,8 +190,15 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     canale.attesa = &attesa;
     canale.fallimento = [&causa](const QString& testo) { causa = testo; };
     // The share loads run one after the other: the marked receipts are read
-    // once for both.
+    // once for both, or handed on by the receipts load when it wrote its
+    // receipts final (read ahead from the quote shares' file), so that the
+    // availability pass need not write them again.
     MarcatiPassati marcati;
+    const QString fileQuote = QStringLiteral("PROVVI_QUOTE_PARTE.txt");
+    QuoteAnticipate anticipate;
+    OpzioniGiustificativi giustificativi;
+    giustificativi.quoteAnticipate = &anticipate;
+    giustificativi.marcatiPassati = &marcati;
     OpzioniQuoteParte quote;
     quote.marcatiPassati = &marcati;
     OpzioniCif cif;
@@ -199,13 +206,11 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     if (!caricamento(finestra, stato, ricevute,
                      {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
                       [&] {
+                          LeggiQuoteAnticipate(anticipate, canale, fileQuote);
                           return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"),
-                                                QStringLiteral("ElencoGiustif"), canale, OpzioniGiustificativi{});
+                                                QStringLiteral("ElencoGiustif"), canale, giustificativi);
                       },
-                      [&] {
-                          return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"),
-                                                     QStringLiteral("GiustifCorsi"), canale, quote);
-                      },
+                      [&] { return CaricaQuoteParteDPS(fileQuote, QStringLiteral("GiustifCorsi"), canale, quote); },
                       [&] {
                           return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
                                               QStringLiteral("GiustifSede"), canale, cif);

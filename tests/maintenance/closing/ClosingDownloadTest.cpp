@@ -38,7 +38,7 @@ const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
 // 1), and each of the 13 commits as SQLite makes it durable (the journal,
 // its folder at its creation, the journal's header, the database: 52). The
 // previous build needed 76.
-constexpr int kSincronizzazioniDelloScarico = 62;
+constexpr int kSincronizzazioniDelloScarico = 58;
 
 QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
 
