@@ -193,27 +193,21 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     // once for both, or handed on by the receipts load when it wrote its
     // receipts final (read ahead from the quote shares' file), so that the
     // availability pass need not write them again.
-    MarcatiPassati marcati;
     const QString fileQuote = QStringLiteral("PROVVI_QUOTE_PARTE.txt");
-    QuoteAnticipate anticipate;
-    OpzioniGiustificativi giustificativi;
-    giustificativi.quoteAnticipate = &anticipate;
-    giustificativi.marcatiPassati = &marcati;
-    OpzioniQuoteParte quote;
-    quote.marcatiPassati = &marcati;
-    OpzioniCif cif;
-    cif.marcatiPassati = &marcati;
+    OpzioniRicevuteChiusura opzioni;
     if (!caricamento(finestra, stato, ricevute,
                      {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
                       [&] {
-                          LeggiQuoteAnticipate(anticipate, canale, fileQuote);
+                          LeggiQuoteAnticipate(opzioni.anticipate, canale, fileQuote);
                           return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"),
-                                                QStringLiteral("ElencoGiustif"), canale, giustificativi);
+                                                QStringLiteral("ElencoGiustif"), canale, opzioni.giustificativi);
                       },
-                      [&] { return CaricaQuoteParteDPS(fileQuote, QStringLiteral("GiustifCorsi"), canale, quote); },
+                      [&] {
+                          return CaricaQuoteParteDPS(fileQuote, QStringLiteral("GiustifCorsi"), canale, opzioni.quote);
+                      },
                       [&] {
                           return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
-                                              QStringLiteral("GiustifSede"), canale, cif);
+                                              QStringLiteral("GiustifSede"), canale, opzioni.cif);
                       },
                       [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
                       [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },

@@ -165,3 +165,24 @@ struct OpzioniCif {
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                   const OpzioniCif& opzioni);
+
+// The options of a closing download's receipts loads run one after the
+// other (receipts, quote shares, CIF shares): the marked receipts handed on
+// between them and the quote shares read ahead (LeggiQuoteAnticipate) for
+// the receipts written final. Not copied: the options point into it.
+struct OpzioniRicevuteChiusura {
+    OpzioniRicevuteChiusura() {
+        giustificativi.quoteAnticipate = &anticipate;
+        giustificativi.marcatiPassati = &marcati;
+        quote.marcatiPassati = &marcati;
+        cif.marcatiPassati = &marcati;
+    }
+    OpzioniRicevuteChiusura(const OpzioniRicevuteChiusura&) = delete;
+    OpzioniRicevuteChiusura& operator=(const OpzioniRicevuteChiusura&) = delete;
+
+    MarcatiPassati marcati;
+    QuoteAnticipate anticipate;
+    OpzioniGiustificativi giustificativi;
+    OpzioniQuoteParte quote;
+    OpzioniCif cif;
+};

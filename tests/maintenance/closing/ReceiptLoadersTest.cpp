@@ -68,27 +68,21 @@ protected:
         int finali = 0;
     };
     Ricevute caricaRicevute(bool finali) {
-        MarcatiPassati marcati;
-        QuoteAnticipate anticipate;
-        OpzioniGiustificativi giustificativi;
-        if (finali) {
-            LeggiQuoteAnticipate(anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE.txt");
-            giustificativi.quoteAnticipate = &anticipate;
-            giustificativi.marcatiPassati = &marcati;
-        }
-        OpzioniQuoteParte quote;
-        quote.marcatiPassati = &marcati;
-        OpzioniCif cif;
-        cif.marcatiPassati = &marcati;
+        OpzioniRicevuteChiusura opzioni;
+        if (finali)
+            LeggiQuoteAnticipate(opzioni.anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE.txt");
+        else
+            opzioni.giustificativi.quoteAnticipate = nullptr;
         const auto chiusi = [&] {
             return kl::CLng(receiptValue("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'Z'"));
         };
         Ricevute esito;
         const int prima = chiusi();
-        EXPECT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif", CanaleScarico{}, giustificativi));
+        EXPECT_TRUE(
+            CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif", CanaleScarico{}, opzioni.giustificativi));
         esito.finali = chiusi() - prima;
-        EXPECT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi", CanaleScarico{}, quote));
-        EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, cif));
+        EXPECT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi", CanaleScarico{}, opzioni.quote));
+        EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, opzioni.cif));
         EXPECT_TRUE(AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass));
         EXPECT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass));
         EXPECT_TRUE(RimuoviRiferimentoX99(g_NumPratica));
