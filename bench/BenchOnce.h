@@ -21,13 +21,12 @@ inline constexpr double kOneCallSeconds = 1e-9;
 // <repetitions>, or 1 in a run of single calls.
 inline int benchRepetitions(int repetitions) { return benchOnce() ? 1 : repetitions; }
 
-// benchmark::Initialize with argv's arguments, and in a run of single calls
-// the least time of a measurement that sets none of its own in front (an
-// explicit --benchmark_min_time still wins).
-inline void initializeBench(int argc, char** argv) {
+// benchmark::Initialize with the arguments (argv's, and any a main adds),
+// and in a run of single calls the least time of a measurement that sets
+// none of its own in front (an explicit --benchmark_min_time still wins).
+inline void initializeBench(std::vector<char*> arguments) {
     static char oneCall[] = "--benchmark_min_time=1e-9";
-    std::vector<char*> arguments(argv, argv + argc);
-    if (benchOnce() && argc > 0) arguments.insert(arguments.begin() + 1, oneCall);
+    if (benchOnce() && !arguments.empty()) arguments.insert(arguments.begin() + 1, oneCall);
     int count = int(arguments.size());
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());

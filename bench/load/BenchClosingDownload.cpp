@@ -233,22 +233,21 @@ bool steps(std::initializer_list<std::function<bool()>> loads) {
 }
 
 bool receiptSteps() {
-    const auto receipts = [] {
-        return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"));
+    // The marked receipts read once for both share loads, or handed on by the
+    // receipts load with the quote shares read ahead, as the driver does.
+    OpzioniRicevuteChiusura options;
+    const auto receipts = [&] {
+        LeggiQuoteAnticipate(options.anticipate, CanaleScarico{}, QStringLiteral("PROVVI_QUOTE_PARTE.txt"));
+        return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"),
+                              CanaleScarico{}, options.giustificativi);
     };
-    // The marked receipts read once for both share loads, as the driver does.
-    MarcatiPassati marked;
-    OpzioniQuoteParte shareOptions;
-    shareOptions.marcatiPassati = &marked;
-    OpzioniCif cifOptions;
-    cifOptions.marcatiPassati = &marked;
     const auto shares = [&] {
         return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi"),
-                                   CanaleScarico{}, shareOptions);
+                                   CanaleScarico{}, options.quote);
     };
     const auto cif = [&] {
         return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede"),
-                            CanaleScarico{}, cifOptions);
+                            CanaleScarico{}, options.cif);
     };
     return steps({[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
                   [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
@@ -308,13 +307,14 @@ bool maturatoSteps() {
 
 // What the kernel does for the timed calls, which an instruction count of
 // the process leaves out: its system time and the pages it faulted in,
-// per call, beside the wall and CPU times.
+// per call, beside the wall and CPU times. Of the calling thread, as the
+// CPU times are.
 class KernelShare {
 public:
-    void start() { getrusage(RUSAGE_SELF, &before_); }
+    void start() { getrusage(RUSAGE_THREAD, &before_); }
     void stop() {
         rusage after{};
-        getrusage(RUSAGE_SELF, &after);
+        getrusage(RUSAGE_THREAD, &after);
         systemUs_ += double(after.ru_stime.tv_sec - before_.ru_stime.tv_sec) * 1e6 +
                      double(after.ru_stime.tv_usec - before_.ru_stime.tv_usec);
         faults_ += double(after.ru_minflt - before_.ru_minflt);

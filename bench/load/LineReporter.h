@@ -14,9 +14,16 @@
 // raw insert, then to each other side of the load ("case/floor", a row of
 // its own) (medians when repeated), by the time that passed and by the
 // processor time (steadier on a busy machine), with the number of timed
-// calls each figure is the mean of. A figure whose timed calls lasted less
-// than kLoadMinSeconds in all is marked "*": one call of a few
-// milliseconds gives a ratio that the next run may not repeat.
+// calls each figure is the mean of (of a median: the calls of each
+// repetition, and "r" after it). A figure whose timed calls lasted less
+// than kLoadMinSeconds in all (of a median: in its shortest repetition) is
+// marked "*": one call of a few milliseconds gives a ratio that the next
+// run may not repeat. Last, the
+// processor-time ratio of each side's fastest repetition: on a virtual
+// machine whose host is busy the processor itself runs slower for seconds
+// at a time (the same calls, faults and system time, up to twice the
+// processor time), and the fastest repetition of each side is the one
+// such a period missed.
 class LineReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -30,10 +37,21 @@ private:
         double cpu = 0;
         benchmark::IterationCount calls = 0;
         double totalSeconds = 0;
+        bool median = false;
+    };
+    // A repetition's timed calls and how long they lasted.
+    struct Repetition {
+        benchmark::IterationCount calls = 0;
+        double seconds = 0;
     };
     // Milliseconds by (case, lines), then by side.
     std::map<std::pair<std::string, int>, std::map<std::string, Millis>> millis_;
     std::map<std::string, bool> fromMedian_;
+    // The lowest processor time per call among the repetitions, by
+    // "case/side/lines".
+    std::map<std::string, double> fastestCpu_;
+    // The shortest repetition, by "case/side/lines".
+    std::map<std::string, Repetition> shortest_;
     std::vector<std::string> failed_;
 };
 

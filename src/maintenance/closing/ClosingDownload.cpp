@@ -190,25 +190,24 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     canale.attesa = &attesa;
     canale.fallimento = [&causa](const QString& testo) { causa = testo; };
     // The share loads run one after the other: the marked receipts are read
-    // once for both.
-    MarcatiPassati marcati;
-    OpzioniQuoteParte quote;
-    quote.marcatiPassati = &marcati;
-    OpzioniCif cif;
-    cif.marcatiPassati = &marcati;
+    // once for both, or handed on by the receipts load when it wrote its
+    // receipts final (read ahead from the quote shares' file), so that the
+    // availability pass need not write them again.
+    const QString fileQuote = QStringLiteral("PROVVI_QUOTE_PARTE.txt");
+    OpzioniRicevuteChiusura opzioni;
     if (!caricamento(finestra, stato, ricevute,
                      {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
                       [&] {
+                          LeggiQuoteAnticipate(opzioni.anticipate, canale, fileQuote);
                           return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"),
-                                                QStringLiteral("ElencoGiustif"), canale, OpzioniGiustificativi{});
+                                                QStringLiteral("ElencoGiustif"), canale, opzioni.giustificativi);
                       },
                       [&] {
-                          return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"),
-                                                     QStringLiteral("GiustifCorsi"), canale, quote);
+                          return CaricaQuoteParteDPS(fileQuote, QStringLiteral("GiustifCorsi"), canale, opzioni.quote);
                       },
                       [&] {
                           return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
-                                              QStringLiteral("GiustifSede"), canale, cif);
+                                              QStringLiteral("GiustifSede"), canale, opzioni.cif);
                       },
                       [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
                       [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },

@@ -114,12 +114,11 @@ private:
     QHash<QString, Somma> addebitato_;
 };
 
-// Whether the flag "S" and the cleared mark "Z"/0 can be written into a
-// receipt without any field rule or key to meet: each column of a kind and
-// size that takes its value, none in an index. Then writing them in the
-// availability pass can fail only as the file fails, as their own
-// statements would.
-bool scrittureFinaliSenzaRegole(kl::Database& db) {
+}  // namespace
+
+// Then writing them in the availability pass can fail only as the file
+// fails, as their own statements would.
+bool ScrittureFinaliSenzaRegole(kl::Database& db) {
     try {
         const auto tabella = db.tableDefs()[QStringLiteral("ElencoGiustif")];
         auto campi = tabella->fields();
@@ -147,8 +146,10 @@ bool scrittureFinaliSenzaRegole(kl::Database& db) {
     }
 }
 
+namespace {
+
 bool nellaRicalcolo(kl::Database& db, FineRicevute fine) {
-    return fine == FineRicevute::InTheAvailabilityPass && scrittureFinaliSenzaRegole(db);
+    return fine == FineRicevute::InTheAvailabilityPass && ScrittureFinaliSenzaRegole(db);
 }
 
 // The receipt numbers that have a CIF share, as the engine compares them

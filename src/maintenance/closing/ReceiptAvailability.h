@@ -20,6 +20,15 @@
 // steps run separately, each meeting its own failures.
 enum class FineRicevute { Separate, InTheAvailabilityPass };
 
+namespace kl {
+class Database;
+}
+
+// Whether the flag "S" and the cleared mark "Z"/0 can be written into a
+// receipt without any field rule or key to meet: each column of a kind and
+// size that takes its value, none in an index.
+bool ScrittureFinaliSenzaRegole(kl::Database& db);
+
 // CostoIndirettoFunzionamento "S" on every receipt of the whole database
 // that has a CIF share (GiustifSede). True when the statement ran; an error
 // gives False silently.

@@ -2,11 +2,13 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/LireEuro.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/ClosingQueries.h"
 #include "maintenance/closing/CollectiveCifReceipt.h"
+#include "maintenance/closing/ReceiptAvailability.h"
 #include "maintenance/RowsByKey.h"
 #include "maintenance/closing/RecordWriting.h"
 #include "maintenance/closing/ReceiptTableColumns.h"
@@ -15,11 +17,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/ValueRules.h"
+#include "platform/ui/RunMode.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,6 +71,25 @@ struct CampiQuote {
 // stays apart from every text.
 QString chiaveTesto(const kl::Variant& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : kl::CStr(v).toCaseFolded();
+}
+
+// The receipts marked by this download, by the key of their central number
+// (chiaveTesto): local number and CIF year.
+struct GiustificativoMarcato {
+    QString numero;
+    QString annualita;
+};
+using MarcatiPerCentrale = QHash<QString, GiustificativoMarcato>;
+
+// Beyond 2^53 a running total of doubles no longer holds every whole
+// number: the availability pass then leaves the sum to the engine.
+constexpr double kQuotaEsatta = 9007199254740992.0;
+
+// Whether the run may skip a failing record without a word (the "DEBUG"
+// run mode, or such a command line).
+bool modoDebug() {
+    return g_ModoEsecuzione.compare(QLatin1String("DEBUG"), Qt::CaseInsensitive) == 0 ||
+           kl::rawCommandLine().trimmed().compare(QLatin1String("DEBUG"), Qt::CaseInsensitive) == 0;
 }
 
 // The search for the receipt a record stands for, among the receipts of the
@@ -186,7 +209,11 @@ public:
         prossimo_ = ViduvProgrGiustificativo();
         tutte_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
         colonne_.emplace(*tutte_, kNomiColonne);
-        for (; !tutte_->eof(); tutte_->moveNext()) registra(tutte_->bookmark(), chiaviRiga(*tutte_));
+        finali_ = puoScrivereFinali();
+        for (; !tutte_->eof(); tutte_->moveNext()) {
+            registra(tutte_->bookmark(), chiaviRiga(*tutte_));
+            if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
+        }
     }
 
     void carica() {
@@ -316,12 +343,112 @@ private:
     }
     void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString()) {
         QStringList chiavi;
+        Scritta scritta;
         SalvaRiga(rs, modo, [&] {
             if (modo == ModoRiga::Nuova) colonne_->scrivi(rs, cProgr, numero);
             scriviGiustificativo(rs, *colonne_, campo_, opzioni_);
+            if (finali_) scritta = scriviFinale(rs);
             chiavi = chiaviRiga(rs);
         });
-        registra(modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark(), chiavi);
+        const kl::Bookmark riga = modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark();
+        registra(riga, chiavi);
+        // Only a receipt written: a write that failed left the row as it was.
+        if (finali_) scritte_.insert(riga, scritta);
+    }
+
+public:
+    // After the last record: the marked receipts to hand to the quote
+    // shares' load when receipts were written final, none otherwise (any
+    // receipt written final is then written again as without).
+    std::shared_ptr<const GiustificativiMarcati> concludi();
+
+private:
+    // What the load wrote into a receipt: its central number's key, its
+    // local number (and that number's key), its CIF year, and whether it was
+    // written final.
+    struct Scritta {
+        QString centrale;
+        QString numero;
+        QString chiaveNumero;
+        QString annualita;
+        bool finale = false;
+    };
+
+    // The conditions on the run and the table (see CaricaGiustDPS).
+    bool puoScrivereFinali() {
+        if (!opzioni_.quoteAnticipate || !opzioni_.quoteAnticipate->lette || !opzioni_.marcatiPassati) return false;
+        if (opzioni_.riferimentoNotaCredito || modoDebug()) return false;
+        try {
+            if (!ScrittureFinaliSenzaRegole(db_)) return false;
+            auto campi = db_.tableDefs()[tabella_]->fields();
+            for (const char* nome :
+                 {"GrupOpe_UT", "Operatore_UT", "NumFatturaAcc", "DataFatturaAcc", "CodFiscFatturaAcc"})
+                if (!campi[nome]->defaultValue().trimmed().isEmpty()) return false;
+            tipoQuota_ =
+                db_.tableDefs()[QStringLiteral("GiustifCorsi")]->fields()[QStringLiteral("QuotaParteEuro")]->type();
+            auto quote = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo FROM GiustifCorsi"));
+            for (; !quote->eof(); quote->moveNext()) {
+                const kl::Variant progr = quote->field(0);
+                if (!progr.isNull()) numeriConQuote_.insert(kl::db::textKey(kl::CStr(progr)));
+            }
+        } catch (const kl::AppError&) {
+            return false;
+        }
+        return true;
+    }
+    // A receipt of the table before the load that may carry a download's
+    // mark, or that a credit note's reference could make count against an
+    // invoice (all three of its columns filled).
+    bool marcataORiferita(const kl::Recordset& rs) const {
+        const ColonneGiustificativi& k = *colonne_;
+        const kl::Variant grupOpe = k.leggi(rs, cGrupOpeUT);
+        if (!grupOpe.isNull() && kl::db::textKey(kl::CStr(grupOpe)) == kl::db::textKey(QStringLiteral("X")))
+            return true;
+        return !k.leggi(rs, cNumFatturaAcc).isNull() && !k.leggi(rs, cDataFatturaAcc).isNull() &&
+               !k.leggi(rs, cCodFiscAcc).isNull();
+    }
+    // The receipt being filled, written final when it may be: its
+    // availability as the pass computes it (its total less its one share
+    // converted as GiustifCorsi stores it, summed as the pass sums; the
+    // lire rounded half to even) and the mark "Z"/0.
+    Scritta scriviFinale(kl::Recordset& rs) const {
+        const ColonneGiustificativi& k = *colonne_;
+        const kl::Variant progr = k.leggi(rs, cProgr);
+        Scritta s;
+        s.centrale = chiaveTesto(k.leggi(rs, cProgrUT));
+        s.numero = kl::CStr(progr);
+        s.chiaveNumero = progr.isNull() ? QString() : kl::db::textKey(s.numero);
+        s.annualita = kl::CStr(k.leggi(rs, cAnnualita));
+        const kl::Variant tipo = k.leggi(rs, cTipo);
+        using T = kl::Variant::Type;
+        if (tipo.type() != T::Byte && tipo.type() != T::Integer && tipo.type() != T::Long) return s;
+        if (tipo.integerValue() == 4 || progr.isNull() || s.chiaveNumero == kl::db::textKey(QStringLiteral("000000")))
+            return s;
+        if (numeriConQuote_.contains(s.chiaveNumero)) return s;
+        const kl::Variant totale = k.leggi(rs, cTotaleEuro);
+        if (totale.isNull() || totale.isEmpty()) return s;
+        const QList<double> quote = opzioni_.quoteAnticipate->quote.value(s.centrale);
+        if (quote.size() > 1) return s;
+        double addebitato = 0.0;
+        if (!quote.isEmpty()) {
+            const double somma = 0.0 + kl::db::convertForField(kl::Variant(quote.first()), tipoQuota_).numberValue();
+            if (!(std::fabs(somma) < kQuotaEsatta)) return s;
+            addebitato = kl::Variant::fromCurrency(somma).numberValue();
+        }
+        const double disponibile = kl::CDbl(totale) - addebitato - 0.0;
+        const double lire = kl::roundHalfEven(disponibile * kLirePerEuro, 0);
+        try {
+            kl::db::convertForField(kl::Variant(disponibile), rs.fieldType(k.indice(cParzialeEuro)));
+            kl::db::convertForField(kl::Variant(lire), rs.fieldType(k.indice(cParziale)));
+        } catch (const kl::AppError&) {
+            return s;  // written as usual: the pass meets the value itself
+        }
+        k.scrivi(rs, cParzialeEuro, disponibile);
+        k.scrivi(rs, cParziale, lire);
+        k.scrivi(rs, cGrupOpeUT, QStringLiteral("Z"));
+        k.scrivi(rs, cOperatoreUT, kl::Variant::fromLong(0));
+        s.finale = true;
+        return s;
     }
 
     kl::Database& db_;
@@ -334,6 +461,13 @@ private:
     QString prossimo_;
     std::unique_ptr<kl::Recordset> tutte_;
     std::optional<ColonneGiustificativi> colonne_;
+    // Receipts written final (see CaricaGiustDPS): whether they may be, the
+    // type of the quote shares' amounts, the local numbers that still have
+    // quote shares, and each receipt the load wrote.
+    bool finali_ = false;
+    int tipoQuota_ = 0;
+    QSet<QString> numeriConQuote_;
+    QHash<kl::Bookmark, Scritta> scritte_;
 };
 
 }  // namespace
@@ -342,12 +476,10 @@ private:
 // case ignored, as the engine compares): the first of each in table order
 // gives the local number and the CIF year. The share loaders read them once:
 // they add no marked receipt.
-struct GiustificativoMarcato {
-    QString numero;
-    QString annualita;
-};
 class GiustificativiMarcati {
 public:
+    // Those a receipts load wrote, one per central number.
+    explicit GiustificativiMarcati(MarcatiPerCentrale marcati) : marcati_(std::move(marcati)) {}
     GiustificativiMarcati() {
         auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo_UT, ProgrGiustificativo, "
                                                             "AnnualitaCIF FROM ElencoGiustif WHERE ") +
@@ -364,8 +496,42 @@ public:
     static inline const QString kMarcati = QStringLiteral("GrupOpe_UT = 'X' AND Operatore_UT = 99");
 
 private:
-    QHash<QString, GiustificativoMarcato> marcati_;
+    MarcatiPerCentrale marcati_;
 };
+
+namespace {
+
+std::shared_ptr<const GiustificativiMarcati> CaricamentoGiustificativi::concludi() {
+    if (!finali_) return nullptr;
+    // The marks as the quote shares' load would read them: every receipt
+    // written, each central number's one. Two receipts of one central
+    // number (the first in table order would take the shares) or of one
+    // local number (their shares are summed together) leave nothing
+    // certain: each receipt written final is written as without.
+    MarcatiPerCentrale marcati;
+    QSet<QString> numeri;
+    bool certo = true;
+    for (auto it = scritte_.cbegin(); it != scritte_.cend() && certo; ++it) {
+        if (marcati.contains(it->centrale) || numeri.contains(it->chiaveNumero)) certo = false;
+        marcati.insert(it->centrale, {it->numero, it->annualita});
+        numeri.insert(it->chiaveNumero);
+    }
+    if (certo) return std::make_shared<const GiustificativiMarcati>(std::move(marcati));
+    const ColonneGiustificativi& k = *colonne_;
+    for (auto it = scritte_.cbegin(); it != scritte_.cend(); ++it) {
+        if (!it->finale) continue;
+        tutte_->setBookmark(it.key());
+        SalvaRiga(*tutte_, ModoRiga::Modifica, [&] {
+            k.scrivi(*tutte_, cGrupOpeUT, QStringLiteral("X"));
+            k.scrivi(*tutte_, cOperatoreUT, kl::Variant::fromLong(99));
+            k.scrivi(*tutte_, cParzialeEuro, 0.0);
+            k.scrivi(*tutte_, cParziale, 0.0);
+        });
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 namespace {
 
@@ -585,17 +751,42 @@ QString ViduvProgrGiustificativo() {
 
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni) {
-    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
-                                   [&](RipetiRecord& ripeti) {
-                                       CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella, canale.campo,
-                                                                             opzioni);
-                                       const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
-                                           ripeti([&] { caricamento.carica(); });
-                                       });
-                                       if (righe > 0) return EsitoFile::Caricato;
-                                       vuoto(canale, opzioni.testoFileVuoto);
-                                       return EsitoFile::Fallito;
-                                   });
+    if (opzioni.marcatiPassati) opzioni.marcatiPassati->dalleRicevute.reset();
+    std::shared_ptr<const GiustificativiMarcati> marcati;
+    const bool caricato =
+        CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
+                                [&](RipetiRecord& ripeti) {
+                                    marcati.reset();
+                                    CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella, canale.campo,
+                                                                          opzioni);
+                                    const qint64 righe =
+                                        canale.perOgniRecord(nomeFile, [&] { ripeti([&] { caricamento.carica(); }); });
+                                    if (righe > 0) {
+                                        marcati = caricamento.concludi();
+                                        return EsitoFile::Caricato;
+                                    }
+                                    vuoto(canale, opzioni.testoFileVuoto);
+                                    return EsitoFile::Fallito;
+                                });
+    // Handed on only when the receipts were kept.
+    if (caricato && marcati) opzioni.marcatiPassati->dalleRicevute = std::move(marcati);
+    return caricato;
+}
+
+void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile) {
+    anticipate = QuoteAnticipate{};
+    try {
+        const CampiQuote campi(ricevute::tracciato::kQuoteParte);
+        canale.perOgniRecord(nomeFile, [&] {
+            const QString& centrale = canale.campo(campi.progr);
+            // A share of the collective receipt is charged to it alone.
+            if (centrale == QLatin1String("000000")) return;
+            anticipate.quote[centrale.toCaseFolded()].append(ImportoEuroScaricato(canale.campo(campi.quota)).euro);
+        });
+        anticipate.lette = true;
+    } catch (const kl::AppError&) {
+        anticipate = QuoteAnticipate{};
+    }
 }
 
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
@@ -607,8 +798,13 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                          const OpzioniQuoteParte& opzioni) {
     const ErroreRecord politica = opzioni.ricevutaMancanteFallisce ? ErroreRecord::Riprova : ErroreRecord::Salta;
-    // Marks read before this load are not handed on past it.
-    if (opzioni.marcatiPassati) opzioni.marcatiPassati->letti.reset();
+    // Marks read before this load are not handed on past it; those the
+    // receipts load left are taken once.
+    std::shared_ptr<const GiustificativiMarcati> dalleRicevute;
+    if (opzioni.marcatiPassati) {
+        opzioni.marcatiPassati->letti.reset();
+        dalleRicevute = std::exchange(opzioni.marcatiPassati->dalleRicevute, nullptr);
+    }
     std::shared_ptr<const GiustificativiMarcati> letti;
     Collettivi collettivi;
     const bool caricato =
@@ -616,7 +812,8 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                 [&](RipetiRecord& ripeti) {
                                     auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
                                     const ColonneQuota colonne(*rs, kNomiQuota);
-                                    letti = std::make_shared<const GiustificativiMarcati>();
+                                    letti =
+                                        dalleRicevute ? dalleRicevute : std::make_shared<const GiustificativiMarcati>();
                                     const GiustificativiMarcati& marcati = *letti;
                                     const CampiQuote campi(opzioni.tracciato);
                                     const AttivitaDelleQuote attivita(opzioni, nomeFile, campi.attivita);

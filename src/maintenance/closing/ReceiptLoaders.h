@@ -4,6 +4,8 @@
 #include "maintenance/closing/ReceiptFileLayouts.h"
 #include "maintenance/closing/RecordWriting.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,18 @@
 // record that fails offers "RESUME" and is tried again, as described for
 // each loader. The defaults are the closing declaration's.
 
+class GiustificativiMarcati;
+struct MarcatiPassati;
+
+// The euro amounts of the quote shares of a download's file by central
+// number (folded as the share loads look their receipts up), in file order,
+// the collective receipt's left out (LeggiQuoteAnticipate). `lette` once
+// the whole file was read.
+struct QuoteAnticipate {
+    QHash<QString, QList<double>> quote;
+    bool lette = false;
+};
+
 // What tells the receipts of the two downloads apart.
 struct OpzioniGiustificativi {
     QString procedura = QStringLiteral("CaricaGiustDPS");
@@ -34,6 +48,12 @@ struct OpzioniGiustificativi {
     bool riferimentoNotaCredito = false;
     // The failure's text of an empty file.
     QString testoFileVuoto;
+    // Given both, the receipts are written final where that is sure to leave
+    // what the shares' loads and the availability pass would (see
+    // CaricaGiustDPS), and the marked receipts handed to the quote shares'
+    // load in `marcatiPassati`.
+    const QuoteAnticipate* quoteAnticipate = nullptr;
+    MarcatiPassati* marcatiPassati = nullptr;
 };
 
 // The receipts (PROVVI_GIUSTIFICATIVI.txt into ElencoGiustif). Each record
@@ -46,9 +66,33 @@ struct OpzioniGiustificativi {
 // central number, the download mark "X"/99, partial amounts 0 and the CIF
 // year "9999"; an empty payment date (and credit-note reference) keeps the
 // stored one. An empty file is a failure.
+//
+// With the quote shares read ahead (OpzioniGiustificativi), a receipt is
+// written final instead: its availability as the availability pass will
+// compute it once its shares are loaded (its total less the file's shares
+// of its central number, converted as their column stores them; no credit
+// note) and its mark already cleared ("Z"/0), so that the pass does not
+// take it again. Only when that is certain: the run mode is not "DEBUG" (a
+// share that fails is then skipped silently), no receipt of the table is
+// marked or refers to an invoice as a credit note before the load (and the
+// table's defaults give neither), the flag and mark columns take their
+// values without rules; and for the receipt: not a credit note, a total,
+// not the collective receipt, at most one share of its central number in
+// the file and none left in GiustifCorsi under its number, the values
+// taken by their columns. At the end of the load, when two of its
+// receipts share a central number or a local number, every receipt it
+// wrote final is written again as without the forecast and nothing is
+// handed on. The marked receipts handed on are those the quote shares' load
+// would read: every receipt the load wrote.
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni);
+
+// Reads the closing download's quote shares file ahead, through the
+// channel's reader. A file that cannot be read whole (missing, a malformed
+// line, an amount that is no number) leaves nothing read and no error: the
+// quote shares' load meets that file itself.
+void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile);
 
 // The greatest ProgrGiustificativo of ElencoGiustif plus one, six digits
 // with leading zeros; "000001" for an empty table. Errors reach the caller.
@@ -62,9 +106,12 @@ QString ViduvProgrGiustificativo();
 // when it kept its rows and added no marked receipt (a collective receipt
 // it adds is not marked, unless the table's defaults mark it); the CIF
 // shares' load takes them, or reads the marks itself when there are none.
-class GiustificativiMarcati;
 struct MarcatiPassati {
     std::shared_ptr<const GiustificativiMarcati> letti;
+    // Left by a receipts load that wrote its receipts final (no longer
+    // marked in the table), taken by the quote shares' load in place of its
+    // own reading.
+    std::shared_ptr<const GiustificativiMarcati> dalleRicevute;
 };
 
 // What tells the quote shares of the two downloads apart.
@@ -118,3 +165,24 @@ struct OpzioniCif {
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                   const OpzioniCif& opzioni);
+
+// The options of a closing download's receipts loads run one after the
+// other (receipts, quote shares, CIF shares): the marked receipts handed on
+// between them and the quote shares read ahead (LeggiQuoteAnticipate) for
+// the receipts written final. Not copied: the options point into it.
+struct OpzioniRicevuteChiusura {
+    OpzioniRicevuteChiusura() {
+        giustificativi.quoteAnticipate = &anticipate;
+        giustificativi.marcatiPassati = &marcati;
+        quote.marcatiPassati = &marcati;
+        cif.marcatiPassati = &marcati;
+    }
+    OpzioniRicevuteChiusura(const OpzioniRicevuteChiusura&) = delete;
+    OpzioniRicevuteChiusura& operator=(const OpzioniRicevuteChiusura&) = delete;
+
+    MarcatiPassati marcati;
+    QuoteAnticipate anticipate;
+    OpzioniGiustificativi giustificativi;
+    OpzioniQuoteParte quote;
+    OpzioniCif cif;
+};

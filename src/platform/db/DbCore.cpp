@@ -166,6 +166,14 @@ void DbCore::configure() {
     // and spills changed pages into the file before its commit, each spill
     // a sync of the journal). Pages are taken only as they are read.
     execSql(db_, QStringLiteral("PRAGMA cache_size=-65536"));
+    // A savepoint keeps the pages it changes in a journal of its own. Once
+    // that journal has outgrown SQLite's 64 KB it becomes a temporary file
+    // for the rest of the transaction, so that a row-by-row load inside a
+    // long transaction writes each page a row touches to that file, one
+    // system call at a time. Kept in memory, with the temporary tables and
+    // sorts: they are the program's sizes too, and never part of what a
+    // power cut must find on the disk (the rollback journal is).
+    execSql(db_, QStringLiteral("PRAGMA temp_store=MEMORY"));
     // Tables are rebuilt by create, copy, drop and rename; stored queries may
     // name tables that do not exist yet, so renames must not re-check views.
     execSql(db_, QStringLiteral("PRAGMA legacy_alter_table=ON"));

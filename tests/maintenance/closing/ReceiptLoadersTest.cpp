@@ -2,8 +2,12 @@
 
 #include "ClosingFixture.h"
 #include "core/Globals.h"
+#include "maintenance/closing/ReceiptAvailability.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/ui/RunMode.h"
+
+#include <functional>
 
 namespace {
 
@@ -12,9 +16,10 @@ using kl::test::fixture::kCorso;
 // A receipt record of PROVVI_GIUSTIFICATIVI.txt: central number, type,
 // invoice, date, tax code, total (also the taxable amount), payment date.
 QString ricevuta(const QString& centrale, const QString& tipo, const QString& fattura, const QString& data,
-                 const QString& codFisc, const QString& totale, const QString& quietanza = QString()) {
+                 const QString& codFisc, const QString& totale, const QString& quietanza = QString(),
+                 const QString& operatore = "417") {
     return recordScarico({{2, "A"},
-                          {3, "417"},
+                          {3, operatore},
                           {4, centrale},
                           {5, tipo},
                           {6, fattura},
@@ -52,6 +57,43 @@ protected:
         g_dbVX7310->execute("DELETE * FROM GiustifCorsi", kl::FailOnError);
         g_dbVX7310->execute("DELETE * FROM GiustifSede", kl::FailOnError);
         g_dbVX7310->execute("DELETE * FROM ElencoGiustif", kl::FailOnError);
+    }
+
+    // The receipts steps of a closing download in the driver's order, the
+    // receipts written final where the loader may (or never): every row
+    // left in the three tables, and how many receipts the loader wrote
+    // final.
+    struct Ricevute {
+        QStringList righe;
+        int finali = 0;
+    };
+    Ricevute caricaRicevute(bool finali) {
+        OpzioniRicevuteChiusura opzioni;
+        if (finali)
+            LeggiQuoteAnticipate(opzioni.anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE.txt");
+        else
+            opzioni.giustificativi.quoteAnticipate = nullptr;
+        const auto chiusi = [&] {
+            return kl::CLng(receiptValue("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'Z'"));
+        };
+        Ricevute esito;
+        const int prima = chiusi();
+        EXPECT_TRUE(
+            CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif", CanaleScarico{}, opzioni.giustificativi));
+        esito.finali = chiusi() - prima;
+        EXPECT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi", CanaleScarico{}, opzioni.quote));
+        EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, opzioni.cif));
+        EXPECT_TRUE(AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass));
+        EXPECT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass));
+        EXPECT_TRUE(RimuoviRiferimentoX99(g_NumPratica));
+        esito.righe = receiptRows(
+                          "SELECT * FROM ElencoGiustif ORDER BY GrupOpe, Operatore, ProgrGiustificativo, "
+                          "AnnualitaCif") +
+                      receiptRows("SELECT * FROM GiustifCorsi ORDER BY CodGiustificativo") +
+                      receiptRows(
+                          "SELECT * FROM GiustifSede ORDER BY ProgrGiustificativo, AnnualitaCif, "
+                          "CodVoceSpesa, CodSottoVoceSpesa");
+        return esito;
     }
 };
 
@@ -423,6 +465,120 @@ TEST_F(ReceiptLoadersTest, TheCifLoadTakesTheMarksOfAQuoteLoadThatKeptItsRowsOnl
         EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, QuotaParteEuro FROM GiustifSede ORDER BY 1"),
                   caso.quoteCaricate ? QStringList({"000001|5", "000002|2"}) : QStringList({"000002|2"}))
             << caso.nome;
+    }
+}
+
+// A receipt written final by its loader ends as the availability pass
+// leaves it without: each case is run both ways from the same tables.
+TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
+    const auto esegui = [](const char* sql) { g_dbVX7310->execute(sql, kl::FailOnError); };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prima;  // the tables before the download
+        QStringList ricevute, quote, cif;
+        int finali;  // receipts written final by the loader
+        bool debug = false;
+    };
+    const QStringList dueRicevute = {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00"),
+                                     ricevuta("C101", "2", "F2", "16/03/2009", "", "0.50")};
+    const Caso casi[] = {
+        {"one share each, a CIF share",
+         {},
+         dueRicevute,
+         {quota("C100", "12.34"), quota("C101", "0.25")},
+         {quotaCif("C100", "5.00")},
+         2},
+        {"a receipt charged by two shares (their sum depends on its order)",
+         {},
+         dueRicevute,
+         {quota("C100", "0.10"), quota("C100", "0.20"), quota("C101", "0.70")},
+         {},
+         1},
+        {"a receipt left marked by an earlier download, which takes its share",
+         [&] {
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+                 "ImportoTotaleEuro, AnnualitaCif, ProgrGiustificativo_UT, GrupOpe_UT, Operatore_UT) VALUES "
+                 "('A', 417, '000050', 2, 30, '9999', 'C500', 'X', 99)");
+         },
+         dueRicevute,
+         {quota("C100", "1.00"), quota("C500", "3.00")},
+         {},
+         0},
+        {"a credit note referring to a receipt",
+         [&] {
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+                 "ImportoTotaleEuro, AnnualitaCif, NumFatturaAcc, DataFatturaAcc, CodFiscFatturaAcc) VALUES "
+                 "('A', 417, '000050', 4, 100, '9999', 'F1', #03/15/2009#, 'RSSMRA')");
+         },
+         dueRicevute,
+         {quota("C100", "1.00")},
+         {},
+         0},
+        {"two receipts of one central number",
+         {},
+         {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
+          ricevuta("C100", "1", "F2", "16/03/2009", "RSSMRA", "20.00")},
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "2.00")},
+         0},
+        {"two receipts of one local number",
+         [&] {
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, "
+                 "Data, Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 417, '000007', 1, 'F1', #03/15/2009#, "
+                 "'RSSMRA', '2008')");
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, "
+                 "Data, Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 418, '000007', 1, 'F9', #03/15/2009#, "
+                 "'RSSMRA', '2008')");
+         },
+         {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
+          ricevuta("C109", "1", "F9", "15/03/2009", "RSSMRA", "90.00", QString(), "418")},
+         {quota("C100", "1.00"), quota("C109", "2.00")},
+         {},
+         0},
+        {"a share left under a receipt's number by another activity",
+         [&] {
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, "
+                 "Data, Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 417, '000007', 1, 'F1', #03/15/2009#, "
+                 "'RSSMRA', '9999')");
+             esegui(
+                 "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, CodVoceSpesa, "
+                 "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, '000007', 999, 'B', 2, 7, "
+                 "'9999')");
+         },
+         dueRicevute,
+         {quota("C100", "1.00"), quota("C101", "0.10")},
+         {},
+         1},
+        {"a credit-note receipt and a share of the collective receipt",
+         {},
+         {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
+          ricevuta("C102", "4", "F3", "17/03/2009", "RSSMRA", "3.00")},
+         {quota("C100", "1.00"), quota("C102", "0.50"), quota("000000", "4.00", "2009")},
+         {},
+         1},
+        {"the DEBUG run mode", {}, dueRicevute, {quota("C100", "1.00")}, {}, 0, true},
+    };
+    for (const Caso& caso : casi) {
+        Ricevute esiti[2];
+        for (const bool finali : {true, false}) {
+            emptyReceipts();
+            if (caso.prima) caso.prima();
+            writeFile("PROVVI_GIUSTIFICATIVI.txt", caso.ricevute);
+            writeFile("PROVVI_QUOTE_PARTE.txt", caso.quote);
+            writeFile("PROVVI_QUOTE_PARTE_CIF.txt", caso.cif);
+            const QString modo = g_ModoEsecuzione;
+            if (caso.debug) g_ModoEsecuzione = "DEBUG";
+            esiti[finali ? 0 : 1] = caricaRicevute(finali);
+            g_ModoEsecuzione = modo;
+        }
+        EXPECT_EQ(esiti[0].finali, caso.finali) << caso.nome;
+        EXPECT_EQ(esiti[1].finali, 0) << caso.nome;
+        EXPECT_EQ(esiti[0].righe, esiti[1].righe) << caso.nome;
     }
 }
 

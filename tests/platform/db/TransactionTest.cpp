@@ -90,6 +90,48 @@ TEST_F(DbTest, TransactionsRunRowAfterRowEndAsAsked) {
 #endif
 }
 
+// A row's transaction inside a long one keeps the pages it changes in
+// memory however many they are, and undoes them from there: no temporary
+// file is written for it, nor for a sort or a temporary table.
+TEST_F(DbTest, ARowsTransactionInsideALongOneKeepsWhatItUndoesInMemory) {
+    auto db = createDb();
+    makeCorsi(*db);
+    db->beginTrans();
+    for (int id = 1; id <= 3000; ++id)
+        db->execute(QString("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (%1, 'P%1', '%2')")
+                        .arg(id)
+                        .arg(QString(40, QLatin1Char('a' + id % 26))),
+                    kl::FailOnError);
+    db->commitTrans();
+    const QStringList prima = rowTexts(*db, "SELECT IdAttivita, DenCorso FROM Corsi ORDER BY IdAttivita");
+    ASSERT_EQ(prima.size(), 3000);
+
+    const auto fileTemporanei = [] {
+        QStringList aperti;
+#ifdef __linux__
+        // SQLite names its temporary files "etilqs_..." and removes them as
+        // soon as they are open.
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+            if (fd.symLinkTarget().contains(QStringLiteral("etilqs_"))) aperti << fd.symLinkTarget();
+#endif
+        return aperti;
+    };
+    // Every page of the table changed by the long transaction, then again
+    // inside the row's: the row's own journal takes them all, far more than
+    // SQLite keeps in memory by default (64 KB).
+    db->beginTrans();
+    db->execute("UPDATE Corsi SET Ore = 1", kl::FailOnError);
+    db->beginTrans();
+    db->execute("UPDATE Corsi SET DenCorso = 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz'", kl::FailOnError);
+    EXPECT_EQ(rowTexts(*db, "SELECT count(*) FROM (SELECT DISTINCT DenCorso FROM Corsi)"), QStringList({"Long(1)"}));
+    EXPECT_EQ(fileTemporanei(), QStringList());
+    db->rollback();
+    db->commitTrans();
+    EXPECT_EQ(rowTexts(*db, "SELECT IdAttivita, DenCorso FROM Corsi ORDER BY IdAttivita"), prima);
+    EXPECT_EQ(rowTexts(*db, "SELECT Ore, count(*) FROM Corsi GROUP BY Ore"), QStringList({"Integer(1)|Long(3000)"}));
+    EXPECT_EQ(fileTemporanei(), QStringList());
+}
+
 TEST_F(DbTest, CommonStatementErrorsCarryTheEngineNumbers) {
     auto db = createDb();
     makeCorsi(*db);
