@@ -31,8 +31,11 @@ bool ScrittureFinaliSenzaRegole(kl::Database& db);
 
 // CostoIndirettoFunzionamento "S" on every receipt of the whole database
 // that has a CIF share (GiustifSede). True when the statement ran; an error
-// gives False silently.
-bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separate);
+// gives False silently. `lasciaGliS`: the receipts whose flag the engine
+// compares equal to "S" are left as they are; only for a caller that knows
+// each of them holds exactly the text "S" (the receipts loader's
+// `costiScritti`), so that writing it again would change nothing.
+bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separate, bool lasciaGliS = false);
 
 // For every receipt marked "X"/99 that is not a credit note (type 4; an
 // empty type is not taken either): the amount still available = its total
