@@ -94,7 +94,10 @@ bool modoDebug() {
 
 // How a receipt's indirect-cost flag stands to the "S" of the flag
 // statement: compared unequal by the engine (or Null), exactly the text "S",
-// or compared equal without being exactly it (or no text).
+// or compared equal without being exactly it (or no text). The statement
+// compares the column as SQLite holds it: only a text can compare equal,
+// and one read as exactly "S" is stored as that text, which the statement's
+// write would leave as it is (an unchanged value meets no rule).
 enum class CostoS { Diverso, Esatto, Incerto };
 CostoS costoS(const kl::Variant& v) {
     if (v.isNull()) return CostoS::Diverso;
@@ -224,9 +227,9 @@ public:
         for (; !tutte_->eof(); tutte_->moveNext()) {
             registra(tutte_->bookmark(), chiaviRiga(*tutte_));
             if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
-            // A receipt the load does not write again is left to the flag
-            // statement whenever it may compare equal to "S".
-            if (costoS(colonne_->leggi(*tutte_, cCosto)) != CostoS::Diverso) costiIncerti_.insert(tutte_->bookmark());
+            // A receipt the load does not write again keeps its flag: one
+            // the statement would change from a text equal to "S" to "S".
+            if (costoS(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
         }
     }
 

@@ -101,11 +101,10 @@ struct OpzioniGiustificativi {
 // its central number in the file), in the same write; its flag from the
 // file is written first, so that a value the column refuses fails as
 // before. `costiScritti` is then set when the statement may leave the
-// receipts already holding "S": no receipt of the table before the load and
-// not written by it has a flag the engine compares equal to "S" or one that
-// is not a text, none written has such a flag other than exactly "S", and
-// the flag column has no default (a collective receipt the quote shares'
-// load adds takes none).
+// receipts already holding "S": no receipt of the table (before the load,
+// or as the load wrote it) has a flag the engine compares equal to "S"
+// other than exactly the text "S", and the flag column has no default (a
+// collective receipt the quote shares' load adds takes none).
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni);

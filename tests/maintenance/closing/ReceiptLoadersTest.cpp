@@ -611,6 +611,22 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          3,
          3,
          true},
+        {"an earlier receipt whose flag is \"S\", with a CIF share",
+         [&] {
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+                 "ImportoTotaleEuro, AnnualitaCif, CostoIndirettoFunzionamento) VALUES ('B', 9, '000050', 2, 30, "
+                 "'9999', 'S')");
+             esegui(
+                 "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, "
+                 "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif) VALUES ('B', 9, '000050', 'e', 31, 3, '2008')");
+         },
+         dueRicevute,
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "2.00")},
+         2,
+         1,
+         true},
         {"an earlier receipt whose flag is \"s\", with a CIF share",
          [&] {
              esegui(
