@@ -483,7 +483,7 @@ TEST_F(ReceiptLoadersTest, TheCifLoadTakesTheMarksOfAQuoteLoadThatKeptItsRowsOnl
 // A receipt written final by its loader ends as the availability pass
 // leaves it without: each case is run both ways from the same tables.
 TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
-    const auto esegui = [](const char* sql) { g_dbVX7310->execute(sql, kl::FailOnError); };
+    const auto esegui = [](const QString& sql) { g_dbVX7310->execute(sql, kl::FailOnError); };
     struct Caso {
         const char* nome;
         std::function<void()> prima;  // the tables before the download
@@ -492,6 +492,19 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
         int finaliConS;     // of which it gave the flag "S"
         bool costiScritti;  // the flag statement left the receipts holding "S"
         bool debug = false;
+    };
+    // An earlier receipt of another operator holding the flag, with a CIF
+    // share under its number.
+    const auto precedenteConCif = [&](const QString& costo) {
+        return std::function<void()>([&esegui, costo] {
+            esegui(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+                                  "ImportoTotaleEuro, AnnualitaCif, CostoIndirettoFunzionamento) VALUES ('B', 9, "
+                                  "'000050', 2, 30, '9999', '%1')")
+                       .arg(costo));
+            esegui(
+                "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, "
+                "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif) VALUES ('B', 9, '000050', 'e', 31, 3, '2008')");
+        });
     };
     const QStringList dueRicevute = {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00"),
                                      ricevuta("C101", "2", "F2", "16/03/2009", "", "0.50")};
@@ -612,15 +625,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          3,
          true},
         {"an earlier receipt whose flag is \"S\", with a CIF share",
-         [&] {
-             esegui(
-                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
-                 "ImportoTotaleEuro, AnnualitaCif, CostoIndirettoFunzionamento) VALUES ('B', 9, '000050', 2, 30, "
-                 "'9999', 'S')");
-             esegui(
-                 "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, "
-                 "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif) VALUES ('B', 9, '000050', 'e', 31, 3, '2008')");
-         },
+         precedenteConCif("S"),
          dueRicevute,
          {quota("C100", "1.00")},
          {quotaCif("C100", "2.00")},
@@ -628,15 +633,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          1,
          true},
         {"an earlier receipt whose flag is \"s\", with a CIF share",
-         [&] {
-             esegui(
-                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
-                 "ImportoTotaleEuro, AnnualitaCif, CostoIndirettoFunzionamento) VALUES ('B', 9, '000050', 2, 30, "
-                 "'9999', 's')");
-             esegui(
-                 "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, "
-                 "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif) VALUES ('B', 9, '000050', 'e', 31, 3, '2008')");
-         },
+         precedenteConCif("s"),
          dueRicevute,
          {quota("C100", "1.00")},
          {quotaCif("C100", "2.00")},
