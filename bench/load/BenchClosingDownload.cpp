@@ -253,7 +253,7 @@ bool receiptSteps() {
     return steps(
         {[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
          [&] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass, options.costiScritti); },
-         [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
+         [&] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass, options.nessunaDaRicalcolare); },
          [] { return RimuoviRiferimentoX99(g_NumPratica); }});
 }
 

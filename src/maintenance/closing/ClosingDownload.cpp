@@ -212,7 +212,10 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
                           return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass,
                                                                      opzioni.costiScritti);
                       },
-                      [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
+                      [&] {
+                          return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass,
+                                                           opzioni.nessunaDaRicalcolare);
+                      },
                       [] { return RimuoviRiferimentoX99(g_NumPratica); }},
                      causa))
         return;

@@ -241,7 +241,8 @@ bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine, bool lasciaGliS) {
     }
 }
 
-bool RicalcolaDisponibilitaX99(FineRicevute fine) {
+bool RicalcolaDisponibilitaX99(FineRicevute fine, bool nessunaSelezionata) {
+    if (nessunaSelezionata) return true;
     kl::DebugRetry riprova(QStringLiteral("Resume"));
     riprova.onError([](const kl::AppError& errore) { kl::MsgBox(errore.numberAndDescription()); });
     return riprova.run([fine] { ricalcola(fine); });

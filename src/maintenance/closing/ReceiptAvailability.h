@@ -44,7 +44,11 @@ bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separ
 // to a whole lira, a half to even. One transaction: an error undoes every
 // row, shows "number - description" (no title; when the command line is
 // "DEBUG" "Resume" offers the whole recalculation again) and gives False.
-bool RicalcolaDisponibilitaX99(FineRicevute fine = FineRicevute::Separate);
+// `nessunaSelezionata`: the caller knows that no receipt is marked and not
+// a credit note (the receipts loader's `nessunaDaRicalcolare`): the pass
+// would write nothing and meet no value of its own, so it is not run and
+// gives True.
+bool RicalcolaDisponibilitaX99(FineRicevute fine = FineRicevute::Separate, bool nessunaSelezionata = false);
 
 // Every mark "X"/99 becomes "Z"/0 (the dossier is not used to restrict it).
 // One statement; an error shows "Errore in RimuoviRiferimentoX99" (no

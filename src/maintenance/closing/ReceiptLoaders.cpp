@@ -385,6 +385,14 @@ public:
     // Once the receipts written final were kept: whether the flag statement
     // may leave the receipts holding "S" (see CaricaGiustDPS).
     bool costiScritti() const { return costiSenzaDefault_ && costiIncerti_.isEmpty(); }
+    // Once the receipts written final were kept: whether every receipt the
+    // load wrote is final or a credit note, so that the availability pass
+    // selects none (see CaricaGiustDPS).
+    bool nessunaDaRicalcolare() const {
+        for (const Scritta& s : scritte_)
+            if (!s.finale && !s.notaCredito) return false;
+        return true;
+    }
 
 private:
     // What the load wrote into a receipt: its central number's key, its
@@ -396,6 +404,8 @@ private:
         QString chiaveNumero;
         QString annualita;
         bool finale = false;
+        // A credit note (type 4, stored as a number): never the pass's.
+        bool notaCredito = false;
         // The file's flag, when "S" was written over it.
         std::optional<kl::Variant> costoFile;
     };
@@ -456,6 +466,7 @@ private:
         const kl::Variant tipo = k.leggi(rs, cTipo);
         using T = kl::Variant::Type;
         if (tipo.type() != T::Byte && tipo.type() != T::Integer && tipo.type() != T::Long) return s;
+        s.notaCredito = tipo.integerValue() == 4;
         if (tipo.integerValue() == 4 || progr.isNull() || s.chiaveNumero == kl::db::textKey(QStringLiteral("000000")))
             return s;
         if (numeriConQuote_.contains(s.chiaveNumero)) return s;
@@ -805,6 +816,8 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
     if (opzioni.costiScritti) *opzioni.costiScritti = false;
     std::shared_ptr<const GiustificativiMarcati> marcati;
     bool costiScritti = false;
+    bool nessunaDaRicalcolare = false;
+    if (opzioni.nessunaDaRicalcolare) *opzioni.nessunaDaRicalcolare = false;
     const bool caricato =
         CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                 [&](RipetiRecord& ripeti) {
@@ -816,6 +829,7 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
                                     if (righe > 0) {
                                         marcati = caricamento.concludi();
                                         costiScritti = marcati && caricamento.costiScritti();
+                                        nessunaDaRicalcolare = marcati && caricamento.nessunaDaRicalcolare();
                                         return EsitoFile::Caricato;
                                     }
                                     vuoto(canale, opzioni.testoFileVuoto);
@@ -824,6 +838,7 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
     // Handed on only when the receipts were kept.
     if (caricato && marcati) opzioni.marcatiPassati->dalleRicevute = std::move(marcati);
     if (caricato && costiScritti && opzioni.costiScritti) *opzioni.costiScritti = true;
+    if (caricato && nessunaDaRicalcolare && opzioni.nessunaDaRicalcolare) *opzioni.nessunaDaRicalcolare = true;
     return caricato;
 }
 

@@ -64,6 +64,10 @@ struct OpzioniGiustificativi {
     // indirect-cost flag the engine compares equal to "S" holds exactly the
     // text "S" written by this load (see CaricaGiustDPS); cleared otherwise.
     bool* costiScritti = nullptr;
+    // Set when the receipts were written final and every receipt the load
+    // wrote is final or a credit note: the availability pass then selects
+    // none (see CaricaGiustDPS); cleared otherwise.
+    bool* nessunaDaRicalcolare = nullptr;
 };
 
 // The receipts (PROVVI_GIUSTIFICATIVI.txt into ElencoGiustif). Each record
@@ -105,6 +109,12 @@ struct OpzioniGiustificativi {
 // or as the load wrote it) has a flag the engine compares equal to "S"
 // other than exactly the text "S", and the flag column has no default (a
 // collective receipt the quote shares' load adds takes none).
+//
+// `nessunaDaRicalcolare` is set when, besides, every receipt the load wrote
+// was written final or is a credit note stored as type 4: with no receipt
+// of the table marked before the load (and no default mark), and the
+// collective receipts the quote shares' load adds of no type, no receipt is
+// then marked and not a credit note when the availability pass runs.
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni);
@@ -198,6 +208,7 @@ struct OpzioniRicevuteChiusura {
         giustificativi.quoteAnticipate = &anticipate;
         giustificativi.marcatiPassati = &marcati;
         giustificativi.costiScritti = &costiScritti;
+        giustificativi.nessunaDaRicalcolare = &nessunaDaRicalcolare;
         quote.marcatiPassati = &marcati;
         cif.marcatiPassati = &marcati;
     }
@@ -208,6 +219,8 @@ struct OpzioniRicevuteChiusura {
     QuoteAnticipate anticipate;
     // For the flag statement (AggiornaCostoIndirettoFunzionamento).
     bool costiScritti = false;
+    // For the availability pass (RicalcolaDisponibilitaX99).
+    bool nessunaDaRicalcolare = false;
     OpzioniGiustificativi giustificativi;
     OpzioniQuoteParte quote;
     OpzioniCif cif;

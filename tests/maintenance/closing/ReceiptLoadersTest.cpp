@@ -66,8 +66,9 @@ protected:
     struct Ricevute {
         QStringList righe;
         int finali = 0;
-        int finaliConS = 0;         // of which the loader gave the flag "S"
-        bool costiScritti = false;  // the flag statement left the "S" already written
+        int finaliConS = 0;           // of which the loader gave the flag "S"
+        bool costiScritti = false;    // the flag statement left the "S" already written
+        bool senzaRicalcolo = false;  // the availability pass was left out
     };
     Ricevute caricaRicevute(bool finali) {
         OpzioniRicevuteChiusura opzioni;
@@ -96,7 +97,14 @@ protected:
         EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, opzioni.cif));
         esito.costiScritti = opzioni.costiScritti;
         EXPECT_TRUE(AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass, opzioni.costiScritti));
-        EXPECT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass));
+        // The pass is left out only where it would select no receipt.
+        esito.senzaRicalcolo = opzioni.nessunaDaRicalcolare;
+        if (esito.senzaRicalcolo) {
+            EXPECT_EQ(kl::CLng(receiptValue("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'X' AND "
+                                            "Operatore_UT = 99 AND TipoGiustif <> 4")),
+                      0);
+        }
+        EXPECT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass, opzioni.nessunaDaRicalcolare));
         EXPECT_TRUE(RimuoviRiferimentoX99(g_NumPratica));
         esito.righe = receiptRows(
                           "SELECT * FROM ElencoGiustif ORDER BY GrupOpe, Operatore, ProgrGiustificativo, "
@@ -488,9 +496,10 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
         const char* nome;
         std::function<void()> prima;  // the tables before the download
         QStringList ricevute, quote, cif;
-        int finali;         // receipts written final by the loader
-        int finaliConS;     // of which it gave the flag "S"
-        bool costiScritti;  // the flag statement left the receipts holding "S"
+        int finali;           // receipts written final by the loader
+        int finaliConS;       // of which it gave the flag "S"
+        bool costiScritti;    // the flag statement left the receipts holding "S"
+        bool senzaRicalcolo;  // the availability pass was left out
         bool debug = false;
     };
     // An earlier receipt of another operator holding the flag, with a CIF
@@ -516,6 +525,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C100", "5.00")},
          2,
          1,
+         true,
          true},
         {"a receipt charged by two shares (their sum depends on its order)",
          {},
@@ -524,7 +534,8 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {},
          1,
          0,
-         true},
+         true,
+         false},
         {"a receipt left marked by an earlier download, which takes its share",
          [&] {
              esegui(
@@ -537,6 +548,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {},
          0,
          0,
+         false,
          false},
         {"a credit note referring to a receipt",
          [&] {
@@ -550,6 +562,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {},
          0,
          0,
+         false,
          false},
         {"two receipts of one central number",
          {},
@@ -559,6 +572,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C100", "2.00")},
          0,
          0,
+         false,
          false},
         {"two receipts of one local number",
          [&] {
@@ -577,6 +591,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C109", "4.00")},
          0,
          0,
+         false,
          false},
         {"a share left under a receipt's number by another activity",
          [&] {
@@ -594,7 +609,8 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {},
          1,
          0,
-         true},
+         true,
+         false},
         {"a credit-note receipt and a share of the collective receipt",
          {},
          {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
@@ -603,8 +619,18 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {},
          1,
          0,
+         true,
          true},
-        {"the DEBUG run mode", {}, dueRicevute, {quota("C100", "1.00")}, {quotaCif("C100", "1.00")}, 0, 0, false, true},
+        {"the DEBUG run mode",
+         {},
+         dueRicevute,
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "1.00")},
+         0,
+         0,
+         false,
+         false,
+         true},
         {"a CIF share already stored under a receipt's number, one in the file",
          [&] {
              esegui(
@@ -623,6 +649,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C101", "2.00")},
          3,
          3,
+         true,
          true},
         {"an earlier receipt whose flag is \"S\", with a CIF share",
          precedenteConCif("S"),
@@ -631,6 +658,7 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C100", "2.00")},
          2,
          1,
+         true,
          true},
         {"an earlier receipt whose flag is \"s\", with a CIF share",
          precedenteConCif("s"),
@@ -639,7 +667,8 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C100", "2.00")},
          2,
          1,
-         false},
+         false,
+         true},
         {"a credit-note receipt whose flag is \"s\", with a CIF share",
          {},
          {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
@@ -648,7 +677,8 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {quotaCif("C100", "2.00"), quotaCif("C102", "1.00")},
          1,
          1,
-         false},
+         false,
+         true},
     };
     for (const Caso& caso : casi) {
         Ricevute esiti[2];
@@ -666,6 +696,8 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
         EXPECT_EQ(esiti[0].finali, caso.finali) << caso.nome;
         EXPECT_EQ(esiti[0].finaliConS, caso.finaliConS) << caso.nome;
         EXPECT_EQ(esiti[0].costiScritti, caso.costiScritti) << caso.nome;
+        EXPECT_EQ(esiti[0].senzaRicalcolo, caso.senzaRicalcolo) << caso.nome;
+        EXPECT_FALSE(esiti[1].senzaRicalcolo) << caso.nome;
         EXPECT_EQ(esiti[1].finali, 0) << caso.nome;
         EXPECT_FALSE(esiti[1].costiScritti) << caso.nome;
         EXPECT_EQ(esiti[0].righe, esiti[1].righe) << caso.nome;
