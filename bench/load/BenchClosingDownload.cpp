@@ -238,6 +238,7 @@ bool receiptSteps() {
     OpzioniRicevuteChiusura options;
     const auto receipts = [&] {
         LeggiQuoteAnticipate(options.anticipate, CanaleScarico{}, QStringLiteral("PROVVI_QUOTE_PARTE.txt"));
+        LeggiCifAnticipate(options.anticipate, CanaleScarico{}, QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"));
         return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif"),
                               CanaleScarico{}, options.giustificativi);
     };
@@ -249,10 +250,11 @@ bool receiptSteps() {
         return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede"),
                             CanaleScarico{}, options.cif);
     };
-    return steps({[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
-                  [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
-                  [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
-                  [] { return RimuoviRiferimentoX99(g_NumPratica); }});
+    return steps(
+        {[] { return CancellaQuoteParteDPS99(g_NumPratica); }, receipts, shares, cif,
+         [&] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass, options.costiScritti); },
+         [&] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass, options.nessunaDaRicalcolare); },
+         [] { return RimuoviRiferimentoX99(g_NumPratica); }});
 }
 
 bool localSteps() {

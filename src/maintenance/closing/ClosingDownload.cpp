@@ -194,23 +194,28 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     // receipts final (read ahead from the quote shares' file), so that the
     // availability pass need not write them again.
     const QString fileQuote = QStringLiteral("PROVVI_QUOTE_PARTE.txt");
+    const QString fileCif = QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt");
     OpzioniRicevuteChiusura opzioni;
     if (!caricamento(finestra, stato, ricevute,
                      {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
                       [&] {
                           LeggiQuoteAnticipate(opzioni.anticipate, canale, fileQuote);
+                          LeggiCifAnticipate(opzioni.anticipate, canale, fileCif);
                           return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"),
                                                 QStringLiteral("ElencoGiustif"), canale, opzioni.giustificativi);
                       },
                       [&] {
                           return CaricaQuoteParteDPS(fileQuote, QStringLiteral("GiustifCorsi"), canale, opzioni.quote);
                       },
+                      [&] { return CaricaCifDPS(fileCif, QStringLiteral("GiustifSede"), canale, opzioni.cif); },
                       [&] {
-                          return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
-                                              QStringLiteral("GiustifSede"), canale, opzioni.cif);
+                          return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass,
+                                                                     opzioni.costiScritti);
                       },
-                      [] { return AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass); },
-                      [] { return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass); },
+                      [&] {
+                          return RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass,
+                                                           opzioni.nessunaDaRicalcolare);
+                      },
                       [] { return RimuoviRiferimentoX99(g_NumPratica); }},
                      causa))
         return;

@@ -217,7 +217,7 @@ void ricalcola(FineRicevute fine) {
 }  // namespace
 
 // serves: ImpostaCostoIndirettoFunzionamento
-bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine) {
+bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine, bool lasciaGliS) {
     try {
         kl::Database& db = databaseAperto(g_dbVX7310);
         // The rows the availability pass selects are left to it: exactly
@@ -228,8 +228,12 @@ bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine) {
                                            "(GrupOpe_UT Is Null OR Operatore_UT Is Null OR TipoGiustif Is Null OR "
                                            "GrupOpe_UT <> 'X' OR Operatore_UT <> 99 OR TipoGiustif = 4) AND ")
                                      : QString();
+        const QString giaS = lasciaGliS ? QStringLiteral(
+                                              "(CostoIndirettoFunzionamento Is Null OR "
+                                              "CostoIndirettoFunzionamento <> 'S') AND ")
+                                        : QString();
         db.execute(QStringLiteral("UPDATE ElencoGiustif SET CostoIndirettoFunzionamento = 'S' WHERE ") + lasciate +
-                       QStringLiteral("ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifSede)"),
+                       giaS + QStringLiteral("ProgrGiustificativo IN (SELECT ProgrGiustificativo FROM GiustifSede)"),
                    kl::FailOnError);
         return true;
     } catch (const kl::AppError&) {
@@ -237,7 +241,8 @@ bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine) {
     }
 }
 
-bool RicalcolaDisponibilitaX99(FineRicevute fine) {
+bool RicalcolaDisponibilitaX99(FineRicevute fine, bool nessunaSelezionata) {
+    if (nessunaSelezionata) return true;
     kl::DebugRetry riprova(QStringLiteral("Resume"));
     riprova.onError([](const kl::AppError& errore) { kl::MsgBox(errore.numberAndDescription()); });
     return riprova.run([fine] { ricalcola(fine); });

@@ -31,8 +31,11 @@ bool ScrittureFinaliSenzaRegole(kl::Database& db);
 
 // CostoIndirettoFunzionamento "S" on every receipt of the whole database
 // that has a CIF share (GiustifSede). True when the statement ran; an error
-// gives False silently.
-bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separate);
+// gives False silently. `lasciaGliS`: the receipts whose flag the engine
+// compares equal to "S" are left as they are; only for a caller that knows
+// each of them holds exactly the text "S" (the receipts loader's
+// `costiScritti`), so that writing it again would change nothing.
+bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separate, bool lasciaGliS = false);
 
 // For every receipt marked "X"/99 that is not a credit note (type 4; an
 // empty type is not taken either): the amount still available = its total
@@ -41,7 +44,11 @@ bool AggiornaCostoIndirettoFunzionamento(FineRicevute fine = FineRicevute::Separ
 // to a whole lira, a half to even. One transaction: an error undoes every
 // row, shows "number - description" (no title; when the command line is
 // "DEBUG" "Resume" offers the whole recalculation again) and gives False.
-bool RicalcolaDisponibilitaX99(FineRicevute fine = FineRicevute::Separate);
+// `nessunaSelezionata`: the caller knows that no receipt is marked and not
+// a credit note (the receipts loader's `nessunaDaRicalcolare`): the pass
+// would write nothing and meet no value of its own, so it is not run and
+// gives True.
+bool RicalcolaDisponibilitaX99(FineRicevute fine = FineRicevute::Separate, bool nessunaSelezionata = false);
 
 // Every mark "X"/99 becomes "Z"/0 (the dossier is not used to restrict it).
 // One statement; an error shows "Errore in RimuoviRiferimentoX99" (no

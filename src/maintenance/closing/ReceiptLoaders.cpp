@@ -92,6 +92,20 @@ bool modoDebug() {
            kl::rawCommandLine().trimmed().compare(QLatin1String("DEBUG"), Qt::CaseInsensitive) == 0;
 }
 
+// How a receipt's indirect-cost flag stands to the "S" of the flag
+// statement: compared unequal by the engine (or Null), exactly the text "S",
+// or compared equal without being exactly it (or no text). The statement
+// compares the column as SQLite holds it: only a text can compare equal,
+// and one read as exactly "S" is stored as that text, which the statement's
+// write would leave as it is (an unchanged value meets no rule).
+enum class CostoS { Diverso, Esatto, Incerto };
+CostoS costoS(const kl::Variant& v) {
+    if (v.isNull()) return CostoS::Diverso;
+    if (v.type() != kl::Variant::Type::String) return CostoS::Incerto;
+    if (kl::db::textKey(v.stringValue()) != kl::db::textKey(QStringLiteral("S"))) return CostoS::Diverso;
+    return v.stringValue() == QLatin1String("S") ? CostoS::Esatto : CostoS::Incerto;
+}
+
 // The search for the receipt a record stands for, among the receipts of the
 // record's own operator: another operator's receipt with the same data is
 // never taken over. Every value from the file is bound, the date as a date.
@@ -213,6 +227,9 @@ public:
         for (; !tutte_->eof(); tutte_->moveNext()) {
             registra(tutte_->bookmark(), chiaviRiga(*tutte_));
             if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
+            // A receipt the load does not write again keeps its flag: one
+            // the statement would change from a text equal to "S" to "S".
+            if (costoS(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
         }
     }
 
@@ -344,14 +361,18 @@ private:
     void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString()) {
         QStringList chiavi;
         Scritta scritta;
+        CostoS costo = CostoS::Diverso;
         SalvaRiga(rs, modo, [&] {
             if (modo == ModoRiga::Nuova) colonne_->scrivi(rs, cProgr, numero);
             scriviGiustificativo(rs, *colonne_, campo_, opzioni_);
             if (finali_) scritta = scriviFinale(rs);
             chiavi = chiaviRiga(rs);
+            costo = costoS(colonne_->leggi(rs, cCosto));
         });
         const kl::Bookmark riga = modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark();
         registra(riga, chiavi);
+        costiIncerti_.remove(riga);
+        if (costo == CostoS::Incerto) costiIncerti_.insert(riga);
         // Only a receipt written: a write that failed left the row as it was.
         if (finali_) scritte_.insert(riga, scritta);
     }
@@ -361,6 +382,17 @@ public:
     // shares' load when receipts were written final, none otherwise (any
     // receipt written final is then written again as without).
     std::shared_ptr<const GiustificativiMarcati> concludi();
+    // Once the receipts written final were kept: whether the flag statement
+    // may leave the receipts holding "S" (see CaricaGiustDPS).
+    bool costiScritti() const { return costiSenzaDefault_ && costiIncerti_.isEmpty(); }
+    // Once the receipts written final were kept: whether every receipt the
+    // load wrote is final or a credit note, so that the availability pass
+    // selects none (see CaricaGiustDPS).
+    bool nessunaDaRicalcolare() const {
+        for (const Scritta& s : scritte_)
+            if (!s.finale && !s.notaCredito) return false;
+        return true;
+    }
 
 private:
     // What the load wrote into a receipt: its central number's key, its
@@ -372,6 +404,10 @@ private:
         QString chiaveNumero;
         QString annualita;
         bool finale = false;
+        // A credit note (type 4, stored as a number): never the pass's.
+        bool notaCredito = false;
+        // The file's flag, when "S" was written over it.
+        std::optional<kl::Variant> costoFile;
     };
 
     // The conditions on the run and the table (see CaricaGiustDPS).
@@ -386,6 +422,14 @@ private:
                 if (!campi[nome]->defaultValue().trimmed().isEmpty()) return false;
             tipoQuota_ =
                 db_.tableDefs()[QStringLiteral("GiustifCorsi")]->fields()[QStringLiteral("QuotaParteEuro")]->type();
+            costiSenzaDefault_ = campi["CostoIndirettoFunzionamento"]->defaultValue().trimmed().isEmpty();
+            if (opzioni_.quoteAnticipate->cifLette) {
+                auto cif = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo FROM GiustifSede"));
+                for (; !cif->eof(); cif->moveNext()) {
+                    const kl::Variant progr = cif->field(0);
+                    if (!progr.isNull()) numeriConCif_.insert(kl::db::textKey(kl::CStr(progr)));
+                }
+            }
             auto quote = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo FROM GiustifCorsi"));
             for (; !quote->eof(); quote->moveNext()) {
                 const kl::Variant progr = quote->field(0);
@@ -422,6 +466,7 @@ private:
         const kl::Variant tipo = k.leggi(rs, cTipo);
         using T = kl::Variant::Type;
         if (tipo.type() != T::Byte && tipo.type() != T::Integer && tipo.type() != T::Long) return s;
+        s.notaCredito = tipo.integerValue() == 4;
         if (tipo.integerValue() == 4 || progr.isNull() || s.chiaveNumero == kl::db::textKey(QStringLiteral("000000")))
             return s;
         if (numeriConQuote_.contains(s.chiaveNumero)) return s;
@@ -448,6 +493,14 @@ private:
         k.scrivi(rs, cGrupOpeUT, QStringLiteral("Z"));
         k.scrivi(rs, cOperatoreUT, kl::Variant::fromLong(0));
         s.finale = true;
+        // The flag as the flag statement would leave it: "S" once the
+        // receipt's local number has a CIF share, stored or in the file.
+        const QuoteAnticipate& anticipate = *opzioni_.quoteAnticipate;
+        if (anticipate.cifLette &&
+            (numeriConCif_.contains(s.chiaveNumero) || anticipate.centraliCif.contains(s.centrale))) {
+            s.costoFile = k.leggi(rs, cCosto);
+            k.scrivi(rs, cCosto, QStringLiteral("S"));
+        }
         return s;
     }
 
@@ -467,6 +520,13 @@ private:
     bool finali_ = false;
     int tipoQuota_ = 0;
     QSet<QString> numeriConQuote_;
+    // The flag "S" written final too: the local numbers that have CIF
+    // shares, whether the flag column has no default, and the receipts whose
+    // flag is not sure to be either exactly "S" written by this load or
+    // compared unequal to it.
+    QSet<QString> numeriConCif_;
+    bool costiSenzaDefault_ = false;
+    QSet<kl::Bookmark> costiIncerti_;
     QHash<kl::Bookmark, Scritta> scritte_;
 };
 
@@ -526,6 +586,7 @@ std::shared_ptr<const GiustificativiMarcati> CaricamentoGiustificativi::concludi
             k.scrivi(*tutte_, cOperatoreUT, kl::Variant::fromLong(99));
             k.scrivi(*tutte_, cParzialeEuro, 0.0);
             k.scrivi(*tutte_, cParziale, 0.0);
+            if (it->costoFile) k.scrivi(*tutte_, cCosto, *it->costoFile);
         });
     }
     return nullptr;
@@ -752,7 +813,11 @@ QString ViduvProgrGiustificativo() {
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni) {
     if (opzioni.marcatiPassati) opzioni.marcatiPassati->dalleRicevute.reset();
+    if (opzioni.costiScritti) *opzioni.costiScritti = false;
     std::shared_ptr<const GiustificativiMarcati> marcati;
+    bool costiScritti = false;
+    bool nessunaDaRicalcolare = false;
+    if (opzioni.nessunaDaRicalcolare) *opzioni.nessunaDaRicalcolare = false;
     const bool caricato =
         CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                 [&](RipetiRecord& ripeti) {
@@ -763,6 +828,8 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
                                         canale.perOgniRecord(nomeFile, [&] { ripeti([&] { caricamento.carica(); }); });
                                     if (righe > 0) {
                                         marcati = caricamento.concludi();
+                                        costiScritti = marcati && caricamento.costiScritti();
+                                        nessunaDaRicalcolare = marcati && caricamento.nessunaDaRicalcolare();
                                         return EsitoFile::Caricato;
                                     }
                                     vuoto(canale, opzioni.testoFileVuoto);
@@ -770,23 +837,45 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
                                 });
     // Handed on only when the receipts were kept.
     if (caricato && marcati) opzioni.marcatiPassati->dalleRicevute = std::move(marcati);
+    if (caricato && costiScritti && opzioni.costiScritti) *opzioni.costiScritti = true;
+    if (caricato && nessunaDaRicalcolare && opzioni.nessunaDaRicalcolare) *opzioni.nessunaDaRicalcolare = true;
     return caricato;
 }
 
-void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile) {
-    anticipate = QuoteAnticipate{};
+namespace {
+
+// Reads a shares file ahead, each record handed to `record`: true once the
+// whole file was read, false (and no error) otherwise.
+bool leggiAnticipo(const CanaleScarico& canale, const QString& nomeFile, const std::function<void()>& record) {
     try {
-        const CampiQuote campi(ricevute::tracciato::kQuoteParte);
-        canale.perOgniRecord(nomeFile, [&] {
-            const QString& centrale = canale.campo(campi.progr);
-            // A share of the collective receipt is charged to it alone.
-            if (centrale == QLatin1String("000000")) return;
-            anticipate.quote[centrale.toCaseFolded()].append(ImportoEuroScaricato(canale.campo(campi.quota)).euro);
-        });
-        anticipate.lette = true;
+        canale.perOgniRecord(nomeFile, record);
+        return true;
     } catch (const kl::AppError&) {
-        anticipate = QuoteAnticipate{};
+        return false;
     }
+}
+
+}  // namespace
+
+void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile) {
+    anticipate.quote.clear();
+    const CampiQuote campi(ricevute::tracciato::kQuoteParte);
+    anticipate.lette = leggiAnticipo(canale, nomeFile, [&] {
+        const QString& centrale = canale.campo(campi.progr);
+        // A share of the collective receipt is charged to it alone.
+        if (centrale == QLatin1String("000000")) return;
+        anticipate.quote[centrale.toCaseFolded()].append(ImportoEuroScaricato(canale.campo(campi.quota)).euro);
+    });
+    if (!anticipate.lette) anticipate.quote.clear();
+}
+
+void LeggiCifAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile) {
+    anticipate.centraliCif.clear();
+    const CampiQuote campi(ricevute::tracciato::kQuoteCif);
+    anticipate.cifLette = leggiAnticipo(canale, nomeFile, [&] {
+        anticipate.centraliCif.insert(canale.campo(campi.progr).toCaseFolded());
+    });
+    if (!anticipate.cifLette) anticipate.centraliCif.clear();
 }
 
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,11 @@ struct MarcatiPassati;
 struct QuoteAnticipate {
     QHash<QString, QList<double>> quote;
     bool lette = false;
+    // The central numbers of the CIF shares' file (folded as the CIF load
+    // looks their receipts up), read ahead by LeggiCifAnticipate; `cifLette`
+    // once the whole file was read.
+    QSet<QString> centraliCif;
+    bool cifLette = false;
 };
 
 // What tells the receipts of the two downloads apart.
@@ -54,6 +60,14 @@ struct OpzioniGiustificativi {
     // load in `marcatiPassati`.
     const QuoteAnticipate* quoteAnticipate = nullptr;
     MarcatiPassati* marcatiPassati = nullptr;
+    // Set when the receipts were written final and every receipt whose
+    // indirect-cost flag the engine compares equal to "S" holds exactly the
+    // text "S" written by this load (see CaricaGiustDPS); cleared otherwise.
+    bool* costiScritti = nullptr;
+    // Set when the receipts were written final and every receipt the load
+    // wrote is final or a credit note: the availability pass then selects
+    // none (see CaricaGiustDPS); cleared otherwise.
+    bool* nessunaDaRicalcolare = nullptr;
 };
 
 // The receipts (PROVVI_GIUSTIFICATIVI.txt into ElencoGiustif). Each record
@@ -84,6 +98,23 @@ struct OpzioniGiustificativi {
 // wrote final is written again as without the forecast and nothing is
 // handed on. The marked receipts handed on are those the quote shares' load
 // would read: every receipt the load wrote.
+//
+// With the CIF shares' file read ahead too (LeggiCifAnticipate), a receipt
+// written final takes the indirect-cost flag "S" when the flag statement
+// would give it (a CIF share of its local number already stored, or one of
+// its central number in the file), in the same write; its flag from the
+// file is written first, so that a value the column refuses fails as
+// before. `costiScritti` is then set when the statement may leave the
+// receipts already holding "S": no receipt of the table (before the load,
+// or as the load wrote it) has a flag the engine compares equal to "S"
+// other than exactly the text "S", and the flag column has no default (a
+// collective receipt the quote shares' load adds takes none).
+//
+// `nessunaDaRicalcolare` is set when, besides, every receipt the load wrote
+// was written final or is a credit note stored as type 4: with no receipt
+// of the table marked before the load (and no default mark), and the
+// collective receipts the quote shares' load adds of no type, no receipt is
+// then marked and not a credit note when the availability pass runs.
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni);
@@ -93,6 +124,8 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
 // line, an amount that is no number) leaves nothing read and no error: the
 // quote shares' load meets that file itself.
 void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile);
+// The same for the CIF shares' file: its central numbers.
+void LeggiCifAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile);
 
 // The greatest ProgrGiustificativo of ElencoGiustif plus one, six digits
 // with leading zeros; "000001" for an empty table. Errors reach the caller.
@@ -174,6 +207,8 @@ struct OpzioniRicevuteChiusura {
     OpzioniRicevuteChiusura() {
         giustificativi.quoteAnticipate = &anticipate;
         giustificativi.marcatiPassati = &marcati;
+        giustificativi.costiScritti = &costiScritti;
+        giustificativi.nessunaDaRicalcolare = &nessunaDaRicalcolare;
         quote.marcatiPassati = &marcati;
         cif.marcatiPassati = &marcati;
     }
@@ -182,6 +217,10 @@ struct OpzioniRicevuteChiusura {
 
     MarcatiPassati marcati;
     QuoteAnticipate anticipate;
+    // For the flag statement (AggiornaCostoIndirettoFunzionamento).
+    bool costiScritti = false;
+    // For the availability pass (RicalcolaDisponibilitaX99).
+    bool nessunaDaRicalcolare = false;
     OpzioniGiustificativi giustificativi;
     OpzioniQuoteParte quote;
     OpzioniCif cif;

@@ -17,7 +17,7 @@ using kl::test::fixture::kCorso;
 // invoice, date, tax code, total (also the taxable amount), payment date.
 QString ricevuta(const QString& centrale, const QString& tipo, const QString& fattura, const QString& data,
                  const QString& codFisc, const QString& totale, const QString& quietanza = QString(),
-                 const QString& operatore = "417") {
+                 const QString& operatore = "417", const QString& costo = "N") {
     return recordScarico({{2, "A"},
                           {3, operatore},
                           {4, centrale},
@@ -33,7 +33,7 @@ QString ricevuta(const QString& centrale, const QString& tipo, const QString& fa
                           {14, "0"},
                           {15, totale},
                           {17, "01"},
-                          {28, "N"}});
+                          {28, costo}});
 }
 
 QString quota(const QString& centrale, const QString& euro, const QString& anno = QString()) {
@@ -66,25 +66,45 @@ protected:
     struct Ricevute {
         QStringList righe;
         int finali = 0;
+        int finaliConS = 0;           // of which the loader gave the flag "S"
+        bool costiScritti = false;    // the flag statement left the "S" already written
+        bool senzaRicalcolo = false;  // the availability pass was left out
     };
     Ricevute caricaRicevute(bool finali) {
         OpzioniRicevuteChiusura opzioni;
-        if (finali)
+        if (finali) {
             LeggiQuoteAnticipate(opzioni.anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE.txt");
-        else
+            LeggiCifAnticipate(opzioni.anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE_CIF.txt");
+        } else {
             opzioni.giustificativi.quoteAnticipate = nullptr;
+        }
         const auto chiusi = [&] {
             return kl::CLng(receiptValue("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'Z'"));
         };
         Ricevute esito;
+        const auto conS = [&] {
+            return kl::CLng(
+                receiptValue("SELECT Count(*) FROM ElencoGiustif WHERE CostoIndirettoFunzionamento = 'S' "
+                             "AND GrupOpe_UT = 'Z'"));
+        };
         const int prima = chiusi();
+        const int primaS = conS();
         EXPECT_TRUE(
             CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif", CanaleScarico{}, opzioni.giustificativi));
         esito.finali = chiusi() - prima;
+        esito.finaliConS = conS() - primaS;
         EXPECT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi", CanaleScarico{}, opzioni.quote));
         EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede", CanaleScarico{}, opzioni.cif));
-        EXPECT_TRUE(AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass));
-        EXPECT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass));
+        esito.costiScritti = opzioni.costiScritti;
+        EXPECT_TRUE(AggiornaCostoIndirettoFunzionamento(FineRicevute::InTheAvailabilityPass, opzioni.costiScritti));
+        // The pass is left out only where it would select no receipt.
+        esito.senzaRicalcolo = opzioni.nessunaDaRicalcolare;
+        if (esito.senzaRicalcolo) {
+            EXPECT_EQ(kl::CLng(receiptValue("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'X' AND "
+                                            "Operatore_UT = 99 AND TipoGiustif <> 4")),
+                      0);
+        }
+        EXPECT_TRUE(RicalcolaDisponibilitaX99(FineRicevute::InTheAvailabilityPass, opzioni.nessunaDaRicalcolare));
         EXPECT_TRUE(RimuoviRiferimentoX99(g_NumPratica));
         esito.righe = receiptRows(
                           "SELECT * FROM ElencoGiustif ORDER BY GrupOpe, Operatore, ProgrGiustificativo, "
@@ -471,13 +491,29 @@ TEST_F(ReceiptLoadersTest, TheCifLoadTakesTheMarksOfAQuoteLoadThatKeptItsRowsOnl
 // A receipt written final by its loader ends as the availability pass
 // leaves it without: each case is run both ways from the same tables.
 TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
-    const auto esegui = [](const char* sql) { g_dbVX7310->execute(sql, kl::FailOnError); };
+    const auto esegui = [](const QString& sql) { g_dbVX7310->execute(sql, kl::FailOnError); };
     struct Caso {
         const char* nome;
         std::function<void()> prima;  // the tables before the download
         QStringList ricevute, quote, cif;
-        int finali;  // receipts written final by the loader
+        int finali;           // receipts written final by the loader
+        int finaliConS;       // of which it gave the flag "S"
+        bool costiScritti;    // the flag statement left the receipts holding "S"
+        bool senzaRicalcolo;  // the availability pass was left out
         bool debug = false;
+    };
+    // An earlier receipt of another operator holding the flag, with a CIF
+    // share under its number.
+    const auto precedenteConCif = [&](const QString& costo) {
+        return std::function<void()>([&esegui, costo] {
+            esegui(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+                                  "ImportoTotaleEuro, AnnualitaCif, CostoIndirettoFunzionamento) VALUES ('B', 9, "
+                                  "'000050', 2, 30, '9999', '%1')")
+                       .arg(costo));
+            esegui(
+                "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, "
+                "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif) VALUES ('B', 9, '000050', 'e', 31, 3, '2008')");
+        });
     };
     const QStringList dueRicevute = {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00"),
                                      ricevuta("C101", "2", "F2", "16/03/2009", "", "0.50")};
@@ -487,13 +523,19 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          dueRicevute,
          {quota("C100", "12.34"), quota("C101", "0.25")},
          {quotaCif("C100", "5.00")},
-         2},
+         2,
+         1,
+         true,
+         true},
         {"a receipt charged by two shares (their sum depends on its order)",
          {},
          dueRicevute,
          {quota("C100", "0.10"), quota("C100", "0.20"), quota("C101", "0.70")},
          {},
-         1},
+         1,
+         0,
+         true,
+         false},
         {"a receipt left marked by an earlier download, which takes its share",
          [&] {
              esegui(
@@ -504,7 +546,10 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          dueRicevute,
          {quota("C100", "1.00"), quota("C500", "3.00")},
          {},
-         0},
+         0,
+         0,
+         false,
+         false},
         {"a credit note referring to a receipt",
          [&] {
              esegui(
@@ -515,14 +560,20 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          dueRicevute,
          {quota("C100", "1.00")},
          {},
-         0},
+         0,
+         0,
+         false,
+         false},
         {"two receipts of one central number",
          {},
          {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
           ricevuta("C100", "1", "F2", "16/03/2009", "RSSMRA", "20.00")},
          {quota("C100", "1.00")},
          {quotaCif("C100", "2.00")},
-         0},
+         0,
+         0,
+         false,
+         false},
         {"two receipts of one local number",
          [&] {
              esegui(
@@ -537,8 +588,11 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
           ricevuta("C109", "1", "F9", "15/03/2009", "RSSMRA", "90.00", QString(), "418")},
          {quota("C100", "1.00"), quota("C109", "2.00")},
-         {},
-         0},
+         {quotaCif("C109", "4.00")},
+         0,
+         0,
+         false,
+         false},
         {"a share left under a receipt's number by another activity",
          [&] {
              esegui(
@@ -553,15 +607,78 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
          dueRicevute,
          {quota("C100", "1.00"), quota("C101", "0.10")},
          {},
-         1},
+         1,
+         0,
+         true,
+         false},
         {"a credit-note receipt and a share of the collective receipt",
          {},
          {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
           ricevuta("C102", "4", "F3", "17/03/2009", "RSSMRA", "3.00")},
          {quota("C100", "1.00"), quota("C102", "0.50"), quota("000000", "4.00", "2009")},
          {},
-         1},
-        {"the DEBUG run mode", {}, dueRicevute, {quota("C100", "1.00")}, {}, 0, true},
+         1,
+         0,
+         true,
+         true},
+        {"the DEBUG run mode",
+         {},
+         dueRicevute,
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "1.00")},
+         0,
+         0,
+         false,
+         false,
+         true},
+        {"a CIF share already stored under a receipt's number, one in the file",
+         [&] {
+             esegui(
+                 "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, "
+                 "Data, Riferimento_CodFisc, AnnualitaCif) VALUES ('A', 417, '000007', 1, 'F1', #03/15/2009#, "
+                 "'RSSMRA', '9999')");
+             esegui(
+                 "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, CodVoceSpesa, "
+                 "CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif) VALUES ('A', 417, '000007', 'e', 31, 3, "
+                 "'2008')");
+         },
+         {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
+          ricevuta("C101", "2", "F2", "16/03/2009", "", "0.50"),
+          ricevuta("C103", "2", "F4", "18/03/2009", "", "7.00", QString(), "417", "S")},
+         {quota("C100", "1.00")},
+         {quotaCif("C101", "2.00")},
+         3,
+         3,
+         true,
+         true},
+        {"an earlier receipt whose flag is \"S\", with a CIF share",
+         precedenteConCif("S"),
+         dueRicevute,
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "2.00")},
+         2,
+         1,
+         true,
+         true},
+        {"an earlier receipt whose flag is \"s\", with a CIF share",
+         precedenteConCif("s"),
+         dueRicevute,
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "2.00")},
+         2,
+         1,
+         false,
+         true},
+        {"a credit-note receipt whose flag is \"s\", with a CIF share",
+         {},
+         {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "10.00"),
+          ricevuta("C102", "4", "F3", "17/03/2009", "RSSMRA", "3.00", QString(), "417", "s")},
+         {quota("C100", "1.00")},
+         {quotaCif("C100", "2.00"), quotaCif("C102", "1.00")},
+         1,
+         1,
+         false,
+         true},
     };
     for (const Caso& caso : casi) {
         Ricevute esiti[2];
@@ -577,7 +694,12 @@ TEST_F(ReceiptLoadersTest, AReceiptWrittenFinalEndsAsThePassLeavesIt) {
             g_ModoEsecuzione = modo;
         }
         EXPECT_EQ(esiti[0].finali, caso.finali) << caso.nome;
+        EXPECT_EQ(esiti[0].finaliConS, caso.finaliConS) << caso.nome;
+        EXPECT_EQ(esiti[0].costiScritti, caso.costiScritti) << caso.nome;
+        EXPECT_EQ(esiti[0].senzaRicalcolo, caso.senzaRicalcolo) << caso.nome;
+        EXPECT_FALSE(esiti[1].senzaRicalcolo) << caso.nome;
         EXPECT_EQ(esiti[1].finali, 0) << caso.nome;
+        EXPECT_FALSE(esiti[1].costiScritti) << caso.nome;
         EXPECT_EQ(esiti[0].righe, esiti[1].righe) << caso.nome;
     }
 }
