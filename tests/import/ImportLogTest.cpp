@@ -6,8 +6,11 @@
 #include "../core/QStringPrinting.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,45 @@ TEST(ImportLogEntries, TheFirstEntryBringsTheHeaderAndEveryEntryKeepsItsBytes) {
 TEST(ImportLogEntries, ALogInAMissingFolderIsAnError) {
     TempFolder folder;
     EXPECT_THROW(ScriviNelLogImportazione(folder.filePath("manca/x_ERRIMP.LOG"), "x.ds", "voce"), kl::AppError);
+}
+
+// A disk that fills part way through an entry: the entry is taken back
+// whole (a log it would have created is not left behind), the import reads
+// 61 "Disco pieno", and the log's closing still says it lacks that entry.
+TEST(ImportLogEntries, AnEntryCutByAFullDiskIsTakenBackAndToldAsADiskFull) {
+    struct Caso {
+        const char* nome;
+        bool logGiaScritto;
+    };
+    const Caso casi[] = {{"a log with an entry already", true}, {"a log the entry would create", false}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TempFolder folder;
+        const QString log = folder.filePath("import_ERRIMP.LOG");
+        IniziaLogImportazione(log);
+        if (caso.logGiaScritto)
+            ScriviNelLogImportazione(log, "/dati/import.ds", ComponiErroreRecordB("#12#,#2003#", 11));
+        const QByteArray prima = caso.logGiaScritto ? folder.readBytes("import_ERRIMP.LOG") : QByteArray();
+        {
+            // Room for a few more bytes only: the entry's first part reaches
+            // the file, the rest is refused.
+            kl::test::FileSizeLimit discoPieno(rlim_t(prima.size()) + 16);
+            try {
+                ScriviNelLogImportazione(log, "/dati/import.ds", QString(400, u'x'));
+                ADD_FAILURE() << "an entry past the disk's room was told written";
+            } catch (const kl::AppError& e) {
+                EXPECT_EQ(e.number(), kl::err::DiskFull);
+                EXPECT_EQ(e.description(), "Disco pieno");
+            }
+        }
+        EXPECT_EQ(QFileInfo::exists(log), caso.logGiaScritto);
+        if (caso.logGiaScritto) {
+            EXPECT_EQ(folder.readBytes("import_ERRIMP.LOG"), prima);
+        }
+        const auto concluso = ConcludiLogImportazione(log);
+        ASSERT_TRUE(concluso.has_value());
+        EXPECT_EQ(concluso->number(), kl::err::DiskFull);
+    }
 }
 
 struct CasoCodice {
