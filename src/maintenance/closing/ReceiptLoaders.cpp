@@ -842,25 +842,10 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
     return caricato;
 }
 
-namespace {
-
-// Reads a shares file ahead, each record handed to `record`: true once the
-// whole file was read, false (and no error) otherwise.
-bool leggiAnticipo(const CanaleScarico& canale, const QString& nomeFile, const std::function<void()>& record) {
-    try {
-        canale.perOgniRecord(nomeFile, record);
-        return true;
-    } catch (const kl::AppError&) {
-        return false;
-    }
-}
-
-}  // namespace
-
 void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile) {
     anticipate.quote.clear();
     const CampiQuote campi(ricevute::tracciato::kQuoteParte);
-    anticipate.lette = leggiAnticipo(canale, nomeFile, [&] {
+    anticipate.lette = anticipate.recordQuote.leggi(canale, nomeFile, ricevute::tracciato::kQuoteParte, [&] {
         const QString& centrale = canale.campo(campi.progr);
         // A share of the collective receipt is charged to it alone.
         if (centrale == QLatin1String("000000")) return;
@@ -872,11 +857,23 @@ void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& cana
 void LeggiCifAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile) {
     anticipate.centraliCif.clear();
     const CampiQuote campi(ricevute::tracciato::kQuoteCif);
-    anticipate.cifLette = leggiAnticipo(canale, nomeFile, [&] {
+    anticipate.cifLette = anticipate.recordCif.leggi(canale, nomeFile, ricevute::tracciato::kQuoteCif, [&] {
         anticipate.centraliCif.insert(canale.campo(campi.progr).toCaseFolded());
     });
     if (!anticipate.cifLette) anticipate.centraliCif.clear();
 }
+
+namespace {
+
+// The channel a shares load reads its file through: the records read ahead
+// when they are of that file and layout, otherwise the caller's.
+std::optional<CanaleScarico> canaleAnticipato(RecordAnticipati* anticipati, const CanaleScarico& canale,
+                                              const QString& nomeFile, std::span<const char16_t* const> tracciato) {
+    if (!anticipati) return std::nullopt;
+    return anticipati->prendi(canale, nomeFile, tracciato);
+}
+
+}  // namespace
 
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
     CanaleScarico canale;
@@ -896,6 +893,9 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
     }
     std::shared_ptr<const GiustificativiMarcati> letti;
     Collettivi collettivi;
+    const std::optional<CanaleScarico> anticipato =
+        canaleAnticipato(opzioni.anticipati, canale, nomeFile, opzioni.tracciato);
+    const CanaleScarico& lettura = anticipato ? *anticipato : canale;
     const bool caricato =
         CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
                                 [&](RipetiRecord& ripeti) {
@@ -909,11 +909,11 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                     bool rifiutato = false;
                                     qint64 aggiunte = 0;
                                     qint64 riga = 0;
-                                    canale.perOgniRecord(nomeFile, [&] {
+                                    lettura.perOgniRecord(nomeFile, [&] {
                                         ++riga;
                                         ripeti([&] {
                                             if (rifiutato) return;
-                                            switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, canale.campo,
+                                            switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, lettura.campo,
                                                                      campi, opzioni, attivita, riga)) {
                                             case EsitoQuota::Aggiunta: ++aggiunte; break;
                                             case EsitoQuota::Rifiutata: rifiutato = true; break;
@@ -940,6 +940,9 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, At
 
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                   const OpzioniCif& opzioni) {
+    const std::optional<CanaleScarico> anticipato =
+        canaleAnticipato(opzioni.anticipati, canale, nomeFile, opzioni.tracciato);
+    const CanaleScarico& lettura = anticipato ? *anticipato : canale;
     return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
                                        const std::shared_ptr<const GiustificativiMarcati> letti =
@@ -949,9 +952,9 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
                                        const ColonneCif colonne(*rs, kNomiCif);
                                        ricarica_scarico::RigheChiave quote = quoteCifPerChiave();
                                        const CampiQuote campi(opzioni.tracciato);
-                                       const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
+                                       const qint64 righe = lettura.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
-                                               caricaQuotaCif(*rs, colonne, quote, marcati, canale.campo, campi,
+                                               caricaQuotaCif(*rs, colonne, quote, marcati, lettura.campo, campi,
                                                               opzioni);
                                            });
                                        });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/ReadAheadRecords.h"
 #include "maintenance/closing/ReceiptFileLayouts.h"
 #include "maintenance/closing/RecordWriting.h"
 
@@ -38,6 +39,10 @@ struct QuoteAnticipate {
     // once the whole file was read.
     QSet<QString> centraliCif;
     bool cifLette = false;
+    // The records of both files read whole, for their loads to take: the
+    // rows loaded are then the very rows the receipts were written final by.
+    RecordAnticipati recordQuote;
+    RecordAnticipati recordCif;
 };
 
 // What tells the receipts of the two downloads apart.
@@ -120,9 +125,10 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const C
                     const OpzioniGiustificativi& opzioni);
 
 // Reads the closing download's quote shares file ahead, through the
-// channel's reader. A file that cannot be read whole (missing, a malformed
-// line, an amount that is no number) leaves nothing read and no error: the
-// quote shares' load meets that file itself.
+// channel's reader, its records kept for the quote shares' load. A file
+// that cannot be read whole (missing, a malformed line, an amount that is
+// no number) leaves nothing read and no error: the quote shares' load meets
+// that file itself.
 void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile);
 // The same for the CIF shares' file: its central numbers.
 void LeggiCifAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale, const QString& nomeFile);
@@ -171,6 +177,9 @@ struct OpzioniQuoteParte {
     std::function<void(qint32 idAttivita)> rifiutaAttivita;
     // Where the marked receipts read are left for the CIF shares' load.
     MarcatiPassati* marcatiPassati = nullptr;
+    // The file's records read ahead, taken in place of reading the file
+    // when they are of this file and layout (RecordAnticipati::prendi).
+    RecordAnticipati* anticipati = nullptr;
 };
 
 // The quote shares (PROVVI_QUOTE_PARTE.txt into GiustifCorsi). A share of
@@ -189,6 +198,8 @@ struct OpzioniCif {
     std::span<const char16_t* const> tracciato = ricevute::tracciato::kQuoteCif;
     // The marked receipts the quote shares' load left, taken from there.
     MarcatiPassati* marcatiPassati = nullptr;
+    // As for the quote shares.
+    RecordAnticipati* anticipati = nullptr;
 };
 
 // The CIF shares (PROVVI_QUOTE_PARTE_CIF.txt into GiustifSede), merged by
@@ -210,7 +221,9 @@ struct OpzioniRicevuteChiusura {
         giustificativi.costiScritti = &costiScritti;
         giustificativi.nessunaDaRicalcolare = &nessunaDaRicalcolare;
         quote.marcatiPassati = &marcati;
+        quote.anticipati = &anticipate.recordQuote;
         cif.marcatiPassati = &marcati;
+        cif.anticipati = &anticipate.recordCif;
     }
     OpzioniRicevuteChiusura(const OpzioniRicevuteChiusura&) = delete;
     OpzioniRicevuteChiusura& operator=(const OpzioniRicevuteChiusura&) = delete;

@@ -70,11 +70,13 @@ protected:
         bool costiScritti = false;    // the flag statement left the "S" already written
         bool senzaRicalcolo = false;  // the availability pass was left out
     };
-    Ricevute caricaRicevute(bool finali) {
+    // `dopoLettura` runs once the share files were read ahead.
+    Ricevute caricaRicevute(bool finali, const std::function<void()>& dopoLettura = {}) {
         OpzioniRicevuteChiusura opzioni;
         if (finali) {
             LeggiQuoteAnticipate(opzioni.anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE.txt");
             LeggiCifAnticipate(opzioni.anticipate, CanaleScarico{}, "PROVVI_QUOTE_PARTE_CIF.txt");
+            if (dopoLettura) dopoLettura();
         } else {
             opzioni.giustificativi.quoteAnticipate = nullptr;
         }
@@ -716,3 +718,32 @@ TEST_F(ReceiptLoadersTest, AReceiptsFileOfFortyThousandLinesLoads) {
 }
 
 }  // namespace
+
+// The share loads load the very records read ahead, by which the receipts
+// were written final: the files changed on disk in between change nothing.
+TEST_F(ReceiptLoadersTest, TheShareLoadsLoadTheRecordsReadAhead) {
+    const QStringList ricevute = {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00"),
+                                  ricevuta("C101", "2", "F2", "16/03/2009", "", "0.50")};
+    const QStringList quote = {quota("C100", "12.34"), quota("C101", "0.25"), quota("000000", "4.00", "2009")};
+    const QStringList cif = {quotaCif("C100", "5.00")};
+    const auto prepara = [&] {
+        emptyReceipts();
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", ricevute);
+        writeFile("PROVVI_QUOTE_PARTE.txt", quote);
+        writeFile("PROVVI_QUOTE_PARTE_CIF.txt", cif);
+    };
+    prepara();
+    const Ricevute lette = caricaRicevute(true);
+    ASSERT_EQ(lette.finali, 2);
+    prepara();
+    const Ricevute cambiate = caricaRicevute(true, [&] {
+        writeFile("PROVVI_QUOTE_PARTE.txt", {quota("C100", "99.00"), quota("C101", "0.75"), quota("C100", "1.00")});
+        writeFile("PROVVI_QUOTE_PARTE_CIF.txt", {quotaCif("C101", "7.00")});
+    });
+    EXPECT_EQ(cambiate.finali, lette.finali);
+    EXPECT_EQ(cambiate.righe, lette.righe);
+    // Without the reading ahead the loads read the files as they are.
+    prepara();
+    const Ricevute senza = caricaRicevute(false);
+    EXPECT_EQ(senza.righe, lette.righe);
+}
