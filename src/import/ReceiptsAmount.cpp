@@ -8,6 +8,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/Transaction.h"
 #include "receipts/QuoteShareSums.h"
 
 #include <cmath>
@@ -66,7 +67,13 @@ double RicevuteAperte::quotePagateNette(qint32 IdAttivita, AmbitoQuotePagate amb
     apri();
     const std::pair<qint32, int> chiave{IdAttivita, int(ambito)};
     if (const auto letta = lette_.constFind(chiave); letta != lette_.cend()) return *letta;
+    // The activity's sums in one read transaction of the receipts file: one
+    // shared lock for their statements and the data versions they ask,
+    // instead of a lock (and the journal's check) for each of them. They
+    // read what they would read one by one with nobody writing meanwhile.
+    kl::Transaction lettura(databaseAperto(g_cnVX7310));
     const double netto = QuotePagateNette(IdAttivita, ambito);
+    lettura.commit();
     lette_.insert(chiave, netto);
     return netto;
 }
