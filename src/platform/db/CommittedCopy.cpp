@@ -1,5 +1,6 @@
 #include "platform/db/CommittedCopy.h"
 
+#include "platform/db/BusyTimeout.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileHeader.h"
 #include "platform/db/InterruptedWrite.h"
@@ -12,7 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -107,19 +111,21 @@ private:
 // that their locks stay): no writer commits while it is held.
 class SharedRead {
 public:
-    SharedRead(sqlite3* db, const QString& source) {
-        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file_) != SQLITE_OK || !file_ ||
-            !file_->pMethods)
-            raiseDbError(dberr::CannotOpenFile, source);
+    // The lock is taken here, and let go at the end.
+    SharedRead(sqlite3* db, const QString& source) : file_(fileOf(db, source)) {
         const int rc = file_->pMethods->xLock(file_, SQLITE_LOCK_SHARED);
         if (rc != SQLITE_OK) {
             file_ = nullptr;
             if ((rc & 0xff) == SQLITE_BUSY) raiseDbError(dberr::DatabaseOpenedExclusively, source);
             raiseDbError(dberr::DiskError);
         }
+        unlock_ = true;
     }
+    // The lock is the read transaction open on `db`, which keeps it.
+    struct InTransaction {};
+    SharedRead(sqlite3* db, const QString& source, InTransaction) : file_(fileOf(db, source)) {}
     ~SharedRead() {
-        if (file_) file_->pMethods->xUnlock(file_, SQLITE_LOCK_NONE);
+        if (unlock_) file_->pMethods->xUnlock(file_, SQLITE_LOCK_NONE);
     }
     SharedRead(const SharedRead&) = delete;
     SharedRead& operator=(const SharedRead&) = delete;
@@ -133,7 +139,15 @@ public:
     int read(char* into, qint64 bytes, qint64 at) const { return file_->pMethods->xRead(file_, into, int(bytes), at); }
 
 private:
+    static sqlite3_file* fileOf(sqlite3* db, const QString& source) {
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+            raiseDbError(dberr::CannotOpenFile, source);
+        return file;
+    }
+
     sqlite3_file* file_ = nullptr;
+    bool unlock_ = false;
 };
 
 // The pages of a file in rollback-journal mode, read through SQLite's
@@ -199,7 +213,135 @@ void copyThroughBackup(sqlite3* from, const QString& source, const QString& dest
         raiseWriting(to.get(), sqlite3_extended_errcode(to.get()), shownAs);
 }
 
+// The header of the file of `size` bytes read through `read`.
+FileHeader headerRead(const SharedRead& read, qint64 size, const QString& source) {
+    QByteArray bytes(int(std::min<qint64>(size, kHeaderBytes)), Qt::Uninitialized);
+    if (!bytes.isEmpty() && read.read(bytes.data(), bytes.size(), 0) != SQLITE_OK)
+        raiseDbError(dberr::CorruptDatabase, source);
+    return readFileHeader(bytes, source);
+}
+
+// SQLite's quick check of the main file of `db`: true when it says "ok".
+bool quickCheckPasses(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    bool whole = sqlite3_prepare_v2(db, "PRAGMA main.quick_check", -1, &st, nullptr) == SQLITE_OK &&
+                 sqlite3_step(st) == SQLITE_ROW;
+    whole = whole && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    return whole;
+}
+
+// The number a pragma of `db` answers, or nullopt.
+std::optional<qint64> pragmaValue(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    std::optional<qint64> value;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        value = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return value;
+}
+
+// The connection of the program made to wait for nobody while this lives,
+// as a connection of the copy's own waits for nobody: a writer of another
+// process at work is met at once.
+class WaitingForNobody {
+public:
+    explicit WaitingForNobody(sqlite3* db) : db_(db) { sqlite3_busy_timeout(db_, 0); }
+    ~WaitingForNobody() { sqlite3_busy_timeout(db_, kBusyTimeoutMs); }
+    WaitingForNobody(const WaitingForNobody&) = delete;
+    WaitingForNobody& operator=(const WaitingForNobody&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
+// The connection's main file read through a memory map while this lives,
+// its own mapped size put back after: in a read transaction SQLite then
+// takes every page but the first from the map of the file, not from the
+// pages it keeps.
+class MappedWhileChecking {
+public:
+    explicit MappedWhileChecking(sqlite3* db) : db_(db), before_(pragmaValue(db, "PRAGMA main.mmap_size")) {
+        const QByteArray set = "PRAGMA main.mmap_size=" + QByteArray::number(kCheckMapBytes);
+        mapped_ = before_ && pragmaValue(db_, set.constData()).value_or(0) > 0;
+    }
+    ~MappedWhileChecking() {
+        if (!before_) return;
+        const QByteArray put = "PRAGMA main.mmap_size=" + QByteArray::number(*before_);
+        sqlite3_exec(db_, put.constData(), nullptr, nullptr, nullptr);
+    }
+    MappedWhileChecking(const MappedWhileChecking&) = delete;
+    MappedWhileChecking& operator=(const MappedWhileChecking&) = delete;
+    bool mapped() const { return mapped_; }
+
+private:
+    sqlite3* db_;
+    std::optional<qint64> before_;
+    bool mapped_ = false;
+};
+
+// A read transaction of the program's connection, begun by its first read
+// (SQLite's shared lock, which no writer of any process commits past, held
+// to the end) and ended by a commit, which writes nothing: a rollback would
+// tell the connection's own readers that their rows were undone.
+class ReadOnConnection {
+public:
+    explicit ReadOnConnection(sqlite3* db) : db_(db) {
+        begun_ = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        reading_ = begun_ && pragmaValue(db_, "PRAGMA main.schema_version").has_value() &&
+                   sqlite3_txn_state(db_, "main") == SQLITE_TXN_READ;
+    }
+    ~ReadOnConnection() {
+        if (begun_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReadOnConnection(const ReadOnConnection&) = delete;
+    ReadOnConnection& operator=(const ReadOnConnection&) = delete;
+    bool reading() const { return reading_; }
+
+private:
+    sqlite3* db_;
+    bool begun_ = false;
+    bool reading_ = false;
+};
+
+std::function<void(const QString&)>& checkingOnConnectionHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 }  // namespace
+
+bool copyCheckedOnConnection(sqlite3* db, const QString& source, const QString& destination, const QString& shownAs) {
+    // A killed writer's journal beside the file would be played back at the
+    // connection's first read, and a -wal's commits are read through the
+    // backup: such a file is copied and checked as a file of its own.
+    if (QFileInfo::exists(journalPath(source)) || QFileInfo::exists(walPath(source))) return false;
+    const WaitingForNobody noWait(db);
+    // Without a page kept from before, the first page too is read from the
+    // file in the transaction.
+    sqlite3_db_release_memory(db);
+    const MappedWhileChecking map(db);
+    if (!map.mapped()) return false;
+    const ReadOnConnection transaction(db);
+    // Whatever keeps the read from starting (another program's write, a
+    // file that is no database any more) is met again and told as the copy
+    // of a file of its own tells it.
+    if (!transaction.reading()) return false;
+    const SharedRead read(db, source, SharedRead::InTransaction{});
+    const qint64 size = read.size();
+    const FileHeader header = headerRead(read, size, source);
+    if (header.wal) return false;
+    copyPages(read, header, size, source, destination, shownAs);
+    if (checkingOnConnectionHook()) checkingOnConnectionHook()(source);
+    // The pages just copied, read again from the file in the same
+    // transaction, walked with the schema the connection has read.
+    if (!quickCheckPasses(db)) raiseDbError(dberr::CorruptDatabase, source);
+    return true;
+}
+
+void setCheckingOnConnection(std::function<void(const QString& source)> hook) {
+    checkingOnConnectionHook() = std::move(hook);
+}
 
 void copyCommittedState(const QString& source, const QString& destination, const QString& shownAs) {
     const Connection from(source, SQLITE_OPEN_READONLY, source);
@@ -211,10 +353,7 @@ void copyCommittedState(const QString& source, const QString& destination, const
         // -wal gets none, and the schema is not loaded.
         const SharedRead read(from.get(), source);
         size = read.size();
-        QByteArray bytes(int(std::min<qint64>(size, kHeaderBytes)), Qt::Uninitialized);
-        if (!bytes.isEmpty() && read.read(bytes.data(), bytes.size(), 0) != SQLITE_OK)
-            raiseDbError(dberr::CorruptDatabase, source);
-        header = readFileHeader(bytes, source);
+        header = headerRead(read, size, source);
         // SQLite reads the frames of a -wal beside the file whatever mode
         // its header was left in: they are commits of the file.
         if (QFileInfo(walPath(source)).size() <= 0) {
@@ -253,14 +392,9 @@ void checkWhole(const QString& path, const QString& shownAs) {
     // memory map, without a copy of every page into SQLite's cache.
     const QByteArray map = "PRAGMA mmap_size=" + QByteArray::number(kCheckMapBytes);
     sqlite3_exec(db.get(), map.constData(), nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    bool whole = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
-                 sqlite3_step(st) == SQLITE_ROW;
-    whole = whole && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
-    sqlite3_finalize(st);
     // Whatever stops the check (a page that is not one, a file that is not a
     // database any more) is damage.
-    if (!whole) raiseDbError(dberr::CorruptDatabase, shownAs);
+    if (!quickCheckPasses(db.get())) raiseDbError(dberr::CorruptDatabase, shownAs);
 }
 
 }  // namespace kl::db

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <sqlite3.h>
+
+#include <functional>
 
 namespace kl::db {
 
@@ -31,5 +34,21 @@ void copyBytes(const QString& source, const QString& destination, const QString&
 // Reads every page of the database file `path` and walks its trees
 // (SQLite's quick check): 3049 naming `shownAs` when it is damaged.
 void checkWhole(const QString& path, const QString& shownAs);
+
+// What copyCommittedState and then checkWhole of the copy do, through `db`,
+// a connection of the program open on `source` with no transaction under
+// way on it, whose schema SQLite has read already and does not read again:
+// the pages copied and the pages checked are read from the file in one
+// read transaction of `db` (no writer of any process commits between
+// them), every page anew, not from the pages SQLite keeps. The same
+// refusals (3049 naming `source` for a damaged one). False, nothing done,
+// where the copy is to be made and checked as a file of its own: a
+// journal or a -wal beside `source`, a file SQLite cannot start reading.
+bool copyCheckedOnConnection(sqlite3* db, const QString& source, const QString& destination, const QString& shownAs);
+
+// For tests: called with the source's path as copyCheckedOnConnection has
+// written the copy, before the check, in the read transaction of both.
+// Empty: nothing is called.
+void setCheckingOnConnection(std::function<void(const QString& source)> hook);
 
 }  // namespace kl::db

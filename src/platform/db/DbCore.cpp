@@ -3,10 +3,12 @@
 #include "platform/db/CommitMark.h"
 
 #include "platform/base/Secrets.h"
+#include "platform/db/BusyTimeout.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbFunctions.h"
 #include "platform/db/FieldRules.h"
 #include "platform/db/InterruptedWrite.h"
+#include "platform/db/OpenConnections.h"
 #include "platform/db/PasswordHash.h"
 #include "platform/db/QueryWords.h"
 #include "platform/db/SqlStatement.h"
@@ -34,8 +36,6 @@ namespace {
 const QString kPasswordKey = QStringLiteral("password");
 const QString kFormatKey = QStringLiteral("format");
 constexpr int kFormat = 1;
-// Another process writing a shared file holds its lock only briefly.
-constexpr int kBusyTimeoutMs = 3000;
 
 // SQLite counts every allocation it makes under a process-wide lock unless
 // told otherwise before its first use; nothing here reads the counts. Set
@@ -86,6 +86,7 @@ std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& opt
         core->close();
         throw;
     }
+    noteConnectionOpened(*core);
     return core;
 }
 
@@ -186,6 +187,7 @@ void DbCore::configure() {
 
 void DbCore::close() {
     if (!db_) return;
+    noteConnectionClosed(*this);
     QByteArray file = identityToLeave();
     schemaChanged();
     dataVersion_.reset();

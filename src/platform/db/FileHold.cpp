@@ -2,8 +2,10 @@
 
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/CommittedCopy.h"
+#include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/InterruptedWrite.h"
+#include "platform/db/OpenConnections.h"
 #include "platform/db/ReplacementFile.h"
 
 #include <QFile>
@@ -56,6 +58,12 @@ constexpr QString (*kAllBeside[])(const QString&) = {&journalPath, &walPath, &sh
 // before it may take the destination's place: a damaged source is refused
 // (3049) and the destination stays as it was.
 void copyChecked(const QString& source, const ReplacementFile& temp, const QString& destination) {
+    // A connection of the program idle on the source has read its schema
+    // already: the check walks the pages with it instead of reading the
+    // schema of the copy again.
+    if (DbCore* open = idleConnectionOn(source);
+        open && copyCheckedOnConnection(open->handle(), source, temp.path(), destination))
+        return;
     copyCommittedState(source, temp.path(), destination);
     checkWhole(temp.path(), source);
 }

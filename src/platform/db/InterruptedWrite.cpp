@@ -1,6 +1,7 @@
 #include "platform/db/InterruptedWrite.h"
 
 #include "platform/base/DiskSync.h"
+#include "platform/db/BusyTimeout.h"
 #include "platform/db/DbErrors.h"
 
 #include <QFile>
@@ -18,9 +19,6 @@ namespace kl::db {
 namespace {
 
 Q_LOGGING_CATEGORY(lcRecovery, "kl.db.recovery")
-
-// A writer of another process holds its lock only briefly.
-constexpr int kBusyTimeoutMs = 3000;
 
 // Opens the file read-write and reads it once: SQLite plays a hot journal
 // back at the first read. Returns SQLite's extended result code.
