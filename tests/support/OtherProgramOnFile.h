@@ -23,13 +23,11 @@
 
 namespace kl::test {
 
-// Another program on `file`: it puts the file in WAL mode and commits 500
-// rows to a table of its own, "Altrui", which stay in the -wal. Killed at
-// once (`stays` false) it leaves the -wal and -shm behind; one that stays
-// keeps its connection until the object ends.
-class OtherProgramInWal {
+// Another program on `file` that runs `sql` and keeps its connection
+// while it lives (`stays`), or ends at once. ok() when every statement ran.
+class OtherProgram {
 public:
-    OtherProgramInWal(const QString& file, bool stays) {
+    OtherProgram(const QString& file, const char* sql, bool stays) {
         int ready[2], release[2];
         if (pipe(ready) != 0 || pipe(release) != 0) return;
         pid_ = fork();
@@ -37,13 +35,7 @@ public:
             close(release[1]);
             sqlite3* other = nullptr;
             sqlite3_open(QFile::encodeName(file).constData(), &other);
-            const char done = sqlite3_exec(other,
-                                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE "
-                                           "Altrui (n); WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
-                                           "FROM c WHERE n < 500) INSERT INTO Altrui SELECT n FROM c",
-                                           nullptr, nullptr, nullptr) == SQLITE_OK
-                                  ? 'r'
-                                  : 'x';
+            const char done = sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? 'r' : 'x';
             write(ready[1], &done, 1);
             char c = 0;
             if (stays) read(release[0], &c, 1);
@@ -57,9 +49,9 @@ public:
         release_ = release[1];
         if (!stays) end();
     }
-    ~OtherProgramInWal() { end(); }
-    OtherProgramInWal(const OtherProgramInWal&) = delete;
-    OtherProgramInWal& operator=(const OtherProgramInWal&) = delete;
+    ~OtherProgram() { end(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
     bool ok() const { return ok_; }
 
 private:
@@ -72,6 +64,20 @@ private:
     pid_t pid_ = -1;
     int release_ = -1;
     bool ok_ = false;
+};
+
+// Another program on `file`: it puts the file in WAL mode and commits 500
+// rows to a table of its own, "Altrui", which stay in the -wal. Killed at
+// once (`stays` false) it leaves the -wal and -shm behind; one that stays
+// keeps its connection until the object ends.
+class OtherProgramInWal : public OtherProgram {
+public:
+    OtherProgramInWal(const QString& file, bool stays)
+        : OtherProgram(file,
+                       "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE Altrui (n); WITH "
+                       "RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 500) INSERT INTO Altrui "
+                       "SELECT n FROM c",
+                       stays) {}
 };
 
 // Another program killed inside a transaction on `file` (rollback-journal

@@ -12,9 +12,6 @@
 
 #include <memory>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace kltest;
 using kl::Database;
 using kl::OpenOptions;
@@ -66,45 +63,6 @@ void spoilPage(const QString& file, qint64 page, int pageSize) {
     f.seek((page - 1) * pageSize);
     f.write(QByteArray(pageSize, '\x5a'));
 }
-
-// Another program holding SQLite's exclusive lock on `file` while it lives.
-class OtherProgramWriting {
-public:
-    explicit OtherProgramWriting(const QString& file) {
-        int ready[2], release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(release[1]);
-            sqlite3* other = nullptr;
-            sqlite3_open(QFile::encodeName(file).constData(), &other);
-            const char done =
-                sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK ? 'r' : 'x';
-            write(ready[1], &done, 1);
-            char c = 0;
-            read(release[0], &c, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        char done = 0;
-        ok_ = read(ready[0], &done, 1) == 1 && done == 'r';
-        close(ready[0]);
-        release_ = release[1];
-    }
-    ~OtherProgramWriting() {
-        if (release_ >= 0) close(release_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
-    OtherProgramWriting(const OtherProgramWriting&) = delete;
-    OtherProgramWriting& operator=(const OtherProgramWriting&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool ok_ = false;
-};
 
 constexpr int kCopiedRows = 1199;
 
@@ -223,7 +181,7 @@ TEST_F(CheckedCopyOnConnectionTest, EverySourceGetsTheVerdictOfACopyCheckedOnIts
          0, true, kCopiedRows},
         {"held by another program",
          [](auto& t, Open) {
-             auto other = std::make_shared<OtherProgramWriting>(t.source());
+             auto other = std::make_shared<kl::test::OtherProgram>(t.source(), "BEGIN EXCLUSIVE", true);
              EXPECT_TRUE(other->ok());
              return std::shared_ptr<void>(other);
          },
