@@ -39,7 +39,7 @@ bool hasRelation(Database& db, const QString& name) { return containsExactly(db.
 
 bool hasField(TableDef& table, const QString& name) { return containsExactly(table.fields(), name); }
 
-bool hasOutputColumn(QueryDef& query, const QString& name) { return containsExactly(query.fields(), name); }
+bool hasOutputColumn(QueryDef& query, const QString& name) { return query.outputNames().contains(name); }
 
 std::shared_ptr<TableDef> tableOrPlaceholder(Database& db, const QString& name) {
     const TableDefs tables = db.tableDefs();
