@@ -57,6 +57,8 @@
 #include <functional>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace closing_download {
 
 constexpr int kLinesPerActivity = 20;
 constexpr int kFirstActivity = 7001;
@@ -432,7 +434,8 @@ void downloadRaw(benchmark::State& state) {
     kernel.report(state);
 }
 
-}  // namespace
-
 BENCHMARK(downloadLayer)->Name("closingDownload/layer")->Apply(atLoadSizes);
 BENCHMARK(downloadRaw)->Name("closingDownload/raw")->Apply(atLoadSizes);
+
+}  // namespace closing_download
+}  // namespace

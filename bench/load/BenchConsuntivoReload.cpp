@@ -34,6 +34,8 @@
 #include <vector>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace consuntivo_reload {
 
 namespace fixture = kl::test::fixture;
 
@@ -194,7 +196,8 @@ void loadRaw(benchmark::State& state) {
     runRawInserts(state, writtenRows(int(state.range(0))), "the reload did not complete");
 }
 
-}  // namespace
-
 BENCHMARK(loadLayer)->Name("consuntivoReload/layer")->Apply(atLoadSizes);
 BENCHMARK(loadRaw)->Name("consuntivoReload/raw")->Apply(atLoadSizes);
+
+}  // namespace consuntivo_reload
+}  // namespace

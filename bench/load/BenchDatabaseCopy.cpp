@@ -31,6 +31,8 @@
 #include <unistd.h>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace database_copy {
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "bench: %s\n", what);
@@ -123,8 +125,6 @@ void databaseCopy(benchmark::State& state, void (*copy)(const CopyFolder&)) {
     state.counters["MB"] = double(QFileInfo(folder.source).size()) / (1024 * 1024);
 }
 
-}  // namespace
-
 BENCHMARK_CAPTURE(databaseCopy, layer, copyLayer)
     ->Name("databaseCopy/layer")
     ->Arg(16)
@@ -149,3 +149,6 @@ BENCHMARK_CAPTURE(databaseCopy, raw, copyRaw)
     ->Arg(64)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(kLoadMinSeconds);
+
+}  // namespace database_copy
+}  // namespace

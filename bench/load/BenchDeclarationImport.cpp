@@ -25,6 +25,7 @@
 
 #include "../BenchDialogs.h"
 #include "BenchActivities.h"
+#include "KeptFolder.h"
 #include "LineReporter.h"
 #include "WrittenRows.h"
 #include "core/Globals.h"
@@ -48,6 +49,8 @@
 #include <QTemporaryDir>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace declaration_import {
 
 constexpr int kLinesPerPeriod = 5;
 constexpr int kPeriodsPerActivity = 27;
@@ -70,12 +73,6 @@ Period periodOf(int p) {
     const int a = p / kPeriodsPerActivity;
     const int k = p % kPeriodsPerActivity;
     return {kFirstActivity + a, 10 + a, 2001 + k / 3, 1 + k % 3};
-}
-
-QString record(const QStringList& fields) {
-    QStringList closed;
-    for (const QString& f : fields) closed << QLatin1Char('#') + f + QLatin1Char('#');
-    return closed.join(QLatin1Char(','));
 }
 
 QStringList fileLines(int lines) {
@@ -296,9 +293,10 @@ void importFloorWithCopy(benchmark::State& state) {
     });
 }
 
-}  // namespace
-
 BENCHMARK(importLayer)->Name("declarationImport/layer")->Apply(atLoadSizes);
 BENCHMARK(importRaw)->Name("declarationImport/raw")->Apply(atLoadSizes);
 BENCHMARK(importFloor)->Name("declarationImport/floor")->Apply(atLoadSizes);
 BENCHMARK(importFloorWithCopy)->Name("declarationImport/floorWithCopy")->Apply(atLoadSizes);
+
+}  // namespace declaration_import
+}  // namespace

@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace dossier_load {
 
 // Lines per activity: four groups of five items at stage 18.
 constexpr int kLinesPerActivity = 20;
@@ -207,8 +209,6 @@ void loadRaw(benchmark::State& state) {
         rows.present);
 }
 
-}  // namespace
-
 BENCHMARK(loadLayer)
     ->Name("dossierLoad/layer")
     ->Arg(1000)
@@ -223,3 +223,6 @@ BENCHMARK(loadRaw)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(kLoadMinSeconds);
+
+}  // namespace dossier_load
+}  // namespace

@@ -41,6 +41,8 @@
 #include <QDir>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace final_report_load {
 
 constexpr int kLinesPerActivity = 20;
 constexpr int kFirstActivity = 7001;
@@ -176,8 +178,6 @@ void loadRaw(benchmark::State& state) {
     runRawInserts(state, writtenRows(int(state.range(0))), "the loaders did not complete");
 }
 
-}  // namespace
-
 BENCHMARK(loadLayer)
     ->Name("finalReportLoad/layer")
     ->Arg(250)
@@ -194,3 +194,6 @@ BENCHMARK(loadRaw)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(kLoadMinSeconds);
+
+}  // namespace final_report_load
+}  // namespace

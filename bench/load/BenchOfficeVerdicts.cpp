@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace office_verdicts {
 
 namespace fixture = kl::test::fixture;
 
@@ -174,9 +176,10 @@ void verdictsRaw(benchmark::State& state, bool byProgr) {
     state.counters["rows"] = lines;
 }
 
-}  // namespace
-
 BENCHMARK_CAPTURE(verdictsLayer, progr, true)->Name("officeVerdictsByProgr/layer")->Apply(atLoadSizes);
 BENCHMARK_CAPTURE(verdictsRaw, progr, true)->Name("officeVerdictsByProgr/raw")->Apply(atLoadSizes);
 BENCHMARK_CAPTURE(verdictsLayer, type, false)->Name("officeVerdictsByType/layer")->Apply(atLoadSizes);
 BENCHMARK_CAPTURE(verdictsRaw, type, false)->Name("officeVerdictsByType/raw")->Apply(atLoadSizes);
+
+}  // namespace office_verdicts
+}  // namespace

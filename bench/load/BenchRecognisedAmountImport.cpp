@@ -41,6 +41,8 @@
 #include <cstdlib>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace recognised_amount_import {
 
 constexpr int kSharesPerActivity = 20;
 constexpr int kFirstActivity = 7001;
@@ -190,7 +192,8 @@ void importRaw(benchmark::State& state) {
                  [&](sqlite3* db, const std::vector<WrittenTable>& t) { rawSteps(db, t, rows.workbook); });
 }
 
-}  // namespace
-
 BENCHMARK(importLayer)->Name("auditorImport/layer")->Apply(atLoadSizes);
 BENCHMARK(importRaw)->Name("auditorImport/raw")->Apply(atLoadSizes);
+
+}  // namespace recognised_amount_import
+}  // namespace

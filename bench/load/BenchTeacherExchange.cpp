@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 
 namespace {
+// Its own names: the bench sources are compiled in one unity batch.
+namespace teacher_exchange {
 
 namespace fx = kl::test::fixture;
 
@@ -142,7 +144,8 @@ void importRaw(benchmark::State& state) {
     runRawInserts(state, writtenRows(int(state.range(0))), "the import did not write every record");
 }
 
-}  // namespace
-
 BENCHMARK(importLayer)->Name("teacherExchangeImport/layer")->Apply(atLoadSizes);
 BENCHMARK(importRaw)->Name("teacherExchangeImport/raw")->Apply(atLoadSizes);
+
+}  // namespace teacher_exchange
+}  // namespace

@@ -81,6 +81,40 @@ TableDefs Database::tableDefs() {
         [core](const QString& name) { db::SchemaEditor(*core).dropTable(name); });
 }
 
+QStringList Database::tableNames() {
+    QStringList names;
+    for (const auto& t : core()->catalog().tables) names << t.name;
+    return names;
+}
+
+QStringList Database::queryNames() {
+    QStringList names;
+    for (const auto& q : core()->catalog().queries) names << q.name;
+    return names;
+}
+
+std::shared_ptr<TableDef> Database::tableDef(const QString& name) {
+    const auto core = this->core();
+    for (const auto& t : core->catalog().tables) {
+        if (t.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        auto td = std::make_shared<TableDef>();
+        td->bind(core, t.id);
+        return td;
+    }
+    raiseDbError(dberr::ItemNotFound);
+}
+
+std::shared_ptr<QueryDef> Database::queryDef(const QString& name) {
+    const auto core = this->core();
+    for (const auto& q : core->catalog().queries) {
+        if (q.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        auto qd = std::make_shared<QueryDef>(core, q.name, q.sql);
+        qd->bind(q.id);
+        return qd;
+    }
+    raiseDbError(dberr::ItemNotFound);
+}
+
 QueryDefs Database::queryDefs() {
     const auto core = this->core();
     const auto load = [core] {

@@ -85,6 +85,15 @@ public:
     TableDefs tableDefs();
     QueryDefs queryDefs();
     Relations relations();
+    // The names of the tables and of the stored queries, in their
+    // collections' order, without making their objects.
+    QStringList tableNames();
+    QStringList queryNames();
+    // The table or stored query of that name (letter case ignored), as the
+    // collection gives it by name, without making the others; 3265 when
+    // there is none.
+    std::shared_ptr<TableDef> tableDef(const QString& name);
+    std::shared_ptr<QueryDef> queryDef(const QString& name);
     Properties properties();
     std::shared_ptr<TableDef> createTableDef(const QString& name = QString());
     // With a name the query is stored at once; without, it is temporary.

@@ -115,6 +115,7 @@ public:
     // attached. Refused inside a transaction (3219).
     void detach(const QString& filePath);
     bool isAttachedAlias(const QString& alias) const;
+    bool attachesFiles() const { return !attachedByPath_.isEmpty(); }
     QString attachedPath(const QString& alias) const;
 
     // The field rules that SQL statements of the program write through,

@@ -118,6 +118,12 @@ Fields QueryDef::fields() {
     return Fields::of(items);
 }
 
+QStringList QueryDef::outputNames() {
+    const jet::Translation t = translation();
+    if (t.kind != jet::StatementKind::Select) return {};
+    return db::SqlRunner(*core_).columnNames(t.sql);
+}
+
 Properties QueryDef::properties() {
     using P = Property;
     auto self = shared_from_this();

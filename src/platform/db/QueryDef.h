@@ -53,6 +53,9 @@ public:
 
     // The query's output columns (name, type, size), in order.
     Fields fields();
+    // The names of those columns alone, without preparing the query again
+    // while the schema stands.
+    QStringList outputNames();
     Properties properties();
 
     // The layer's own use.

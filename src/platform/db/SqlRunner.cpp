@@ -127,6 +127,40 @@ void SqlRunner::bindParameters(SqlStatement& st, const QStringList& declared, co
     if (missing > 0) raiseDbError(dberr::TooFewParameters, QString::number(missing));
 }
 
+QStringList SqlRunner::columnNames(const QString& sql) {
+    // A statement's column names follow from its text and the schema alone,
+    // and every change of a table, view or index moves the file's schema
+    // version (a rolled-back one clears the cache with the translations):
+    // names read at the same version are those a new prepare would give.
+    // Not kept with another file attached, whose schema another process may
+    // change without moving this file's version, nor while a failure is
+    // injected (each prepare may be the one to fail).
+    bool keepable = !core_.attachesFiles() && !StatementFailure::armed();
+    qint64 version = 0;
+    if (keepable) {
+        static const StatementKey schemaVersion(QStringLiteral("PRAGMA schema_version"));
+        const Variant read = core_.translations().layerStatements().scalar(core_.handle(), schemaVersion);
+        keepable = !read.isNull();
+        version = qint64(read.numberValue());
+    }
+    if (keepable) {
+        const auto& kept = core_.translations().columnNames();
+        if (const auto it = kept.constFind(sql); it != kept.constEnd() && it->schemaVersion == version)
+            return it->names;
+    }
+    SqlStatement st(core_.handle(), sql);
+    QStringList names;
+    names.reserve(st.columnCount());
+    for (int i = 0; i < st.columnCount(); ++i) names << st.columnName(i);
+    if (keepable) {
+        auto& kept = core_.translations().columnNames();
+        // Texts built with values in them would grow it without end.
+        if (kept.size() >= 128) kept.clear();
+        kept.insert(sql, {version, names});
+    }
+    return names;
+}
+
 SqlStatement SqlRunner::prepareSelect(const jet::Translation& t, const Parameters& parameters) {
     if (t.kind != jet::StatementKind::Select) raiseDbError(dberr::InvalidOperation);
     SqlStatement st(core_.handle(), t.sql);

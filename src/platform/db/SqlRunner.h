@@ -39,6 +39,9 @@ public:
     // Runs an action or DDL statement; returns the rows it changed.
     int execute(const QString& jetSql, int options, const Parameters& parameters = {});
     int execute(const jet::Translation& t, int options, const Parameters& parameters);
+    // The output column names of a select of SQLite's, in order, as its
+    // prepared statement gives them.
+    QStringList columnNames(const QString& sql);
     // Prepares a select and binds its parameters; 3219 for another statement.
     SqlStatement prepareSelect(const jet::Translation& t, const Parameters& parameters);
 

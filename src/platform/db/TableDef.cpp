@@ -84,6 +84,16 @@ std::shared_ptr<Field> TableDef::createField(const QString& name, int type, int 
 
 std::shared_ptr<Index> TableDef::createIndex(const QString& name) { return std::make_shared<Index>(name); }
 
+QStringList TableDef::fieldNames() {
+    QStringList names;
+    if (!core_) {
+        for (const auto& f : fields_) names << f->name();
+        return names;
+    }
+    for (const auto& info : bound().fields) names << info.name;
+    return names;
+}
+
 Fields TableDef::fields() {
     auto self = shared_from_this();
     if (!core_) {

@@ -41,6 +41,8 @@ public:
     bool isStored() const { return core_ != nullptr; }
 
     Fields fields();
+    // Their names, in order, without making their objects.
+    QStringList fieldNames();
     Indexes indexes();
     std::shared_ptr<Field> createField(const QString& name = QString(), int type = 0, int size = 0);
     std::shared_ptr<Index> createIndex(const QString& name = QString());

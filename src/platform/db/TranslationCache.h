@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace kl::db {
 
@@ -31,6 +32,7 @@ public:
         shapes_.clear();
         selects_.clear();
         layerStatements_.clear();
+        columnNames_.clear();
     }
     // Prepared selects by their SQLite text, kept from one opening of a
     // recordset to the next of the same text: a recordset reads its rows when
@@ -45,6 +47,14 @@ public:
     // from the selects, whose texts may hold values and fill their pool:
     // these are few per table. Cleared with the translations.
     StatementPool& layerStatements() { return layerStatements_; }
+    // The output column names of selects by their SQLite text, each with
+    // the schema version of the file they were read at (SqlRunner::
+    // columnNames). Cleared with the translations.
+    struct ColumnNames {
+        qint64 schemaVersion = 0;
+        QStringList names;
+    };
+    QHash<QString, ColumnNames>& columnNames() { return columnNames_; }
     // The shapes of statements run on the connection (StatementShapes.h).
     ShapeCache& shapes() { return shapes_; }
     // Another connection's commit may have changed the schema (a stored
@@ -63,6 +73,7 @@ private:
     QHash<QString, Kept> kept_;
     StatementPool selects_;
     StatementPool layerStatements_;
+    QHash<QString, ColumnNames> columnNames_;
     ShapeCache shapes_;
     quint64 version_ = 0;
 };

@@ -19,11 +19,9 @@ TableDef layout(const QString& name, QList<FieldDef> fields, const QStringList& 
 }
 
 bool tableExistsIgnoringCase(Database& db, const QString& name) {
-    TableDefs tables = db.tableDefs();
-    tables.refresh();
     const QString wanted = name.toUpper();
-    for (const auto& table : tables) {
-        if (table->name().toUpper() == wanted) return true;
+    for (const QString& table : db.tableNames()) {
+        if (table.toUpper() == wanted) return true;
     }
     return false;
 }

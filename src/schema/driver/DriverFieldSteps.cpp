@@ -61,8 +61,8 @@ void aggiungiARendiconti(const QList<AggiuntaRendiconti>& aggiunte) {
     Database& db = *g_dbKL5500;
     Transaction transaction(db);
     for (const AggiuntaRendiconti& a : aggiunte) {
-        auto table = db.tableDefs()[QStringLiteral("Rendiconti")];
-        auto query = db.queryDefs()[QStringLiteral("QryOperRend")];
+        auto table = db.tableDef(QStringLiteral("Rendiconti"));
+        auto query = db.queryDef(QStringLiteral("QryOperRend"));
         if (AddField2(a.campo, *table, *query, db) == 2) stopUpgrade(messaggioRendiconti(a.descrizione));
     }
     transaction.commit();
@@ -103,7 +103,7 @@ void aggiungiCampi(const QList<AggiuntaCampo>& aggiunte) {
     for (const AggiuntaCampo& a : aggiunte) {
         // Fetched again for each field, so that it holds the fields added
         // before it.
-        auto table = db.tableDefs()[a.tabella];
+        auto table = db.tableDef(a.tabella);
         if (AddField(a.campo, *table, db, true) == 2) stopUpgrade(a.messaggio);
     }
     transaction.commit();
@@ -113,7 +113,7 @@ void allargaCampi(const QList<AllargamentoCampo>& allargamenti) {
     Database& db = *g_dbKL5500;
     Transaction transaction(db);
     for (const AllargamentoCampo& a : allargamenti) {
-        auto table = db.tableDefs()[a.tabella];
+        auto table = db.tableDef(a.tabella);
         auto field = table->fields()[a.campo];
         int position = a.posizione;
         if (a.condizionato) {

@@ -98,7 +98,7 @@ void AggiornaTabellaDirettiva() {
     kl::Transaction transaction(db);
     // The definition is fetched again before each field, so that each
     // primitive sees the fields added before it.
-    const auto direttiva = [&db] { return db.tableDefs()[QStringLiteral("Direttiva")]; };
+    const auto direttiva = [&db] { return db.tableDef(QStringLiteral("Direttiva")); };
 
     const quint8 decentrato = AddField(textFlag("Decentrato", 1, 4, true, Variant::null()), *direttiva(), db, true);
     if (decentrato == 2) {

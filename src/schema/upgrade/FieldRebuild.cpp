@@ -18,7 +18,7 @@ void reportRebuildError(const kl::AppError& e) {
 quint8 EditFLength(kl::Field& campo, int posizione, int dimensioneAttuale, int dimensioneNuova, kl::TableDef& tabella,
                    kl::Database& db) {
     try {
-        const QString table = db.tableDefs()[tabella.name()]->name();
+        const QString table = db.tableDef(tabella.name())->name();
         const auto field = tabella.fields()[campo.name()];
         if (field->size() != dimensioneAttuale) return 1;
         kl::Transaction transaction(db);
@@ -33,7 +33,7 @@ quint8 EditFLength(kl::Field& campo, int posizione, int dimensioneAttuale, int d
 
 quint8 EditFLength2(kl::Field& campo, int posizione, kl::TableDef& tabella, kl::Database& db) {
     try {
-        const QString table = db.tableDefs()[tabella.name()]->name();
+        const QString table = db.tableDef(tabella.name())->name();
         const auto field = tabella.fields()[campo.name()];
         kl::Transaction transaction(db);
         kl::upgrade::retypeField(db, table, field->name(), kl::dbType::Integer, 0, posizione);

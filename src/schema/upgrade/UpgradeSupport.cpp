@@ -31,25 +31,23 @@ QString ddlTypeName(int type, int size) {
 
 }  // namespace
 
-bool hasTable(Database& db, const QString& name) { return containsExactly(db.tableDefs(), name); }
+bool hasTable(Database& db, const QString& name) { return db.tableNames().contains(name); }
 
-bool hasQuery(Database& db, const QString& name) { return containsExactly(db.queryDefs(), name); }
+bool hasQuery(Database& db, const QString& name) { return db.queryNames().contains(name); }
 
 bool hasRelation(Database& db, const QString& name) { return containsExactly(db.relations(), name); }
 
-bool hasField(TableDef& table, const QString& name) { return containsExactly(table.fields(), name); }
+bool hasField(TableDef& table, const QString& name) { return table.fieldNames().contains(name); }
 
-bool hasOutputColumn(QueryDef& query, const QString& name) { return containsExactly(query.fields(), name); }
+bool hasOutputColumn(QueryDef& query, const QString& name) { return query.outputNames().contains(name); }
 
 std::shared_ptr<TableDef> tableOrPlaceholder(Database& db, const QString& name) {
-    const TableDefs tables = db.tableDefs();
-    if (tables.contains(name)) return tables[name];
+    if (db.tableNames().contains(name, Qt::CaseInsensitive)) return db.tableDef(name);
     return std::make_shared<TableDef>(name);
 }
 
 std::shared_ptr<QueryDef> queryOrPlaceholder(Database& db, const QString& name) {
-    const QueryDefs queries = db.queryDefs();
-    if (queries.contains(name)) return queries[name];
+    if (db.queryNames().contains(name, Qt::CaseInsensitive)) return db.queryDef(name);
     auto placeholder = db.createQueryDef();
     placeholder->setName(name);
     return placeholder;
