@@ -8,7 +8,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=l
 cmake --build build -j "$(nproc)"
 cd build
 set +e
-ctest --output-on-failure -j "$(nproc)" 2>&1 | tee ctest.log
+# Twice as many tests as cores: many of them spend a good part of their time
+# waiting (for the child programs they start and kill, for the walks'
+# scripted user), and the core one leaves idle is taken by another.
+ctest --output-on-failure -j "$(($(nproc) * 2))" 2>&1 | tee ctest.log
 status=${PIPESTATUS[0]}
 set -e
 # CTest's summary line last, so a reader of the log's end sees the verdict.
