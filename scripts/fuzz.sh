@@ -78,11 +78,17 @@ write_templates() {
     >build-fuzz/logs/fixture-databases.log 2>&1
 }
 
+# libFuzzer ends a run at the first whole second past its -max_total_time
+# (6 seconds for 5): one less is a run of the seconds asked for (but 1,
+# since 0 is no limit).
+limit=$seconds
+if [[ "$seconds" =~ ^[0-9]+$ ]] && [ "$seconds" -gt 1 ]; then limit=$((seconds - 1)); fi
+
 # run <target> <log>: one process of a target.
 run() {
   local name=$1 log=$2
   local command=("${environment[@]}" "build-fuzz/fuzz/fuzz_$name"
-    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1
+    -max_total_time="$limit" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1
     -artifact_prefix="build-fuzz/crashes/$name/" "build-fuzz/corpus/$name" "fuzz/corpus/$name")
   "${command[@]}" >"$log" 2>&1
 }
