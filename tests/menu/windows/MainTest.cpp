@@ -51,6 +51,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
 // A GIF of one colour, as the province logos are delivered (Qt reads GIF
@@ -152,6 +154,11 @@ protected:
         g_cFileINI.setNomeFile(program.iniPath());
         impostaVersioneProgramma({6, 4, 9});
     }
+    // The services' stand-in of a test, let go only after the windows are
+    // unloaded: the menu's transfer keeps its connection to it open until
+    // then, and a stand-in stopped first would wait for it to time out.
+    kl::test::ServiceStandIn& standIn() { return standIn_.emplace(); }
+    std::optional<kl::test::ServiceStandIn> standIn_;
     // Shows the menu, as the frame does, and returns it activated.
     // The menu of a new start: an end of the program earlier in the test is
     // forgotten.
@@ -488,7 +495,7 @@ TEST_F(MainTest, TheDeclarationCommandOpensTheActivityChoiceAfterItsChecks) {
 
 TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
     buildProgram();
-    kl::test::ServiceStandIn services;
+    kl::test::ServiceStandIn& services = standIn();
     QByteArray reply;
     for (int i = 0; i < 300; ++i) reply += "#riga " + QByteArray::number(i) + "#\r\n";
     services.script("/servizio", {200, reply});
@@ -509,7 +516,7 @@ TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
 }
 
 TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
-    kl::test::ServiceStandIn services;
+    kl::test::ServiceStandIn& services = standIn();
     buildForTheVersionCheck(services);
     const QString percorso = QUrl(program.setting("CONNESSIONE", "VERSIONE")).path();
     services.script(percorso, kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}));
@@ -552,7 +559,7 @@ TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
 // running and start nothing; the menu shows the wait pointer meanwhile, and
 // the command then ends as it would alone.
 TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
-    kl::test::ServiceStandIn services;
+    kl::test::ServiceStandIn& services = standIn();
     buildForTheVersionCheck(services);
     std::promise<void> rispondi;
     services.script(QUrl(program.setting("CONNESSIONE", "VERSIONE")).path(),
@@ -611,7 +618,7 @@ TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
 }
 
 TEST_F(MainTest, TheDownloadCommandRunsTheClosingDeclarationDownloadForTheClosingPeriod) {
-    kl::test::ServiceStandIn services;
+    kl::test::ServiceStandIn& services = standIn();
     program.servicesAt(services.baseUrl());
     buildProgram();
     g_cFileINI.setNomeFile(program.iniPath());

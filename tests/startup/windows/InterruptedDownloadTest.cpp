@@ -24,6 +24,7 @@
 #include "../../services/DossierDownloadFiles.h"
 #include "../../services/ServiceCallFixture.h"
 #include "ChildKillPoints.h"
+#include "PicturesByBytes.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
@@ -283,8 +284,15 @@ protected:
         if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         if (!altraPostazione.isEmpty()) ambiente << "KL_FIGLIO_ALTRA=" + altraPostazione;
         if (uccidiAllAvviso) ambiente << "KL_FIGLIO_UCCIDI_ALL_AVVISO=1";
+        // The child's temporary files inside this test's own folder: a child
+        // killed leaves its own (its error log's folder) behind, removed
+        // with the test's.
+        const QString temporanei = diario.filePath("tmp");
+        QDir().mkpath(temporanei);
+        ambiente << "TMPDIR=" + temporanei;
         for (const QString& voce : QProcessEnvironment::systemEnvironment().toStringList())
-            if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_")) ambiente << voce;
+            if (!voce.startsWith("GTEST_") && !voce.startsWith("KL_FIGLIO_") && !voce.startsWith("TMPDIR="))
+                ambiente << voce;
         const QByteArray programma = QFile::encodeName(QCoreApplication::applicationFilePath());
         const QByteArray filtro = "--gtest_filter=DownloadInAChildProcess.Run";
         std::vector<QByteArray> voci;
@@ -324,15 +332,19 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Both databases as pictures, each opened and closed again.
+    // Both databases as pictures, each opened and closed again (or the
+    // picture of the same bytes taken before).
     QString basiDati() const {
-        auto locale = program.openLocal();
-        auto ricevute = program.openReceipts();
-        const QString p = databasePicture(*locale) + databasePicture(*ricevute);
-        locale->close();
-        ricevute->close();
-        return p;
+        return fotografie_.of({program.localDatabasePath(), program.receiptsDatabasePath()}, [this] {
+            auto locale = program.openLocal();
+            auto ricevute = program.openReceipts();
+            const QString p = databasePicture(*locale) + databasePicture(*ricevute);
+            locale->close();
+            ricevute->close();
+            return p;
+        });
     }
+    mutable PicturesByBytes fotografie_;
 
     // A start of the program on the folder.
     enum class Esito { MenuPrincipale, Fermato, Terminato };
