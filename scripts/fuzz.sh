@@ -4,6 +4,8 @@
 # default), starting from its seed corpus in fuzz/corpus/<target>/. Inputs
 # that widen the coverage go to build-fuzz/corpus/<target>/, crashing inputs
 # to build-fuzz/crashes/<target>/. Usage: scripts/fuzz.sh [seconds] [target...]
+# or scripts/fuzz.sh --build-only [target...]: the same build, no run (CI builds
+# so in the background while it runs the tests, then runs the targets).
 # The targets run KL_JOBS at a time (3 by default), each in one process, its
 # output in build-fuzz/logs/<target>.log; KL_FUZZ_WORKERS=N runs them one
 # after the other instead, each in N processes sharing its corpus (their
@@ -20,8 +22,15 @@
 # Needs clang and its runtime (scripts/install-deps.sh --fuzz installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
-shift || true
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+  seconds=0
+else
+  seconds=${1:-60}
+  shift || true
+fi
 jobs=${KL_JOBS:-3}
 workers=${KL_FUZZ_WORKERS:-1}
 # A folder of this run for the targets' temporary files, removed at its end
@@ -66,6 +75,7 @@ writer=()
 [ "${#dossier[@]}" -eq 0 ] || writer=(write-fixture-databases)
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}" ${writer[@]+"${writer[@]}"} \
   ${qpdf_objects[@]+"${qpdf_objects[@]}"}
+[ "$build_only" = 0 ] || exit 0
 KL_FIXTURE_DATABASES="$TMPDIR/fixture-databases"
 export KL_FIXTURE_DATABASES
 environment=(env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ASAN_OPTIONS=detect_leaks=0
