@@ -33,12 +33,19 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
     {
         // In each activity the order of its own read of the items, which is
         // also the year order in which an item's first declared row comes.
+        // The rows of Qry_Val_Att_e_Ore, read from the tables it joins: the
+        // same rows and values, since its join on Corsi is the one made here
+        // and its join on Centri_di_Costo (kept rows, a unique key) gives no
+        // column read here; but no view to expand, which made preparing the
+        // read cost about what the read itself costs.
         const auto rs = snapshotDellaPratica(
-            QStringLiteral("SELECT Q.IdAttivita, Q.Cod_Gruppo, Q.Cod_Spesa, Q.Val_Att, Q.Ore, Q.Cod_Conteggio, "
-                           "C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = "
-                           "C.IdAttivita WHERE Q.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = "
-                           "[pNumPratica]) AND Q.Quadrimestre = 99 ORDER BY Q.IdAttivita, Q.AnnoSolare, "
-                           "Q.Cod_Gruppo, Q.Cod_Spesa"),
+            QStringLiteral("SELECT V.IdAttivita, V.Cod_Gruppo, V.Cod_Spesa, V.Val_Att, V.Ore, S.Cod_Conteggio, "
+                           "C.TipoAttivita FROM ((Val_Att_e_Ore AS V INNER JOIN Corsi AS C ON V.IdAttivita = "
+                           "C.IdAttivita) INNER JOIN Quadrimestri AS P ON V.Quadrimestre = P.Quadrimestre) LEFT JOIN "
+                           "Centri_di_Costo_Spese AS S ON (S.Cod_Spesa = V.Cod_Spesa) AND (S.Cod_Gruppo = "
+                           "V.Cod_Gruppo) WHERE V.IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = "
+                           "[pNumPratica]) AND V.Quadrimestre = 99 ORDER BY V.IdAttivita, V.AnnoSolare, "
+                           "V.Cod_Gruppo, V.Cod_Spesa"),
             numPratica);
         // The columns by their place in the select, read once per row.
         for (; !rs->eof(); rs->moveNext()) {

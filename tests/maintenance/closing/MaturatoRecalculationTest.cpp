@@ -8,6 +8,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "calc/ClosingReads.h"
 #include "calc/MacroItemMaturati.h"
 #include "calc/PartialMaturati.h"
 #include "core/DatabaseHandles.h"
@@ -225,6 +226,66 @@ TEST_F(MaturatoRecalculationTest, TheSumsAreThoseOfTheAmountsAsTheScratchTableSt
         EXPECT_EQ(std::bit_cast<quint64>(somma()), std::bit_cast<quint64>(ricalcolata));
     }
     dialogs.verify();
+}
+
+// A value as read, with its type: the dossier's reads must give each
+// item's own read's values, not only equal amounts.
+QString comeLetto(const kl::Variant& v) {
+    return v.typeName() + QLatin1Char(':') + (v.isNull() ? QString() : kl::CStr(v));
+}
+
+TEST_F(MaturatoRecalculationTest, TheDossiersReadsGiveTheRowsOfTheStoredQueryItemsReadOneActivityAtATime) {
+    // Beside the intervention's two items: the course declares item 2.1 in
+    // two years (the first year counts) and item 2.9, which the spending
+    // items do not hold (no counting code); the merged course declares an
+    // item of group 88, which has no cost centre at all; and an activity
+    // that is no longer in Corsi declares one too.
+    sql("DELETE * FROM Centri_di_Costo_Spese WHERE Cod_Gruppo = 2 AND Cod_Spesa = 9");
+    sql("DELETE * FROM Centri_di_Costo WHERE Cod_Gruppo = 88");
+    for (const char* riga : {"1001, 2011, 99, 2, 1, 7.25, 3", "1001, 2010, 99, 2, 1, 2, 1",
+                             "1001, 2010, 99, 2, 9, 1, 1", "1002, 2010, 99, 88, 1, 4, 2", "9999, 2010, 99, 2, 1, 5, 5"})
+        sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
+                           "Val_Att, Ore) VALUES (%1)")
+                .arg(QLatin1String(riga)));
+    const LettureChiusura letture(kNumPratica);
+    int voci = 0;
+    for (const int id : {kCorso, kCorsoAccorpato, kIntervento}) {
+        ASSERT_TRUE(letture.copre(id));
+        QStringList attese, lette;
+        const auto rs = g_dbKL5500->openRecordset(
+            QStringLiteral("SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita, Q.Val_Att, Q.Ore, Q.Cod_Conteggio FROM "
+                           "Qry_Val_Att_e_Ore AS Q INNER JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE "
+                           "Q.IdAttivita = %1 AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, Q.Cod_Spesa")
+                .arg(id),
+            kl::RecordsetType::Snapshot);
+        QSet<QString> viste;
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString voce = comeLetto(rs->field(0)) + QLatin1Char('.') + comeLetto(rs->field(1));
+            attese << voce + QLatin1Char(' ') + comeLetto(rs->field(2));
+            // The item's first year.
+            if (!viste.contains(voce))
+                attese << QStringLiteral("dichiarata ") + comeLetto(rs->field(3)) + QLatin1Char(' ') +
+                              comeLetto(rs->field(4)) + QLatin1Char(' ') + comeLetto(rs->field(5));
+            viste.insert(voce);
+        }
+        QSet<QString> lettaPrima;
+        for (const LettureChiusura::Voce& voce : letture.voci(id)) {
+            const QString chiave = comeLetto(voce.codGruppo) + QLatin1Char('.') + comeLetto(voce.codSpesa);
+            lette << chiave + QLatin1Char(' ') + comeLetto(voce.tipoAttivita);
+            const LettureChiusura::Dichiarata* dichiarata =
+                letture.dichiarata(id, kl::CInt(voce.codGruppo), kl::CInt(voce.codSpesa));
+            ASSERT_NE(dichiarata, nullptr);
+            if (!lettaPrima.contains(chiave))
+                lette << QStringLiteral("dichiarata ") + comeLetto(dichiarata->valAtt) + QLatin1Char(' ') +
+                             comeLetto(dichiarata->ore) + QLatin1Char(' ') + comeLetto(dichiarata->codConteggio);
+            lettaPrima.insert(chiave);
+        }
+        EXPECT_EQ(lette, attese) << id;
+        voci += int(letture.voci(id).size());
+    }
+    // 2.1 twice and 2.9 of the course, 88.1 of the merged course, 2.1 and
+    // 2.2 of the intervention.
+    EXPECT_EQ(voci, 6);
 }
 
 TEST_F(MaturatoRecalculationTest, WhenTheProgramEndsHalfWayTheActivitiesDoneBeforeStayDone) {
