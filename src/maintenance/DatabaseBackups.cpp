@@ -61,12 +61,25 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
             falliti << cosa + QStringLiteral(": ") + e.numberAndDescription();
         }
     };
+    // A copy named that is not there (removed, or its network folder out of
+    // reach for a moment) is a restore that failed, told with the copy's
+    // name: taken for no copy asked it would end the run as restored over a
+    // database still half loaded. Then neither file is put back, so that the
+    // two are never left one restored and one not.
+    bool mancante = false;
+    for (const QString& copia : {copiaVX7310, copiaKL5500})
+        if (!copia.isEmpty() && !QFileInfo(copia).isFile()) {
+            falliti << copia + QStringLiteral(": ") +
+                           kl::AppError(kl::err::FileNotFound, kl::standardErrorDescription(kl::err::FileNotFound))
+                               .numberAndDescription();
+            mancante = true;
+        }
     // The receipts database is held from before the program's handles on it
     // close until its copy is back and the record follows it: nobody commits
     // in between. One another workstation has open is refused at the restore.
     std::optional<kl::db::FileHold> propria;
     kl::db::FileHold* ricevute = nullptr;
-    if (QFileInfo::exists(copiaVX7310))
+    if (!copiaVX7310.isEmpty() && !mancante)
         ricevute =
             presaVX7310 ? presaVX7310 : &propria.emplace(g_PathMdbVX7310, kl::db::FileHold::WhenRefused::OnlyLook);
     passo(QStringLiteral("chiusura"), [] {
@@ -75,7 +88,7 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
         g_dbVX7310.reset();
         ChiudiConnessioneVX7310();
     });
-    if (QFileInfo::exists(copiaKL5500))
+    if (!copiaKL5500.isEmpty() && !mancante)
         passo(g_dbKL5500->name(), [&] { kl::restoreDatabase(copiaKL5500, g_dbKL5500->name()); });
     if (ricevute) {
         FineModificheCorsa();

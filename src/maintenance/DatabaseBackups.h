@@ -35,8 +35,9 @@ void CreaBackupVX7310();
 bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5500);
 
 // Puts KL5500.mdb back from `copiaKL5500` and the receipts database from
-// `copiaVX7310` (a copy that does not exist leaves its database as it is),
-// then reopens g_dbKL5500 exclusively and g_cnVX7310 shared. A database is
+// `copiaVX7310` (an empty name leaves its database as it is; a copy named
+// that is not there is a failure, "<copy>: 53 - ...", and then neither
+// database is put back), then reopens g_dbKL5500 exclusively and g_cnVX7310 shared. A database is
 // never deleted first: the copy is renamed over it, so a failure leaves the
 // file that was there. True when every step succeeded; false after a step
 // failed, with the steps after it still run and the failures described in

@@ -60,7 +60,43 @@ TEST_F(DatabaseBackupsTest, CopiesOfBothDatabasesAndTheirRestore) {
     EXPECT_TRUE(QFile::exists(copiaKL) && QFile::exists(copiaVX)) << "the copies stay";
 }
 
-TEST_F(DatabaseBackupsTest, AMissingCopyLeavesItsDatabaseAndAFailedRestoreLeavesTheFile) {
+// A copy named that is not there is a restore that failed, told with the
+// copy's name: neither database is put back, so that the two are never left
+// one restored and one not. An empty name asks no restore of its database.
+TEST_F(DatabaseBackupsTest, AMissingCopyIsAFailedRestoreAndNeitherDatabaseIsPutBack) {
+    const QString copiaKL = nelProgramma("copiaKL5500.mdb");
+    const QString copiaVX = nelProgramma("copiaTenutaDoc.mdb");
+    g_dbKL5500->close();
+    QFile::copy(program.localDatabasePath(), copiaKL);
+    g_dbKL5500->reopen();
+    ChiudiConnessioneVX7310();
+    QFile::copy(program.receiptsDatabasePath(), copiaVX);
+    ApriConnessioneVX7310("MULTIUTENZA");
+    sql("DELETE * FROM Corsi_Spese_Approvate");
+    sqlReceipts("DELETE * FROM GiustifCorsi");
+    ChiudiConnessioneVX7310();
+    g_dbKL5500->close();
+    const QByteArray localePrima = bytesDelFileBackup(program.localDatabasePath());
+    const QByteArray ricevutePrima = bytesDelFileBackup(program.receiptsDatabasePath());
+    g_dbKL5500->reopen();
+    for (const bool ricevute : {true, false}) {
+        SCOPED_TRACE(ricevute ? "the receipts copy missing" : "the local copy missing");
+        const QString mancante = nelProgramma("inesistente.mdb");
+        QString errori;
+        EXPECT_FALSE(ricevute ? ripristinaDDBB(copiaKL, mancante, &errori)
+                              : ripristinaDDBB(mancante, copiaVX, &errori));
+        EXPECT_EQ(errori, mancante + ": 53 - Impossibile trovare il file");
+        EXPECT_TRUE(g_dbKL5500->isOpen()) << "the steps after the failure still run";
+        g_dbKL5500->close();
+        ChiudiConnessioneVX7310();
+        EXPECT_EQ(bytesDelFileBackup(program.localDatabasePath()), localePrima) << "not put back";
+        EXPECT_EQ(bytesDelFileBackup(program.receiptsDatabasePath()), ricevutePrima) << "not put back";
+        g_dbKL5500->reopen();
+    }
+}
+
+// A restore refused leaves the file as it was, and the steps after it run.
+TEST_F(DatabaseBackupsTest, AFailedRestoreLeavesTheFile) {
     const QString copiaKL = nelProgramma("copiaKL5500.mdb");
     g_dbKL5500->close();
     QFile::copy(program.localDatabasePath(), copiaKL);
@@ -74,7 +110,7 @@ TEST_F(DatabaseBackupsTest, AMissingCopyLeavesItsDatabaseAndAFailedRestoreLeaves
         // The receipts copy is the local database: its restore is refused
         // while another workstation holds the receipts database.
         QString errori;
-        EXPECT_FALSE(ripristinaDDBB(nelProgramma("inesistente.mdb"), copiaKL, &errori));
+        EXPECT_FALSE(ripristinaDDBB(QString(), copiaKL, &errori));
         EXPECT_TRUE(errori.contains(g_PathMdbVX7310)) << errori.toStdString();
         EXPECT_TRUE(g_dbKL5500->isOpen()) << "the steps after the failure still run";
     }

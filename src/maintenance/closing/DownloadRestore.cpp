@@ -63,11 +63,21 @@ bool riprovaRipristino(const CopieScarico& copie) {
 // failure is in `errori` and the handles are open again, nothing replaced.
 bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
     for (;;) {
+        // The file whose failure is told: the copy when it is the copy that
+        // is not there.
+        QString base = g_PathMdbVX7310;
         try {
+            // A copy named and not there (removed, its network folder out of
+            // reach for a moment) is a restore that failed, never one with
+            // nothing to put back.
+            if (!copie.CopiaVX7310.isEmpty() && !QFileInfo(copie.CopiaVX7310).isFile()) {
+                base = copie.CopiaVX7310;
+                kl::raiseError(kl::err::FileNotFound);
+            }
             // The restore's own hold takes the file before the run's goes,
             // and keeps it until the record follows the file put back.
             std::optional<kl::db::FileHold> ricevute;
-            if (QFileInfo::exists(copie.CopiaVX7310)) ricevute.emplace(g_PathMdbVX7310);
+            if (!copie.CopiaVX7310.isEmpty()) ricevute.emplace(g_PathMdbVX7310);
             copie.tenuta.rilascia();
             ChiudiDbVX7310();
             ChiudiConnessioneVX7310();
@@ -79,7 +89,7 @@ bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
         } catch (const kl::AppError& e) {
             copie.tenuta.rilascia();
             if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;
-            *errori = g_PathMdbVX7310 + QStringLiteral(": ") + e.numberAndDescription();
+            *errori = base + QStringLiteral(": ") + e.numberAndDescription();
             QString riapertura;
             if (!ripristinaDDBB(QString(), QString(), &riapertura)) *errori += QLatin1Char('\n') + riapertura;
             return false;
@@ -129,12 +139,22 @@ bool RipristinaCopieScarico(CopieScarico& copie) {
                        QStringLiteral(
                            " è rimasta com'era, perché le due basi dati non restino una ripristinata e "
                            "l'altra no.");
-    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori, stato,
-                               QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
-                               copie.CopiaKL5500,
-                               QStringLiteral("Al prossimo avvio del programma le basi dati verranno ripristinate "
-                                              "da queste copie.")}),
-               kl::vbCritical, QStringLiteral("Ripristino basi dati"));
+    QStringList righe{QStringLiteral("Il ripristino delle basi dati non è riuscito:"),
+                      errori,
+                      stato,
+                      QStringLiteral("Le copie di backup sono rimaste nei seguenti file."),
+                      copie.CopiaVX7310,
+                      copie.CopiaKL5500};
+    // A copy not there may be back by the next start (a network folder out
+    // of reach for a moment, a file moved by hand).
+    for (const QString& copia : {copie.CopiaVX7310, copie.CopiaKL5500})
+        if (!copia.isEmpty() && !QFileInfo(copia).isFile())
+            righe << QStringLiteral("La copia") << copia
+                  << QStringLiteral(
+                         "non è stata trovata: se è stata spostata o se la sua cartella non è "
+                         "raggiungibile, renderla di nuovo disponibile prima di riavviare il programma.");
+    righe << QStringLiteral("Al prossimo avvio del programma le basi dati verranno ripristinate da queste copie.");
+    kl::MsgBox(righeMessaggio(righe), kl::vbCritical, QStringLiteral("Ripristino basi dati"));
     return false;
 }
 

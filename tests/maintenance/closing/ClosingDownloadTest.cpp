@@ -538,6 +538,50 @@ TEST_F(ClosingDownloadTest, ARestoreWithTheRecordUnwritablePutsBothBack) {
     QDir(FileRegistroCorsa()).removeRecursively();
 }
 
+// A copy the run named that is not there when a failed step puts the files
+// back (removed, or its network folder out of reach for a moment) is a
+// restore that failed: told with the copy's name, never as a restore; the
+// record stays, naming the copies for the next start. Without the receipts
+// copy neither file is put back; without the local one the receipts
+// database is back and the record says so.
+class ClosingDownloadMissingCopyTest : public ClosingDownloadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingDownloadMissingCopyTest, IsAFailedRestoreToldWithTheCopysNameAndTheRecordStays) {
+    const bool ricevute = GetParam();
+    finoAlRicalcoloFallito();
+    QString mancante;
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati").andDo([&] {
+        mancante = ricevute ? stato.CopiaVX7310 : stato.CopiaKL5500;
+        ASSERT_TRUE(QFile::remove(mancante));
+    });
+    dialogs.expectMessageContaining("Il ripristino delle basi dati non è riuscito:\r\n")
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Critical);
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    const QString detto = dialogs.shown().back().text;
+    EXPECT_TRUE(detto.startsWith("Il ripristino delle basi dati non è riuscito:\r\n" + mancante +
+                                 ": 53 - Impossibile trovare il file\r\n"))
+        << detto.toStdString();
+    EXPECT_TRUE(detto.contains(ricevute ? "\r\nNessuna delle due basi dati è stata ripristinata: "
+                                        : " è stata ripristinata dalla copia; la base dati locale "))
+        << detto.toStdString();
+    QFile file(FileRegistroCorsa());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record naming the copies stays";
+    const std::optional<RegistroCorsa> registro = LeggiRegistroCorsa(file.readAll(), nullptr);
+    ASSERT_TRUE(registro);
+    EXPECT_EQ(registro->copiaVX7310, stato.CopiaVX7310);
+    EXPECT_EQ(registro->copiaKL5500, stato.CopiaKL5500);
+    EXPECT_EQ(registro->stato, ricevute ? StatoCorsa::InCorso : StatoCorsa::RicevuteRipristinate);
+    file.close();
+    RimuoviRegistroCorsa();
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, ClosingDownloadMissingCopyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "TheReceiptsCopy" : "TheLocalCopy");
+                         });
+
 TEST_F(ClosingDownloadTest, AFailedDownloadRequestRestoresAndTellsWhere) {
     controllo();
     services.script(percorso("SCARICADPSCHIUSURA"), ScriptedReply::refusal("pratica sconosciuta"));
