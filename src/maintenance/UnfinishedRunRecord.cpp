@@ -100,16 +100,30 @@ QRegularExpression nomeCopia(CorsaDueBasiDati corsa, const QString& pratica, con
 }
 
 // Empty when `copia` is a file (not a link) in `cartella` whose name
-// `nome` accepts.
-QString controllaCopia(const QString& copia, const QString& cartella, const QRegularExpression& nome) {
+// `nome` accepts; with `mancanti`, also when nothing is at its name, which
+// then goes into `mancanti`.
+QString controllaCopia(const QString& copia, const QString& cartella, const QRegularExpression& nome,
+                       QStringList* mancanti) {
     const QFileInfo file(copia);
     const QString cartellaCopia = QFileInfo(file.absolutePath()).canonicalFilePath();
     if (!nome.match(file.fileName()).hasMatch() || cartellaCopia.isEmpty() ||
         cartellaCopia != QFileInfo(cartella).canonicalFilePath())
         return QStringLiteral("la copia ") + copia +
                QStringLiteral(" non ha il nome o la cartella delle copie di questa operazione");
+    if (mancanti && !file.exists() && !file.isSymLink()) {
+        *mancanti << copia;
+        return QString();
+    }
     if (file.isSymLink() || !file.isFile()) return QStringLiteral("la copia ") + copia + QStringLiteral(" non esiste");
     return QString();
+}
+
+// The same file: the same clean path, or two ways of writing the path of
+// one file that is there (a linked folder, another mount of the share).
+bool stessoFile(const QString& registrato, const QString& percorso) {
+    if (registrato == percorsoPulito(percorso)) return true;
+    const QString a = QFileInfo(registrato).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(percorso).canonicalFilePath();
 }
 
 }  // namespace
@@ -236,11 +250,11 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
 }
 
 QString ControllaRegistroCorsa(const RegistroCorsa& r, const QString& cartellaProgramma, const QString& kl5500,
-                               const QString& vx7310) {
-    if (r.kl5500 != percorsoPulito(kl5500))
+                               const QString& vx7310, QStringList* copieMancanti) {
+    if (!stessoFile(r.kl5500, kl5500))
         return QStringLiteral("la base dati locale indicata (") + r.kl5500 +
                QStringLiteral(") non è quella del programma (") + percorsoPulito(kl5500) + QLatin1Char(')');
-    if (vx7310.isEmpty() || r.vx7310 != percorsoPulito(vx7310))
+    if (vx7310.isEmpty() || !stessoFile(r.vx7310, vx7310))
         return QStringLiteral("la base dati di VX7310 indicata (") + r.vx7310 +
                QStringLiteral(") non è quella impostata (") + (vx7310.isEmpty() ? QString() : percorsoPulito(vx7310)) +
                QLatin1Char(')');
@@ -249,13 +263,14 @@ QString ControllaRegistroCorsa(const RegistroCorsa& r, const QString& cartellaPr
     if (soloRicevute != r.copiaKL5500.isEmpty())
         return QStringLiteral("la copia della base dati locale non è quella di questa operazione");
     if (!soloRicevute) {
-        const QString esito =
-            controllaCopia(r.copiaKL5500, cartellaProgramma, nomeCopia(r.corsa, r.pratica, QStringLiteral("KL5500")));
+        const QString esito = controllaCopia(r.copiaKL5500, cartellaProgramma,
+                                             nomeCopia(r.corsa, r.pratica, QStringLiteral("KL5500")), copieMancanti);
         if (!esito.isEmpty()) return esito;
     }
     const bool nelProgramma = r.corsa == CorsaDueBasiDati::CorrezioneCIF40 || soloRicevute;
     const QString cartellaVX = nelProgramma ? cartellaProgramma : QFileInfo(r.vx7310).absolutePath();
-    return controllaCopia(r.copiaVX7310, cartellaVX, nomeCopia(r.corsa, r.pratica, QStringLiteral("VX7310")));
+    return controllaCopia(r.copiaVX7310, cartellaVX, nomeCopia(r.corsa, r.pratica, QStringLiteral("VX7310")),
+                          copieMancanti);
 }
 
 namespace {

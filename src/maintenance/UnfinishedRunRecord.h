@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -96,10 +97,14 @@ inline constexpr qsizetype kMassimoRegistroCorsa = 16 * 1024;
 // copies for that dossier (NomeCopiaScarico, or the correction's "CIF_40_"
 // names), in the folder where the run puts it (the local copy in the
 // program folder; the receipts copy beside the receipts database for the
-// downloads, in the program folder for the correction). Empty when it may;
-// otherwise why not.
+// downloads, in the program folder for the correction). A live file is the
+// same when its path, written another way, reaches the same file (a linked
+// folder, another mount of the share). Empty when it may; otherwise why
+// not. With `copieMancanti`, a copy named and placed as the run makes it
+// with nothing at its name (removed by hand, moved) is no refusal: it is
+// listed there.
 QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& cartellaProgramma, const QString& kl5500,
-                               const QString& vx7310);
+                               const QString& vx7310, QStringList* copieMancanti = nullptr);
 
 // Writes the record of a run that has made its copies and is about to
 // change the databases, each path as the program reaches it, absolute, with

@@ -24,23 +24,33 @@ struct Riga {
 
 // A file equal to its copy, or unreadable, or gone, has nothing of anybody
 // to lose whatever the record holds; the counter and the mark prove the run's
-// own commits only to a record that holds the counter. Once the receipts
-// database is back, any change to it is somebody else's on the file as it was
-// before the run: it stays, and the local database still goes back.
-constexpr std::array<Riga, 6> kTabella{{
+// own commits, or that the file never got one, only to a record that holds
+// the counter. Once the receipts database is back, any change to it is
+// somebody else's on the file as it was before the run: it stays, and the
+// local database still goes back. Where others committed after the run's
+// own commits the files cannot tell which pair to keep: the user chooses.
+constexpr std::array<Riga, 7> kTabella{{
     {StatoRicevute::Mancante, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe,
      SceltaAvvio::RipristinaEntrambe},
     {StatoRicevute::UgualeAllaCopia, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe,
      SceltaAvvio::RipristinaEntrambe},
-    {StatoRicevute::ComeLasciata, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore,
+    {StatoRicevute::ComeLasciata, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::ChiediSenzaContatore,
      SceltaAvvio::RipristinaEntrambe},
-    {StatoRicevute::CommitDellaCorsa, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::LasciaSenzaContatore,
+    {StatoRicevute::CommitDellaCorsa, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::ChiediSenzaContatore,
      SceltaAvvio::RipristinaSoloLocale},
     {StatoRicevute::Illeggibile, SceltaAvvio::AccantonaERipristinaEntrambe, SceltaAvvio::AccantonaERipristinaEntrambe,
      SceltaAvvio::AccantonaERipristinaEntrambe},
-    {StatoRicevute::Cambiata, SceltaAvvio::LasciaComeSono, SceltaAvvio::LasciaSenzaContatore,
+    {StatoRicevute::SenzaCommitDellaCorsa, SceltaAvvio::RipristinaSoloLocale, SceltaAvvio::ChiediSenzaContatore,
+     SceltaAvvio::RipristinaSoloLocale},
+    {StatoRicevute::Cambiata, SceltaAvvio::ChiediComeProcedere, SceltaAvvio::ChiediSenzaContatore,
      SceltaAvvio::RipristinaSoloLocale},
 }};
+
+// The same last commit mark, or none in either.
+bool stessaMarca(const std::optional<kl::db::CommitMark>& a, const std::optional<kl::db::CommitMark>& b) {
+    if (!a || !b) return !a && !b;
+    return a->owner == b->owner && a->fromCounter == b->fromCounter;
+}
 
 bool illeggibile(const kl::AppError& e) {
     return e.number() == kl::dberr::CorruptDatabase || e.number() == kl::dberr::UnrecognizedFormat;
@@ -57,7 +67,7 @@ SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute) {
         case FormaRegistro::RicevuteGiaRipristinate: return riga.ricevuteGiaRipristinate;
         }
     }
-    return SceltaAvvio::LasciaComeSono;
+    return SceltaAvvio::ChiediComeProcedere;
 }
 
 StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold& ricevute) {
@@ -91,12 +101,23 @@ StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold&
         // state when the run's last commit left it, or when the run had not
         // committed yet (the copy's counter, taken just before the record).
         const std::optional<quint32> dellaCopia = kl::db::committedChangeCounter(r.copiaVX7310);
-        return ultimoDellaCorsa || (dellaCopia && *dellaCopia == *contatore) ? StatoRicevute::ComeLasciata
-                                                                             : StatoRicevute::Cambiata;
+        if (ultimoDellaCorsa || (dellaCopia && *dellaCopia == *contatore)) return StatoRicevute::ComeLasciata;
     }
     // Past the recorded counter by the run's commits alone: while the run
     // held the file nobody else committed, and the last commit is the run's
     // with nothing after it (the record is not written again after each).
     if (*contatore > *r.contatoreVX7310 && ultimoDellaCorsa) return StatoRicevute::CommitDellaCorsa;
+    // Every commit of the run writes its mark, and others' commits leave the
+    // mark as it was: the mark of the copy, taken before the run began, still
+    // there says no marked commit came since, the run's included. The file
+    // then holds others' work alone (on the copy's content, or on the copy
+    // put back by the run's own restore).
+    try {
+        if (stessaMarca(marca, kl::db::lastCommitMark(r.copiaVX7310))) return StatoRicevute::SenzaCommitDellaCorsa;
+    } catch (const kl::AppError& e) {
+        // A copy that cannot be read proves nothing: the start checked it
+        // whole before.
+        if (!illeggibile(e)) throw;
+    }
     return StatoRicevute::Cambiata;
 }

@@ -12,14 +12,18 @@ class FileHold;
 // The receipts database as the start finds it, beside the run's record and
 // its copy.
 enum class StatoRicevute {
-    Mancante,          // no file: nothing in it to lose
-    UgualeAllaCopia,   // its copy byte for byte: untouched since the copy, or put back by a restore already begun
-    ComeLasciata,      // the change counter the run recorded before its first commit or after a restore
-    CommitDellaCorsa,  // commits past the record, the last carrying the run's mark with nothing after it:
-                       // the run's own
-    Illeggibile,       // SQLite cannot read it (a damaged header or schema, a file cut short): nobody has
-                       // committed into it since
-    Cambiata,          // anything else: somebody else has committed to it since the crash
+    Mancante,               // no file: nothing in it to lose
+    UgualeAllaCopia,        // its copy byte for byte: untouched since the copy, or put back by a restore already begun
+    ComeLasciata,           // the change counter the run recorded before its first commit or after a restore
+    CommitDellaCorsa,       // commits past the record, the last carrying the run's mark with nothing after it:
+                            // the run's own
+    Illeggibile,            // SQLite cannot read it (a damaged header or schema, a file cut short): nobody has
+                            // committed into it since
+    SenzaCommitDellaCorsa,  // changed since, but its last commit mark is its copy's: no marked commit came
+                            // after the copy, so none of the run's (every commit of the run is marked), and
+                            // the file holds nothing of the run, only others' work
+    Cambiata,               // anything else: somebody else has committed to it after the run's own commits
+                            // (or the file cannot say whose they are)
 };
 
 // The record: this version's, with the counter, or the previous version's,
@@ -30,10 +34,13 @@ enum class FormaRegistro { ConContatore, SenzaContatore, RicevuteGiaRipristinate
 enum class SceltaAvvio {
     RipristinaEntrambe,            // both copies put back
     AccantonaERipristinaEntrambe,  // the live receipts database kept in BAD, then both copies put back
-    LasciaComeSono,                // another workstation's work may be lost: nothing replaced, told why
-    LasciaSenzaContatore,          // the previous version's record cannot tell: nothing replaced, told why
-    RipristinaSoloLocale,          // the receipts database, back already, changed since by others: kept; the
-                                   // local copy put back
+    ChiediComeProcedere,           // the receipts database holds both the run's commits and others' after them:
+                                   // the user is told what each way keeps and loses and chooses (as it is now;
+                                   // both copies back, the live file kept in BAD; or nothing until next start)
+    ChiediSenzaContatore,          // the previous version's record cannot tell whose the changes are: the
+                                   // same choice, told why
+    RipristinaSoloLocale,          // the receipts database holds nothing of the run, only others' work (back
+                                   // already, or never committed to by the run): kept; the local copy put back
 };
 
 SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute);

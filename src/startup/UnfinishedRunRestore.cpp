@@ -99,17 +99,61 @@ QString senzaRipristino(CorsaDueBasiDati corsa, bool copieIntegre) {
            assistenza;
 }
 
-// A start that leaves both files as they are: the user reads why, what the
-// files may hold, where the record and the copies are and what to do. The
-// record stays, so every start tells it again until it goes.
-void lasciateComeSono(const RegistroCorsa& r, const QStringList& perche, int icona, bool copieIntegre = true) {
+// What the user chose where the files cannot tell which pair to keep.
+enum class Scelta { LasciaComeSono, RipristinaEntrambe, AlProssimoAvvio };
+
+// The user's way out where the files cannot prove what to keep: told why
+// (`perche`), what the databases may hold, where the copies are, and what
+// each answer keeps and loses. With `ripristinabili` (both copies whole, the
+// receipts database held) Sì keeps the databases as they are now, No puts
+// both copies back, keeping the receipts database as it is now in the folder
+// BAD (its changes after the interruption are lost from the database, not
+// from the disk), Annulla changes nothing and asks again at the next start.
+// Otherwise (a copy missing or unusable) Sì keeps the databases as they are
+// now and No asks again at the next start. The record goes only on Sì or
+// once both copies are back, so that a crash meanwhile asks again.
+Scelta chiediComeProcedere(const RegistroCorsa& r, const QStringList& perche, bool ripristinabili,
+                           const QStringList& copieMancanti = {}) {
+    QStringList presenti;
+    for (const QString& copia : copie(r))
+        if (!copieMancanti.contains(copia)) presenti << copia;
     QStringList righe = perche;
-    righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.")
-          << QStringLiteral("L'operazione è descritta nel file") << FileRegistroCorsa()
-          << QStringLiteral("e le copie di backup sono contenute nei seguenti file.") << copie(r)
-          << senzaRipristino(r.corsa, copieIntegre)
-          << QStringLiteral("Fino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.");
-    kl::MsgBox(righeMessaggio(righe), icona, kTitolo);
+    righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.");
+    if (!presenti.isEmpty())
+        righe << (ripristinabili ? QStringLiteral("Le copie di backup, che contengono le basi dati come erano prima "
+                                                  "dell'operazione, sono contenute nei seguenti file.")
+                                 : QStringLiteral("Le copie di backup sono contenute nei seguenti file."))
+              << presenti;
+    righe << QStringLiteral(
+                 "Scegliere Sì per lasciare le basi dati come sono ora: le modifiche fatte dopo "
+                 "l'interruzione sono conservate, i dati dell'operazione restano come sono e le copie di "
+                 "backup restano nei file indicati. ") +
+                 senzaRipristino(r.corsa, false);
+    if (ripristinabili)
+        righe << QStringLiteral(
+                     "Scegliere No per ripristinare entrambe le basi dati dalle copie: tornano come erano "
+                     "prima dell'operazione e le modifiche fatte alla base dati di VX7310 dopo "
+                     "l'interruzione vanno perse. La base dati di VX7310 come è ora verrà conservata nella "
+                     "cartella")
+              << kl::programFolder() + QStringLiteral("/BAD")
+              << QStringLiteral(
+                     "Scegliere Annulla per non modificare nulla ora: la scelta verrà proposta di nuovo "
+                     "al prossimo avvio e fino ad allora nessuna operazione che modifica le basi dati con "
+                     "copie di backup potrà essere eseguita.");
+    else
+        righe << QStringLiteral(
+            "Scegliere No per non modificare nulla ora: la scelta verrà proposta di nuovo al "
+            "prossimo avvio (ad esempio dopo aver rimesso al suo posto una copia mancante) e "
+            "fino ad allora nessuna operazione che modifica le basi dati con copie di backup "
+            "potrà essere eseguita.");
+    const kl::Answer risposta =
+        kl::MsgBox(righeMessaggio(righe),
+                   (ripristinabili ? kl::vbYesNoCancel + kl::vbDefaultButton3 : kl::vbYesNo + kl::vbDefaultButton2) |
+                       kl::vbQuestion,
+                   kTitolo);
+    if (risposta == kl::Answer::Yes) return Scelta::LasciaComeSono;
+    if (risposta == kl::Answer::No && ripristinabili) return Scelta::RipristinaEntrambe;
+    return Scelta::AlProssimoAvvio;
 }
 
 // The two kinds of database file: each is told by the password the program
@@ -280,10 +324,11 @@ void RipristinaCorsaNonTerminata() {
     else
         registro = LeggiRegistroCorsa(lettura.read(kMassimoRegistroCorsa + 1), &perche);
     lettura.close();
+    QStringList mancanti;
     if (registro)
         perche = ControllaRegistroCorsa(*registro, kl::programFolder(),
                                         kl::programpath::inFolder(kl::programFolder(), QStringLiteral("KL5500.mdb")),
-                                        ricevuteImpostate());
+                                        ricevuteImpostate(), &mancanti);
     if (!registro || !perche.isEmpty()) {
         nonUsato(percorso, perche);
         return;
@@ -291,6 +336,19 @@ void RipristinaCorsaNonTerminata() {
     const RegistroCorsa& r = *registro;
     if (r.stato == StatoCorsa::Terminata) {
         terminataPrimaDellAvviso(r);
+        return;
+    }
+    // A copy that is not there (removed by hand, its folder moved) cannot be
+    // put back: the user keeps the databases as they are, or leaves the
+    // choice to a start that finds the copy again.
+    if (!mancanti.isEmpty()) {
+        QStringList righe{nonTerminata(r) +
+                          QStringLiteral(", ma le basi dati non possono essere ripristinate "
+                                         "dalle copie: ") +
+                          (mancanti.size() == 1 ? QStringLiteral("non è stato trovato il file")
+                                                : QStringLiteral("non sono stati trovati i file"))};
+        righe << mancanti << QStringLiteral("Le basi dati non sono state modificate.");
+        if (chiediComeProcedere(r, righe, false, mancanti) == Scelta::LasciaComeSono) RimuoviRegistroCorsa();
         return;
     }
 
@@ -310,13 +368,14 @@ void RipristinaCorsaNonTerminata() {
                 ripristinoNonRiuscito(r, copia, e);
             }
             if (inutilizzabile.isEmpty()) continue;
-            lasciateComeSono(r,
-                             {nonTerminata(r) +
-                                  QStringLiteral(", ma le basi dati non possono essere ripristinate "
-                                                 "dalle copie: ") +
-                                  inutilizzabile + QLatin1Char('.'),
-                              QStringLiteral("Le basi dati non sono state modificate.")},
-                             kl::vbCritical, false);
+            if (chiediComeProcedere(r,
+                                    {nonTerminata(r) +
+                                         QStringLiteral(", ma le basi dati non possono essere ripristinate "
+                                                        "dalle copie: ") +
+                                         inutilizzabile + QLatin1Char('.'),
+                                     QStringLiteral("Le basi dati non sono state modificate.")},
+                                    false) == Scelta::LasciaComeSono)
+                RimuoviRegistroCorsa();
             return;
         }
     }
@@ -337,32 +396,40 @@ void RipristinaCorsaNonTerminata() {
     }
     QString accantona;
     bool ricevute = true;
+    bool scelta = false;  // both copies put back by the user's choice
     const FormaRegistro forma = r.stato == StatoCorsa::RicevuteRipristinate ? FormaRegistro::RicevuteGiaRipristinate
                                 : r.contatoreVX7310                         ? FormaRegistro::ConContatore
                                                                             : FormaRegistro::SenzaContatore;
-    const SceltaAvvio scelta = SceltaDellAvvio(forma, stato);
-    if (scelta == SceltaAvvio::LasciaComeSono || scelta == SceltaAvvio::LasciaSenzaContatore) presa->release();
-    switch (scelta) {
-    case SceltaAvvio::LasciaComeSono:
-        lasciateComeSono(r,
-                         {nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
-                          QStringLiteral("è stata modificata dopo l'interruzione, probabilmente da un'altra "
-                                         "postazione: per non perdere quelle modifiche le basi dati non sono state "
-                                         "ripristinate dalle copie.")},
-                         kl::vbExclamation);
-        return;
-    case SceltaAvvio::LasciaSenzaContatore:
-        lasciateComeSono(r,
-                         {nonTerminata(r) + QStringLiteral(", ma il file"), FileRegistroCorsa(),
-                          QStringLiteral("è stato scritto da una versione precedente del programma, che non vi "
-                                         "annotava lo stato della base dati di VX7310"),
-                          r.vx7310,
-                          QStringLiteral("dopo l'ultima modifica dell'operazione: poiché altre postazioni possono "
-                                         "averla modificata dopo l'interruzione, le basi dati non sono state "
-                                         "ripristinate dalle copie."),
-                          QStringLiteral("Le basi dati non sono state modificate.")},
-                         kl::vbExclamation);
-        return;
+    switch (SceltaDellAvvio(forma, stato)) {
+    case SceltaAvvio::ChiediComeProcedere:
+    case SceltaAvvio::ChiediSenzaContatore: {
+        // The file stays held while the user reads: what the box says of it
+        // is what a restore would put aside.
+        const QStringList perche =
+            forma == FormaRegistro::SenzaContatore
+                ? QStringList{nonTerminata(r) + QStringLiteral(", ma il file"),
+                              FileRegistroCorsa(),
+                              QStringLiteral("è stato scritto da una versione precedente del programma, che non vi "
+                                             "annotava lo stato della base dati di VX7310"),
+                              r.vx7310,
+                              QStringLiteral("dopo l'ultima modifica dell'operazione: non è possibile stabilire se "
+                                             "altre postazioni l'hanno modificata dopo l'interruzione."),
+                              QStringLiteral("Le basi dati non sono state modificate.")}
+                : QStringList{nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
+                              QStringLiteral("è stata modificata dopo l'interruzione, probabilmente da un'altra "
+                                             "postazione, dopo le modifiche dell'operazione: le basi dati non sono "
+                                             "state ripristinate dalle copie senza chiedere, per non perdere quelle "
+                                             "modifiche.")};
+        const Scelta risposta = chiediComeProcedere(r, perche, true);
+        if (risposta != Scelta::RipristinaEntrambe) {
+            presa->release();
+            if (risposta == Scelta::LasciaComeSono) RimuoviRegistroCorsa();
+            return;
+        }
+        accantona = accantonata(r);
+        scelta = true;
+        break;
+    }
     case SceltaAvvio::AccantonaERipristinaEntrambe: accantona = accantonata(r); break;
     case SceltaAvvio::RipristinaSoloLocale: ricevute = false; break;
     case SceltaAvvio::RipristinaEntrambe: break;
@@ -376,7 +443,7 @@ void RipristinaCorsaNonTerminata() {
                                         ? QStringLiteral(": la base dati di VX7310 è stata ripristinata dalla copia")
                                         : QStringLiteral(": le basi dati sono state ripristinate dalle copie"))
               << copie(r);
-    } else {
+    } else if (r.stato == StatoCorsa::RicevuteRipristinate) {
         righe << nonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
               << QStringLiteral("era già stata ripristinata dalla copia") << r.copiaVX7310
               << QStringLiteral(
@@ -384,11 +451,19 @@ void RipristinaCorsaNonTerminata() {
                      "sono state conservate.");
         if (!r.copiaKL5500.isEmpty())
             righe << QStringLiteral("La base dati locale è stata ripristinata dalla copia") << r.copiaKL5500;
+    } else {
+        righe << nonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
+              << QStringLiteral(
+                     "non contiene modifiche dell'operazione ed è stata modificata dopo l'interruzione, "
+                     "probabilmente da un'altra postazione: quelle modifiche sono state conservate.");
+        if (!r.copiaKL5500.isEmpty())
+            righe << QStringLiteral("La base dati locale è stata ripristinata dalla copia") << r.copiaKL5500;
     }
     if (!accantona.isEmpty())
-        righe << QStringLiteral(
-                     "La base dati di VX7310 trovata all'avvio non era leggibile: è stata conservata "
-                     "nel file")
+        righe << (scelta ? QStringLiteral("La base dati di VX7310 trovata all'avvio, con le modifiche fatte dopo "
+                                          "l'interruzione, è stata conservata nel file")
+                         : QStringLiteral("La base dati di VX7310 trovata all'avvio non era leggibile: è stata "
+                                          "conservata nel file"))
               << accantona;
     righe << dopoIlRipristino(r.corsa);
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, kTitolo);

@@ -148,7 +148,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commitDellaCorsa("000001", marca);
              return t.contatore();
          },
-         S::ComeLasciata, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaEntrambe},
+         S::ComeLasciata, A::RipristinaEntrambe, A::ChiediSenzaContatore, A::RipristinaEntrambe},
         {"one commit of the run past the record",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -156,7 +156,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commitDellaCorsa("000002", marca);
              return c;
          },
-         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         // The record is not written again after each of the run's commits:
         // the mark of the last proves them all, the run marking from the
         // recorded counter on.
@@ -168,7 +168,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              kl::db::stopMarkingCommits(t.vx());
              return c;
          },
-         S::CommitDellaCorsa, A::RipristinaEntrambe, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         {"another program's commit between the run's commits",
          [&](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -179,7 +179,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              kl::db::stopMarkingCommits(t.vx());
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::Cambiata, A::ChiediComeProcedere, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         {"cut to nothing",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -202,7 +202,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::SenzaCommitDellaCorsa, A::RipristinaSoloLocale, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         {"another's commit after a kill just before the run's commit",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -210,7 +210,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::Cambiata, A::ChiediComeProcedere, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         {"another's commit after the run's commit past the record",
          [&](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -218,7 +218,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::Cambiata, A::ChiediComeProcedere, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         {"its copy put back, then others' commits up to the recorded counter",
          [&](UnfinishedRunChoiceTest& t) {
              t.commitDellaCorsa("000001", marca);
@@ -228,7 +228,7 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commit("000009");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::SenzaCommitDellaCorsa, A::RipristinaSoloLocale, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
         {"a hot journal beside its copy's bytes: a killed commit",
          [](UnfinishedRunChoiceTest& t) {
              const quint32 c = t.contatore();
@@ -250,7 +250,39 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              t.commitDellaCorsa("000001", "12-2005-acqR140-VX7310-01-03-2026-10.00.00.MDB");
              return c;
          },
-         S::Cambiata, A::LasciaComeSono, A::LasciaSenzaContatore, A::RipristinaSoloLocale},
+         S::Cambiata, A::ChiediComeProcedere, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        // Nothing of the run in the file: others' commits alone, through the
+        // layer or through SQLite alone, on the copy's mark.
+        {"another program's commits after the record, the run having committed nothing",
+         [](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitAltrui("000009");
+             t.commit("000010");
+             return c;
+         },
+         S::SenzaCommitDellaCorsa, A::RipristinaSoloLocale, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        // The run's commit, then another run's: the run's commit is no longer
+        // the last mark, and nothing proves it absent.
+        {"the run's commit, then another run's commit",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", marca);
+             t.commitDellaCorsa("000002", "12-2005-acqR140-VX7310-01-03-2026-10.00.00.MDB");
+             return c;
+         },
+         S::Cambiata, A::ChiediComeProcedere, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        // An earlier run's mark in the copy stays the proof: the file's mark is
+        // still the copy's. Last: it makes the copy anew.
+        {"an earlier run's mark in the copy, then another's commit",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", "12-2005-acqR140-VX7310-01-03-2026-08.00.00.MDB");
+             QFile::remove(t.copia());
+             kl::copyDatabase(t.vx(), t.copia());
+             const quint32 c = t.contatore();
+             t.commitAltrui("000009");
+             return c;
+         },
+         S::SenzaCommitDellaCorsa, A::RipristinaSoloLocale, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

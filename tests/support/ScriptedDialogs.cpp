@@ -47,6 +47,12 @@ ScriptedDialogs::Step& ScriptedDialogs::Step::answer(kl::Answer answer) {
     return *this;
 }
 
+ScriptedDialogs::Step& ScriptedDialogs::Step::answerIfOffered(kl::Answer answer) {
+    answer_ = answer;
+    onlyIfOffered_ = true;
+    return *this;
+}
+
 ScriptedDialogs::Step& ScriptedDialogs::Step::answer(const QString& text) {
     answerText_ = text;
     return *this;
@@ -214,6 +220,8 @@ kl::Answer ScriptedDialogs::message(const kl::MessageRequest& request) {
 
     const Step* step = take(record, request.text);
     record.answer = !step ? unscriptedAnswer(request) : step->answer_ ? *step->answer_ : kl::defaultAnswer(request);
+    if (step && step->onlyIfOffered_ && !kl::answersOf(request.buttons).contains(record.answer))
+        record.answer = kl::defaultAnswer(request);
     if (!kl::answersOf(request.buttons).contains(record.answer)) {
         ADD_FAILURE() << "Scripted answer " << static_cast<int>(record.answer) << " is not a button of "
                       << describe(record);

@@ -35,6 +35,9 @@ public:
     public:
         // The answer of a message box; without one, its default button.
         Step& answer(kl::Answer answer);
+        // The same answer where the box offers that button; its default
+        // button otherwise (a step that meets one of several boxes).
+        Step& answerIfOffered(kl::Answer answer);
         // The text typed or the path or printer chosen (for the printer
         // dialog a name ending ".pdf" is a PDF file to print into); without
         // one, empty (the user cancels). A printer dialog answered
@@ -54,6 +57,7 @@ public:
         QString text_;
         bool exact_ = true;
         std::optional<kl::Answer> answer_;
+        bool onlyIfOffered_ = false;
         QString answerText_;
         std::optional<QString> title_;
         std::optional<kl::Icon> icon_;

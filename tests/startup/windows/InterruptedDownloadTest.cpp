@@ -36,6 +36,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/ini/IniFile.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -554,6 +555,22 @@ protected:
     void corsaCheRipristinaUccisaAOgniPasso(Figlio cosa);
     void correzioneFallitaUccisaAOgniPasso();
 
+    // One commit of another workstation to the receipts database, through
+    // the layer in a process of its own or through SQLite alone (`sqlite`),
+    // as a program sharing the file may make it: a row of PraticheDaGestire.
+    void commitDiUnAltraPostazione(bool sqlite) const;
+    bool commitDellAltraPostazionePresente() const;
+    // The run `cosa` killed at each of its durable steps, each kill followed
+    // by another workstation's commit (through the layer and through SQLite
+    // alone, in turn); then the start, whose question, where it asks one,
+    // is answered Sì (the databases kept as they are). That start ends the
+    // record by itself, or after that one question; the commit is kept; both
+    // databases are as before the run (`prima`) or as its end (`finito`),
+    // with the commit, wherever the files prove which, and as the kill left
+    // them where the user chose so; the start after it tells nothing, and
+    // the guarded runs may start again. The outcomes are written out.
+    void altraPostazioneDopoOgniUccisione(Figlio cosa);
+
     // The dossier load: its seven downloaded files written into the program
     // folder, as the dossier download leaves them.
     // The operator's telephone number already in the form every start
@@ -877,6 +894,131 @@ void DownloadKillFixture::correzioneFallitaUccisaAOgniPasso() {
     corsaCheRipristinaUccisaAOgniPasso(Figlio::CorrezioneConErrore);
 }
 
+void DownloadKillFixture::commitDiUnAltraPostazione(bool sqlite) const {
+    const QString sql = "INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')";
+    if (!sqlite) {
+        ASSERT_EQ(visitFromAnotherWorkstation(program.receiptsDatabasePath(), program.receiptsPassword(), false, sql),
+                  0);
+        return;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(program.receiptsDatabasePath()).constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    char* errore = nullptr;
+    const int esito = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &errore);
+    EXPECT_EQ(esito, SQLITE_OK) << (errore ? errore : "");
+    sqlite3_free(errore);
+    sqlite3_close(db);
+}
+
+bool DownloadKillFixture::commitDellAltraPostazionePresente() const {
+    auto ricevute = program.openReceipts();
+    const bool presente =
+        !ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof();
+    ricevute->close();
+    return presente;
+}
+
+void DownloadKillFixture::altraPostazioneDopoOgniUccisione(Figlio cosa) {
+    dopoUnAvvio();
+    const QList<QByteArray> bytePrima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+    const QStringList percorsi{program.localDatabasePath(), program.receiptsDatabasePath()};
+    const auto scriviBasiDati = [&](const QList<QByteArray>& byte) {
+        for (qsizetype i = 0; i < percorsi.size(); ++i) {
+            QFile::remove(percorsi[i] + "-journal");
+            QFile f(percorsi[i]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(byte[i]), byte[i].size());
+        }
+    };
+    const auto comePrima = [&] {
+        QFile::remove(FileRegistroCorsa());
+        for (const QString& copia : copie()) QFile::remove(copia);
+        QDir(program.folder() + "/BAD").removeRecursively();
+        scriviBasiDati(bytePrima);
+    };
+    // Both databases at the run's end and before it, each with the other
+    // workstation's commit.
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt, -1, cosa).ucciso);
+    chiudiFinestre();
+    commitDiUnAltraPostazione(false);
+    const QString finitoConAltra = basiDati();
+    comePrima();
+    commitDiUnAltraPostazione(false);
+    const QString primaConAltra = basiDati();
+    const QString descrizione = DescrizioneCorsa(corsa()) + " per la pratica 2009/1234 ";
+    QMap<QString, int> esiti;
+    int uccisioni = 0;
+    for (PuntoUccisione punto : tipiDiPasso()) {
+        for (punto.numero = 1;; ++punto.numero) {
+            std::ostringstream nome;
+            nome << punto;
+            SCOPED_TRACE(nome.str());
+            comePrima();
+            if (::testing::Test::HasFailure()) return;
+            const FineFiglio fine = scaricaInUnFiglio(punto, -1, cosa);
+            if (!fine.ucciso) break;
+            const bool sqlite = ++uccisioni % 2 == 0;
+            commitDiUnAltraPostazione(sqlite);
+            const QString allUccisione = basiDati();
+            const std::optional<RegistroCorsa> registro = registroSulDisco();
+            const bool presente = QFileInfo::exists(FileRegistroCorsa());
+            const std::size_t mostrati = dialogs.shown().size();
+            // Both databases while the start's first box is up: after what
+            // it put back, before anything else of the start.
+            QString alBox;
+            if (presente)
+                dialogs.expectMessageContaining(descrizione).answerIfOffered(kl::Answer::Yes).andDo([&] {
+                    alBox = basiDati();
+                });
+            restoDellAvvio();
+            EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+            dialogs.verify();
+            chiudiFinestre();
+            const QString detto =
+                presente && dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
+            const bool domanda = presente && dialogs.shown().size() > mostrati &&
+                                 dialogs.shown()[mostrati].buttons == kl::Buttons::YesNoCancel;
+            EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa())) << "the record ended by the first start";
+            EXPECT_TRUE(commitDellAltraPostazionePresente()) << "the other workstation's commit was put back over";
+            const QString ora = basiDati();
+            QString esito;
+            if (!presente) {
+                esito = allUccisione == primaConAltra ? "no record, before the run" : "no record, the run's end";
+                EXPECT_TRUE(allUccisione == primaConAltra || allUccisione == finitoConAltra);
+            } else if (domanda) {
+                esito = "asked, kept as they were";
+                EXPECT_TRUE(alBox == allUccisione) << "the databases as the kill left them";
+                EXPECT_TRUE(detto.startsWith(descrizione + "non ")) << detto.toStdString();
+            } else if (registro && registro->stato == StatoCorsa::Terminata) {
+                esito = "the run's end told";
+                EXPECT_TRUE(alBox == finitoConAltra) << "both databases as the run's end";
+            } else {
+                esito = registro && registro->stato == StatoCorsa::RicevuteRipristinate
+                            ? "the local copy put back, the receipts one already back"
+                            : "the local copy put back, the receipts database holding nothing of the run";
+                EXPECT_TRUE(alBox == primaConAltra) << "both databases as before the run: " << detto.toStdString();
+            }
+            ++esiti[esito];
+            // The start after it tells nothing and changes nothing, and the
+            // guarded runs may start.
+            const std::size_t dopoIlPrimo = dialogs.shown().size();
+            restoDellAvvio();
+            EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+            dialogs.verify();
+            chiudiFinestre();
+            EXPECT_EQ(dialogs.shown().size(), dopoIlPrimo + boxDellAvvio()) << "the start after it tells nothing";
+            EXPECT_TRUE(basiDati() == ora) << "the start after it changes nothing";
+            EXPECT_FALSE(CorsaNonTerminataImpedisce()) << "a guarded run is still refused";
+            EXPECT_EQ(residui(), QStringList()) << "what the killed writes left is gone";
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    std::cout << "kills followed by another workstation's commit: " << uccisioni << "\n";
+    for (auto it = esiti.cbegin(); it != esiti.cend(); ++it)
+        std::cout << "  " << it.key().toStdString() << ": " << it.value() << "\n";
+}
+
 // The closing declaration's download.
 class InterruptedDownloadTest : public DownloadKillFixture {
 protected:
@@ -954,25 +1096,43 @@ TEST_F(InterruptedDownloadTest, AStartThatCannotPutACopyBackEndsTheProgramAndTri
     avviatoDopoLUccisione(prima);
 }
 
-// The box of a start that leaves both files as the run left them, after
-// its reasons: where the record and the copies are and what to do (the
-// copies as they were before the run, when they are whole).
-QString lasciateComeSono(const RegistroCorsa& r, bool copieIntegre = true) {
-    return "\r\nLe basi dati possono contenere solo una parte dei dati dell'operazione.\r\nL'operazione è descritta "
-           "nel file\r\n" +
-           FileRegistroCorsa() + "\r\ne le copie di backup sono contenute nei seguenti file.\r\n" + r.copiaVX7310 +
-           "\r\n" + r.copiaKL5500 +
-           "\r\nNon ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta verrebbero aggiunti "
-           "una seconda volta. Contattare l'assistenza tecnica riportando questo messaggio" +
-           (copieIntegre ? ": le copie di backup contengono le basi dati come erano prima dell'operazione." : ".") +
-           "\r\nFino a quando il file non verrà rimosso questo messaggio verrà mostrato a ogni avvio.";
+// The question of a start that cannot tell from the files which pair to
+// keep, after its reasons: what the databases may hold, where the copies
+// still there (`presenti`) are, and what each answer keeps and loses; with
+// `ripristinabili` (both copies whole) No puts both back and Annulla waits.
+QString comeProcedere(const QStringList& presenti, bool ripristinabili) {
+    QString testo = "\r\nLe basi dati possono contenere solo una parte dei dati dell'operazione.";
+    if (!presenti.isEmpty())
+        testo += QString(ripristinabili ? "\r\nLe copie di backup, che contengono le basi dati come erano prima "
+                                          "dell'operazione, sono contenute nei seguenti file."
+                                        : "\r\nLe copie di backup sono contenute nei seguenti file.") +
+                 "\r\n" + presenti.join("\r\n");
+    testo +=
+        "\r\nScegliere Sì per lasciare le basi dati come sono ora: le modifiche fatte dopo l'interruzione sono "
+        "conservate, i dati dell'operazione restano come sono e le copie di backup restano nei file indicati. Non "
+        "ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta verrebbero aggiunti una "
+        "seconda volta. Contattare l'assistenza tecnica riportando questo messaggio.";
+    if (ripristinabili)
+        return testo +
+               "\r\nScegliere No per ripristinare entrambe le basi dati dalle copie: tornano come erano prima "
+               "dell'operazione e le modifiche fatte alla base dati di VX7310 dopo l'interruzione vanno perse. La base "
+               "dati di VX7310 come è ora verrà conservata nella cartella\r\n" +
+               kl::programFolder() +
+               "/BAD\r\nScegliere Annulla per non modificare nulla ora: la scelta verrà proposta di nuovo al prossimo "
+               "avvio e fino ad allora nessuna operazione che modifica le basi dati con copie di backup potrà essere "
+               "eseguita.";
+    return testo +
+           "\r\nScegliere No per non modificare nulla ora: la scelta verrà proposta di nuovo al prossimo avvio (ad "
+           "esempio dopo aver rimesso al suo posto una copia mancante) e fino ad allora nessuna operazione che "
+           "modifica le basi dati con copie di backup potrà essere eseguita.";
 }
 
 // A copy that can never be put back - damaged, cut short, or a database of
 // the other kind under its name - leaves both files exactly as the run left
 // them (never one put back and the other not), and the user reads which
-// copy, where the record is and what to do; the record and the copies stay,
-// and the start goes on.
+// copy, where the copies are and what each answer keeps: No leaves the
+// record and the copies for the next start, Sì keeps the databases as they
+// are and ends the record, and the guarded runs may start again.
 TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeftThem) {
     ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
     const std::optional<RegistroCorsa> registro = registroSulDisco();
@@ -1014,7 +1174,9 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
         QList<QByteArray> alMessaggio;
         dialogs.expectMessageContaining(nonTerminato + caso.perche)
             .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Critical)
+            .withIcon(kl::Icon::Question)
+            .withButtons(kl::Buttons::YesNo)
+            .answer(kl::Answer::No)
             .andDo([&] {
                 alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
             });
@@ -1023,7 +1185,8 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
         dialogs.verify();
         EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them, byte for byte";
         const QString testo = dialogs.shown().size() > mostrati ? dialogs.shown()[mostrati].text : QString();
-        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." + lasciateComeSono(*registro, false)))
+        EXPECT_TRUE(testo.endsWith(".\r\nLe basi dati non sono state modificate." +
+                                   comeProcedere({registro->copiaVX7310, registro->copiaKL5500}, false)))
             << testo.toStdString();
         EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
         chiudiFinestre();
@@ -1032,46 +1195,160 @@ TEST_F(InterruptedDownloadTest, ACopyThatCannotBeUsedLeavesBothFilesAsTheRunLeft
         scrivi(registro->copiaKL5500, copiaKL);
         scrivi(registro->copiaVX7310, copiaVX);
     }
-}
-
-// Once the run's process is gone other workstations may open the receipts
-// database and commit: the start puts no copy over that work, tells the
-// user what it found and what to do, and keeps the record and the copies.
-TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheCrashIsNotOverwritten) {
-    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
-    const std::optional<RegistroCorsa> registro = registroSulDisco();
-    ASSERT_TRUE(registro);
-    {
-        auto altra = program.openReceipts();
-        altra->execute("INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')", kl::FailOnError);
-        altra->close();
-    }
-    const QByteArray testoRegistro = file(FileRegistroCorsa());
-    const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
-                                  file(registro->copiaKL5500), file(registro->copiaVX7310)};
-    QList<QByteArray> alMessaggio;
-    dialogs
-        .expectMessage(
-            "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma la "
-            "base dati di VX7310\r\n" +
-            program.receiptsDatabasePath() +
-            "\r\nè stata modificata dopo l'interruzione, probabilmente da un'altra postazione: per non "
-            "perdere quelle modifiche le basi dati non sono state ripristinate dalle copie." +
-            lasciateComeSono(*registro))
-        .withTitle("Ripristino basi dati")
-        .withIcon(kl::Icon::Exclamation)
-        .andDo([&] {
-            alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
-                           file(registro->copiaKL5500), file(registro->copiaVX7310)};
-        });
+    SCOPED_TRACE("answered Sì");
+    scrivi(registro->copiaKL5500, copiaKL.chopped(100));
+    const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+    dialogs.expectMessageContaining(nonTerminato).answer(kl::Answer::Yes);
     restoDellAvvio();
     EXPECT_EQ(avvia(), Esito::MenuPrincipale);
     dialogs.verify();
-    EXPECT_TRUE(alMessaggio == prima) << "nothing put back over the other workstation's commit";
-    EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
-    auto ricevute = program.openReceipts();
-    EXPECT_FALSE(ricevute->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof());
-    ricevute->close();
+    chiudiFinestre();
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    EXPECT_TRUE(QFileInfo::exists(registro->copiaKL5500) && QFileInfo::exists(registro->copiaVX7310))
+        << "the copies stay where the box named them";
+    if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+    EXPECT_TRUE((QList<QByteArray>{file(program.localDatabasePath()), file(program.receiptsDatabasePath())}) == prima)
+        << "both files as the run left them";
+    EXPECT_FALSE(CorsaNonTerminataImpedisce());
+}
+
+// Once the run's process is gone other workstations may open the receipts
+// database and commit after the run's own commits: the files cannot tell
+// which pair to keep, so the start asks, saying what each answer keeps and
+// loses. Annulla changes nothing and asks again at the next start; No puts
+// both copies back, the receipts database with the other workstation's
+// commit kept in BAD and named; Sì keeps both databases as they are. Either
+// of these ends the record, and the guarded runs may start again.
+TEST_F(InterruptedDownloadTest, AnotherWorkstationsCommitAfterTheRunsOwnIsKeptOrPutAsideAsTheUserChooses) {
+    const QString primaDelloScarico = basiDati();
+    for (const kl::Answer risposta : {kl::Answer::Cancel, kl::Answer::No, kl::Answer::Yes}) {
+        SCOPED_TRACE(int(risposta));
+        // No is the answer at the start after Annulla, on the same files.
+        const bool uccisione = risposta != kl::Answer::No;
+        if (uccisione) {
+            for (const QString& copia : copie()) QFile::remove(copia);
+            QDir(program.folder() + "/BAD").removeRecursively();
+            ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+        }
+        const std::optional<RegistroCorsa> registro = registroSulDisco();
+        ASSERT_TRUE(registro);
+        if (uccisione) {
+            auto altra = program.openReceipts();
+            altra->execute("INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2010/77')", kl::FailOnError);
+            altra->close();
+        }
+        const QByteArray testoRegistro = file(FileRegistroCorsa());
+        const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
+                                      file(registro->copiaKL5500), file(registro->copiaVX7310)};
+        QList<QByteArray> alMessaggio;
+        dialogs
+            .expectMessage(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma la "
+                "base dati di VX7310\r\n" +
+                program.receiptsDatabasePath() +
+                "\r\nè stata modificata dopo l'interruzione, probabilmente da un'altra postazione, dopo le "
+                "modifiche dell'operazione: le basi dati non sono state ripristinate dalle copie senza chiedere, per "
+                "non perdere quelle modifiche." +
+                comeProcedere({registro->copiaVX7310, registro->copiaKL5500}, true))
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Question)
+            .withButtons(kl::Buttons::YesNoCancel)
+            .withDefault(kl::DefaultButton::Third)
+            .answer(risposta)
+            .andDo([&] {
+                alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
+                               file(registro->copiaKL5500), file(registro->copiaVX7310)};
+            });
+        QString dopoIlRipristino;
+        if (risposta == kl::Answer::No)
+            dialogs
+                .expectMessageContaining(
+                    "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato: le basi "
+                    "dati sono state ripristinate dalle copie\r\n" +
+                    registro->copiaVX7310 + "\r\n" + registro->copiaKL5500 +
+                    "\r\nLa base dati di VX7310 trovata all'avvio, con le modifiche fatte dopo l'interruzione, è "
+                    "stata conservata nel file\r\n" +
+                    program.folder() + "/BAD/TenutaDoc_")
+                .withIcon(kl::Icon::Information)
+                .andDo([&] { dopoIlRipristino = basiDati(); });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        chiudiFinestre();
+        EXPECT_TRUE(alMessaggio == prima) << "nothing put back before the user's choice";
+        EXPECT_EQ(QFileInfo::exists(FileRegistroCorsa()), risposta == kl::Answer::Cancel);
+        if (risposta == kl::Answer::Cancel) {
+            EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
+        }
+        const QStringList accantonate = QDir(program.folder() + "/BAD").entryList({"TenutaDoc_*.bad"}, QDir::Files);
+        if (risposta == kl::Answer::No) {
+            EXPECT_TRUE(dopoIlRipristino == primaDelloScarico) << "both databases as before the download";
+            ASSERT_EQ(accantonate.size(), 1);
+            EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [&](const auto& box) {
+                return box.text.contains("conservata nel file\r\n" + program.folder() + "/BAD/" + accantonate[0] +
+                                         "\r\n");
+            })) << "the file set aside named";
+            auto accantonata = kl::Database::open(program.folder() + "/BAD/" + accantonate[0],
+                                                  kl::OpenOptions{.password = program.receiptsPassword()});
+            EXPECT_FALSE(
+                accantonata->openRecordset("SELECT * FROM PraticheDaGestire WHERE NumPratica = '2010/77'")->eof())
+                << "the other workstation's commit kept in the file set aside";
+            accantonata->close();
+        } else {
+            EXPECT_TRUE(accantonate.isEmpty());
+            EXPECT_TRUE(commitDellAltraPostazionePresente());
+            EXPECT_TRUE(file(program.receiptsDatabasePath()) != file(registro->copiaVX7310))
+                << "the receipts copy put back";
+            EXPECT_TRUE(file(registro->copiaKL5500) == prima[2] && file(registro->copiaVX7310) == prima[3])
+                << "the copies kept";
+        }
+        if (risposta != kl::Answer::Cancel) {
+            EXPECT_FALSE(CorsaNonTerminataImpedisce());
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// A copy removed by hand cannot be put back: the start names it, and the
+// user keeps the databases as they are (the record ends, the copy still
+// there is kept) or leaves the choice to a later start, which asks again.
+TEST_F(InterruptedDownloadTest, ACopyRemovedByHandIsNamedAndTheUserKeepsTheDatabasesOrWaits) {
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+    const std::optional<RegistroCorsa> registro = registroSulDisco();
+    ASSERT_TRUE(registro);
+    ASSERT_TRUE(QFile::remove(registro->copiaVX7310));
+    const QByteArray testoRegistro = file(FileRegistroCorsa());
+    for (const kl::Answer risposta : {kl::Answer::No, kl::Answer::Yes}) {
+        SCOPED_TRACE(int(risposta));
+        const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+        QList<QByteArray> alMessaggio;
+        dialogs
+            .expectMessage(
+                "Lo scarico dei dati della DPS di chiusura per la pratica 2009/1234 non è terminato, ma "
+                "le basi dati non possono essere ripristinate dalle copie: non è stato trovato il "
+                "file\r\n" +
+                registro->copiaVX7310 + "\r\nLe basi dati non sono state modificate." +
+                comeProcedere({registro->copiaKL5500}, false))
+            .withTitle("Ripristino basi dati")
+            .withIcon(kl::Icon::Question)
+            .withButtons(kl::Buttons::YesNo)
+            .withDefault(kl::DefaultButton::Second)
+            .answer(risposta)
+            .andDo([&] {
+                alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+            });
+        restoDellAvvio();
+        EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+        dialogs.verify();
+        chiudiFinestre();
+        EXPECT_TRUE(alMessaggio == prima) << "both files as the run left them";
+        EXPECT_EQ(QFileInfo::exists(FileRegistroCorsa()), risposta == kl::Answer::No);
+        if (risposta == kl::Answer::No) {
+            EXPECT_EQ(file(FileRegistroCorsa()), testoRegistro);
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(registro->copiaKL5500)) << "the copy still there is kept";
+    EXPECT_FALSE(CorsaNonTerminataImpedisce());
 }
 
 // Another workstation that commits between the start's look at the receipts
@@ -1156,10 +1433,10 @@ TEST_F(InterruptedDownloadTest, AnUnreadableLiveReceiptsDatabaseIsSetAsideAndBot
 }
 
 // The previous build's record (nine lines, no counter) is told as what it
-// is: which download did not end for which dossier, both copies, what to
-// do; the files are kept as the run left them, unless the receipts
-// database is still its copy: then nothing of anybody can be lost, and both
-// are put back.
+// is: which download did not end for which dossier, both copies, and what
+// each answer keeps and loses; answered Annulla, the files are kept as the
+// run left them, unless the receipts database is still its copy: then
+// nothing of anybody can be lost, and both are put back.
 TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAndCopies) {
     const auto versioneUno = [](const RegistroCorsa& r) {
         return ("KL5500 operazione in corso\nversione=1\noperazione=acqDPS99\npratica=2009/1234\nkl5500=" + r.kl5500 +
@@ -1190,12 +1467,13 @@ TEST_F(InterruptedDownloadTest, ThePreviousBuildsRecordIsToldWithItsRunDossierAn
                 "\r\nè stato scritto da una versione precedente del programma, che non vi annotava lo "
                 "stato della base dati di VX7310\r\n" +
                 program.receiptsDatabasePath() +
-                "\r\ndopo l'ultima modifica dell'operazione: poiché altre postazioni possono averla "
-                "modificata dopo l'interruzione, le basi dati non sono state ripristinate dalle "
-                "copie.\r\nLe basi dati non sono state modificate." +
-                lasciateComeSono(*registro))
+                "\r\ndopo l'ultima modifica dell'operazione: non è possibile stabilire se altre postazioni "
+                "l'hanno modificata dopo l'interruzione.\r\nLe basi dati non sono state modificate." +
+                comeProcedere({registro->copiaVX7310, registro->copiaKL5500}, true))
             .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Exclamation)
+            .withIcon(kl::Icon::Question)
+            .withButtons(kl::Buttons::YesNoCancel)
+            .answer(kl::Answer::Cancel)
             .andDo([&] {
                 alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
             });
@@ -1478,6 +1756,18 @@ protected:
     InterruptedCifCorrectionElsewhereTest() : DownloadKillFixture(Scarico::CIF40, Ricevute::Altrove) {}
 };
 
+// The receipts database's path written another way in KL5500.ini for the
+// same file (through a linked folder, as another mount of the share reaches
+// it): the record names the same file, and both copies go back.
+TEST_F(InterruptedDownloadElsewhereTest, TheReceiptsPathWrittenAnotherWayForTheSameFileIsTheRecordsOwn) {
+    const QString prima = basiDati();
+    ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::PrimaDelCommit, "KL5500", 1}).ucciso);
+    const QString collegamento = altrove.path() + "/collegamento";
+    ASSERT_TRUE(QFile::link(QFileInfo(program.receiptsDatabasePath()).absolutePath(), collegamento));
+    kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "MDB_VX7310", collegamento + "/TenutaDoc.mdb");
+    avviatoDopoLUccisione(prima);
+}
+
 TEST_F(InterruptedDownloadElsewhereTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
     uccisoAOgniPassoDurevole();
 }
@@ -1737,6 +2027,33 @@ TEST_F(InterruptedCifRealignmentElsewhereTest, AnAttemptThatAgreesKilledAtEveryD
 TEST_F(InterruptedCifRealignmentTest, KilledWhileItsSuccessBoxIsUpTheNextStartTellsItHadEnded) {
     riallineati = true;
     uccisoAllAvvisoFinale();
+}
+
+// Each guarded run killed at every durable step, then another workstation
+// commits to the receipts database, as in an office that shares it: the
+// start keeps that commit and ends the run's record, by itself where the
+// files prove what to do, or after one question told in words; the guarded
+// runs may start again. The downloads with the receipts database in a
+// folder of its own, as a shared one is.
+TEST_F(InterruptedDownloadElsewhereTest, AnotherWorkstationsCommitAfterEachKillIsKeptAndTheGuardedRunsAreFreeAgain) {
+    altraPostazioneDopoOgniUccisione(Figlio::Scarico);
+}
+
+TEST_F(InterruptedRedownloadElsewhereTest, AnotherWorkstationsCommitAfterEachKillIsKeptAndTheGuardedRunsAreFreeAgain) {
+    altraPostazioneDopoOgniUccisione(Figlio::Scarico);
+}
+
+// The correction's failure path, which puts both databases back itself.
+TEST_F(InterruptedCifCorrectionTest,
+       AFailedCorrectionKilledThenAnotherWorkstationsCommitAfterEachKillIsKeptAndTheGuardedRunsAreFreeAgain) {
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 0");
+    altraPostazioneDopoOgniUccisione(Figlio::CorrezioneConErrore);
+}
+
+// The realignment that agrees, on the receipts database alone.
+TEST_F(InterruptedCifRealignmentTest, AnotherWorkstationsCommitAfterEachKillIsKeptAndTheGuardedRunsAreFreeAgain) {
+    riallineati = true;
+    altraPostazioneDopoOgniUccisione(Figlio::Scarico);
 }
 
 // Kills at random moments, outside the usual test run (KL_KILL_RUNS=<n>).
