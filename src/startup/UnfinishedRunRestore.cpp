@@ -14,6 +14,7 @@
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileHold.h"
+#include "platform/db/InterruptedWrite.h"
 #include "platform/db/KilledCopies.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
@@ -30,14 +31,55 @@ namespace {
 
 const QString kTitolo = QStringLiteral("Ripristino basi dati");
 
+// A record the start cannot act on: the user is told why, and chooses
+// between moving it into BAD (the databases as they are, the guarded runs
+// free again; the copies it may name stay where they are) and leaving it
+// where it is, told again at the next start.
 void nonUsato(const QString& registro, const QString& perche) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("All'avvio è stato trovato il file"), registro,
-                               QStringLiteral("lasciato da un'operazione sulle basi dati non terminata, ma non è stato "
-                                              "usato: ") +
-                                   perche + QLatin1Char('.'),
-                               QStringLiteral("Le basi dati non sono state modificate."),
-                               QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
-               kl::vbExclamation, kTitolo);
+    const QString bad = kl::programFolder() + QStringLiteral("/BAD");
+    const kl::Answer risposta =
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("All'avvio è stato trovato il file"), registro,
+                        QStringLiteral(
+                            "lasciato da un'operazione sulle basi dati non terminata, ma non è stato usato: ") +
+                            perche + QLatin1Char('.'),
+                        QStringLiteral("Le basi dati non sono state modificate."),
+                        QStringLiteral(
+                            "Finché il file è presente nessuna operazione che modifica le basi dati con copie di "
+                            "backup potrà essere eseguita."),
+                        QStringLiteral("Scegliere Sì per spostare il file nella cartella"), bad,
+                        QStringLiteral(
+                            "e lasciare le basi dati come sono: le copie di backup che il file indica restano dove "
+                            "sono."),
+                        QStringLiteral(
+                            "Scegliere No per lasciarlo dove è: il messaggio verrà mostrato di nuovo al prossimo "
+                            "avvio."),
+                        QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
+                   kl::vbYesNo + kl::vbQuestion + kl::vbDefaultButton2, kTitolo);
+    if (risposta != kl::Answer::Yes) return;
+    // A free name in BAD: the record is kept whole for the assistance.
+    QDir().mkpath(bad);
+    const QString base = bad + QStringLiteral("/KL5500-OperazioneInCorso_") + DataOraPerNomeFile();
+    QString destinazione = base + QStringLiteral(".txt");
+    for (int n = 2; QFileInfo::exists(destinazione) || QFileInfo(destinazione).isSymLink(); ++n)
+        destinazione = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".txt");
+    if (!QFile::rename(registro, destinazione)) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile spostare il file"), registro,
+                                   QStringLiteral("nella cartella"), bad,
+                                   QStringLiteral("Il messaggio verrà mostrato di nuovo al prossimo avvio.")}),
+                   kl::vbCritical, kTitolo);
+        return;
+    }
+    for (const QString& cartella : {QFileInfo(registro).absolutePath(), bad}) {
+        try {
+            kl::db::syncToDisk(cartella);
+        } catch (const kl::AppError& e) {
+            kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
+        }
+    }
+    kl::MsgBox(righeMessaggio({QStringLiteral("Il file"), registro, QStringLiteral("è stato spostato nel file"),
+                               destinazione, QStringLiteral("Le basi dati non sono state modificate.")}),
+               kl::vbInformation, kTitolo);
 }
 
 // The receipts database KL5500.ini names, as the program reaches it.

@@ -1631,7 +1631,9 @@ TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
 // A record that is not one the program wrote, or that names files outside
 // the places of its run, is refused at the start: the user is told why,
 // nothing is changed (neither database, nor the file it names elsewhere),
-// the record stays for the assistance to see, and the start goes on.
+// and the start goes on. Answered No the record stays where it is, told
+// again at the next start; answered Sì it goes into BAD, whole and named,
+// and the guarded runs may start again.
 TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndChangesNothing) {
     TempFolder fuori;
     const QString altrove = fuori.path() + "/KL5500.mdb";
@@ -1676,10 +1678,17 @@ TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndCh
             .expectMessage(
                 "All'avvio è stato trovato il file\r\n" + FileRegistroCorsa() +
                 "\r\nlasciato da un'operazione sulle basi dati non terminata, ma non è stato usato: " + caso.perche +
-                ".\r\nLe basi dati non sono state modificate.\r\nContattare l'assistenza tecnica "
-                "riportando questo messaggio.")
+                ".\r\nLe basi dati non sono state modificate.\r\nFinché il file è presente nessuna operazione che "
+                "modifica le basi dati con copie di backup potrà essere eseguita.\r\nScegliere Sì per spostare il "
+                "file nella cartella\r\n" +
+                program.folder() +
+                "/BAD\r\ne lasciare le basi dati come sono: le copie di backup che il file indica restano dove "
+                "sono.\r\nScegliere No per lasciarlo dove è: il messaggio verrà mostrato di nuovo al prossimo "
+                "avvio.\r\nContattare l'assistenza tecnica riportando questo messaggio.")
             .withTitle("Ripristino basi dati")
-            .withIcon(kl::Icon::Exclamation)
+            .withIcon(kl::Icon::Question)
+            .withButtons(kl::Buttons::YesNo)
+            .withDefault(kl::DefaultButton::Second)
             .andDo([&] {
                 alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath()), file(altrove),
                                file(copiaAltrove)};
@@ -1694,6 +1703,34 @@ TEST_F(InterruptedDownloadTest, ARecordNamingFilesOutsideItsPlacesIsRefusedAndCh
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
         ChiudiConnessioneVX7310();
     }
+    // Answered Sì: the record goes into BAD whole, named; the databases and
+    // the files it names stay as they are, and the guarded runs may start.
+    SCOPED_TRACE("moved into BAD");
+    const QByteArray testo = file(FileRegistroCorsa());
+    const QList<QByteArray> prima{file(program.localDatabasePath()), file(program.receiptsDatabasePath()),
+                                  file(altrove), file(copiaAltrove)};
+    QList<QByteArray> alMessaggio;
+    dialogs.expectMessageContaining("ma non è stato usato: ").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("è stato spostato nel file").withIcon(kl::Icon::Information).andDo([&] {
+        alMessaggio = {file(program.localDatabasePath()), file(program.receiptsDatabasePath()), file(altrove),
+                       file(copiaAltrove)};
+    });
+    restoDellAvvio();
+    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+    dialogs.verify();
+    chiudiFinestre();
+    EXPECT_TRUE(alMessaggio == prima) << "nothing changed";
+    EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+    const QStringList spostati =
+        QDir(program.folder() + "/BAD").entryList({"KL5500-OperazioneInCorso_*.txt"}, QDir::Files);
+    ASSERT_EQ(spostati.size(), 1);
+    const QString spostato = program.folder() + "/BAD/" + spostati[0];
+    EXPECT_EQ(file(spostato), testo) << "the record kept whole";
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [&](const auto& box) {
+        return box.text == "Il file\r\n" + FileRegistroCorsa() + "\r\nè stato spostato nel file\r\n" + spostato +
+                               "\r\nLe basi dati non sono state modificate.";
+    }));
+    EXPECT_FALSE(CorsaNonTerminataImpedisce());
 }
 
 // The start-up correction of the flat-rate CIF shares: both databases in one
