@@ -14,11 +14,11 @@
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileHold.h"
-#include "platform/db/InterruptedWrite.h"
 #include "platform/db/KilledCopies.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
 #include "startup/UnfinishedRunChoice.h"
+#include "startup/UnfinishedRunQuestions.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,173 +29,12 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Ripristino basi dati");
-
-// A record the start cannot act on: the user is told why, and chooses
-// between moving it into BAD (the databases as they are, the guarded runs
-// free again; the copies it may name stay where they are) and leaving it
-// where it is, told again at the next start.
-void nonUsato(const QString& registro, const QString& perche) {
-    const QString bad = kl::programFolder() + QStringLiteral("/BAD");
-    const kl::Answer risposta =
-        kl::MsgBox(righeMessaggio(
-                       {QStringLiteral("All'avvio è stato trovato il file"), registro,
-                        QStringLiteral(
-                            "lasciato da un'operazione sulle basi dati non terminata, ma non è stato usato: ") +
-                            perche + QLatin1Char('.'),
-                        QStringLiteral("Le basi dati non sono state modificate."),
-                        QStringLiteral(
-                            "Finché il file è presente nessuna operazione che modifica le basi dati con copie di "
-                            "backup potrà essere eseguita."),
-                        QStringLiteral("Scegliere Sì per spostare il file nella cartella"), bad,
-                        QStringLiteral(
-                            "e lasciare le basi dati come sono: le copie di backup che il file indica restano dove "
-                            "sono."),
-                        QStringLiteral(
-                            "Scegliere No per lasciarlo dove è: il messaggio verrà mostrato di nuovo al prossimo "
-                            "avvio."),
-                        QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
-                   kl::vbYesNo + kl::vbQuestion + kl::vbDefaultButton2, kTitolo);
-    if (risposta != kl::Answer::Yes) return;
-    // A free name in BAD: the record is kept whole for the assistance.
-    QDir().mkpath(bad);
-    const QString base = bad + QStringLiteral("/KL5500-OperazioneInCorso_") + DataOraPerNomeFile();
-    QString destinazione = base + QStringLiteral(".txt");
-    for (int n = 2; QFileInfo::exists(destinazione) || QFileInfo(destinazione).isSymLink(); ++n)
-        destinazione = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".txt");
-    if (!QFile::rename(registro, destinazione)) {
-        kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile spostare il file"), registro,
-                                   QStringLiteral("nella cartella"), bad,
-                                   QStringLiteral("Il messaggio verrà mostrato di nuovo al prossimo avvio.")}),
-                   kl::vbCritical, kTitolo);
-        return;
-    }
-    for (const QString& cartella : {QFileInfo(registro).absolutePath(), bad}) {
-        try {
-            kl::db::syncToDisk(cartella);
-        } catch (const kl::AppError& e) {
-            kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
-        }
-    }
-    kl::MsgBox(righeMessaggio({QStringLiteral("Il file"), registro, QStringLiteral("è stato spostato nel file"),
-                               destinazione, QStringLiteral("Le basi dati non sono state modificate.")}),
-               kl::vbInformation, kTitolo);
-}
-
 // The receipts database KL5500.ini names, as the program reaches it.
 QString ricevuteImpostate() {
     cFileINI ini = g_cFileINI;
     ini.setSezione(QStringLiteral("DATABASE ESTERNI"));
     const QString percorso = ini.Leggi(QStringLiteral("MDB_VX7310"), QString());
     return percorso.isEmpty() ? QString() : kl::localPath(percorso);
-}
-
-// "<the run> per la pratica N è terminato" (the correction: "terminata").
-QString terminata(const RegistroCorsa& r, bool si) {
-    return DescrizioneCorsa(r.corsa) + QStringLiteral(" per la pratica ") + r.pratica +
-           (si ? QStringLiteral(" è ") : QStringLiteral(" non è ")) +
-           (r.corsa == CorsaDueBasiDati::CorrezioneCIF40 ? QStringLiteral("terminata") : QStringLiteral("terminato"));
-}
-QString nonTerminata(const RegistroCorsa& r) { return terminata(r, false); }
-
-// The copies the run made: the receipts copy, then the local one when the run
-// made it.
-QStringList copie(const RegistroCorsa& r) {
-    QStringList c{r.copiaVX7310};
-    if (!r.copiaKL5500.isEmpty()) c << r.copiaKL5500;
-    return c;
-}
-
-// What the user does once both files are back as before the run.
-QString dopoIlRipristino(CorsaDueBasiDati corsa) {
-    switch (corsa) {
-    case CorsaDueBasiDati::ScaricoDPS99:
-        return QStringLiteral("Per acquisire i dati della DPS di chiusura ripetere lo scarico.");
-    case CorsaDueBasiDati::ScaricoR140:
-        return QStringLiteral("Per acquisire i dati di Consuntivo ripetere lo scarico.");
-    case CorsaDueBasiDati::CorrezioneCIF40:
-        return QStringLiteral("La correzione verrà proposta di nuovo all'avvio del programma.");
-    case CorsaDueBasiDati::RiallineamentoCIF:
-        return QStringLiteral(
-            "Il tentativo di correzione automatica delle quote parte CIF può essere ripetuto confermando di "
-            "nuovo la pratica.");
-    }
-    return QString();
-}
-
-// What the user does when the files were left as the run left them. A
-// download done again is no cure: the receipts database may hold receipts
-// the interrupted run already added, and the re-download adds its payroll
-// receipts anew, so they would be stored twice. The way back to one copy of
-// each document is the copies, with the assistance, who can tell what else
-// the receipts database holds since.
-QString senzaRipristino(CorsaDueBasiDati corsa, bool copieIntegre) {
-    const QString assistenza = QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio") +
-                               (copieIntegre ? QStringLiteral(": le copie di backup contengono le basi dati come "
-                                                              "erano prima dell'operazione.")
-                                             : QStringLiteral("."));
-    if (corsa == CorsaDueBasiDati::CorrezioneCIF40 || corsa == CorsaDueBasiDati::RiallineamentoCIF) return assistenza;
-    return QStringLiteral(
-               "Non ripetere lo scarico: i giustificativi già aggiunti dall'operazione interrotta "
-               "verrebbero aggiunti una seconda volta. ") +
-           assistenza;
-}
-
-// What the user chose where the files cannot tell which pair to keep.
-enum class Scelta { LasciaComeSono, RipristinaEntrambe, AlProssimoAvvio };
-
-// The user's way out where the files cannot prove what to keep: told why
-// (`perche`), what the databases may hold, where the copies are, and what
-// each answer keeps and loses. With `ripristinabili` (both copies whole, the
-// receipts database held) Sì keeps the databases as they are now, No puts
-// both copies back, keeping the receipts database as it is now in the folder
-// BAD (its changes after the interruption are lost from the database, not
-// from the disk), Annulla changes nothing and asks again at the next start.
-// Otherwise (a copy missing or unusable) Sì keeps the databases as they are
-// now and No asks again at the next start. The record goes only on Sì or
-// once both copies are back, so that a crash meanwhile asks again.
-Scelta chiediComeProcedere(const RegistroCorsa& r, const QStringList& perche, bool ripristinabili,
-                           const QStringList& copieMancanti = {}) {
-    QStringList presenti;
-    for (const QString& copia : copie(r))
-        if (!copieMancanti.contains(copia)) presenti << copia;
-    QStringList righe = perche;
-    righe << QStringLiteral("Le basi dati possono contenere solo una parte dei dati dell'operazione.");
-    if (!presenti.isEmpty())
-        righe << (ripristinabili ? QStringLiteral("Le copie di backup, che contengono le basi dati come erano prima "
-                                                  "dell'operazione, sono contenute nei seguenti file.")
-                                 : QStringLiteral("Le copie di backup sono contenute nei seguenti file."))
-              << presenti;
-    righe << QStringLiteral(
-                 "Scegliere Sì per lasciare le basi dati come sono ora: le modifiche fatte dopo "
-                 "l'interruzione sono conservate, i dati dell'operazione restano come sono e le copie di "
-                 "backup restano nei file indicati. ") +
-                 senzaRipristino(r.corsa, false);
-    if (ripristinabili)
-        righe << QStringLiteral(
-                     "Scegliere No per ripristinare entrambe le basi dati dalle copie: tornano come erano "
-                     "prima dell'operazione e le modifiche fatte alla base dati di VX7310 dopo "
-                     "l'interruzione vanno perse. La base dati di VX7310 come è ora verrà conservata nella "
-                     "cartella")
-              << kl::programFolder() + QStringLiteral("/BAD")
-              << QStringLiteral(
-                     "Scegliere Annulla per non modificare nulla ora: la scelta verrà proposta di nuovo "
-                     "al prossimo avvio e fino ad allora nessuna operazione che modifica le basi dati con "
-                     "copie di backup potrà essere eseguita.");
-    else
-        righe << QStringLiteral(
-            "Scegliere No per non modificare nulla ora: la scelta verrà proposta di nuovo al "
-            "prossimo avvio (ad esempio dopo aver rimesso al suo posto una copia mancante) e "
-            "fino ad allora nessuna operazione che modifica le basi dati con copie di backup "
-            "potrà essere eseguita.");
-    const kl::Answer risposta =
-        kl::MsgBox(righeMessaggio(righe),
-                   (ripristinabili ? kl::vbYesNoCancel + kl::vbDefaultButton3 : kl::vbYesNo + kl::vbDefaultButton2) |
-                       kl::vbQuestion,
-                   kTitolo);
-    if (risposta == kl::Answer::Yes) return Scelta::LasciaComeSono;
-    if (risposta == kl::Answer::No && ripristinabili) return Scelta::RipristinaEntrambe;
-    return Scelta::AlProssimoAvvio;
 }
 
 // The two kinds of database file: each is told by the password the program
@@ -254,11 +93,11 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
 [[noreturn]] void ripristinoNonRiuscito(const RegistroCorsa& r, const QString& base, const kl::AppError& e,
                                         const QString& stato = QString()) {
     kl::logError(e, QStringLiteral("RipristinaCorsaNonTerminata"));
-    QStringList righe{nonTerminata(r) + QLatin1Char('.'),
+    QStringList righe{CorsaNonTerminata(r) + QLatin1Char('.'),
                       QStringLiteral("Il ripristino delle basi dati dalle copie non è riuscito:"),
                       base + QStringLiteral(": ") + e.numberAndDescription()};
     if (!stato.isEmpty()) righe << stato;
-    righe << QStringLiteral("Le copie di backup sono contenute nei seguenti file.") << copie(r)
+    righe << QStringLiteral("Le copie di backup sono contenute nei seguenti file.") << CopieDellaCorsa(r)
           << (e.number() == kl::dberr::DiskFull
                   ? QStringLiteral("Il programma verrà chiuso: il ripristino verrà ritentato al prossimo avvio. Le "
                                    "copie non sono state modificate: liberare spazio sul disco che contiene le basi "
@@ -267,7 +106,7 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
                                    "la base dati è in uso su un'altra postazione, chiudere lì KL5500 e VX7310 prima "
                                    "di riavviare il programma."))
           << QStringLiteral("Se il problema persiste contattare l'assistenza tecnica riportando questo messaggio.");
-    kl::MsgBox(righeMessaggio(righe), kl::vbCritical, kTitolo);
+    kl::MsgBox(righeMessaggio(righe), kl::vbCritical, TitoloRipristino());
     kl::EndProgram();
 }
 
@@ -339,10 +178,10 @@ void ripristinaEntrambe(const RegistroCorsa& r, const QString& accantona, kl::db
 // The run had ended, and a crash came before its last box: told now, and the
 // record goes. Nothing is replaced.
 void terminataPrimaDellAvviso(const RegistroCorsa& r) {
-    kl::MsgBox(righeMessaggio({terminata(r, true) + QStringLiteral(": le basi dati contengono i dati "
-                                                                   "dell'operazione."),
+    kl::MsgBox(righeMessaggio({TerminataCorsa(r, true) + QStringLiteral(": le basi dati contengono i dati "
+                                                                        "dell'operazione."),
                                QStringLiteral("Il programma era stato chiuso prima che l'esito venisse comunicato.")}),
-               kl::vbInformation, kTitolo);
+               kl::vbInformation, TitoloRipristino());
     RimuoviRegistroCorsa();
 }
 
@@ -372,7 +211,7 @@ void RipristinaCorsaNonTerminata() {
                                         kl::programpath::inFolder(kl::programFolder(), QStringLiteral("KL5500.mdb")),
                                         ricevuteImpostate(), &mancanti);
     if (!registro || !perche.isEmpty()) {
-        nonUsato(percorso, perche);
+        RegistroNonUsato(percorso, perche);
         return;
     }
     const RegistroCorsa& r = *registro;
@@ -384,13 +223,13 @@ void RipristinaCorsaNonTerminata() {
     // put back: the user keeps the databases as they are, or leaves the
     // choice to a start that finds the copy again.
     if (!mancanti.isEmpty()) {
-        QStringList righe{nonTerminata(r) +
+        QStringList righe{CorsaNonTerminata(r) +
                           QStringLiteral(", ma le basi dati non possono essere ripristinate "
                                          "dalle copie: ") +
                           (mancanti.size() == 1 ? QStringLiteral("non è stato trovato il file")
                                                 : QStringLiteral("non sono stati trovati i file"))};
         righe << mancanti << QStringLiteral("Le basi dati non sono state modificate.");
-        if (chiediComeProcedere(r, righe, false, mancanti) == Scelta::LasciaComeSono) RimuoviRegistroCorsa();
+        if (ChiediComeProcedere(r, righe, false, mancanti) == SceltaUtente::LasciaComeSono) RimuoviRegistroCorsa();
         return;
     }
 
@@ -410,13 +249,13 @@ void RipristinaCorsaNonTerminata() {
                 ripristinoNonRiuscito(r, copia, e);
             }
             if (inutilizzabile.isEmpty()) continue;
-            if (chiediComeProcedere(r,
-                                    {nonTerminata(r) +
+            if (ChiediComeProcedere(r,
+                                    {CorsaNonTerminata(r) +
                                          QStringLiteral(", ma le basi dati non possono essere ripristinate "
                                                         "dalle copie: ") +
                                          inutilizzabile + QLatin1Char('.'),
                                      QStringLiteral("Le basi dati non sono state modificate.")},
-                                    false) == Scelta::LasciaComeSono)
+                                    false) == SceltaUtente::LasciaComeSono)
                 RimuoviRegistroCorsa();
             return;
         }
@@ -449,7 +288,7 @@ void RipristinaCorsaNonTerminata() {
         // is what a restore would put aside.
         const QStringList perche =
             forma == FormaRegistro::SenzaContatore
-                ? QStringList{nonTerminata(r) + QStringLiteral(", ma il file"),
+                ? QStringList{CorsaNonTerminata(r) + QStringLiteral(", ma il file"),
                               FileRegistroCorsa(),
                               QStringLiteral("è stato scritto da una versione precedente del programma, che non vi "
                                              "annotava lo stato della base dati di VX7310"),
@@ -457,15 +296,15 @@ void RipristinaCorsaNonTerminata() {
                               QStringLiteral("dopo l'ultima modifica dell'operazione: non è possibile stabilire se "
                                              "altre postazioni l'hanno modificata dopo l'interruzione."),
                               QStringLiteral("Le basi dati non sono state modificate.")}
-                : QStringList{nonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
+                : QStringList{CorsaNonTerminata(r) + QStringLiteral(", ma la base dati di VX7310"), r.vx7310,
                               QStringLiteral("è stata modificata dopo l'interruzione, probabilmente da un'altra "
                                              "postazione, dopo le modifiche dell'operazione: le basi dati non sono "
                                              "state ripristinate dalle copie senza chiedere, per non perdere quelle "
                                              "modifiche.")};
-        const Scelta risposta = chiediComeProcedere(r, perche, true);
-        if (risposta != Scelta::RipristinaEntrambe) {
+        const SceltaUtente risposta = ChiediComeProcedere(r, perche, true);
+        if (risposta != SceltaUtente::RipristinaEntrambe) {
             presa->release();
-            if (risposta == Scelta::LasciaComeSono) RimuoviRegistroCorsa();
+            if (risposta == SceltaUtente::LasciaComeSono) RimuoviRegistroCorsa();
             return;
         }
         accantona = accantonata(r);
@@ -481,12 +320,13 @@ void RipristinaCorsaNonTerminata() {
     // again at the next start (both files are the copies by then).
     QStringList righe;
     if (ricevute) {
-        righe << nonTerminata(r) + (r.copiaKL5500.isEmpty()
-                                        ? QStringLiteral(": la base dati di VX7310 è stata ripristinata dalla copia")
-                                        : QStringLiteral(": le basi dati sono state ripristinate dalle copie"))
-              << copie(r);
+        righe << CorsaNonTerminata(r) +
+                     (r.copiaKL5500.isEmpty()
+                          ? QStringLiteral(": la base dati di VX7310 è stata ripristinata dalla copia")
+                          : QStringLiteral(": le basi dati sono state ripristinate dalle copie"))
+              << CopieDellaCorsa(r);
     } else if (r.stato == StatoCorsa::RicevuteRipristinate) {
-        righe << nonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
+        righe << CorsaNonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
               << QStringLiteral("era già stata ripristinata dalla copia") << r.copiaVX7310
               << QStringLiteral(
                      "ed è stata modificata dopo, probabilmente da un'altra postazione: quelle modifiche "
@@ -494,7 +334,7 @@ void RipristinaCorsaNonTerminata() {
         if (!r.copiaKL5500.isEmpty())
             righe << QStringLiteral("La base dati locale è stata ripristinata dalla copia") << r.copiaKL5500;
     } else {
-        righe << nonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
+        righe << CorsaNonTerminata(r) + QStringLiteral(": la base dati di VX7310") << r.vx7310
               << QStringLiteral(
                      "non contiene modifiche dell'operazione ed è stata modificata dopo l'interruzione, "
                      "probabilmente da un'altra postazione: quelle modifiche sono state conservate.");
@@ -507,7 +347,7 @@ void RipristinaCorsaNonTerminata() {
                          : QStringLiteral("La base dati di VX7310 trovata all'avvio non era leggibile: è stata "
                                           "conservata nel file"))
               << accantona;
-    righe << dopoIlRipristino(r.corsa);
-    kl::MsgBox(righeMessaggio(righe), kl::vbInformation, kTitolo);
+    righe << DopoIlRipristino(r.corsa);
+    kl::MsgBox(righeMessaggio(righe), kl::vbInformation, TitoloRipristino());
     RimuoviRegistroCorsa();
 }
