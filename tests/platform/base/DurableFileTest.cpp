@@ -206,6 +206,7 @@ TEST(DurableFileWriters, EveryWholeFileWriterGoesThroughTheOneRoutine) {
         QStringLiteral("maintenance/UnfinishedRunRecord.cpp"),
         QStringLiteral("platform/base/TextFile.cpp"),
         QStringLiteral("platform/base/TextFile.h"),
+        QStringLiteral("platform/db/KilledCopies.cpp"),
         QStringLiteral("platform/ini/IniFile.cpp"),
         QStringLiteral("platform/ini/IniFile.h"),
         QStringLiteral("platform/ini/SettingsStore.cpp"),
