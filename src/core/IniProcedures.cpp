@@ -5,6 +5,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/ProgramPath.h"
+#include "platform/base/SystemCalls.h"
 #include "platform/base/TextFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Dialogs.h"
@@ -13,8 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <filesystem>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,8 +45,10 @@ void copia(const QString& da, const QString& a) {
 
 // Writes the new content beside the file and puts it in the file's place
 // in one step, so that a failure or a kill leaves the old file whole. The
-// new file gets the file's permissions before it holds anything (the INI
-// holds installation settings and may be readable by its owner alone).
+// new file gets the file's group and permissions before it holds anything
+// (the INI holds installation settings and may be readable by its owner
+// alone) where the file system keeps them: one that refuses them (FAT, some
+// network shares) gives every file the same, and the rewrite goes on.
 void riscrivi(const std::function<QStringList(const QStringList&)>& nuovoContenuto) {
     const QString ini = fileIni();
     const QString nuovo = nelProgramma(QStringLiteral("KL5500NEW.INI"));
@@ -53,15 +57,14 @@ void riscrivi(const std::function<QStringList(const QStringList&)>& nuovoContenu
     rimuoviSeEsiste(vecchio);
     const QStringList righe = nuovoContenuto(kl::textfile::readLines(ini));
     kl::textfile::writeAll(nuovo, QString());
-    if (!QFile::setPermissions(nuovo, QFile::permissions(ini))) {
-        QFile::remove(nuovo);
-        kl::raiseError(kl::err::PermissionDenied);
+    if (struct stat vecchioIni{}; ::stat(QFile::encodeName(ini).constData(), &vecchioIni) == 0) {
+        const QByteArray nome = QFile::encodeName(nuovo);
+        kl::sys::chown(nome.constData(), uid_t(-1), vecchioIni.st_gid);
+        kl::sys::chmod(nome.constData(), vecchioIni.st_mode & 07777);
     }
     kl::textfile::writeLines(nuovo, righe);
     copia(ini, vecchio);
-    std::error_code errore;
-    std::filesystem::rename(nuovo.toStdString(), ini.toStdString(), errore);
-    if (errore) {
+    if (kl::sys::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(ini).constData()) != 0) {
         QFile::remove(nuovo);
         kl::raiseError(kl::err::PermissionDenied);
     }

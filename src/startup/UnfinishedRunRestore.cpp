@@ -111,16 +111,14 @@ QString copiaUtilizzabile(const QString& copia, TipoBaseDati tipo, const QString
 }
 
 // What killed writes leave: the trial copies' folders of starts that were
-// killed while checking, a temporary record, and the half-made copies (with
-// their locks) of the program folder and of the receipts database's folder.
+// killed while checking, and the half-made copies (with their locks) and
+// whole-file writes (a temporary record among them) of the program folder
+// and of the receipts database's folder.
 void rimuoviResiduiInterrotti() {
     QDir cartella(kl::programFolder());
     for (const QString& nome :
          cartella.entryList({QStringLiteral("KL5500-VerificaCopie-??????")}, QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(cartella.filePath(nome)).removeRecursively();
-    const QFileInfo registro(FileRegistroCorsa());
-    for (const QString& nome : cartella.entryList({registro.fileName() + QStringLiteral(".??????")}, QDir::Files))
-        QFile::remove(cartella.filePath(nome));
     kl::db::removeKilledCopies(kl::programFolder());
     const QString ricevute = ricevuteImpostate();
     if (!ricevute.isEmpty() && QFileInfo(QFileInfo(ricevute).absolutePath()).canonicalFilePath() !=

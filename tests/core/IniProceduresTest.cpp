@@ -4,11 +4,14 @@
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
 #include "support/FileSizeLimit.h"
+#include "support/RefusingFileSystem.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +117,35 @@ TEST_F(IniProceduresTest, RewritesKeepCommentsInPlaceAndTheFilePermissions) {
               "MDB_VX7310=\r\n");
     const auto user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     EXPECT_EQ(QFile::permissions(ini) & ~user, ownerOnly);
+    expectNoWorkFiles();
+}
+
+// The program folder on a file system that refuses every change of
+// permissions or group (FAT, some network shares): the rewrite gives the
+// file the permissions the file system gives every file, and goes on.
+TEST_F(IniProceduresTest, RewritesGoOnWhereTheFileSystemRefusesPermissions) {
+    program.writeText("KL5500.ini", "[CONNESSIONE]\nRATASALDO=http://r\n");
+    {
+        const kl::test::RefusingFileSystem fat;
+        AggiungiChiaveINI("[CONNESSIONE]", "DATICOMMITTENTI", "http://c", "RATASALDO");
+        AggiungiSezioneINI("DATABASE ESTERNI", "MDB_VX7310");
+    }
+    EXPECT_EQ(program.readText("KL5500.ini"),
+              "[CONNESSIONE]\r\nRATASALDO=http://r\r\nDATICOMMITTENTI=http://c\r\n\r\n[DATABASE ESTERNI]\r\n"
+              "MDB_VX7310=\r\n");
+    expectNoWorkFiles();
+}
+
+// A file shared by a group stays the group's when it is rewritten.
+TEST_F(IniProceduresTest, RewritesKeepTheGroupOfTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file another group takes the administrator";
+    const QString ini = program.writeText("KL5500.ini", "[CONNESSIONE]\nRATASALDO=http://r\n");
+    const gid_t group = ::getegid() + 4242;
+    ASSERT_EQ(::chown(QFile::encodeName(ini).constData(), uid_t(-1), group), 0);
+    AggiungiSezioneINI("DATABASE ESTERNI", "MDB_VX7310");
+    struct stat rewritten {};
+    ASSERT_EQ(::stat(QFile::encodeName(ini).constData(), &rewritten), 0);
+    EXPECT_EQ(rewritten.st_gid, group);
     expectNoWorkFiles();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/base/AppError.h"
 #include "support/FileSizeLimit.h"
+#include "support/RefusingFileSystem.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -118,6 +119,40 @@ TEST_F(UnfinishedRunRecordTest, ARecordWithNoRoomOnTheDiskIsToldAsAFullDisk) {
     ASSERT_TRUE(registroSulDisco(&dopo));
     EXPECT_EQ(dopo, prima);
     ConcludiCorsa();
+}
+
+// The program folder on a file system that refuses links, unnamed
+// temporary files and every change of permissions (FAT, some network
+// shares): the record is written whole.
+TEST_F(UnfinishedRunRecordTest, ARecordOnAFileSystemThatRefusesLinksAndPermissionsIsWrittenWhole) {
+    const RegistroCorsa r = scarico();
+    {
+        const kl::test::RefusingFileSystem fat;
+        RegistraCorsa(r);
+    }
+    const std::optional<RegistroCorsa> letto = registroSulDisco();
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->pratica, r.pratica);
+    EXPECT_EQ(controlla(*letto), QString());
+    EXPECT_EQ(QDir(programma()).entryList({"KL5500-OperazioneInCorso*"}, QDir::Files | QDir::Hidden),
+              QStringList({"KL5500-OperazioneInCorso.txt"}));
+    ConcludiCorsa();
+}
+
+// A disk whose writes fail for want of room: the record is told as a full
+// disk, and nothing of it is left.
+TEST_F(UnfinishedRunRecordTest, ARecordOnADiskThatFillsIsToldAsAFullDisk) {
+    int numero = 0;
+    {
+        const kl::test::FillingDisk pieno(16);
+        try {
+            RegistraCorsa(scarico());
+        } catch (const kl::AppError& e) {
+            numero = e.number();
+        }
+    }
+    EXPECT_EQ(numero, 61);
+    EXPECT_EQ(QDir(programma()).entryList({"KL5500-OperazioneInCorso*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Each commit of the run to the receipts database moves the file's change

@@ -7,6 +7,7 @@
 #include "maintenance/exchange/AuditorExportSteps.h"
 #include "maintenance/exchange/AuditorWorkbookLayout.h"
 #include "platform/base/AppError.h"
+#include "platform/base/SystemCalls.h"
 #include "platform/db/Recordset.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/ui/Dialogs.h"
@@ -98,10 +99,13 @@ QString EsportaQuoteParteXLS() {
                              {[&](const QString& percorso) {
                                   cartella.reset();
                                   QFile::remove(percorso);  // a copy made before a failed opening
-                                  if (!QFile::copy(modello, percorso) ||
-                                      !QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner |
-                                                                           QFile::ReadGroup | QFile::ReadOther))
-                                      kl::raiseError(kl::err::PermissionDenied);
+                                  if (!QFile::copy(modello, percorso)) kl::raiseError(kl::err::PermissionDenied);
+                                  // The copy of a protected template is made writable; a file
+                                  // system that refuses permissions (FAT, some network shares)
+                                  // gives the copy those it gives every file, and it is written
+                                  // when they let it be.
+                                  kl::sys::chmod(QFile::encodeName(percorso).constData(), 0644);
+                                  if (!QFileInfo(percorso).isWritable()) kl::raiseError(kl::err::PermissionDenied);
                                   cartella = std::make_unique<kl::Workbook>(percorso);
                               },
                               [&](int riga, const kl::Recordset& quota) {

@@ -1,5 +1,7 @@
 #include "platform/base/DiskSync.h"
 
+#include "platform/base/SystemCalls.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +11,7 @@
 
 namespace kl {
 
-int syncDescriptor(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+int syncDescriptor(int fd) { return sys::fsync(fd) == 0 ? 0 : errno; }
 
 int syncPath(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

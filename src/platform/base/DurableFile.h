@@ -5,10 +5,6 @@
 #include <QFileDevice>
 #include <QString>
 
-#include <memory>
-
-class QFile;
-
 namespace kl {
 
 // Every file the program writes whole (prints, settings, records, text
@@ -19,6 +15,16 @@ namespace kl {
 // file stays as it was, byte for byte, or stays missing. A full disk is
 // found where it shows, at the write, the flush or the sync, never told as
 // written.
+//
+// The bytes wait in memory until they go to the disk (at the commit, or
+// once a megabyte waits): the temporary file lives only while they are
+// written. It is named "<file>.kl-new-" and six letters or digits, and is
+// locked while it lives; one a killed write left is removed by the next
+// write of the same file or by removeKilledTemporaries. It takes the group
+// and the permissions of the file it replaces where the system allows
+// them; a file system that refuses them (FAT, some network shares) gets the
+// file with the permissions it gives every file. Only the open, the writes,
+// the sync and the rename are needed.
 class DurableFile {
 public:
     // Where a write stopped.
@@ -32,9 +38,11 @@ public:
 
     const QString& path() const { return path_; }
 
-    // Starts the temporary file; false when it cannot be made.
+    // Starts the write: false when the file cannot be written where it goes
+    // (a folder in its place, a protected file, a folder missing or not
+    // taking files). Nothing is created yet.
     bool open();
-    bool isOpen() const;
+    bool isOpen() const { return open_; }
     // Adds the bytes; false when they were not all taken (a write failed
     // before, and later writes add nothing).
     bool write(QByteArrayView bytes);
@@ -59,6 +67,8 @@ public:
 
 private:
     bool fail(Failure failure, int systemError);
+    bool startTemporary();
+    bool writeOut();
     void dropTemporary();
 
     QString path_;
@@ -66,7 +76,9 @@ private:
     // path_, path_ itself otherwise.
     QString target_;
     QString temporary_;
-    std::unique_ptr<QFile> file_;
+    int fd_ = -1;
+    bool open_ = false;
+    QByteArray waiting_;  // the bytes not yet written to the temporary file
     Failure failure_ = Failure::None;
     int errno_ = 0;
     int folderErrno_ = 0;
@@ -88,5 +100,13 @@ FileWrite writeWholeFile(const QString& path, QByteArrayView bytes);
 
 // Why a file cannot be created where it goes, in the user's words.
 QString fileOpenFailure(const QString& path);
+
+// Whether `name` is that of a DurableFile's temporary file.
+bool isDurableTemporary(const QString& name);
+// Removes from `folder` the temporary files of DurableFile writes that were
+// killed (of the file `file` alone when given): those whose write is still
+// at work, in this process or another, hold their lock and stay. Files that
+// cannot be removed are left.
+void removeKilledTemporaries(const QString& folder, const QString& file = QString());
 
 }  // namespace kl

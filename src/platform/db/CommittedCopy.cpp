@@ -1,5 +1,6 @@
 #include "platform/db/CommittedCopy.h"
 
+#include "platform/base/SystemCalls.h"
 #include "platform/db/BusyTimeout.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileHeader.h"
@@ -76,7 +77,7 @@ void run(sqlite3* db, const char* sql, const QString& source) {
 class NewFile {
 public:
     NewFile(const QString& path, const QString& shownAs)
-        : fd_(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+        : fd_(sys::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
           shownAs_(shownAs) {
         if (fd_ < 0) raiseFileError(errno, shownAs_);
     }
@@ -88,7 +89,7 @@ public:
 
     void write(const char* bytes, qint64 size) {
         for (qint64 put = 0; put < size;) {
-            const ssize_t n = ::write(fd_, bytes + put, size_t(size - put));
+            const ssize_t n = sys::write(fd_, bytes + put, size_t(size - put));
             if (n < 0 && errno == EINTR) continue;
             // A write that stores nothing without an error has no room.
             if (n <= 0) raiseFileError(n < 0 ? errno : ENOSPC, shownAs_);

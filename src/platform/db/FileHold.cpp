@@ -1,5 +1,6 @@
 #include "platform/db/FileHold.h"
 
+#include "platform/base/SystemCalls.h"
 #include "platform/db/ChangeCounter.h"
 #include "platform/db/CommittedCopy.h"
 #include "platform/db/DbCore.h"
@@ -12,10 +13,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <utility>
-
-#include <unistd.h>
 
 namespace kl::db {
 
@@ -46,7 +44,7 @@ bool refusedAsInUse(const AppError& e) {
 QByteArray nativeName(const QString& path) { return QFile::encodeName(path); }
 
 bool renamed(const QString& from, const QString& to) {
-    return std::rename(nativeName(from).constData(), nativeName(to).constData()) == 0;
+    return sys::rename(nativeName(from).constData(), nativeName(to).constData()) == 0;
 }
 
 // The files beside a database that hold part of its state, and the index
@@ -70,10 +68,10 @@ void copyChecked(const QString& source, const ReplacementFile& temp, const QStri
 
 // `file` kept as `as` as it is, replacing what bore that name: a second name
 // of the same file where the file system has them (no room needed),
-// otherwise a copy of its bytes.
+// otherwise (FAT, some network shares) a copy of its bytes.
 void keepAs(const QString& file, const QString& as) {
     ReplacementFile temp(as);
-    if (::link(nativeName(file).constData(), nativeName(temp.path()).constData()) != 0)
+    if (sys::link(nativeName(file).constData(), nativeName(temp.path()).constData()) != 0)
         copyBytes(file, temp.path(), as);
     temp.moveOver(as);
 }

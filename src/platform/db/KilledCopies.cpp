@@ -1,6 +1,7 @@
 #include "platform/db/KilledCopies.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/DurableFile.h"
 #include "platform/db/FileLock.h"
 #include "platform/db/InterruptedWrite.h"
 
@@ -33,17 +34,22 @@ void daSolo(const QString& destinazione, Lavoro lavoro) {
 
 void removeKilledCopies(const QString& folder) {
     const QDir cartella(folder);
-    for (const QString& nome : cartella.entryList({u'*' + kTemporaneo}, QDir::Files | QDir::Hidden)) {
+    // The names the program writes, in their letter case alone: a file
+    // named "x.KL-TMP" is somebody else's.
+    for (const QString& nome :
+         cartella.entryList({u'*' + kTemporaneo}, QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
         const QString temporaneo = cartella.filePath(nome);
         daSolo(temporaneo.chopped(kTemporaneo.size()), [&] {
             for (const QString& file : {temporaneo, journalPath(temporaneo), walPath(temporaneo), shmPath(temporaneo)})
                 QFile::remove(file);
         });
     }
-    for (const QString& nome : cartella.entryList({u'*' + kPresenza}, QDir::Files | QDir::Hidden)) {
+    for (const QString& nome :
+         cartella.entryList({u'*' + kPresenza}, QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
         const QString file = cartella.filePath(nome).chopped(kPresenza.size());
         if (!QFileInfo::exists(file)) daSolo(file, [] {});
     }
+    removeKilledTemporaries(folder);
 }
 
 }  // namespace kl::db

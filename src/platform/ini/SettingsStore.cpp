@@ -10,8 +10,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
-#include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -37,11 +38,23 @@ void enterSection(QSettings& store, const QString& section) {
     store.beginGroup(storedName(store.childGroups(), section));
 }
 
-// Whether a file as large as the store's with `all` in it finds no room
-// beside it: the store says only that it could not write, not why.
-bool noRoomFor(const QString& file, const QMap<QString, QString>& all) {
-    qsizetype size = QFileInfo(file).size();
-    for (auto it = all.begin(); it != all.end(); ++it) size += it.key().size() + it.value().toUtf8().size() + 4;
+// The bytes of `file`; none when it cannot be read whole.
+std::optional<QByteArray> bytesOf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError || bytes.size() != f.size()) return std::nullopt;
+    return bytes;
+}
+
+bool writeScratch(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// Whether a file of `size` bytes finds no room beside the store's file: the
+// store's work file says only that it could not be written, not why.
+bool noRoomFor(const QString& file, qsizetype size) {
     const QString probe = file + QStringLiteral(".kl-probe");
     const FileWrite written = writeWholeFile(probe, QByteArray(size, ' '));
     QFile::remove(probe);
@@ -55,6 +68,24 @@ QMap<QString, QString> contents(QSettings& store) {
     return all;
 }
 
+// `file` under a name of `work` never read before (a symbolic link to it),
+// empty when it cannot be made. Qt keeps a store it has read under its name
+// and reads it again only when the file's size or time differ, and a file
+// written a moment ago (on FAT the time counts two seconds) may differ in
+// neither.
+QString freshName(const QTemporaryDir& work, const QString& file, const QString& name) {
+    const QString fresh = work.filePath(name);
+    if (!work.isValid() || !QFileInfo::exists(file) ||
+        ::symlink(QFile::encodeName(QFileInfo(file).absoluteFilePath()).constData(),
+                  QFile::encodeName(fresh).constData()) != 0)
+        return QString();
+    return fresh;
+}
+
+[[noreturn]] void raiseNotSaved(const QString& file, qsizetype size) {
+    raiseError(noRoomFor(file, size) ? err::DiskFull : err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
+}
+
 }  // namespace
 
 QString settingsFolder() {
@@ -66,7 +97,10 @@ QString settingsFolder() {
 void setSettingsFolder(const QString& folder) { folderOverride() = folder; }
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue) {
-    QSettings store(storeFile(appName), QSettings::IniFormat);
+    const QString file = storeFile(appName);
+    const QTemporaryDir work;
+    const QString fresh = freshName(work, file, QStringLiteral("read.ini"));
+    QSettings store(fresh.isEmpty() ? file : fresh, QSettings::IniFormat);
     enterSection(store, section);
     return store.value(storedName(store.childKeys(), key), defaultValue).toString();
 }
@@ -74,39 +108,45 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) {
     QDir().mkpath(settingsFolder());
     const QString file = storeFile(appName);
+    const bool existed = QFileInfo::exists(file);
+    const std::optional<QByteArray> previous = existed ? bytesOf(file) : QByteArray();
+    if (!previous) raiseError(err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
+    // The store's text is made by the store in a work file of its own, then
+    // written whole in the file's place by the one checked write: the file
+    // there before stays until the new one is on the disk, with no second
+    // name (which FAT and some network shares refuse).
+    QTemporaryDir work;
+    const QString scratch = work.filePath(QStringLiteral("store.ini"));
+    const qsizetype size = previous->size() + key.size() + value.toUtf8().size() + section.size() + 8;
+    if (!work.isValid() || !writeScratch(scratch, *previous)) raiseNotSaved(file, size);
+    QMap<QString, QString> expected;
+    {
+        QSettings store(scratch, QSettings::IniFormat);
+        enterSection(store, section);
+        store.setValue(storedName(store.childKeys(), key), value);
+        store.endGroup();
+        expected = contents(store);
+        store.sync();
+        if (store.status() != QSettings::NoError) raiseNotSaved(file, size);
+    }
     // The store's own write can put a cut-off file in place when the disk
-    // has no room: the file there before is kept under a second name (a
-    // link, which takes no room) until the new one is read back whole, and
-    // put back otherwise.
-    const QString kept = file + QStringLiteral(".kl-previous");
-    QFile::remove(kept);
-    const bool previous =
-        QFile::exists(file) && ::link(QFile::encodeName(file).constData(), QFile::encodeName(kept).constData()) == 0;
-    QSettings store(file, QSettings::IniFormat);
-    enterSection(store, section);
-    store.setValue(storedName(store.childKeys(), key), value);
-    store.endGroup();
-    const QMap<QString, QString> expected = contents(store);
-    store.sync();
-    bool written = store.status() == QSettings::NoError;
-    if (written) {
-        // Read back through a name of its own: the store keeps what it
-        // wrote in memory under the file's name.
-        const QString readBack = file + QStringLiteral(".kl-check");
-        QFile::remove(readBack);
-        written = ::link(QFile::encodeName(file).constData(), QFile::encodeName(readBack).constData()) == 0;
-        if (written) {
-            QSettings check(readBack, QSettings::IniFormat);
-            written = check.status() == QSettings::NoError && contents(check) == expected;
-        }
-        QFile::remove(readBack);
+    // has no room, and tell nothing: what it wrote is read back first.
+    const QString check = freshName(work, scratch, QStringLiteral("check.ini"));
+    if (check.isEmpty()) raiseNotSaved(file, size);
+    {
+        QSettings written(check, QSettings::IniFormat);
+        if (written.status() != QSettings::NoError || contents(written) != expected) raiseNotSaved(file, size);
     }
-    if (written) {
-        QFile::remove(kept);
-        return;
-    }
-    if (previous) std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(file).constData());
-    raiseError(noRoomFor(file, expected) ? err::DiskFull : err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
+    const std::optional<QByteArray> made = bytesOf(scratch);
+    if (!made) raiseNotSaved(file, size);
+    const FileWrite written = writeWholeFile(file, *made);
+    if (!written)
+        raiseError(written.diskFull ? err::DiskFull : err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
+    // Read back whole before the call returns; a file that does not hold
+    // what was written gives way to the one there before.
+    if (bytesOf(file) == made) return;
+    if (existed) writeWholeFile(file, *previous);
+    raiseError(err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
 }
 
 }  // namespace kl

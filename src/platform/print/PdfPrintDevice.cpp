@@ -47,9 +47,10 @@ void PdfPrintDevice::fail(const QString& reason) {
 }
 
 // Written under a temporary name and renamed into place by close(): a kill
-// meanwhile leaves the previous file, never a cut-off PDF. The file is
-// opened here, at the first job after a write, so that a folder that does
-// not take it is told at once; the pages are painted into a part in memory.
+// meanwhile leaves the previous file, never a cut-off PDF. The write starts
+// here, at the first job after a write, so that a folder that does not take
+// the file is told at once; its temporary file is made only by close(), and
+// the pages are painted into a part in memory.
 void PdfPrintDevice::begin(Orientation orientation) {
     file_ = std::make_unique<DurableFile>(path_);
     if (!file_->open()) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/AppError.h"
 #include "platform/base/DiskSync.h"
+#include "platform/base/SystemCalls.h"
 #include "platform/sys/LocalPath.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ void makeFolder(const QString& folder) {
 }
 
 bool renameOver(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return sys::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Another file system: a complete, flushed copy under a temporary name in the

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/ui/RunMode.h"
+#include "support/RefusingFileSystem.h"
 #include "support/fixtures/OtherWorkstation.h"
 
 #include <QFile>
@@ -89,6 +90,20 @@ TEST_F(QuoteShareExportTest, ADossierWithoutPaidSharesGivesTheBareTemplate) {
     EXPECT_EQ(fileBytes("Export2009-1234.xls"), fileBytes("RiservatoAiRevisori.xls"));
     ASSERT_EQ(EsportaQuoteParteTXT().isEmpty(), false);
     EXPECT_EQ(fileBytes("Export2009-1234.txt"), QByteArray());
+}
+
+// The program folder on a file system that refuses every change of
+// permissions (FAT, some network shares): the copy of the template takes
+// the permissions the file system gives every file, and is written.
+TEST_F(QuoteShareExportTest, TheWorkbookIsMadeOnAFileSystemThatRefusesPermissions) {
+    buildWithTemplate();
+    {
+        const kl::test::RefusingFileSystem fat;
+        ASSERT_EQ(EsportaQuoteParteXLS(), "Export2009-1234.xls");
+    }
+    kl::Workbook book(programFile("Export2009-1234.xls"));
+    EXPECT_EQ(book.value("A1"), Variant("Codice operatore"));
+    EXPECT_EQ(book.value("A5"), Variant("A417"));
 }
 
 TEST_F(QuoteShareExportTest, AnEarlierFileIsReplacedOnlyOnYes) {

@@ -2,6 +2,7 @@
 #include "platform/base/DurableFile.h"
 #include "platform/base/TextFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/RefusingFileSystem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,8 +10,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using kl::FileWrite;
 
@@ -100,22 +108,240 @@ const std::vector<FullDiskCase>& fullDiskCases() {
 }
 }  // namespace
 
+// Both ways a disk fills: the file past the size the system allows (EFBIG),
+// and the disk without room, told by the write (ENOSPC).
 TEST_F(DurableFileTest, AWriteOnAFullDiskIsRefusedAndLeavesThePreviousFile) {
-    for (const FullDiskCase& c : fullDiskCases()) {
-        SCOPED_TRACE(c.name);
-        int error = 0;
-        {
-            kl::test::FileSizeLimit full(kRoom);
-            try {
-                c.write(path());
-            } catch (const kl::AppError& e) {
-                error = e.number();
+    for (const bool noRoom : {false, true}) {
+        for (const FullDiskCase& c : fullDiskCases()) {
+            SCOPED_TRACE(std::string(c.name) + (noRoom ? ", ENOSPC" : ", EFBIG"));
+            int error = 0;
+            {
+                std::optional<kl::test::FileSizeLimit> limit;
+                std::optional<kl::test::FillingDisk> filling;
+                if (noRoom)
+                    filling.emplace(kRoom);
+                else
+                    limit.emplace(kRoom);
+                try {
+                    c.write(path());
+                } catch (const kl::AppError& e) {
+                    error = e.number();
+                }
             }
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(bytesOnDisk(), kOld);
+            EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
         }
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(bytesOnDisk(), kOld);
-        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
     }
+}
+
+// Every way the program writes a file whole, on a file system that refuses
+// links, unnamed temporary files and every change of permissions or group
+// (FAT, some network shares): the file is written whole all the same.
+TEST_F(DurableFileTest, AWriteOnAFileSystemThatRefusesLinksAndPermissionsIsWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> write;
+        QByteArray written;
+    };
+    const std::vector<Case> cases = {
+        {"whole file", [](const QString& p) { ASSERT_TRUE(kl::writeWholeFile(p, "nuovo")); }, "nuovo"},
+        {"piece by piece",
+         [](const QString& p) {
+             kl::DurableFile file(p);
+             ASSERT_TRUE(file.open());
+             ASSERT_TRUE(file.write("nu") && file.write("ovo"));
+             ASSERT_TRUE(file.commit());
+         },
+         "nuovo"},
+        {"text lines", [](const QString& p) { kl::textfile::writeLines(p, {QStringLiteral("riga")}); }, "riga\r\n"},
+        {"text lines appended", [](const QString& p) { kl::textfile::appendLines(p, {QStringLiteral("riga")}); },
+         kOld + "riga\r\n"},
+        {"text file copied", [](const QString& p) { kl::textfile::copyAll(p + QStringLiteral(".src"), p); },
+         QByteArray(5000, 's')},
+        {"text writer closed",
+         [](const QString& p) {
+             kl::TextFileWriter writer(p);
+             writer.writeLine(QStringLiteral("riga"));
+             writer.close();
+         },
+         "riga\r\n"},
+    };
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool replaces : {true, false}) {
+            if (replaces) {
+                kl::writeWholeFile(path(), kOld);
+                ASSERT_TRUE(QFile::setPermissions(path(), shared));
+            } else {
+                QFile::remove(path());
+            }
+            {
+                const kl::test::RefusingFileSystem fat;
+                c.write(path());
+            }
+            EXPECT_EQ(bytesOnDisk(), (replaces || c.written != kOld + "riga\r\n") ? c.written : "riga\r\n");
+            EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
+        }
+    }
+}
+
+namespace {
+
+// A group the test may give a file of its own that is not the group a new
+// file gets: any for the system's administrator, otherwise one the user
+// belongs to besides the first.
+std::optional<gid_t> anotherGroup() {
+    if (::geteuid() == 0) return ::getegid() + 4242;
+    std::vector<gid_t> groups(size_t(::getgroups(0, nullptr)));
+    groups.resize(size_t(::getgroups(int(groups.size()), groups.data())));
+    for (const gid_t group : groups)
+        if (group != ::getegid()) return group;
+    return std::nullopt;
+}
+
+gid_t groupOf(const QString& path) {
+    struct stat s {};
+    return ::stat(QFile::encodeName(path).constData(), &s) == 0 ? s.st_gid : gid_t(-1);
+}
+
+}  // namespace
+
+// A file shared by a group (mode 0660) is replaced by a file of the same
+// group and permissions, not by one of the writer's own group that locks
+// the group out.
+TEST_F(DurableFileTest, AReplacedFileKeepsItsGroup) {
+    const std::optional<gid_t> group = anotherGroup();
+    if (!group) GTEST_SKIP() << "the user belongs to one group alone";
+    ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), uid_t(-1), *group), 0);
+    const auto shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(path(), shared));
+    ASSERT_TRUE(kl::writeWholeFile(path(), "nuovo"));
+    EXPECT_EQ(groupOf(path()), *group);
+    EXPECT_EQ(QFile::permissions(path()) & QFileDevice::Permissions(0x7077), shared);
+    EXPECT_EQ(bytesOnDisk(), QByteArray("nuovo"));
+}
+
+// The temporary file is made when the bytes go to the disk, not when the
+// write starts: a print into a file leaves nothing beside it while its
+// pages are painted.
+TEST_F(DurableFileTest, NoTemporaryFileLivesBeforeTheBytesAreWritten) {
+    kl::DurableFile file(path());
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write("nuovo"));
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(bytesOnDisk(), QByteArray("nuovo"));
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
+}
+
+TEST(DurableTemporaryNames, OnlyTheNamesTheWritesMakeAreTheirs) {
+    for (const char* name : {"file.txt.kl-new-abc123", "KL5500-OperazioneInCorso.txt.kl-new-000000", "a.kl-new-zzzzzz"})
+        EXPECT_TRUE(kl::isDurableTemporary(QString::fromLatin1(name))) << name;
+    for (const char* name : {"file.txt.KL-NEW-abc123", "file.txt.kl-new-ABC123", "file.txt.kl-new-abc12",
+                             "file.txt.kl-new-abc1234", ".kl-new-abc123", "file.txt.kl-tmp", "file.txt.a1b2c3"})
+        EXPECT_FALSE(kl::isDurableTemporary(QString::fromLatin1(name))) << name;
+}
+
+namespace {
+
+// In the child of the kill test: the n-th file-system call of the write
+// (and the moment just after its rename) is the last.
+int g_callsToKill = 0;
+int g_calls = 0;
+void counted() {
+    if (++g_calls == g_callsToKill) ::raise(SIGKILL);
+}
+
+kl::sys::Calls killingCalls() {
+    kl::sys::Calls calls = kl::sys::systemCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        counted();
+        return kl::sys::systemCalls().open(path, flags, mode);
+    };
+    calls.write = [](int fd, const void* bytes, size_t count) {
+        counted();
+        return kl::sys::systemCalls().write(fd, bytes, count);
+    };
+    calls.fsync = [](int fd) {
+        counted();
+        return kl::sys::systemCalls().fsync(fd);
+    };
+    calls.rename = [](const char* from, const char* to) {
+        counted();
+        const int renamed = kl::sys::systemCalls().rename(from, to);
+        counted();
+        return renamed;
+    };
+    calls.fchown = [](int fd, uid_t owner, gid_t group) {
+        counted();
+        return kl::sys::systemCalls().fchown(fd, owner, group);
+    };
+    calls.fchmod = [](int fd, mode_t mode) {
+        counted();
+        return kl::sys::systemCalls().fchmod(fd, mode);
+    };
+    return calls;
+}
+
+}  // namespace
+
+// A write killed at each of its steps in turn leaves the previous file or
+// the new one, whole; the temporary file it leaves is removed by the next
+// write of the file or by the start's sweep of the folder.
+TEST_F(DurableFileTest, AWriteKilledAtEveryStepLeavesNoTemporaryAfterTheNextWriteOrTheSweep) {
+    const QByteArray written(3000, 'n');
+    int killed = 0;
+    int leftBehind = 0;
+    for (int step = 1; step < 50; ++step) {
+        SCOPED_TRACE(step);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_callsToKill = step;
+            const kl::sys::ReplacedCalls dying(killingCalls());
+            ::_exit(kl::writeWholeFile(path(), written) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const QByteArray now = bytesOnDisk();
+        EXPECT_TRUE(now == kOld || now == written);
+        if (!WIFSIGNALED(status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_EQ(now, written);
+            break;
+        }
+        ++killed;
+        if (filesInFolder().size() > 1) ++leftBehind;
+        if (step % 2 == 1)
+            kl::removeKilledTemporaries(dir_.path());
+        else
+            ASSERT_TRUE(kl::writeWholeFile(path(), kOld));
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
+        ASSERT_TRUE(kl::writeWholeFile(path(), kOld));
+    }
+    EXPECT_GE(killed, 5);
+    EXPECT_GT(leftBehind, 0) << "some step leaves its temporary file";
+}
+
+// A write at work keeps its temporary file through the sweep of another
+// start, or of another write's: its lock says it is alive.
+TEST_F(DurableFileTest, TheSweepLeavesTheTemporaryOfAWriteAtWork) {
+    kl::DurableFile file(path());
+    ASSERT_TRUE(file.open());
+    const QByteArray big(3 << 20, 'g');
+    ASSERT_TRUE(file.write(big));
+    ASSERT_EQ(filesInFolder().size(), 2) << "the bytes past a megabyte are on the disk";
+    kl::removeKilledTemporaries(dir_.path());
+    EXPECT_TRUE(kl::writeWholeFile(path() + QStringLiteral(".altro"), "x"));
+    QFile::remove(path() + QStringLiteral(".altro"));
+    EXPECT_EQ(filesInFolder().size(), 2);
+    ASSERT_TRUE(file.commit());
+    EXPECT_TRUE(bytesOnDisk() == big);
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("file.txt")});
 }
 
 TEST_F(DurableFileTest, AWriteThatFitsReplacesTheFile) {
@@ -206,6 +432,7 @@ TEST(DurableFileWriters, EveryWholeFileWriterGoesThroughTheOneRoutine) {
         QStringLiteral("maintenance/UnfinishedRunRecord.cpp"),
         QStringLiteral("platform/base/TextFile.cpp"),
         QStringLiteral("platform/base/TextFile.h"),
+        QStringLiteral("platform/db/KilledCopies.cpp"),
         QStringLiteral("platform/ini/IniFile.cpp"),
         QStringLiteral("platform/ini/IniFile.h"),
         QStringLiteral("platform/ini/SettingsStore.cpp"),

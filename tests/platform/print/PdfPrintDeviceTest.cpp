@@ -7,6 +7,7 @@
 #include "platform/print/SystemPrintDevice.h"
 #include "platform/print/TemplateSource.h"
 #include "support/FileSizeLimit.h"
+#include "support/RefusingFileSystem.h"
 
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 using kl::Orientation;
 
@@ -414,4 +416,54 @@ TEST(PrintLayerFiles, ARunOnADiskWithRoomForItsFirstPartOnlyKeepsThePreviousFile
                         ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.");
     EXPECT_EQ(readFile(path), prima);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"StampaR1.pdf"});
+}
+
+// A print into a file whose folder is on a file system that refuses links,
+// unnamed temporary files and every change of permissions (FAT, some
+// network shares), and on a disk whose writes fail for want of room: the
+// first is written whole, the second told with the earlier print kept; and
+// while the run's pages are painted nothing stands beside the file.
+TEST(PrintLayerFiles, APrintIntoAFileOnAFileSystemThatRefusesLinksOrOnADiskThatFills) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("StampaR1.pdf");
+    const QByteArray prima(900, 'p');
+    for (const bool fills : {false, true}) {
+        SCOPED_TRACE(fills ? "a disk that fills" : "a file system that refuses links");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(prima), prima.size());
+        }
+        QString told = "no error";
+        QStringList duringTheRun;
+        {
+            const kl::test::RefusingFileSystem fat;
+            std::optional<kl::test::FillingDisk> full;
+            if (fills) full.emplace(2048);
+            kl::ScopedPrinter scoped(std::make_shared<kl::PdfPrintDevice>(path));
+            try {
+                kl::PrintRun run;
+                for (int i = 0; i < 3; ++i) {
+                    if (i > 0) kl::printer().newPage();
+                    drawPage(kl::printer(), QString(60, QChar(u'A' + i)));
+                }
+                kl::printer().endDoc();
+                duringTheRun = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+                run.end();
+            } catch (const kl::AppError& e) {
+                told = QString::number(e.number()) + " - " + e.description();
+            }
+        }
+        EXPECT_EQ(duringTheRun, QStringList{"StampaR1.pdf"});
+        if (fills) {
+            EXPECT_EQ(told, "482 - Errore della stampante: impossibile scrivere " + path +
+                                ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.");
+            EXPECT_EQ(readFile(path), prima);
+        } else {
+            EXPECT_EQ(told, "no error");
+            EXPECT_TRUE(readFile(path).startsWith("%PDF"));
+            EXPECT_TRUE(readFile(path).trimmed().endsWith("%%EOF"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"StampaR1.pdf"});
+    }
 }

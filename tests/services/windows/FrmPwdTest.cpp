@@ -4,6 +4,7 @@
 #include "platform/ui/widgets/Forms.h"
 #include "services/windows/FrmPwd.h"
 #include "startup/StartupFixture.h"
+#include "support/RefusingFileSystem.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -152,6 +153,23 @@ TEST_F(FrmPwdTest, TypingAtOnceGoesIntoTheFirstBoxToFill) {
         EXPECT_EQ(c(caso.casella)->text(), caso.operatoreNoto ? "ab1" : "AB1");
         finestra().unload();
     }
+}
+
+// The settings folder on a file system that refuses links, unnamed
+// temporary files and every change of permissions (FAT, some network
+// shares): the confirmation stores the address and ends the login, with no
+// message.
+TEST_F(FrmPwdTest, TheLoginEndsWithTheSettingsOnAFileSystemThatRefusesLinksAndPermissions) {
+    kl::SaveSetting("FP", "Viduv Koral55", "E-Mail", "mario@esempio.it");
+    const kl::test::RefusingFileSystem fat;
+    c("txtEmail")->setText("anna@esempio.it");
+    c("TxtPwd")->setText("abc12x");
+    c<QPushButton>("cmdConferma")->click();
+    EXPECT_FALSE(FrmPwd::isLoaded());
+    EXPECT_EQ(g_PasswordServizi, "ABC12X");
+    EXPECT_EQ(g_Email, "anna@esempio.it");
+    EXPECT_EQ(memorizzata(), "anna@esempio.it");
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(FrmPwdTest, AnEmptyCodeGivesZeroAndAnEmptyAddressStopsTheCaller) {

@@ -153,8 +153,9 @@ void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& v
 using namespace kill_points;
 
 // Every rename, link and removal of the test program, Qt's included, goes
-// through here: in a child with a point armed, those whose file lies in the
-// places of the run's files are its durable steps.
+// through here (the program's writers call them through kl::sys, whose
+// entries are these names): in a child with a point armed, those whose file
+// lies in the places of the run's files are its durable steps.
 extern "C" int rename(const char* da, const char* a) noexcept {
     static const auto f = vera<int (*)(const char*, const char*)>("rename");
     return contato(Passo::PrimaDellaRinomina, Passo::DopoLaRinomina, AT_FDCWD, a, true, [&] { return f(da, a); });
@@ -177,8 +178,9 @@ extern "C" int link(const char* da, const char* a) noexcept {
     return contato(Passo::PrimaDelCollegamento, Passo::DopoIlCollegamento, AT_FDCWD, a, true, [&] { return f(da, a); });
 }
 
-// The durable routine's first write of a file: its unnamed temporary file
-// given its name.
+// A second name given relative to a folder: the program's own writers make
+// none (a file set aside is linked by link(), or copied where the file
+// system refuses links), a library's might.
 extern "C" int linkat(int daCartella, const char* da, int aCartella, const char* a, int modo) noexcept {
     static const auto f = vera<int (*)(int, const char*, int, const char*, int)>("linkat");
     return contato(Passo::PrimaDelCollegamento, Passo::DopoIlCollegamento, aCartella, a, true,

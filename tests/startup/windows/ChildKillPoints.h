@@ -9,12 +9,12 @@
 // database file (just before it, through SQLite's commit hook, or just after
 // it, when SQLite's unix VFS removes the file's rollback journal, the step
 // that makes the commit durable), or the n-th rename, new name (a hard link:
-// the first write of a file through the durable routine, a file set aside
-// under a second name) or removal of a file in the places of the run's
-// files (just before or just after it). Those places are the program folder
-// and the receipts database's folder, each with every folder under it: the
-// copies, the restores, every write of the run's record, the files filed
-// into CAR, BAD and the downloads' folders all end with one such step.
+// a file set aside under a second name) or removal of a file in the places
+// of the run's files (just before or just after it). Those places are the
+// program folder and the receipts database's folder, each with every
+// folder under it: the copies, the restores, every write of the run's
+// record, the files filed into CAR, BAD and the downloads' folders all end
+// with one such step.
 namespace kill_points {
 
 enum class Passo {

@@ -264,11 +264,12 @@ protected:
         servizi();
         ChiudiConnessioneVX7310();
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
-        // The temporary copies an earlier child left when it was killed:
-        // the next copy would remove them first, a removal the runs before
-        // did not count, and each child must meet the same steps.
+        // The temporary copies and files an earlier child left when it was
+        // killed: the next copy or write of the file would remove them
+        // first, a removal the runs before did not count, and each child
+        // must meet the same steps.
         for (const QString& cartella : {program.folder(), QFileInfo(program.receiptsDatabasePath()).absolutePath()})
-            for (const QFileInfo& f : QDir(cartella).entryInfoList({"*.kl-tmp*"}, QDir::Files))
+            for (const QFileInfo& f : QDir(cartella).entryInfoList({"*.kl-tmp*", "*.kl-new-*"}, QDir::Files))
                 QFile::remove(f.filePath());
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
                              "KL_FIGLIO_RICEVUTE=" + QFileInfo(program.receiptsDatabasePath()).absolutePath(),
@@ -652,7 +653,8 @@ protected:
         for (const QString& cartella : {program.folder(), QFileInfo(program.receiptsDatabasePath()).absolutePath()}) {
             const QDir d(cartella);
             for (const QString& nome :
-                 d.entryList({"*.kl-tmp", "*.kl-tmp-*", "KL5500-OperazioneInCorso.txt.*"}, QDir::Files | QDir::Hidden))
+                 d.entryList({"*.kl-tmp", "*.kl-tmp-*", "*.kl-new-*", "KL5500-OperazioneInCorso.txt.*"},
+                             QDir::Files | QDir::Hidden))
                 trovati << d.filePath(nome);
             for (const QString& nome : d.entryList({"*.lock"}, QDir::Files | QDir::Hidden))
                 if (!QFileInfo::exists(d.filePath(nome).chopped(5))) trovati << d.filePath(nome);

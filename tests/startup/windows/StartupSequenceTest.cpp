@@ -22,6 +22,7 @@
 #include "startup/windows/SplashScreen.h"
 #include "startup/windows/StartupSequence.h"
 #include "support/ProgramEndReset.h"
+#include "support/RefusingFileSystem.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -691,6 +692,35 @@ TEST_F(StartupSequenceTest, TheServiceKeysAreAddedAfterTheirAnchorsOnlyWhenMissi
     ASSERT_EQ(start(), Outcome::MainMenu);
     EXPECT_TRUE(withoutLinesContaining(iniLines(program), {"DATICOMMITTENTI", "CALCOLACOFINANZIAMENTO"}) ==
                 iniLines(program));
+}
+
+// The program and settings folders on a file system that refuses links,
+// unnamed temporary files and every change of permissions (FAT, some
+// network shares): a start over an older KL5500.ini adds its keys, the
+// first start of the day compacts and stores the date, with no message but
+// the sample data's, and leaves nothing of its work beside the files.
+TEST_F(StartupSequenceTest, AStartOnAFileSystemThatRefusesLinksAndPermissionsAddsTheKeysAndCompacts) {
+    build();
+    kl::SaveSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", "01/03/2026");
+    writeIniLines(program, withoutLinesContaining(iniLines(program), {"DATICOMMITTENTI", "CALCOLACOFINANZIAMENTO"}));
+    expectSampleMessages(dialogs);
+    {
+        const kl::test::RefusingFileSystem fat;
+        ASSERT_EQ(start(), Outcome::MainMenu);
+    }
+    dialogs.verify();
+    EXPECT_EQ(lastCompaction(), "02/03/2026");
+    const QStringList lines = iniLines(program);
+    EXPECT_GE(lines.indexOf(QRegularExpression("DATICOMMITTENTI=.*")), 0);
+    EXPECT_GE(lines.indexOf(QRegularExpression("CALCOLACOFINANZIAMENTO=.*")), 0);
+    ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+    EXPECT_FALSE(g_dbKL5500->openRecordset("SELECT * FROM Impostazioni")->eof());
+    closeWindows();
+    for (const QString& f : QDir(program.folder()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(f.contains(".kl-") || f.endsWith(".lock") || f.startsWith("KL5500NEW") ||
+                     f.startsWith("KL5500INI"))
+            << f.toStdString();
+    EXPECT_EQ(QDir(settings.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"FP.ini"});
 }
 
 TEST_F(StartupSequenceTest, TheSecureServerAndTheTestIdentityReachAnOlderSettingsFile) {
