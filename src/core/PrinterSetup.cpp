@@ -112,7 +112,10 @@ QString TestoStampaEffettuataNelFile(const QString& file) {
 
 QString TestoStampaEffettuata(const QString& testo) {
     const kl::PrintDevice& dispositivo = kl::printer().device();
-    return dispositivo.writesFile() ? TestoStampaEffettuataNelFile(dispositivo.name()) : testo;
+    // Inside a print run nothing of its file is written yet: a part of the
+    // run tells what it printed, never a file that may not come.
+    const bool fileIntero = dispositivo.writesFile() && !kl::PrintRun::open() && dispositivo.fileWhole();
+    return fileIntero ? TestoStampaEffettuataNelFile(dispositivo.name()) : testo;
 }
 
 bool FileDiStampaFallito() {

@@ -49,8 +49,11 @@ bool FileDiStampaFallito();
 QString TestoStampaEffettuataNelFile(const QString& file);
 
 // The closing message of a print, "Stampa effettuata." (or the print's own
-// text of it), naming the file instead when the program's printer prints
-// into one (TestoStampaEffettuataNelFile).
+// text of it), naming the file instead (TestoStampaEffettuataNelFile) when
+// the program's printer prints into one and the file is there whole with
+// the print: never inside a print run, whose file is written at its end,
+// so that the parts of a run say what they printed without claiming a file
+// that a full disk may yet refuse.
 QString TestoStampaEffettuata(const QString& testo = QStringLiteral("Stampa effettuata."));
 
 // One print of a command, as every print window and command prints.

@@ -47,7 +47,7 @@ void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
          "modello R1 relativo alla seconda revisione. Procedere?",
          "print window up: Stampa Mod. R/1 II Revisione",
          "printing to the PDF file",
-         "box \"Stampa Quote Parte\": " + kl::test::printedInto(pdf),
+         "box \"Stampa Quote Parte\": Stampa effettuata.",
          "print window again: " + kl::test::printedInto(pdf),
          "leaving the final report",
          "menu up: clicking Esci"};

@@ -229,11 +229,10 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
               "box \"Controllo dati in centrale.\": Per la pratica 2009/1234 i dati di rendiconto risultano già "
               "essere stati trasmessi e acquisiti. Non sarà possibile procedere ad un nuovo invio.",
               "Verrà ora effettuata una serie di controlli", "window up: Invia", "R/1 send window up: confirming",
-              "window up: RendTrasmis", "print window up: print date",
-              "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
-              "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata nel file ",
+              "window up: RendTrasmis", "print window up: print date", "box \"Stampa Quote Parte\": Stampa effettuata.",
+              "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata.",
               "box \"Stampa Mod.R1 COPIA\": Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?", "answer: Sì",
-              "box \"Stampa Quote Parte\": Stampa effettuata nel file ",
+              "box \"Stampa Quote Parte\": Stampa effettuata.",
               "R/1 print window: Tipo stampa : COPIA, " + kl::test::printedInto(pdf) + ": leaving it",
               "print window again: leaving it", "print-and-send window again: leaving it", "menu up: clicking Esci"});
     // No check stopped it and nothing failed on the way.
@@ -246,7 +245,9 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
     EXPECT_EQ(pdfPages(pdf), 32);
     // The file is written once, whole, when the print ends: no closing box
-    // on the way finds it yet.
+    // on the way finds it yet, and none names it.
+    EXPECT_FALSE(out.contains(QStringLiteral("box \"Stampa Quote Parte\": Stampa effettuata nel file")))
+        << out.toStdString();
     EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte"), (QStringList{"missing", "missing"}));
     EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Quote Parte Riepilogo"), (QStringList{"missing", "missing"}));
     EXPECT_EQ(kl::test::printFileAtBoxes(out, "Stampa Mod.R1 COPIA"), QStringList{"missing"});

@@ -8,6 +8,7 @@
 #include "platform/base/AppError.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/print/PrintRun.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/PrintDoneMessage.h"
 #include "support/ScriptedDialogs.h"
@@ -151,6 +152,44 @@ TEST_F(PrinterSetupTest, ABoxShownWhileThePrintGoesOnLeavesTheFileToTheRunsEnd) 
     }));
     EXPECT_EQ(pagineAiMessaggi, (QList<int>{-1, -1, 3}));
     dialogs.verify();
+}
+
+// The closing text names the PDF file only once the file is there whole
+// with what was printed: inside the run, whose file is written at its end,
+// and after a write that failed it is the print's own text.
+TEST_F(PrinterSetupTest, TheClosingTextNamesTheFileOnlyOnceItIsWhole) {
+    const QString pdf = file("r1.pdf");
+    auto dispositivo = std::make_shared<kl::PdfPrintDevice>(pdf);
+    kl::ScopedPrinter stampante(dispositivo);
+    const QString proprio = QStringLiteral("Stampa MOD. R/1 eseguita.");
+    QStringList testi;
+    {
+        kl::PrintRun run;
+        testi << TestoStampaEffettuata(proprio);
+        pagina("modello");
+        testi << TestoStampaEffettuata(proprio);
+        EXPECT_TRUE(run.end());
+    }
+    testi << TestoStampaEffettuata(proprio);
+    // A page ended outside any run waits for the next run's end.
+    pagina("dopo");
+    testi << TestoStampaEffettuata(proprio);
+    EXPECT_TRUE(dispositivo->finish());
+    testi << TestoStampaEffettuata(proprio);
+    EXPECT_EQ(testi, (QStringList{proprio, proprio, kl::test::printedInto(pdf), proprio, kl::test::printedInto(pdf)}));
+
+    // The same device once its next write failed (a folder where the file
+    // goes).
+    QFile::remove(pdf);
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    EXPECT_THROW(
+        {
+            kl::PrintRun run;
+            pagina("modello");
+            run.end();
+        },
+        kl::AppError);
+    EXPECT_EQ(TestoStampaEffettuata(proprio), proprio);
 }
 
 // A print whose file cannot be written at its end has not been made, a box

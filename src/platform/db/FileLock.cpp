@@ -21,6 +21,10 @@ namespace {
 // A lock file that cannot be created (a read-only folder) leaves the file
 // unlocked rather than unusable.
 constexpr int kNoLockFile = -2;
+// A symbolic link where the lock file goes: never followed (its target may
+// lie anywhere, outside the folder too, and would be created there), the
+// opening is refused naming it.
+constexpr int kLinkedLockFile = -3;
 
 // Two one-byte ranges of the lock file: the presence lock of the openings,
 // and the mark of a last holder removing the file.
@@ -54,7 +58,7 @@ bool heldByOthers(int fd, off_t start, short type = F_WRLCK) {
 bool sameFile(int fd, const QByteArray& path) {
     struct stat opened {
     }, named{};
-    if (fstat(fd, &opened) != 0 || stat(path.constData(), &named) != 0) return false;
+    if (fstat(fd, &opened) != 0 || lstat(path.constData(), &named) != 0) return false;
     return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
@@ -67,8 +71,8 @@ bool sameFile(int fd, const QByteArray& path) {
 int openLocked(const QString& lockPath, short type) {
     const QByteArray path = QFile::encodeName(lockPath);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return kNoLockFile;
+        const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) return errno == ELOOP ? kLinkedLockFile : kNoLockFile;
         if (setLock(fd, type)) {
             if (sameFile(fd, path)) return fd;
             close(fd);
@@ -111,6 +115,7 @@ public:
         if (it == entries_.end()) {
             const int fd = openLocked(FileLock::lockFilePath(path), mode == LockMode::Exclusive ? F_WRLCK : F_RDLCK);
             if (fd == -1) refuse(path, mode);
+            if (fd == kLinkedLockFile) raiseDbError(dberr::CannotOpenFile, FileLock::lockFilePath(path));
             it = entries_.insert(path, Entry{fd, 0, 0});
         } else if (mode == LockMode::Exclusive && it->exclusive == 0 && it->fd >= 0) {
             // POSIX locks convert atomically: a refusal keeps our shared lock.
@@ -158,7 +163,8 @@ public:
         // Closing a descriptor of the lock file would let go of this
         // process's locks on it: the one held is asked.
         if (it != entries_.constEnd()) return it->fd >= 0 && heldByOthers(it->fd, kPresence, F_RDLCK);
-        const int fd = open(QFile::encodeName(FileLock::lockFilePath(path)).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd =
+            open(QFile::encodeName(FileLock::lockFilePath(path)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) return false;
         const bool held = heldByOthers(fd, kPresence, F_RDLCK);
         close(fd);

@@ -32,7 +32,9 @@ public:
     FileLock() = default;
     // Throws 3356 when an exclusive opening is refused because others hold
     // the file, 3045 when a shared opening is refused because another
-    // process holds it exclusively.
+    // process holds it exclusively, 3051 naming the lock file when a
+    // symbolic link stands at its name: a lock file is never reached
+    // through a link, whose target nothing in the folder vouches for.
     FileLock(const QString& databasePath, LockMode mode);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;

@@ -47,6 +47,7 @@ public:
     void dropRun() override;
     bool fileFailed() const override { return failed_; }
     bool filePrinted() const override { return printed_; }
+    bool fileWhole() const override { return printed_ && !failed_ && !writer_; }
 
     // Closes the file; a later job starts the file anew. True when a file
     // was written since the last one (a job was printed since then).

@@ -51,6 +51,12 @@ public:
     // file of its own name beside it rather than this one's.
     virtual bool filePrinted() const { return false; }
 
+    // For a device that prints into a file: whether the file is there whole
+    // with every job ended so far (a run wrote it, its write did not fail
+    // and no job has ended since). Only then is the file named to the user
+    // as holding the print.
+    virtual bool fileWhole() const { return false; }
+
     // Whether there is anything to print on: false for a system printer
     // when the print service has none.
     virtual bool available() const { return true; }

@@ -22,9 +22,7 @@
 #include "core/DirectiveStructureMessage.h"
 #include "core/DossierMacroCourses.h"
 #include "core/Globals.h"
-#include "core/PrinterSetup.h"
 #include "platform/base/VbConvert.h"
-#include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
@@ -61,10 +59,9 @@ public:
             if (esito == Esito::AllaFine) break;
             if (esito == Esito::SaltaASez2) p = static_cast<int>(Passo::Sez2) - 1;
         }
-        // The status line tells a print done only once its file is there:
-        // a PDF file that cannot be written raises the printer's error here.
-        kl::writePrintRunSoFar();
-        ImpostaStatoStampa(s, TestoStampaEffettuata(QStringLiteral("Stampa MOD. R/1 eseguita.")));
+        // The status line names the PDF file only once the run has written
+        // it whole, after the boxes of the parts still to come.
+        ImpostaStatoFineStampa(s, QStringLiteral("Stampa MOD. R/1 eseguita."));
         AggiornaAvanzamento(s, 0);
     }
 

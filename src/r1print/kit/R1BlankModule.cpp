@@ -4,7 +4,6 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "core/Globals.h"
-#include "core/PrinterSetup.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
@@ -54,9 +53,9 @@ void StampaModuloVuotoR1(R1Progress* avanzamento, const ModuloVuotoR1& modulo) {
                    kl::vbCritical, QStringLiteral("Errore in fase di stampa"));
         return;
     }
-    // Told done only once its file is there; a PDF file that cannot be
-    // written is the print run's failure, told once by the run's caller.
-    kl::writePrintRunSoFar();
-    ImpostaStatoStampa(stato, TestoStampaEffettuata(QStringLiteral("Stampa MOD. R/1 eseguita.")));
+    // The file is named only once it is there whole; a PDF file that
+    // cannot be written is the print run's failure, told once by the run's
+    // caller.
+    ImpostaStatoFineStampa(stato, QStringLiteral("Stampa MOD. R/1 eseguita."));
     AggiornaAvanzamento(stato, 0);
 }

@@ -7,11 +7,13 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/PrinterSetup.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/print/PrintRun.h"
 #include "transmission/TransmissionGlobals.h"
 
 #include <algorithm>
@@ -101,6 +103,19 @@ void AggiornaAvanzamento(const R1PageState& stato, int percentuale) {
 
 void ImpostaStatoStampa(const R1PageState& stato, const QString& testo) {
     if (stato.avanzamento) stato.avanzamento->impostaStato(testo);
+}
+
+void ImpostaStatoFineStampa(const R1PageState& stato, const QString& testo) {
+    R1Progress* const avanzamento = stato.avanzamento;
+    if (!avanzamento) return;
+    if (!kl::PrintRun::open()) {
+        avanzamento->impostaStato(TestoStampaEffettuata(testo));
+        return;
+    }
+    avanzamento->impostaStato(testo);
+    // The window's line outlives the run, the state need not (the blank
+    // module's is its own).
+    kl::PrintRun::afterItsEnd([avanzamento, testo] { avanzamento->impostaStato(TestoStampaEffettuata(testo)); });
 }
 
 void Attendi(int secondi, AttesaR1 modo) {

@@ -48,6 +48,11 @@ void StampaFirmaPiePagina(const R1PageState& stato);
 void AggiornaAvanzamento(const R1PageState& stato, int percentuale);
 // Sets the window's status line (nothing without a window).
 void ImpostaStatoStampa(const R1PageState& stato, const QString& testo);
+// The status line of a print that has reached its end: `testo` now, and
+// once the print run has ended with its PDF file written, "Stampa effettuata
+// nel file FILE." (TestoStampaEffettuata) in its place. A file that cannot
+// be written leaves it to the run's caller, which tells the printer error.
+void ImpostaStatoFineStampa(const R1PageState& stato, const QString& testo);
 
 // How the pause between sections spends its time: yielding to the message
 // loop, so that the window keeps repainting and answering, or blocking the

@@ -13,6 +13,9 @@ OpzioniElencoSez5 OpzioniElencoSez5P() {
     opzioni.notaOrePresenza = false;
     opzioni.costoVuotoSeNonNumerico = true;
     opzioni.intercettaErrori = false;
+    // A group that starts on the page a full page of the previous group
+    // opened is headed there once.
+    opzioni.testataUnaVoltaAlCambioGruppo = true;
     return opzioni;
 }
 

@@ -46,7 +46,8 @@ ModuloVuotoR1 ModuloVuotoP();
 
 // The P form's trainee and teacher lists: no page asks "Stampare?", no note
 // on attendance hours, a row whose hours or hourly cost is Null or not a
-// number prints an empty cost and adds 0, and nothing is trapped.
+// number prints an empty cost and adds 0, nothing is trapped, and an
+// activity or group that starts on a new page is headed there once.
 OpzioniElencoSez5 OpzioniElencoSez5P();
 
 // The P form's client-company annex: no page asks "Stampare?", the

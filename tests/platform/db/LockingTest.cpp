@@ -1,9 +1,14 @@
 #include "DbTestSupport.h"
 
 #include "platform/base/AppError.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/FileLock.h"
+#include "platform/db/KilledCopies.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,6 +135,62 @@ TEST_F(LockingTest, OpeningErrors) {
     junk.close();
     EXPECT_EQ(errorOf([&] { Database::open(path("junk.mdb")); }), 3343);
     EXPECT_EQ(errorOf([&] { Database::create(local, "pwd"); }), 3204);
+}
+
+// A symbolic link standing where a presence lock goes is never followed:
+// the opening is refused naming the lock file, and neither the link's
+// target (outside the folder, existing or not) nor the link changes. The
+// start's sweep of killed copies, which takes the lock of each temporary's
+// destination, creates nothing there either.
+TEST_F(LockingTest, ALockFileIsNeverReachedThroughASymbolicLink) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString lock = local + ".lock";
+    const QString dangling = outside.filePath("created-through-the-link");
+    const QString existing = outside.filePath("someone-elses-file");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("contents of another file");
+    }
+    const QString told = "3051 - " + kl::dbErrorDescription(kl::dberr::CannotOpenFile, lock);
+    const auto errorText = [](const std::function<void()>& opening) {
+        try {
+            opening();
+        } catch (const kl::AppError& e) {
+            return QString::number(e.number()) + " - " + e.description();
+        }
+        return QStringLiteral("opened");
+    };
+    for (const QString& target : {dangling, existing}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(lock);
+        ASSERT_TRUE(QFile::link(target, lock));
+        EXPECT_EQ(errorText([&] { Database::open(local, OpenOptions::sharedWith("pwd")); }), told);
+        EXPECT_EQ(errorText([&] { Database::open(local, OpenOptions::exclusiveWith("pwd")); }), told);
+        EXPECT_EQ(errorText([&] { kl::db::FileLock held(local, kl::db::LockMode::Exclusive); }), told);
+        EXPECT_EQ(kl::db::FileLock::holdersInProcess(local), 0);
+        EXPECT_FALSE(kl::db::FileLock::heldExclusivelyElsewhere(local));
+        EXPECT_EQ(QFileInfo(lock).symLinkTarget(), target) << "the link stays as it was";
+    }
+    EXPECT_FALSE(QFileInfo::exists(dangling)) << "nothing is created at the link's target";
+    QFile other(existing);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("contents of another file"));
+
+    // A killed copy's temporary beside a dangling link at its destination's
+    // lock file.
+    QFile::remove(lock);
+    ASSERT_TRUE(QFile::link(dangling, lock));
+    {
+        QFile killed(local + ".kl-tmp");
+        ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
+        killed.write("half a copy");
+    }
+    for (int start = 0; start < 2; ++start) kl::db::removeKilledCopies(QFileInfo(local).absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(dangling)) << "the sweep created the link's target";
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"someone-elses-file"});
 }
 
 namespace {

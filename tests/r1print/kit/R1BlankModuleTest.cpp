@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/print/PrintRun.h"
 #include "support/PrintDoneMessage.h"
 
 #include <QDir>
@@ -62,19 +63,23 @@ TEST_F(R1BlankModule, TheTemplateOfTheDirectiveIsPrintedAsOneJob) {
     }
 }
 
-// Printed into a file, the run's status line names it.
-TEST_F(R1BlankModule, PrintedIntoAFileTheStatusNamesIt) {
+// Printed into a file in a print run, the status line names the file once
+// the run has written it, not before.
+TEST_F(R1BlankModule, PrintedIntoAFileTheStatusNamesItOnceItIsWritten) {
     install(QStringLiteral("ModelloR1-Chiusura.doc"));
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("Modulo vuoto.pdf"));
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
+        kl::PrintRun run;
         StampaModuloVuotoR1(&progress);
-        file->finish();
+        ASSERT_FALSE(progress.eventi.isEmpty());
+        EXPECT_EQ(progress.eventi.mid(progress.eventi.size() - 2),
+                  QStringList({"stato: Stampa MOD. R/1 eseguita.", "barra: 0"}));
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_TRUE(run.end());
     }
-    ASSERT_FALSE(progress.eventi.isEmpty());
-    EXPECT_EQ(progress.eventi.mid(progress.eventi.size() - 2),
-              QStringList({"stato: " + kl::test::printedInto(pdf), "barra: 0"}));
+    EXPECT_EQ(progress.eventi.last(), "stato: " + kl::test::printedInto(pdf));
     EXPECT_GT(QFile(pdf).size(), 5000);
 }
 

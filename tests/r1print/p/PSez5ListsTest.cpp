@@ -58,6 +58,19 @@ protected:
             if (t.text == text) return t.position.y();
         return -1;
     }
+    // Two pages, the second the first of the next group: each page's
+    // heading lines once, the second's naming `gruppo`.
+    void expectHeadedOnce(const QString& titolo, const QString& gruppo) const {
+        ASSERT_EQ(device->endedJobs().size(), 2u);
+        EXPECT_EQ(numbers(1), QStringList({"1 -"}));
+        for (int job : {0, 1}) {
+            const QStringList testi = jobTexts(job);
+            EXPECT_EQ(testi.count(titolo), 1) << job;
+            for (const char* riga : {"^Codice Attività : ", "^Terminata il : ", "^\\(Operatore: "})
+                EXPECT_EQ(testi.filter(QRegularExpression(QString::fromUtf8(riga))).size(), 1) << job << " " << riga;
+        }
+        EXPECT_TRUE(jobTexts(1).contains(gruppo)) << jobTexts(1).join('|').toStdString();
+    }
     void keepPdf(const QString& pdf, const QString& name) const {
         if (qEnvironmentVariableIsSet("KL_KEEP_P_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_P_PDF") + QLatin1Char('/') + name);
@@ -217,6 +230,32 @@ TEST_F(PSez5Lists, TeachersByActivityAndTypeFourAPage) {
     EXPECT_TRUE(jobTexts(2).contains("Costo Or.: E.       "));
     EXPECT_NEAR(yOf(1, tipo1 + "  7.000,00"), -396.9 + 24.7 * 567, 0.01);
     EXPECT_EQ(p.NumPagina, 15);
+}
+
+// A group that fills its page exactly (five trainees, four teachers) is
+// followed by a group that starts on the new page: that page carries its
+// heading once, with the new group's activity.
+TEST_F(PSez5Lists, ATraineeGroupAfterAFullPageIsHeadedOnce) {
+    // The sample's two and three more on the course, one on the merged
+    // course.
+    for (int i = 0; i < 3; ++i) dossier.addTrainee(persona("TRN", i, QStringLiteral("ZETA%1").arg(i)), fx::kCorso);
+    dossier.addTrainee(persona("TRN", 10, QStringLiteral("ACCORPATO")), fx::kCorsoAccorpato);
+    start();
+    p.apriElencoAllievi();
+    StampaSez5AElencoAllievi(p);
+    expectHeadedOnce("SEZ. 5-A (Allegato) ELENCO ALLIEVI",
+                     "Codice Attività : 1 - 2009 - 1 - " + fx::kDenCorsoAccorpato);
+}
+
+TEST_F(PSez5Lists, ATeacherGroupAfterAFullPageIsHeadedOnce) {
+    // The sample's teacher and three more of its type, one of another type.
+    for (int i = 0; i < 3; ++i)
+        dossier.addTeacher(persona("DCN", i, QStringLiteral("VERDI%1").arg(i)), fx::kCorso, 10, 25.0, 1);
+    dossier.addTeacher(persona("DCN", 7, QStringLiteral("ROSSI")), fx::kCorso, 10, 25.0, 2);
+    start();
+    p.apriElencoDocenti();
+    StampaSez5BElencoDocenti(p);
+    expectHeadedOnce("SEZ. 5-B ELENCO DOCENTI (Anagrafica)", "Codice Attività : 1 - 2009 - 0 - " + fx::kDenCorso);
 }
 
 TEST_F(PSez5Lists, ActivitiesNotReportedFortyEightAPageAskedPageByPage) {

@@ -16,7 +16,6 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/report/ReportControl.h"
 #include "receipts/ReceiptsLink.h"
-#include "support/PrintDoneMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +130,10 @@ TEST_F(QuoteParteII, AFailedRebuildOfTheSumsPrintsNothing) {
 // look).
 TEST_F(QuoteParteII, TheStatementsAsAPdf) {
     const QString pdf = QDir(program.folder()).filePath("rev2-quote-parte.pdf");
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
+    // The closing box comes before the file is written: it names none.
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] {
+        EXPECT_FALSE(QFile::exists(pdf));
+    });
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);

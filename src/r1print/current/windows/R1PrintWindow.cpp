@@ -66,6 +66,18 @@ void AvanzamentoFinestraR1::impostaAvanzamento(int percentuale) {
     finestra_.control<QProgressBar>(QStringLiteral("PrgBar1"))->setValue(percentuale);
 }
 
+void AvanzamentoFinestraR1::durante(const std::function<void()>& corsa) {
+    try {
+        corsa();
+    } catch (const kl::AppError& e) {
+        if (e.number() == kl::kPrinterError) {
+            impostaStato(QString());
+            impostaAvanzamento(0);
+        }
+        throw;
+    }
+}
+
 void FinestraStampaR1::mostraTipoStampa() {
     QLabel* tipo = control<QLabel>(QStringLiteral("LblTipStampa"));
     tipo->setText(QStringLiteral("Tipo stampa : ") + stato_->DicituraStampa);
@@ -93,7 +105,7 @@ void FinestraStampaR1::stampa() {
     // an earlier print is replaced only when the user says so.
     const QString nome =
         QStringLiteral("Mod. R1 ") + (g_StampaModuloVuoto ? QStringLiteral("BOZZA VUOTA") : stato_->DicituraStampa);
-    try {
+    avanzamento_.durante([&] {
         EseguiStampa({.titolo = windowTitle(), .nomeStampa = nome}, [this] {
             EseguiStampaR1({.stato = *stato_,
                             .report = CRStampa5C,
@@ -104,13 +116,5 @@ void FinestraStampaR1::stampa() {
                             .modello = [this] { stampaModello(); },
                             .sez5C = opzioniReportSez5C()});
         });
-    } catch (const kl::AppError& e) {
-        // A file or a printer that failed stopped the print: the status
-        // line no longer tells a section in progress.
-        if (e.number() == kl::kPrinterError) {
-            avanzamento_.impostaStato(QString());
-            avanzamento_.impostaAvanzamento(0);
-        }
-        throw;
-    }
+    });
 }

@@ -8,6 +8,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Window.h"
 
+#include <functional>
 #include <memory>
 
 // What the M-layout R/1 print windows ("Stampa Mod. R/1 Trasmissione
@@ -43,6 +44,12 @@ public:
     explicit AvanzamentoFinestraR1(const kl::Window& finestra) : finestra_(finestra) {}
     void impostaStato(const QString& testo) override;
     void impostaAvanzamento(int percentuale) override;
+
+    // Runs the window's print run `corsa`. A file or a printer that failed
+    // (the printer error, which reaches the caller) stopped the print: the
+    // status line is emptied and the bar set to 0, so that neither tells a
+    // section in progress nor a print done.
+    void durante(const std::function<void()>& corsa);
 
 private:
     const kl::Window& finestra_;

@@ -78,7 +78,8 @@ void FinestraModelloR1II::cmdStampa_Click() {
     // One print run: its pages and statements go into one PDF file, written
     // when the run ends; a file of an earlier run is replaced only when the
     // user says so.
-    EseguiStampa({.titolo = windowTitle(), .nomeStampa = kNomeStampaII}, [this] { stampa(); });
+    avanzamento_.durante(
+        [this] { EseguiStampa({.titolo = windowTitle(), .nomeStampa = kNomeStampaII}, [this] { stampa(); }); });
 }
 
 void FinestraModelloR1II::stampa() {

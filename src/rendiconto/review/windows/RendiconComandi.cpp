@@ -233,10 +233,13 @@ void Rendicon::CmdStBozza5C_Click() {
     {
         TenutaEsclusivaVX7310 tenuta;
         // The run's file that cannot be written, at its end, is told as a
-        // step's error too.
+        // step's error too; the drafts' own boxes come before it is
+        // written, and the file is named once it is there whole.
         if (tenuta.concessa())
             passo([this, &passo] {
-                EseguiStampa({.titolo = QStringLiteral("Bozza SEZ. 5C"), .nomeStampa = QStringLiteral("Bozza Sez. 5C")},
+                EseguiStampa({.titolo = QStringLiteral("Bozza SEZ. 5C"),
+                              .nomeStampa = QStringLiteral("Bozza Sez. 5C"),
+                              .avvisaFine = true},
                              [this, &passo] {
                                  // After a file that could not be written
                                  // (told once) the summary would fail on it

@@ -21,6 +21,7 @@
 #include "receipts/ReceiptsLink.h"
 #include "support/PrintDoneMessage.h"
 #include "support/OtherProgramOnFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/UnwritablePdf.h"
 #include "platform/db/StatementFailure.h"
 
@@ -34,6 +35,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -50,11 +54,29 @@ protected:
     }
 
     // The boxes of a definitive before its end: the two reports' closing
-    // messages and the copy declined.
-    void finoAllaCopia(const QString& pdf) {
-        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
-        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
-        dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+    // messages, which say the print made without naming the file not yet
+    // written, and the copy declined; at none of them does the status line
+    // name the file. `allaCopia` runs as the copy is declined.
+    void finoAllaCopia(const QString& pdf, const std::function<void()>& allaCopia = {}) {
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo(fileNonNominato(pdf));
+        dialogs.expectMessage("Stampa effettuata.")
+            .withTitle("Stampa Quote Parte Riepilogo")
+            .andDo(fileNonNominato(pdf));
+        dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
+            .answer(kl::Answer::No)
+            .andDo([=] {
+                fileNonNominato(pdf)();
+                if (allaCopia) allaCopia();
+            });
+    }
+
+    // At a box of the print: the status line does not name the file, which
+    // is not yet written.
+    static std::function<void()> fileNonNominato(const QString& pdf) {
+        return [pdf] {
+            EXPECT_FALSE(testo("LblStampaDi").contains(QFileInfo(pdf).fileName()))
+                << testo("LblStampaDi").toStdString();
+        };
     }
 
     // Each ended job: a report by its name, an R/1 job by its mark and the
@@ -258,6 +280,31 @@ TEST_F(StRendicontiTest, AFileThatCannotBeWrittenLeavesNoStatusOfAPrintDone) {
     }
 }
 
+// A definitive into a PDF file on a disk that fills while it prints: the
+// parts' boxes say what was printed, none names the file, and the full disk
+// is told once when the print ends; the status line then tells no print
+// done and no file is left.
+TEST_F(StRendicontiTest, ADefinitiveIntoAFileOnAFullDiskNamesNoFile) {
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    kl::ScopedPrinter toPdf(std::make_shared<kl::PdfPrintDevice>(pdf));
+    // The databases have had their room: the disk is full from the last
+    // box on, before the file is written.
+    std::optional<kl::test::FileSizeLimit> pieno;
+    finoAllaCopia(pdf, [&] { pieno.emplace(4096); });
+    dialogs
+        .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                       ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.")
+        .withIcon(kl::Icon::Critical)
+        .andDo(fileNonNominato(pdf));
+    apri("Definitiva");
+    pieno.reset();
+    dialogs.verify();
+    EXPECT_EQ(testo("LblStampaDi"), "");
+    EXPECT_EQ(QDir(program.folder()).entryList({"R1.pdf*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(esci()->isEnabled());
+}
+
 // The definitive with its copy into a PDF file: the file is written once,
 // whole, when the print ends; at each box before it the file there before
 // stays as it was, and each page is painted into the file once.
@@ -277,22 +324,26 @@ TEST_F(StRendicontiTest, TheDefinitiveAndItsCopyGoIntoTheFileWholeOnceTheyEnd) {
     auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
     kl::ScopedPrinter toPdf(file);
     int boxes = 0;
+    // No box and no status line names the file before it is written.
     const auto alBox = [&] {
         ++boxes;
         EXPECT_EQ(bytes(), prima) << "box " << boxes;
+        fileNonNominato(pdf)();
     };
     dialogs.expectMessage("Il file " + QDir::toNativeSeparators(pdf) + " esiste già. Sostituirlo ?")
         .answer(kl::Answer::Yes);
-    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
-    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
     dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
         .answer(kl::Answer::Yes)
         .andDo(alBox);
-    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
-    dialogs.expectMessage(kl::test::printedInto(pdf)).andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
+    dialogs.expectMessage("Stampa effettuata.").andDo(alBox);
     apri("Definitiva");
     dialogs.verify();
     EXPECT_EQ(boxes, 5);
+    // Once the file is whole the status line names it.
+    EXPECT_EQ(testo("LblStampaDi"), kl::test::printedInto(pdf));
     const QByteArray scritto = bytes();
     static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
     EXPECT_TRUE(kl::PdfJoin().add(scritto)) << "a whole PDF file";
@@ -373,9 +424,7 @@ TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
-        dialogs.expectMessage(kl::test::printedInto(pdf));
-        dialogs.expectMessage(kl::test::printedInto(pdf));
-        dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+        finoAllaCopia(pdf);
         apri("Definitiva");
         EXPECT_GT(file->pageCount(), 8);
         // Written when the print ends, the window still open, its status

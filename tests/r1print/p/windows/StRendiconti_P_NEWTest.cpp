@@ -176,12 +176,15 @@ TEST_F(StRendicontiPTest, TheWholeOriginalAsOnePdf) {
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
-        dialogs.expectMessage(kl::test::printedInto(pdf));
-        dialogs.expectMessage(kl::test::printedInto(pdf));
+        // The parts' boxes come before the file is written: they name none;
+        // the status line names it once it is there.
+        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage("Stampa effettuata.");
         dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
         apri("Definitiva");
         EXPECT_GT(file->pageCount(), 8);
         EXPECT_GT(QFile(pdf).size(), 20000);
+        EXPECT_EQ(testo("LblStampaDi"), kl::test::printedInto(pdf));
     }
     if (qEnvironmentVariableIsSet("KL_KEEP_P_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_P_PDF") + QStringLiteral("/R1P.pdf"));

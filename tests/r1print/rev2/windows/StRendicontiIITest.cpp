@@ -13,6 +13,9 @@
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsLink.h"
 #include "platform/ui/widgets/Forms.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "support/FileSizeLimit.h"
 #include "support/PrintDoneMessage.h"
 
 #include <QComboBox>
@@ -23,6 +26,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -173,9 +179,13 @@ TEST_F(StRendicontiIITest, ThePrinterChoiceAndNoFileReplacedWithoutAsking) {
     EXPECT_EQ(kl::printer().device().name(), pdf);
     EXPECT_EQ(testo("lblImpostaPrinter"), "Imposta stampante");
 
-    // The first run writes the file without a question; the window's
+    // The first run writes the file without a question; the statements'
+    // box comes before it is written and does not name it, the window's
     // status line ends naming it.
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] {
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+    });
     controllo<QPushButton>("cmdStampa")->click();
     dialogs.verify();
     EXPECT_EQ(testo("LblStampaDi"), kl::test::printedInto(pdf));
@@ -204,12 +214,38 @@ TEST_F(StRendicontiIITest, ThePrinterChoiceAndNoFileReplacedWithoutAsking) {
     // Yes: the run of one activity replaces it.
     controllo<QComboBox>("CmbCorso")->setCurrentIndex(2);
     dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
     controllo<QPushButton>("cmdStampa")->click();
     dialogs.verify();
+    EXPECT_EQ(testo("LblStampaDi"), kl::test::printedInto(pdf));
     const QByteArray secondo = contenuto();
     EXPECT_GT(secondo.size(), 1000);
     EXPECT_NE(secondo, primo);
+}
+
+// A run into a PDF file on a disk that fills before the file is written:
+// the statements' box names no file, the full disk is told once, and the
+// status line tells no print done, and no file is there.
+TEST_F(StRendicontiIITest, ARunIntoAFileOnAFullDiskLeavesNoStatusNamingIt) {
+    buildR1();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    ApriDbVX7310();
+    const QString pdf = QDir(program.folder()).filePath("modello-r1-II.pdf");
+    kl::ScopedPrinter toPdf(std::make_shared<kl::PdfPrintDevice>(pdf));
+    apri(QStringLiteral("Bozza"));
+    std::optional<kl::test::FileSizeLimit> pieno;
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] { pieno.emplace(4096); });
+    dialogs
+        .expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
+                       ": lo spazio sul disco è esaurito. Ripetere la stampa e scegliere un altro file.")
+        .withIcon(kl::Icon::Critical);
+    controllo<QPushButton>("cmdStampa")->click();
+    pieno.reset();
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(testo("LblStampaDi"), "");
+    EXPECT_TRUE(controllo<QPushButton>("cmdStampa")->isEnabled());
+    EXPECT_TRUE(controllo<QPushButton>("CmdEsci")->isEnabled());
 }
 
 // An error of the run: its message, the open page thrown away, no

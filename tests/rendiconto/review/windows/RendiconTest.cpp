@@ -1168,15 +1168,23 @@ TEST_F(RendiconTest, TheDraftsFileIsWrittenWhenTheyEndOrItsErrorIsTold) {
     {
         kl::ScopedPrinter file(std::make_shared<kl::PdfPrintDevice>(pdf));
         bool scritto = false;
+        bool interoAllaFine = false;
         dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
-        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte").andDo([&] {
+        // The drafts' boxes name no file, not yet written; the file is named
+        // once it is there whole.
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte").andDo([&] {
             QFile f(pdf);
             scritto = f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
         });
-        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
+        dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+        dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Bozza SEZ. 5C").andDo([&] {
+            QFile f(pdf);
+            interoAllaFine = f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+        });
         c<QPushButton>("CmdStBozza5C")->click();
         dialogs.verify();
         EXPECT_FALSE(scritto) << "written at the end only";
+        EXPECT_TRUE(interoAllaFine);
         QFile f(pdf);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF"));
     }
@@ -1184,8 +1192,8 @@ TEST_F(RendiconTest, TheDraftsFileIsWrittenWhenTheyEndOrItsErrorIsTold) {
     const QStringList griglia = progressiviGriglia();
     kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(pdf));
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte");
-    dialogs.expectMessage(kl::test::printedInto(pdf)).withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
     dialogs.expectMessage("482 - Errore della stampante: impossibile scrivere " + QDir::toNativeSeparators(pdf) +
                           ": al suo posto c'è una cartella. Ripetere la stampa e scegliere un altro file.");
     c<QPushButton>("CmdStBozza5C")->click();
@@ -1206,8 +1214,8 @@ TEST_F(RendiconTest, AfterAFileThatFailedTheNextDraftAsksForItsFile) {
     const QString fallito = QDir(program.folder()).filePath("bozza.pdf");
     kl::ScopedPrinter file(std::make_shared<kl::test::UnwritablePdf>(fallito));
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
-    dialogs.expectMessage(kl::test::printedInto(fallito)).withTitle("Stampa Quote Parte");
-    dialogs.expectMessage(kl::test::printedInto(fallito)).withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
     dialogs.expectMessageContaining("482 - Errore della stampante: impossibile scrivere");
     c<QPushButton>("CmdStBozza5C")->click();
     dialogs.verify();
@@ -1215,8 +1223,9 @@ TEST_F(RendiconTest, AfterAFileThatFailedTheNextDraftAsksForItsFile) {
     const QString scelto = QDir(program.folder()).filePath("bozza scelta.pdf");
     dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
     dialogs.expectPrinter().answer(scelto);
-    dialogs.expectMessage(kl::test::printedInto(scelto)).withTitle("Stampa Quote Parte");
-    dialogs.expectMessage(kl::test::printedInto(scelto)).withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage(kl::test::printedInto(scelto)).withTitle("Bozza SEZ. 5C");
     c<QPushButton>("CmdStBozza5C")->click();
     dialogs.verify();
     g_VociSpesaValide.clear();
