@@ -177,6 +177,6 @@ QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const 
     QString mostrato;
     for (const QChar c : testo.left(kMostrati)) mostrato += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? u'?' : c;
     if (testo.size() > kMostrati) mostrato += QStringLiteral("...");
-    return QStringLiteral("il campo ") + campo + QStringLiteral(" del servizio ") + servizio +
+    return QStringLiteral("Il campo ") + campo + QStringLiteral(" del servizio ") + servizio +
            QStringLiteral(" riporta \"") + mostrato + QStringLiteral("\", che ") + motivo;
 }

@@ -85,7 +85,7 @@ CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo);
 
 // The line of a message that names a refused field: `campo` of the service
 // `servizio` followed by what it holds and why it was refused, as in
-// "il campo NUMVERBALE del servizio NUMVERBALE riporta \"abc\", che non è un
+// "Il campo NUMVERBALE del servizio NUMVERBALE riporta \"abc\", che non è un
 // numero intero". What it holds is shown with control characters as "?"
 // and, past 40 characters, cut with "..." (the message only names it).
 QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo);

@@ -219,10 +219,10 @@ TEST(ReplyFields, KeysOfWhatWasAskedForAndTextsThatFitTheirColumn) {
 TEST(ReplyFields, TheLineThatNamesARefusedField) {
     EXPECT_EQ(RigaCampoRifiutato(QStringLiteral("NUMVERBALE"), QStringLiteral("numero verbale"), QStringLiteral("a\rb"),
                                  QStringLiteral("non è un numero intero")),
-              "il campo numero verbale del servizio NUMVERBALE riporta \"a?b\", che non è un numero intero");
+              "Il campo numero verbale del servizio NUMVERBALE riporta \"a?b\", che non è un numero intero");
     const QString lungo =
         RigaCampoRifiutato(QStringLiteral("S"), QStringLiteral("C"), QString(10000, u'9'), QStringLiteral("m"));
-    EXPECT_EQ(lungo, "il campo C del servizio S riporta \"" + QString(40, u'9') + "...\", che m");
+    EXPECT_EQ(lungo, "Il campo C del servizio S riporta \"" + QString(40, u'9') + "...\", che m");
 }
 
 }  // namespace
