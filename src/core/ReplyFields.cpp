@@ -172,11 +172,15 @@ CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo) {
     return letto(testo);
 }
 
-QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo) {
+QString CampoComeMostrato(const QString& testo) {
     constexpr qsizetype kMostrati = 40;
     QString mostrato;
     for (const QChar c : testo.left(kMostrati)) mostrato += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? u'?' : c;
     if (testo.size() > kMostrati) mostrato += QStringLiteral("...");
+    return mostrato;
+}
+
+QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo) {
     return QStringLiteral("Il campo ") + campo + QStringLiteral(" del servizio ") + servizio +
-           QStringLiteral(" riporta \"") + mostrato + QStringLiteral("\", che ") + motivo;
+           QStringLiteral(" riporta \"") + CampoComeMostrato(testo) + QStringLiteral("\", che ") + motivo;
 }

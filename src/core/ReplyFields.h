@@ -83,9 +83,12 @@ CampoLetto<QString> ChiaveDiRisposta(const QString& testo, const QStringList& at
 
 CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo);
 
+// A field's text as a message shows it: control characters as "?" and,
+// past 40 characters, cut with "..." (a message only names it).
+QString CampoComeMostrato(const QString& testo);
+
 // The line of a message that names a refused field: `campo` of the service
 // `servizio` followed by what it holds and why it was refused, as in
 // "Il campo NUMVERBALE del servizio NUMVERBALE riporta \"abc\", che non è un
-// numero intero". What it holds is shown with control characters as "?"
-// and, past 40 characters, cut with "..." (the message only names it).
+// numero intero", what it holds shown by CampoComeMostrato.
 QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo);
