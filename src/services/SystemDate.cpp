@@ -129,9 +129,9 @@ quint8 StatoDaRispostaDataSistema(QString risposta) {
     } catch (const kl::AppError&) {
         return 0;
     }
-    bool numero = false;
-    const int stato = g_CampiRecord[4].trimmed().toInt(&numero);
-    if (!numero || stato < 0 || stato > 32767) return 0;
+    const CampoLetto<qint64> letto = InteroDiRisposta(g_CampiRecord[4], 0, kMassimoInteger);
+    if (!letto) return 0;
+    const qint64 stato = *letto;
     if (stato >= 60) return 60;
     if (stato >= 40) return 40;
     return static_cast<quint8>(stato);

@@ -52,7 +52,7 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
 // 59 (consuntivo acquired), the number itself below 40. 0, "not
 // determined", for a reply not accepted, without "#", not a record line,
 // with an empty fifth field, or one that is not a whole number from 0 to
-// 32767. Shows no message of its own (a transfer error is told by the
+// 32767 (InteroDiRisposta). Shows no message of its own (a transfer error is told by the
 // window's state handler).
 quint8 LeggiStatoAvanzamentoPratica(FinestraServizi& finestra);
 
