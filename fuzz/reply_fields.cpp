@@ -96,11 +96,18 @@ void percentuale(const QString& testo) {
 }
 
 void testo(const QString& t) {
+    bool interruzione = false;
+    for (const QChar c : t)
+        interruzione = interruzione || c == QChar(0) || c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+                       c == QChar::ParagraphSeparator;
+    const CampoLetto<QString> libero = TestoDiRisposta(t);
+    motivato(libero);
+    if (bool(libero) == interruzione || (libero && *libero != t)) fuzz::invariantBroken("text without a column");
     const CampoLetto<QString> letto = TestoDiRisposta(t, 10);
     motivato(letto);
+    if (bool(letto) != (!interruzione && t.size() <= 10)) fuzz::invariantBroken("text in a column");
     if (!letto) return;
-    if (*letto != t || t.size() > 10 || t.contains(u'\r') || t.contains(u'\n') || t.contains(QChar(0)))
-        fuzz::invariantBroken("text not as received or not fitting");
+    if (*letto != t || t.size() > 10) fuzz::invariantBroken("text not as received or not fitting");
     const CampoLetto<QString> chiave = ChiaveDiRisposta(t, {QStringLiteral("2009/1")});
     motivato(chiave);
     if (chiave && *chiave != QStringLiteral("2009/1")) fuzz::invariantBroken("key not asked for");

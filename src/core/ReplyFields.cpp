@@ -164,9 +164,9 @@ CampoLetto<QString> ChiaveDiRisposta(const QString& testo, const QStringList& at
 
 CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo) {
     for (const QChar c : testo)
-        if (c == u'\0' || c == u'\r' || c == u'\n')
+        if (c == u'\0' || c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return rifiutato<QString>(QStringLiteral("contiene un carattere non ammesso"));
-    if (testo.size() > massimo)
+    if (massimo >= 0 && testo.size() > massimo)
         return rifiutato<QString>(QStringLiteral("supera i ") + QString::number(massimo) +
                                   QStringLiteral(" caratteri"));
     return letto(testo);
