@@ -129,6 +129,9 @@ bool RipristinaCopieScarico(CopieScarico& copie) {
                        QStringLiteral(
                            " è rimasta com'era, perché le due basi dati non restino una ripristinata e "
                            "l'altra no.");
+    // The run is over; its record stays for the next start, and no later
+    // run of this process may remove it.
+    LasciaRegistroCorsa();
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori, stato,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
                                copie.CopiaKL5500,
