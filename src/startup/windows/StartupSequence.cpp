@@ -20,6 +20,7 @@
 #include "schema/upgrade/OperatorLoad.h"
 #include "services/DecodingTableInstall.h"
 #include "startup/DatabaseInitialisation.h"
+#include "startup/ProgramFolderHold.h"
 #include "startup/StartupChecks.h"
 #include "startup/UnfinishedRunRestore.h"
 #include "startup/VerificaFileIni.h"
@@ -162,6 +163,7 @@ bool AvviaProgramma() {
             g_NumPraticaAziComm.clear();
             Avvio::instance().Panel_Attesa->setVisible(false);
         },
+        &TieniCartellaProgramma,  // before anything reads or changes the folder
         &modoEsecuzione,
         &mostraSplash,
         &VerificaFileIni,
