@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -18,6 +19,9 @@
 namespace download_container {
 
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
+// The folder a download's files are written into before they are moved into
+// place, one of its own for each download.
+const QString kCartellaScarico = QStringLiteral("scarico-XXXXXX");
 
 bool rigaDiChiusura(const QString& riga) {
     const QString nuda = riga.trimmed();
@@ -172,7 +176,7 @@ bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo, 
     if (!letto.scartati.isEmpty()) download_container::avvisaScartati(letto.scartati, titolo);
     if (letto.file.isEmpty()) return true;
 
-    QTemporaryDir cartella(kl::inProgramFolder(QStringLiteral("scarico-XXXXXX")));
+    QTemporaryDir cartella(kl::inProgramFolder(download_container::kCartellaScarico));
     std::optional<QString> errore;
     if (!cartella.isValid())
         errore = cartella.errorString();
@@ -189,4 +193,14 @@ bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo, 
         return false;
     }
     return true;
+}
+
+void RimuoviScarichiInterrotti() {
+    // The names QTemporaryDir gives the folder: the template's six places
+    // each a letter or a digit.
+    static const QRegularExpression nome(QStringLiteral("^scarico-[A-Za-z0-9]{6}$"));
+    const QDir cartella(kl::programFolder());
+    for (const QString& trovata :
+         cartella.entryList({QStringLiteral("scarico-??????")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (nome.match(trovata).hasMatch()) QDir(cartella.filePath(trovata)).removeRecursively();
 }

@@ -64,3 +64,10 @@ bool NomeFileScaricoAmmesso(const QString& nome, const QStringList& previsti = {
 // True when the container was written (also with no block at all, or with
 // blocks dropped); False after a broken container or a failure.
 bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo, const QStringList& previsti = {});
+
+// The start's removal of the folders that downloads killed while they wrote
+// or moved their files left in the program folder ("scarico-" and the six
+// letters or digits of a temporary name): what they hold was never whole in
+// place, or is the previous state of files a download was replacing. Only
+// folders of those names go; a link of such a name is left alone.
+void RimuoviScarichiInterrotti();

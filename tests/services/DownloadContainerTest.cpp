@@ -1,6 +1,12 @@
 #include "DownloadFixture.h"
 
 #include "services/DownloadContainer.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -113,6 +119,38 @@ TEST_F(SalvaContenitoreTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
     EXPECT_EQ(folder.readText("a.txt"), "#vecchio a#\r\n");
     EXPECT_EQ(fileScaricati(), QStringList{"a.txt"});
     dialogs.verify();
+}
+
+// The folders of downloads killed while they wrote or moved their files
+// (named as the download names them, the previous versions of the files it
+// replaced inside) go at the start; nothing else of a like name does, nor
+// what a link of such a name leads to.
+TEST_F(SalvaContenitoreTest, TheStartRemovesOnlyTheFoldersOfKilledDownloads) {
+    QStringList uccise;
+    for (int i = 0; i < 3; ++i) {
+        QTemporaryDir cartella(folder.filePath("scarico-XXXXXX"));
+        ASSERT_TRUE(cartella.isValid());
+        cartella.setAutoRemove(false);
+        ASSERT_TRUE(QDir(cartella.path()).mkdir("precedenti"));
+        folder.writeText(QDir(folder.path()).relativeFilePath(cartella.filePath("kl_oper.txt")), "#nuovo#\n");
+        folder.writeText(QDir(folder.path()).relativeFilePath(cartella.filePath("precedenti/kl_oper.txt")),
+                         "#vecchio#\n");
+        uccise << QFileInfo(cartella.path()).fileName();
+    }
+    TempFolder fuori;
+    fuori.writeText("tenuto.txt", "#tenuto#\n");
+    const QString tenuto = fuori.readText("tenuto.txt");
+    const QStringList altre{"scarico-giugno2026", "Scarico-AbC123", "scarico-ab.c12", "scarico-"};
+    for (const QString& altra : altre) ASSERT_TRUE(QDir(folder.path()).mkdir(altra));
+    folder.writeText("scarico-abcdef", "#un file#\n");
+    ASSERT_TRUE(QFile::link(fuori.path(), folder.filePath("scarico-Link00")));
+    RimuoviScarichiInterrotti();
+    for (const QString& uccisa : uccise)
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(uccisa))) << uccisa.toStdString();
+    for (const QString& altra : altre) EXPECT_TRUE(QFileInfo(folder.filePath(altra)).isDir()) << altra.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath("scarico-abcdef")).isFile());
+    EXPECT_TRUE(QFileInfo(folder.filePath("scarico-Link00")).isSymLink());
+    EXPECT_EQ(fuori.readText("tenuto.txt"), tenuto);
 }
 
 }  // namespace

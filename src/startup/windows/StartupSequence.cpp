@@ -19,6 +19,7 @@
 #include "schema/driver/UpgradeDriver.h"
 #include "schema/upgrade/OperatorLoad.h"
 #include "services/DecodingTableInstall.h"
+#include "services/DownloadContainer.h"
 #include "startup/DatabaseInitialisation.h"
 #include "startup/ProgramFolderHold.h"
 #include "startup/StartupChecks.h"
@@ -173,6 +174,7 @@ bool AvviaProgramma() {
         },
         &RipristinaCorsaNonTerminata,  // before anything opens the databases
         &RimuoviSalvataggiInterrotti,
+        &RimuoviScarichiInterrotti,
         &InizializzaProcedura,
         nullptr,  // the structure upgrade, with its own retry and message
     };

@@ -668,6 +668,16 @@ protected:
                "l'esito venisse comunicato.";
     }
 
+    // The folders a download writes its files into before it moves them
+    // into the program folder.
+    QStringList cartelleDegliScarichi() const {
+        QStringList trovate;
+        const QDir d(program.folder());
+        for (const QString& nome : d.entryList({"scarico-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+            trovate << d.filePath(nome);
+        return trovate;
+    }
+
     // What killed writes may leave in the folders of the databases: none
     // may outlive a start.
     QStringList residui() const {
@@ -680,6 +690,7 @@ protected:
             for (const QString& nome : d.entryList({"*.lock"}, QDir::Files | QDir::Hidden))
                 if (!QFileInfo::exists(d.filePath(nome).chopped(5))) trovati << d.filePath(nome);
         }
+        trovati += cartelleDegliScarichi();
         trovati.removeDuplicates();
         return trovati;
     }
@@ -1501,6 +1512,32 @@ TEST_F(InterruptedDownloadTest, ASecondStartWhileARunIsUnderWayTellsTheProgramRu
     EXPECT_TRUE(fileSotto(program.folder()) == cartella) << "the second start changed nothing";
     uccidi();
     avviatoDopoLUccisione(prima);
+}
+
+// A download killed after each of its renames: those that move the files of
+// a reply out of the folder it unpacks them into leave that folder (the
+// control file's reply before the copies, the data's after them), and the
+// next start removes it, as it puts both databases back or finds nothing to
+// put back.
+TEST_F(InterruptedDownloadTest, ADownloadKilledWhileItUnpacksItsReplyLeavesNoFolderAfterTheNextStart) {
+    const QString prima = dopoUnAvvio();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    const QString finito = basiDati();
+    rimettiComePrima(prima);
+    int lasciate = 0;
+    for (PuntoUccisione punto{Passo::DopoLaRinomina, "", 1};; ++punto.numero) {
+        std::ostringstream nome;
+        nome << punto;
+        SCOPED_TRACE(nome.str());
+        const FineFiglio fine = scaricaInUnFiglio(punto);
+        if (!fine.ucciso) break;
+        const bool lasciata = !cartelleDegliScarichi().isEmpty();
+        if (lasciata) ++lasciate;
+        if (dueAvviiDopoLUccisione(prima, finito)) rimettiComePrima(prima);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(lasciate, 0) << "no kill while the reply was unpacked";
+    std::cout << lasciate << " kills while the reply was unpacked\n";
 }
 
 TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
