@@ -268,8 +268,7 @@ protected:
         }
         services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO GIA TRASMESSO"));
         services.rescript(percorso("SCARICADPSCHIUSURA"),
-                          ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt",
-                                                                      {"#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"}}})));
+                          ScriptedReply::text("1#" + replyContainer(controlloChiusura())));
         services.script(percorso("SCARICADPSCHIUSURA"),
                         ScriptedReply::text("1#" + replyContainer(closingDownloadFiles())));
     }
@@ -679,6 +678,48 @@ protected:
         for (const QString& nome : d.entryList({"scarico-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
             trovate << d.filePath(nome);
         return trovate;
+    }
+
+    // The closing download's control reply.
+    static QList<ContainerFile> controlloChiusura() {
+        return {{"PROVVI_CONTROLLO.txt", {"#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"}}};
+    }
+    // Where the closing download leaves each file of a reply, by name: in
+    // the program folder, or filed at the run's end (scaricoDPS99, the
+    // name's ".txt" become ".car"); with its bytes, "-" when in neither.
+    QStringList dove(const QList<ContainerFile>& risposta) const {
+        QStringList voci;
+        for (const ContainerFile& f : risposta) {
+            const QString nome = QString::fromLatin1(f.name);
+            const QString archiviato = "scaricoDPS99/" + nome.chopped(4) + ".car";
+            const QString trovato = QFileInfo::exists(folder.filePath(nome))         ? folder.filePath(nome)
+                                    : QFileInfo::exists(folder.filePath(archiviato)) ? folder.filePath(archiviato)
+                                                                                     : QString();
+            voci << nome + "=" + (trovato.isEmpty() ? QString("-") : QString::fromLatin1(file(trovato).toHex()));
+        }
+        return voci;
+    }
+    // The same, with no file anywhere, and with every file as the reply
+    // gives it (each record line ended by CR LF).
+    static QStringList nessuno(const QList<ContainerFile>& risposta) {
+        QStringList voci;
+        for (const ContainerFile& f : risposta) voci << QString::fromLatin1(f.name) + "=-";
+        return voci;
+    }
+    static QStringList scritti(const QList<ContainerFile>& risposta) {
+        QStringList voci;
+        for (const ContainerFile& f : risposta) {
+            QByteArray byte;
+            for (const QByteArray& r : f.records) byte += r + "\r\n";
+            voci << QString::fromLatin1(f.name) + "=" + QString::fromLatin1(byte.toHex());
+        }
+        return voci;
+    }
+    // No file of either reply anywhere, as before the first download.
+    void senzaFileScaricati() const {
+        QDir(folder.filePath("scaricoDPS99")).removeRecursively();
+        for (const QList<ContainerFile>& risposta : {controlloChiusura(), closingDownloadFiles()})
+            for (const ContainerFile& f : risposta) QFile::remove(folder.filePath(QString::fromLatin1(f.name)));
     }
 
     // What killed writes may leave in the folders of the databases: none
@@ -1523,26 +1564,44 @@ TEST_F(InterruptedDownloadTest, ASecondStartWhileARunIsUnderWayTellsTheProgramRu
 // a reply out of the folder it unpacks them into leave that folder (the
 // control file's reply before the copies, the data's after them), and the
 // next start removes it, as it puts both databases back or finds nothing to
-// put back.
+// put back. The files of each reply are then none or all as the reply gives
+// them, byte for byte (in the program folder or filed): a reply's moves cut
+// short are undone. A download that ended has written them all.
 TEST_F(InterruptedDownloadTest, ADownloadKilledWhileItUnpacksItsReplyLeavesNoFolderAfterTheNextStart) {
     const QString prima = dopoUnAvvio();
+    const QList<ContainerFile> controllo = controlloChiusura(), dati = closingDownloadFiles();
+    senzaFileScaricati();
     ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    ASSERT_EQ(dove(dati), scritti(dati));
     const QString finito = basiDati();
     rimettiComePrima(prima);
     int lasciate = 0;
+    int misti = 0;  // kills that left a reply's files part there, part not
     for (PuntoUccisione punto{Passo::DopoLaRinomina, "", 1};; ++punto.numero) {
         std::ostringstream nome;
         nome << punto;
         SCOPED_TRACE(nome.str());
+        senzaFileScaricati();
         const FineFiglio fine = scaricaInUnFiglio(punto);
         if (!fine.ucciso) break;
         const bool lasciata = !cartelleDegliScarichi().isEmpty();
         if (lasciata) ++lasciate;
-        if (dueAvviiDopoLUccisione(prima, finito)) rimettiComePrima(prima);
+        for (const QList<ContainerFile>& risposta : {controllo, dati})
+            if (dove(risposta) != nessuno(risposta) && dove(risposta) != scritti(risposta)) ++misti;
+        const bool allaFine = dueAvviiDopoLUccisione(prima, finito);
+        for (const QList<ContainerFile>& risposta : {controllo, dati}) {
+            const QStringList ora = dove(risposta);
+            EXPECT_TRUE(ora == nessuno(risposta) || ora == scritti(risposta)) << ora.join(' ').toStdString();
+        }
+        if (allaFine) {
+            EXPECT_EQ(dove(dati), scritti(dati)) << "the files of the data loaded";
+            rimettiComePrima(prima);
+        }
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_GT(lasciate, 0) << "no kill while the reply was unpacked";
-    std::cout << lasciate << " kills while the reply was unpacked\n";
+    EXPECT_GT(misti, 0) << "no kill in the middle of a reply's moves";
+    std::cout << lasciate << " kills while the reply was unpacked, " << misti << " in the middle of its moves\n";
 }
 
 TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
