@@ -35,11 +35,13 @@ const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
 // the two checked copies (each the file, then its folder: 4), the run's
 // record written once (2), written again as ended before the success box
 // (2) and removed (its folder: 1), the files filed away (their folder once:
-// 1), and each of the 12 commits as SQLite makes it durable (the journal,
-// its folder at its creation, the journal's header, the database: 48; the
-// availability pass finds every receipt already final and commits no
-// change). The previous build needed 76.
-constexpr int kSincronizzazioniDelloScarico = 58;
+// 1), the list of each reply's moves into place, written before its first
+// move (its file, then its folder, for the control file's reply and the
+// data's: 4), and each of the 12 commits as SQLite makes it durable (the
+// journal, its folder at its creation, the journal's header, the database:
+// 48; the availability pass finds every receipt already final and commits
+// no change). The previous build needed 76.
+constexpr int kSincronizzazioniDelloScarico = 62;
 
 QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
 
