@@ -18,6 +18,7 @@
 #include "r1print/control/windows/R1PrintForm.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "StartCheck.h"
+#include "startup/ProgramFolderHold.h"
 #include "startup/windows/StartupSequence.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     // While the database layer is whole: no handle is left for the statics'
     // destruction.
     ChiudiBasiDatiProgramma();
+    RilasciaCartellaProgramma();
     // Closing the last window ends the program without EndProgram: what was
     // printed to a PDF file is written all the same (a file that cannot be
     // written has nobody left to be told).

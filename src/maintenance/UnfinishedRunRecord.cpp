@@ -368,7 +368,8 @@ void TerminaCorsa() {
 }
 
 bool CorsaNonTerminataPresente() {
-    if (corsaInCorso()) return false;
+    // This process's own record counts too: a run whose restore failed left
+    // it for the next start, and a new run would take it for its own.
     const QFileInfo file(FileRegistroCorsa());
     return file.exists() || file.isSymLink();
 }
@@ -397,8 +398,35 @@ void FineModificheCorsa() {
     if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
 }
 
+namespace {
+
+// Whether the record on the disk is not the one `corsa` wrote: a record that
+// reads as one and names another run or other copies. What cannot be read
+// as a record is no other run's: its removal is tried, and told when it
+// fails.
+bool registroDiUnAltraCorsa(const RegistroCorsa& corsa) {
+    QFile file(FileRegistroCorsa());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray testo = file.read(kMassimoRegistroCorsa + 1);
+    const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(testo, nullptr);
+    return letto && (letto->corsa != corsa.corsa || letto->copiaKL5500 != corsa.copiaKL5500 ||
+                     letto->copiaVX7310 != corsa.copiaVX7310 || letto->vx7310 != corsa.vx7310);
+}
+
+}  // namespace
+
+void LasciaRegistroCorsa() {
+    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
+    corsaInCorso().reset();
+}
+
 void ConcludiCorsa() {
-    if (corsaInCorso()) RimuoviRegistroCorsa();
+    if (!corsaInCorso()) return;
+    if (registroDiUnAltraCorsa(*corsaInCorso())) {
+        LasciaRegistroCorsa();
+        return;
+    }
+    RimuoviRegistroCorsa();
 }
 
 void RimuoviRegistroCorsa() {

@@ -129,8 +129,8 @@ void RegistraCorsa(const RegistroCorsa& registro);
 // RegistraCorsa's.
 void AggiornaRegistroCorsa();
 
-// True when a record stands on the disk while this process runs no run of
-// its own: a run that did not end and that the start left in place. Then
+// True when a record stands on the disk: a run that did not end, which the
+// start left in place or whose own restore failed in this process. Then
 // the user is told why (exclamation box, "Operazione sulle basi dati non
 // terminata"), and no run that changes the databases may start: it would
 // make new copies over a pair that is not as before the first run, and its
@@ -168,13 +168,21 @@ void RicevuteRipristinateDallaCorsa();
 // the run's end is then told by its box alone. ConcludiCorsa follows the box.
 void TerminaCorsa();
 
+// The run in progress ends with its databases not put back (its restore
+// failed): its record stays on the disk, naming the copies the next start
+// puts back; its commits are no longer marked and no run is in progress, so
+// that no later run of this process takes the record for its own.
+void LasciaRegistroCorsa();
+
 // The run has ended with both databases consistent (completed, or put back
 // from the copies): its record goes, its commits are no longer marked (the
 // mark's one row stays in the receipts database, where only the next run's
 // replaces it), and no run is in progress. When it cannot be removed the user is
 // told (critical icon), since the next start would put the copies back.
 // Nothing without a run of this process in progress: a record left by
-// another run is never removed by a run that could not start.
+// another run is never removed by a run that could not start. A record on
+// the disk that names another run or other copies than the run in progress
+// stays too (as LasciaRegistroCorsa).
 void ConcludiCorsa();
 
 // The start has resolved the record on the disk (both files put back, or

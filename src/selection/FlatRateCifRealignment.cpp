@@ -159,6 +159,7 @@ void ripristina(PresaEsclusivaVX7310& tenuta) {
     } catch (const kl::AppError& e) {
         // The database is as the failed attempt left it; both copies stay,
         // and so does the record: the next start puts the backup back.
+        LasciaRegistroCorsa();
         kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile ripristinare la base dati di VX7310 dalla "
                                                   "copia di backup:"),
                                    e.numberAndDescription(), QString(),

@@ -40,16 +40,21 @@ QString copiaDelCaricamento() { return fileDelCaricamento(QStringLiteral("Kl5500
 
 // Who the load's commit is marked as (kl::db::markCommits): a start that
 // finds Kl5500.old knows from the mark whether the load it was taken for
-// committed.
+// committed, and whether it was a first installation's.
 const QString kMarcaCaricamento = QStringLiteral("CaricaPraticaScaricata");
+const QString kMarcaPrimaInstallazione = QStringLiteral("CaricaPraticaScaricata-PrimaInstallazione");
+
+QString marca(CaricamentoPratica tipo) {
+    return tipo == CaricamentoPratica::PrimaInstallazione ? kMarcaPrimaInstallazione : kMarcaCaricamento;
+}
 
 // The load's commit carries the mark, with the change counter the database
 // had when Kl5500.old was taken; the commits after it do not.
 class CommitDelCaricamento {
 public:
-    explicit CommitDelCaricamento(const QString& percorso) : percorso_(percorso) {
+    CommitDelCaricamento(const QString& percorso, CaricamentoPratica tipo) : percorso_(percorso) {
         if (const std::optional<quint32> contatore = kl::db::committedChangeCounter(percorso_))
-            kl::db::markCommits(percorso_, kMarcaCaricamento, *contatore);
+            kl::db::markCommits(percorso_, marca(tipo), *contatore);
     }
     ~CommitDelCaricamento() { kl::db::stopMarkingCommits(percorso_); }
     CommitDelCaricamento(const CommitDelCaricamento&) = delete;
@@ -59,15 +64,19 @@ private:
     QString percorso_;
 };
 
-// Whether the last marked commit of the database `percorso` is the load
-// that took the copy `copia`. What cannot be read tells nothing.
-bool caricamentoConfermato(const QString& percorso, const QString& copia) {
+// Which load the last marked commit of the database `percorso` is, when it
+// is the load that took the copy `copia`. What cannot be read tells nothing.
+std::optional<CaricamentoPratica> caricamentoConfermato(const QString& percorso, const QString& copia) {
     try {
-        const std::optional<kl::db::CommitMark> marca = kl::db::lastCommitMark(percorso);
+        const std::optional<kl::db::CommitMark> letta = kl::db::lastCommitMark(percorso);
         const std::optional<quint32> contatore = kl::db::committedChangeCounter(copia);
-        return marca && contatore && marca->owner == kMarcaCaricamento && marca->fromCounter == *contatore;
+        if (!letta || !contatore || letta->fromCounter != *contatore) return std::nullopt;
+        for (const CaricamentoPratica tipo :
+             {CaricamentoPratica::Aggiornamento, CaricamentoPratica::PrimaInstallazione})
+            if (letta->owner == marca(tipo)) return tipo;
+        return std::nullopt;
     } catch (const kl::AppError&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -90,15 +99,22 @@ bool eseguiPassi(FinestraCaricamento& f) {
            AggCodiceCUP(f, file("kl_CodiceCUP.txt"), QStringLiteral("Corsi"));
 }
 
+void rimuoviCopia() {
+    const QString copia = copiaDelCaricamento();
+    if (QFileInfo::exists(copia) && !QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
+}
+
 // The end of a committed load: the files filed into CAR (those already
-// there passed over), the 13-2005 check, the copy deleted.
-void archiviaCaricamento(FinestraCaricamento& finestra) {
+// there passed over), the 13-2005 check, the copy deleted. A first
+// installation's copy stays until the installation has ended
+// (ConcludiPrimaInstallazione): while it is there, a start carries the
+// installation on.
+void archiviaCaricamento(FinestraCaricamento& finestra, CaricamentoPratica tipo) {
     spostaFileDossier(QStringLiteral("CAR"), QStringLiteral(".car"));
     VerificaPraticheApprendistato2005(finestra, kRibaltamenti + QStringLiteral(".txt"));
     SpostaFile(fileDelCaricamento(kRibaltamenti + QStringLiteral(".txt")),
                kl::inProgramFolder(QStringLiteral("CAR\\") + kRibaltamenti + QStringLiteral(".car")));
-    const QString copia = copiaDelCaricamento();
-    if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
+    if (tipo == CaricamentoPratica::Aggiornamento) rimuoviCopia();
 }
 
 void variazioniSpese() {
@@ -171,7 +187,7 @@ void RiapriBaseDatiKL5500() {
     g_dbKL5500 = kl::Database::open(percorso, kl::OpenOptions::exclusiveWith(password));
 }
 
-bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
+bool CaricaPraticaScaricata(FinestraCaricamento& finestra, CaricamentoPratica tipo) {
     const QString percorso = g_dbKL5500->name();
     const kl::OpenOptions opzioni = g_dbKL5500->options();
     const QString copia = copiaDelCaricamento();
@@ -186,7 +202,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
 
     bool caricato = false;
     {
-        const CommitDelCaricamento marca(percorso);
+        const CommitDelCaricamento marcati(percorso, tipo);
         kl::Transaction transazione(*g_dbKL5500);
         try {
             ImpostaBarraCaricamento(finestra, QStringLiteral("InstallaAggiorna"));
@@ -206,7 +222,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
 
     if (caricato) {
         variazioniSpese();
-        archiviaCaricamento(finestra);
+        archiviaCaricamento(finestra, tipo);
         g_dbKL5500->close();
         esitoCorsi(finestra);
         return true;
@@ -227,19 +243,21 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
     return false;
 }
 
-bool ProseguiCaricamentoInterrotto(FinestraCaricamento& finestra) {
+std::optional<CaricamentoPratica> ProseguiCaricamentoInterrotto(FinestraCaricamento& finestra) {
     const QString copia = copiaDelCaricamento();
-    if (!QFileInfo::exists(copia)) return false;
+    if (!QFileInfo::exists(copia)) return std::nullopt;
     const QString percorso = g_dbKL5500->name();
     const kl::OpenOptions opzioni = g_dbKL5500->options();
     g_dbKL5500->close();
-    const bool confermato = caricamentoConfermato(percorso, copia);
+    const std::optional<CaricamentoPratica> confermato = caricamentoConfermato(percorso, copia);
     g_dbKL5500 = kl::Database::open(percorso, opzioni);
-    if (!confermato) return false;
+    if (!confermato) return std::nullopt;
     // The files are filed after the expenses' check: while the first is
     // still there the check had not ended.
     if (QFileInfo::exists(fileDelCaricamento(QLatin1String(kFileDossier[0]) + QStringLiteral(".txt"))))
         variazioniSpese();
-    archiviaCaricamento(finestra);
-    return true;
+    archiviaCaricamento(finestra, *confermato);
+    return confermato;
 }
+
+void ConcludiPrimaInstallazione() { rimuoviCopia(); }

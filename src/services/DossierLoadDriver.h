@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <optional>
+
 class FinestraCaricamento;
+
+// The load of a dossier into a database that holds one already, or the
+// first installation's into the empty one.
+enum class CaricamentoPratica { Aggiornamento, PrimaInstallazione };
 
 // Applies the downloaded files of one dossier (kl_oper.txt, kl_compo.txt,
 // kl_corsi.txt, kl_spese.txt, kl_AziendeCorsi.txt, kl_CodiceCUP.txt of the
@@ -36,7 +42,12 @@ class FinestraCaricamento;
 // An error while closing, copying or reopening the database before the load
 // reaches the caller, the database reopened when it can be. The end of the
 // program passes through with the transaction undone and the files pending.
-bool CaricaPraticaScaricata(FinestraCaricamento& finestra);
+//
+// A first installation's load (`tipo`) marks its commit as such and, once
+// committed, keeps Kl5500.old until the installation has ended
+// (ConcludiPrimaInstallazione), so that a start after a crash meanwhile
+// carries the installation on.
+bool CaricaPraticaScaricata(FinestraCaricamento& finestra, CaricamentoPratica tipo = CaricamentoPratica::Aggiornamento);
 
 // A load that committed and was stopped (a crash, a power cut) before it
 // ended leaves Kl5500.old beside the database, which holds the whole load:
@@ -44,10 +55,16 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra);
 // load is carried on from its commit as it goes on (the check of the
 // expenses no longer foreseen, when no file was filed yet; the files filed
 // into CAR, the 13-2005 check, Kl5500.old deleted), never loaded a second
-// time; true. g_dbKL5500 is open and is reopened. Without Kl5500.old, or
-// when the load did not commit, nothing is done: false. Errors of the
-// carrying on reach the caller.
-bool ProseguiCaricamentoInterrotto(FinestraCaricamento& finestra);
+// time; which load it was is returned. A first installation's keeps
+// Kl5500.old: the caller ends the installation, then calls
+// ConcludiPrimaInstallazione. g_dbKL5500 is open and is reopened. Without
+// Kl5500.old, or when the load did not commit, nothing is done: nothing is
+// returned. Errors of the carrying on reach the caller.
+std::optional<CaricamentoPratica> ProseguiCaricamentoInterrotto(FinestraCaricamento& finestra);
+
+// The first installation has ended (its preselection committed): the load's
+// copy Kl5500.old goes. Errors (70) reach the caller.
+void ConcludiPrimaInstallazione();
 
 // Opens KL5500.mdb of the program folder (g_PathMdb) into g_dbKL5500
 // exclusively, with the password of the settings (section "BaseDati", key

@@ -48,7 +48,8 @@ bool NomeFileScaricoAmmesso(const QString& nome, const QStringList& previsti = {
 // program folder, and moved over the files of the same name (letter case
 // ignored) only when the whole container was read intact and written; when
 // a move fails, the files already moved are put back as they were. So a
-// failure leaves the program folder as it was.
+// failure leaves the program folder as it was, and so does a kill during
+// the moves once the next start has run (RimuoviScarichiInterrotti).
 //
 // Refused names are dropped with "Il server ha inviato i seguenti file,
 // che lo scarico non prevede e che non sono stati salvati:" and the names
@@ -64,3 +65,14 @@ bool NomeFileScaricoAmmesso(const QString& nome, const QStringList& previsti = {
 // True when the container was written (also with no block at all, or with
 // blocks dropped); False after a broken container or a failure.
 bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo, const QStringList& previsti = {});
+
+// The start's removal of the folders that downloads killed while they wrote
+// or moved their files left in the program folder ("scarico-" and the six
+// letters or digits of a temporary name). A download killed while it moved
+// its files into place has its moves undone first, as a failed move is:
+// every file it replaced is put back, every file it added where none was
+// goes, so the program folder holds the files as before it. A folder whose
+// moves cannot all be undone stays, for the next start to try again. Only
+// folders of those names are touched; a link of such a name is left alone,
+// and no link inside is followed.
+void RimuoviScarichiInterrotti();

@@ -51,6 +51,15 @@ void scaricoIncompleto() {
                kl::vbCritical, kTitoloDichiarazione);
 }
 
+// The first installation after its dossier's load: the merged-course
+// repair, the preselection, then the load's copy goes.
+void finePrimaInstallazione(AvvioCaricamento& avvio) {
+    avvio.correggiFalsiAccorpati();
+    InizializzaImpostazioni(avvio.finestra());
+    ConcludiPrimaInstallazione();
+    ChiudiSplashScreen();
+}
+
 void primaInstallazione(AvvioCaricamento& avvio) {
     g_CaricamentoInizialeEseguito = true;
     ChiudiSplashScreen();
@@ -72,14 +81,12 @@ void primaInstallazione(AvvioCaricamento& avvio) {
         scaricoIncompleto();
         return;
     }
-    const bool caricato = CaricaPraticaScaricata(avvio.finestra());
+    const bool caricato = CaricaPraticaScaricata(avvio.finestra(), CaricamentoPratica::PrimaInstallazione);
     RiapriBaseDatiKL5500();
     // A first load that failed left the restored, empty database: without
     // a dossier the program cannot go on.
     if (!caricato) baseDatiVuota();
-    avvio.correggiFalsiAccorpati();
-    InizializzaImpostazioni(avvio.finestra());
-    ChiudiSplashScreen();
+    finePrimaInstallazione(avvio);
 }
 
 void soloCodiciCup(AvvioCaricamento& avvio) {
@@ -98,8 +105,15 @@ void soloCodiciCup(AvvioCaricamento& avvio) {
 void caricamentoPendente(AvvioCaricamento& avvio) {
     g_CaricamentoInizialeEseguito = false;
     // Files a committed load had not filed yet are not a download waiting:
-    // the load is carried on, and nothing is pending after it.
-    if (ProseguiCaricamentoInterrotto(avvio.finestra())) return;
+    // the load is carried on, and nothing is pending after it. A first
+    // installation's is carried on to the installation's end.
+    const std::optional<CaricamentoPratica> proseguito = ProseguiCaricamentoInterrotto(avvio.finestra());
+    if (proseguito == CaricamentoPratica::PrimaInstallazione) {
+        g_CaricamentoInizialeEseguito = true;
+        finePrimaInstallazione(avvio);
+        return;
+    }
+    if (proseguito) return;
     const int n = quantiPresenti({QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"),
                                   QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_spese.txt")});
     if (n == 0) return;

@@ -37,6 +37,12 @@ public:
 // Cancel, or a load that failed (the database restored empty), the
 // empty-database message and the end of the program.
 //
+// A first installation killed after its load's commit is carried on to its
+// end by the next start (the load's files filed, the merged-course repair,
+// the preselection), as its load recorded it was the first; a database that
+// holds a dossier and no preselection for any other reason is left as it
+// is, for the start's check of the preselection to end the program.
+//
 // Otherwise, when some of kl_oper.txt, kl_compo.txt, kl_corsi.txt,
 // kl_spese.txt are present: not all, the incomplete-download message; all,
 // the identity of kl_corsi.txt and the first rule that applies: zero 35.6

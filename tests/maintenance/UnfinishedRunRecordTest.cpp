@@ -424,7 +424,7 @@ TEST_F(UnfinishedRunRecordTest, ARecordLeftStandingIsNeverReplacedNorRemovedByAn
     const RegistroCorsa r = scarico();
     EXPECT_FALSE(CorsaNonTerminataPresente());
     RegistraCorsa(r);
-    EXPECT_FALSE(CorsaNonTerminataPresente()) << "this process's own run";
+    EXPECT_TRUE(CorsaNonTerminataPresente()) << "this process's own run counts too";
     QByteArray scritto;
     ASSERT_TRUE(registroSulDisco(&scritto));
     // The process that wrote it is gone: another start finds it.
@@ -451,6 +451,38 @@ TEST_F(UnfinishedRunRecordTest, ARecordLeftStandingIsNeverReplacedNorRemovedByAn
     EXPECT_EQ(dopo, scritto);
     RimuoviRegistroCorsa();
     EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+}
+
+// A run removes only the record it wrote: not one that names other copies,
+// nor its own once it has left it for the next start (its restore failed).
+TEST_F(UnfinishedRunRecordTest, ARunEndsRemovingOnlyTheRecordItWrote) {
+    const RegistroCorsa r = scarico();
+    RegistroCorsa altra = r;
+    altra.copiaKL5500 = programma() + "/12-2005-acqDPS99-KL5500-02-03-2026-10.00.00.MDB";
+    altra.contatoreVX7310 = 1;
+    const QByteArray diAltra = TestoRegistroCorsa(altra);
+    for (const bool lasciato : {false, true}) {
+        SCOPED_TRACE(lasciato ? "left for the next start" : "another run's record");
+        RegistraCorsa(r);
+        QByteArray atteso;
+        if (lasciato) {
+            ASSERT_TRUE(registroSulDisco(&atteso));
+            LasciaRegistroCorsa();
+            EXPECT_FALSE(kl::db::commitsMarked(r.vx7310));
+        } else {
+            QFile f(FileRegistroCorsa());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(diAltra);
+            atteso = diAltra;
+        }
+        ConcludiCorsa();
+        QByteArray dopo;
+        ASSERT_TRUE(registroSulDisco(&dopo));
+        EXPECT_EQ(dopo, atteso);
+        EXPECT_TRUE(CorsaNonTerminataPresente());
+        EXPECT_FALSE(kl::db::commitsMarked(r.vx7310));
+        RimuoviRegistroCorsa();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,20 @@
 #include "DownloadFixture.h"
 
 #include "services/DownloadContainer.h"
+#include "startup/windows/ChildKillPoints.h"
+#include "support/TempFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <iostream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,6 +127,103 @@ TEST_F(SalvaContenitoreTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
     EXPECT_EQ(folder.readText("a.txt"), "#vecchio a#\r\n");
     EXPECT_EQ(fileScaricati(), QStringList{"a.txt"});
     dialogs.verify();
+}
+
+// The program folder's entries, each file with a digest of its bytes, each
+// folder with a "/".
+QStringList contenuto(const QString& cartella) {
+    QStringList voci;
+    for (const QFileInfo& voce :
+         QDir(cartella).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name)) {
+        if (voce.isDir()) {
+            voci << voce.fileName() + "/";
+            continue;
+        }
+        QFile file(voce.filePath());
+        voci << voce.fileName() + "=" +
+                    (file.open(QIODevice::ReadOnly)
+                         ? QString::fromLatin1(
+                               QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex())
+                         : QString("?"));
+    }
+    return voci;
+}
+
+// A download killed at each rename, new name and removal in the program
+// folder in turn, before and after it (the writes into its folder, the
+// moves into place, the removal of its folder): the next start leaves no
+// folder of it, and the program folder's files all as before the download
+// or all as after it, byte for byte. The download replaces a file, one of
+// another letter case (its name stays), and adds one where none was.
+// Nothing else of a like name goes, nor what a link of such a name leads
+// to.
+TEST_F(SalvaContenitoreTest, TheStartRemovesOnlyTheFoldersOfKilledDownloads) {
+    const QString contenitore = "a.txt\r\n#nuovo a#\r\n\r\nb.txt\r\n#nuovo b#\r\n\r\nc.txt\r\n#nuovo c#\r\n\r\n";
+    TempFolder fuori;
+    fuori.writeText("tenuto.txt", "#tenuto#\n");
+    ASSERT_TRUE(QDir(fuori.path()).mkdir("precedenti"));
+    fuori.writeText("precedenti/a.txt", "#fuori#\n");
+    fuori.writeText(".spostamenti", "1\ta.txt\ta.txt\n");
+    const QStringList diFuori = contenuto(fuori.path());
+    const QStringList altre{"scarico-giugno2026", "Scarico-AbC123", "scarico-ab.c12", "scarico-"};
+    for (const QString& altra : altre) ASSERT_TRUE(QDir(folder.path()).mkdir(altra));
+    folder.writeText("scarico-abcdef", "#un file#\n");
+    ASSERT_TRUE(QFile::link(fuori.path(), folder.filePath("scarico-Link00")));
+    const auto comePrima = [&] {
+        folder.writeText("a.txt", "#vecchio a#\n");
+        QFile::remove(folder.filePath("b.txt"));
+        folder.writeText("C.TXT", "#vecchio c#\n");
+    };
+    comePrima();
+    const QStringList prima = contenuto(folder.path());
+    ASSERT_TRUE(SalvaContenitoreScarico(contenitore, "Scarico"));
+    const QStringList dopo = contenuto(folder.path());
+    ASSERT_NE(dopo, prima);
+    ASSERT_TRUE(dopo.contains(
+        "C.TXT=" + QString::fromLatin1(QCryptographicHash::hash("#nuovo c#\r\n", QCryptographicHash::Sha1).toHex())));
+    const QString database = folder.filePath("KL5500.mdb");
+    int uccisioni = 0;
+    int misti = 0;  // kills that left new and previous files together
+    for (kill_points::Passo passo : {kill_points::Passo::PrimaDellaRinomina, kill_points::Passo::DopoLaRinomina,
+                                     kill_points::Passo::PrimaDelCollegamento, kill_points::Passo::DopoIlCollegamento,
+                                     kill_points::Passo::PrimaDellaRimozione, kill_points::Passo::DopoLaRimozione}) {
+        for (kill_points::Punto punto{passo, "", 1};; ++punto.numero) {
+            std::ostringstream nome;
+            nome << punto;
+            SCOPED_TRACE(nome.str());
+            comePrima();
+            const pid_t figlio = ::fork();
+            ASSERT_GE(figlio, 0);
+            if (figlio == 0) {
+                kill_points::armaNelFiglio(kill_points::testo(punto), database, database, folder.path());
+                ::_exit(SalvaContenitoreScarico(contenitore, "Scarico") ? 0 : 1);
+            }
+            int stato = 0;
+            ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+            if (!WIFSIGNALED(stato)) {
+                ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+                EXPECT_EQ(contenuto(folder.path()), dopo);
+                break;
+            }
+            ASSERT_EQ(WTERMSIG(stato), SIGKILL);
+            ++uccisioni;
+            QStringList lasciato = contenuto(folder.path());
+            lasciato.removeIf(
+                [&](const QString& voce) { return voce.startsWith("scarico-") && !prima.contains(voce); });
+            if (lasciato != prima && lasciato != dopo) ++misti;
+            RimuoviScarichiInterrotti();
+            const QStringList ora = contenuto(folder.path());
+            EXPECT_TRUE(ora == prima || ora == dopo) << ora.join(' ').toStdString();
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    EXPECT_GT(misti, 0) << "no kill in the middle of the moves";
+    std::cout << uccisioni << " kills, " << misti << " in the middle of the moves\n";
+    for (const QString& altra : altre) EXPECT_TRUE(QFileInfo(folder.filePath(altra)).isDir()) << altra.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath("scarico-abcdef")).isFile());
+    EXPECT_TRUE(QFileInfo(folder.filePath("scarico-Link00")).isSymLink());
+    EXPECT_EQ(contenuto(fuori.path()), diFuori);
 }
 
 }  // namespace

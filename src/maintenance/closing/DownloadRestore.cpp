@@ -139,6 +139,9 @@ bool RipristinaCopieScarico(CopieScarico& copie) {
                        QStringLiteral(
                            " è rimasta com'era, perché le due basi dati non restino una ripristinata e "
                            "l'altra no.");
+    // The run is over; its record stays for the next start, and no later
+    // run of this process may remove it.
+    LasciaRegistroCorsa();
     QStringList righe{QStringLiteral("Il ripristino delle basi dati non è riuscito:"),
                       errori,
                       stato,

@@ -19,7 +19,9 @@
 #include "schema/driver/UpgradeDriver.h"
 #include "schema/upgrade/OperatorLoad.h"
 #include "services/DecodingTableInstall.h"
+#include "services/DownloadContainer.h"
 #include "startup/DatabaseInitialisation.h"
+#include "startup/ProgramFolderHold.h"
 #include "startup/StartupChecks.h"
 #include "startup/UnfinishedRunRestore.h"
 #include "startup/VerificaFileIni.h"
@@ -162,6 +164,7 @@ bool AvviaProgramma() {
             g_NumPraticaAziComm.clear();
             Avvio::instance().Panel_Attesa->setVisible(false);
         },
+        &TieniCartellaProgramma,  // before anything reads or changes the folder
         &modoEsecuzione,
         &mostraSplash,
         &VerificaFileIni,
@@ -171,6 +174,7 @@ bool AvviaProgramma() {
         },
         &RipristinaCorsaNonTerminata,  // before anything opens the databases
         &RimuoviSalvataggiInterrotti,
+        &RimuoviScarichiInterrotti,
         &InizializzaProcedura,
         nullptr,  // the structure upgrade, with its own retry and message
     };

@@ -35,11 +35,13 @@ const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
 // the two checked copies (each the file, then its folder: 4), the run's
 // record written once (2), written again as ended before the success box
 // (2) and removed (its folder: 1), the files filed away (their folder once:
-// 1), and each of the 12 commits as SQLite makes it durable (the journal,
-// its folder at its creation, the journal's header, the database: 48; the
-// availability pass finds every receipt already final and commits no
-// change). The previous build needed 76.
-constexpr int kSincronizzazioniDelloScarico = 58;
+// 1), the list of each reply's moves into place, written before its first
+// move (its file, then its folder, for the control file's reply and the
+// data's: 4), and each of the 12 commits as SQLite makes it durable (the
+// journal, its folder at its creation, the journal's header, the database:
+// 48; the availability pass finds every receipt already final and commits
+// no change). The previous build needed 76.
+constexpr int kSincronizzazioniDelloScarico = 62;
 
 QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
 
@@ -581,6 +583,52 @@ INSTANTIATE_TEST_SUITE_P(Copies, ClosingDownloadMissingCopyTest, ::testing::Bool
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "TheReceiptsCopy" : "TheLocalCopy");
                          });
+
+// A restore after a failed step that fails itself (its receipts copy
+// cannot be read) leaves the run's record, naming the only copies, for the
+// next start: a second download in the same run of the program is refused
+// and the record stays as it was.
+TEST_F(ClosingDownloadTest, AfterAFailedRestoreASecondDownloadIsRefusedAndTheRecordStays) {
+    finoAlRicalcoloFallito();
+    QByteArray registro;
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati").andDo([&] {
+        QFile file(FileRegistroCorsa());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        registro = file.readAll();
+        const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(registro, nullptr);
+        ASSERT_TRUE(letto);
+        // A folder where the copy was: it cannot be read.
+        ASSERT_TRUE(QFile::rename(letto->copiaVX7310, letto->copiaVX7310 + ".altrove"));
+        ASSERT_TRUE(QDir().mkpath(letto->copiaVX7310 + "/illeggibile"));
+    });
+    dialogs.expectMessageContaining("Il ripristino delle basi dati non è riuscito:")
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Critical);
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    ASSERT_FALSE(registro.isEmpty());
+    const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(registro, nullptr);
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->copiaKL5500, stato.CopiaKL5500);
+    EXPECT_EQ(letto->copiaVX7310, stato.CopiaVX7310);
+
+    orologio.advance(60 * 1000);
+    controllo();
+    scarico();
+    dialogs.expectMessageContaining("segnala un'operazione sulle basi dati non terminata")
+        .withTitle("Operazione sulle basi dati non terminata")
+        .withIcon(kl::Icon::Exclamation);
+    stato = CopieScaricoChiusura{};
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_FALSE(stato.CopieEseguite);
+    QFile file(FileRegistroCorsa());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record naming the first copies is gone";
+    EXPECT_EQ(file.readAll(), registro);
+    // The first run's local copy and its receipts copy set aside: no copy of a second run.
+    EXPECT_EQ(copie().size(), 2) << copie().join(' ').toStdString();
+    QDir(letto->copiaVX7310).removeRecursively();
+}
 
 TEST_F(ClosingDownloadTest, AFailedDownloadRequestRestoresAndTellsWhere) {
     controllo();

@@ -441,6 +441,56 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFailureAfterTheCopiesPutsBothFilesBac
     }
 }
 
+// A restore after a failed step that fails itself (its receipts copy
+// cannot be read) leaves the run's record, naming the only copies, for the
+// next start: a second re-download in the same run of the program is
+// refused and the record stays as it was.
+TEST_F(TransmittedConsuntivoDownloadTest, AfterAFailedRestoreASecondDownloadIsRefusedAndTheRecordStays) {
+    controllo();
+    scarico("600.00", "R140_QQPP.txt", {"#A#,#417#,#C1"});
+    ApriConnessioneVX7310("MULTIUTENZA");
+    conferma();
+    dialogs.expectMessageContaining("").withTitle("Anomalia Caricamento dati Consuntivo su KL5500");
+    QByteArray registro;
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati").andDo([&] {
+        QFile file(FileRegistroCorsa());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        registro = file.readAll();
+        const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(registro, nullptr);
+        ASSERT_TRUE(letto);
+        // A folder where the copy was: it cannot be read.
+        ASSERT_TRUE(QFile::rename(letto->copiaVX7310, letto->copiaVX7310 + ".altrove"));
+        ASSERT_TRUE(QDir().mkpath(letto->copiaVX7310 + "/illeggibile"));
+    });
+    dialogs.expectMessageContaining("Il ripristino delle basi dati non è riuscito:")
+        .withTitle("Ripristino basi dati")
+        .withIcon(kl::Icon::Critical);
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    ASSERT_FALSE(registro.isEmpty());
+    const std::optional<RegistroCorsa> letto = LeggiRegistroCorsa(registro, nullptr);
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->copiaKL5500, stato.CopiaKL5500);
+    EXPECT_EQ(letto->copiaVX7310, stato.CopiaVX7310);
+
+    orologio.advance(60 * 1000);
+    controllo();
+    scarico();
+    dialogs.expectMessageContaining("segnala un'operazione sulle basi dati non terminata")
+        .withTitle("Operazione sulle basi dati non terminata")
+        .withIcon(kl::Icon::Exclamation);
+    stato = CopieScarico{};
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    EXPECT_FALSE(stato.CopieEseguite);
+    QFile file(FileRegistroCorsa());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record naming the first copies is gone";
+    EXPECT_EQ(file.readAll(), registro);
+    // The first run's local copy and its receipts copy set aside: no copy of a second run.
+    EXPECT_EQ(copie().size(), 2) << copie().join(' ').toStdString();
+    QDir(letto->copiaVX7310).removeRecursively();
+}
+
 // A case the agreement check does not handle restores both databases, then
 // ends the program.
 TEST_F(TransmittedConsuntivoDownloadTest, AnUnhandledCaseRestoresThenEndsTheProgram) {

@@ -30,6 +30,7 @@ struct Armato {
     int numero = 0;
     int contati = 0;
     pid_t processo = 0;  // the child armed: processes it forks (another workstation's visit) are not counted
+    bool ferma = false;  // stopped at the point instead of killed
 };
 
 Armato& armato() {
@@ -39,7 +40,8 @@ Armato& armato() {
 
 void conta(Passo passo) {
     Armato& a = armato();
-    if (a.attivo && a.processo == ::getpid() && a.passo == passo && ++a.contati == a.numero) ::raise(SIGKILL);
+    if (a.attivo && a.processo == ::getpid() && a.passo == passo && ++a.contati == a.numero)
+        ::raise(a.ferma ? SIGSTOP : SIGKILL);
 }
 
 bool eIlFile(const char* percorso) {
@@ -130,7 +132,8 @@ QString testo(const Punto& punto) {
            QLatin1Char(':') + QString::number(punto.numero);
 }
 
-void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella) {
+void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella,
+                   bool ferma) {
     const QStringList parti = testo.split(QLatin1Char(':'));
     if (parti.size() != 3) return;
     Armato& a = armato();
@@ -141,6 +144,7 @@ void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& v
         a.luoghi << (QFileInfo(luogo).canonicalFilePath() + QLatin1Char('/')).toUtf8();
     a.numero = parti[2].toInt();
     a.processo = ::getpid();
+    a.ferma = ferma;
     a.attivo = true;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&suOgniConnessione));
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);

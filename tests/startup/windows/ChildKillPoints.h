@@ -43,7 +43,10 @@ QString testo(const Punto& punto);
 // In the child: arms the point `testo` (as `testo()` writes it) over the
 // database files `kl5500` and `vx7310` and the places of the run's files:
 // the folder `cartella` and the receipts database's folder, with the
-// folders under them. Nothing for an empty text.
-void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella);
+// folders under them. Nothing for an empty text. With `ferma` the child
+// stops there (SIGSTOP) instead of dying, its files and locks held, for the
+// test to act while it stands still.
+void armaNelFiglio(const QString& testo, const QString& kl5500, const QString& vx7310, const QString& cartella,
+                   bool ferma = false);
 
 }  // namespace kill_points

@@ -26,6 +26,7 @@
 #include "ChildKillPoints.h"
 #include "PicturesByBytes.h"
 #include "core/Globals.h"
+#include "core/HelpDisplay.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SplashScreenClose.h"
@@ -44,10 +45,16 @@
 #include "receipts/ActivityKinds.h"
 #include "receipts/ConsuntivoChecks.h"
 #include "selection/FlatRateCifRealignment.h"
+#include "startup/DatabaseInitialisation.h"
 #include "startup/FlatRateCifStartup.h"
+#include "startup/ProgramFolderHold.h"
 #include "startup/UnfinishedRunRestore.h"
 #include "startup/VerificaFileIni.h"
+#include "startup/windows/Avvio.h"
 #include "startup/windows/StartupSequence.h"
+#include "maintenance/MacroCourseRepairs.h"
+#include "services/DownloadContainer.h"
+#include "services/PendingDownload.h"
 #include "support/ProgramEndReset.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/FixtureWorkingContext.h"
@@ -55,6 +62,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +150,17 @@ void boxDelCaricamento(ScriptedDialogs& dialoghi) {
         .withTitle("Cancellazione spese non più presenti.")
         .answer(kl::Answer::Yes);
 }
+
+// The start's first installation in the child: its windows are the
+// start-up window's, its dossier list leaves the files already written.
+class InstallazioneDiProva : public AvvioCaricamento {
+public:
+    FinestraCaricamento& finestra() override { return Avvio::instance(); }
+    void mostraFinestra(const QString&, const QString&) override {}
+    void mostraListaPratiche() override {}
+    bool r1Trasmesso(const QString&) override { return false; }
+    void correggiFalsiAccorpati() override { CorreggiFalsiAccorpati(); }
+};
 
 // What the child runs: the fixture's download, the download of a dossier
 // whose receipts' recalculation fails (the download puts both databases
@@ -248,8 +269,7 @@ protected:
         }
         services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO GIA TRASMESSO"));
         services.rescript(percorso("SCARICADPSCHIUSURA"),
-                          ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt",
-                                                                      {"#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"}}})));
+                          ScriptedReply::text("1#" + replyContainer(controlloChiusura())));
         services.script(percorso("SCARICADPSCHIUSURA"),
                         ScriptedReply::text("1#" + replyContainer(closingDownloadFiles())));
     }
@@ -274,18 +294,19 @@ protected:
         QStringList ambiente{"KL_FIGLIO_CARTELLA=" + program.folder(), "KL_FIGLIO_SERVIZI=" + services.baseUrl(),
                              "KL_FIGLIO_RICEVUTE=" + QFileInfo(program.receiptsDatabasePath()).absolutePath(),
                              "KL_FIGLIO_IMPOSTAZIONI=" + impostazioni.path(),
-                             QString("KL_FIGLIO_SCARICO=") + (cosa == Figlio::RipristinoAllAvvio    ? "AVVIO"
-                                                              : cosa == Figlio::ScaricoConAnomalia  ? "DPS99-ANOMALIA"
-                                                              : cosa == Figlio::CorrezioneConErrore ? "CIF40-ERRORE"
-                                                              : scarico_ == Scarico::R140           ? "R140"
-                                                              : scarico_ == Scarico::CIF40          ? "CIF40"
-                                                              : scarico_ == Scarico::Pratica        ? "PRATICA"
-                                                              : scarico_ == Scarico::RiallCIF
-                                                                  ? (riallineati ? "RIALL-OK" : "RIALL")
-                                                                  : "DPS99")};
+                             QString("KL_FIGLIO_SCARICO=") +
+                                 (cosa == Figlio::RipristinoAllAvvio    ? "AVVIO"
+                                  : cosa == Figlio::ScaricoConAnomalia  ? "DPS99-ANOMALIA"
+                                  : cosa == Figlio::CorrezioneConErrore ? "CIF40-ERRORE"
+                                  : scarico_ == Scarico::R140           ? "R140"
+                                  : scarico_ == Scarico::CIF40          ? "CIF40"
+                                  : scarico_ == Scarico::Pratica        ? (primaInstallazione_ ? "PRIMA" : "PRATICA")
+                                  : scarico_ == Scarico::RiallCIF       ? (riallineati ? "RIALL-OK" : "RIALL")
+                                                                        : "DPS99")};
         if (punto) ambiente << "KL_FIGLIO_UCCIDI=" + kill_points::testo(*punto);
         if (!altraPostazione.isEmpty()) ambiente << "KL_FIGLIO_ALTRA=" + altraPostazione;
         if (uccidiAllAvviso) ambiente << "KL_FIGLIO_UCCIDI_ALL_AVVISO=1";
+        if (fermaAlPunto) ambiente << "KL_FIGLIO_FERMA=1";
         // The child's temporary files inside this test's own folder: a child
         // killed leaves its own (its error log's folder) behind, removed
         // with the test's.
@@ -320,7 +341,11 @@ protected:
             ::kill(figlio, SIGKILL);
         }
         int stato = 0;
-        ::waitpid(figlio, &stato, 0);
+        ::waitpid(figlio, &stato, fermaAlPunto ? WUNTRACED : 0);
+        if (fermaAlPunto && WIFSTOPPED(stato)) {
+            fermato = figlio;
+            return {};
+        }
         if (!(WIFSIGNALED(stato))) durata = orologioReale.elapsed();
         const FineFiglio fine{WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL,
                               WIFEXITED(stato) ? WEXITSTATUS(stato) : -1};
@@ -352,18 +377,26 @@ protected:
     enum class Esito { MenuPrincipale, Fermato, Terminato };
     // The correction's fixture has the start propose the correction again
     // (its dossier's receipts are due to be locked): its starts are the
-    // start's steps up to the restore.
+    // start's steps up to the restore, and the removal of the folders of
+    // killed downloads.
     bool soloRipristino() const { return scarico_ == Scarico::CIF40 || scarico_ == Scarico::RiallCIF; }
+    // The folder is let go after each start, as at the program's end: the
+    // child processes that follow start on it.
     Esito avvia() {
         kl::test::forgetProgramEnd();
-        try {
-            if (!soloRipristino()) return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
-            VerificaFileIni();
-            RipristinaCorsaNonTerminata();
-            return Esito::MenuPrincipale;
-        } catch (const kl::ProgramEnded&) {
-            return Esito::Terminato;
-        }
+        const Esito esito = [this] {
+            try {
+                if (!soloRipristino()) return AvviaProgramma() ? Esito::MenuPrincipale : Esito::Fermato;
+                VerificaFileIni();
+                RipristinaCorsaNonTerminata();
+                RimuoviScarichiInterrotti();
+                return Esito::MenuPrincipale;
+            } catch (const kl::ProgramEnded&) {
+                return Esito::Terminato;
+            }
+        }();
+        RilasciaCartellaProgramma();
+        return esito;
     }
 
     // The boxes of a start on the fixture after the first one.
@@ -552,6 +585,15 @@ protected:
     void uccisioniCasuali(int casuali);
 
     void ripristinoAllAvvioUccisoAOgniPasso(bool illeggibile);
+    void primaInstallazioneUccisaAOgniPasso();
+    // The local database's preselection (Impostazioni).
+    QStringList preselezione() const {
+        auto locale = program.openLocal();
+        const QStringList righe =
+            rowsOf(*locale, "SELECT GrupOpe, Operatore, Quadrimestre, NumPratica, Valuta FROM Impostazioni");
+        locale->close();
+        return righe;
+    }
     void ripristinoDopoUnPassoFallitoUccisoAOgniPasso();
     void corsaCheRipristinaUccisaAOgniPasso(Figlio cosa);
     void correzioneFallitaUccisaAOgniPasso();
@@ -646,6 +688,58 @@ protected:
                "l'esito venisse comunicato.";
     }
 
+    // The folders a download writes its files into before it moves them
+    // into the program folder.
+    QStringList cartelleDegliScarichi() const {
+        QStringList trovate;
+        const QDir d(program.folder());
+        for (const QString& nome : d.entryList({"scarico-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+            trovate << d.filePath(nome);
+        return trovate;
+    }
+
+    // The closing download's control reply.
+    static QList<ContainerFile> controlloChiusura() {
+        return {{"PROVVI_CONTROLLO.txt", {"#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"}}};
+    }
+    // Where the closing download leaves each file of a reply, by name: in
+    // the program folder, or filed at the run's end (scaricoDPS99, the
+    // name's ".txt" become ".car"); with its bytes, "-" when in neither.
+    QStringList dove(const QList<ContainerFile>& risposta) const {
+        QStringList voci;
+        for (const ContainerFile& f : risposta) {
+            const QString nome = QString::fromLatin1(f.name);
+            const QString archiviato = "scaricoDPS99/" + nome.chopped(4) + ".car";
+            const QString trovato = QFileInfo::exists(folder.filePath(nome))         ? folder.filePath(nome)
+                                    : QFileInfo::exists(folder.filePath(archiviato)) ? folder.filePath(archiviato)
+                                                                                     : QString();
+            voci << nome + "=" + (trovato.isEmpty() ? QString("-") : QString::fromLatin1(file(trovato).toHex()));
+        }
+        return voci;
+    }
+    // The same, with no file anywhere, and with every file as the reply
+    // gives it (each record line ended by CR LF).
+    static QStringList nessuno(const QList<ContainerFile>& risposta) {
+        QStringList voci;
+        for (const ContainerFile& f : risposta) voci << QString::fromLatin1(f.name) + "=-";
+        return voci;
+    }
+    static QStringList scritti(const QList<ContainerFile>& risposta) {
+        QStringList voci;
+        for (const ContainerFile& f : risposta) {
+            QByteArray byte;
+            for (const QByteArray& r : f.records) byte += r + "\r\n";
+            voci << QString::fromLatin1(f.name) + "=" + QString::fromLatin1(byte.toHex());
+        }
+        return voci;
+    }
+    // No file of either reply anywhere, as before the first download.
+    void senzaFileScaricati() const {
+        QDir(folder.filePath("scaricoDPS99")).removeRecursively();
+        for (const QList<ContainerFile>& risposta : {controlloChiusura(), closingDownloadFiles()})
+            for (const ContainerFile& f : risposta) QFile::remove(folder.filePath(QString::fromLatin1(f.name)));
+    }
+
     // What killed writes may leave in the folders of the databases: none
     // may outlive a start.
     QStringList residui() const {
@@ -659,16 +753,20 @@ protected:
             for (const QString& nome : d.entryList({"*.lock"}, QDir::Files | QDir::Hidden))
                 if (!QFileInfo::exists(d.filePath(nome).chopped(5))) trovati << d.filePath(nome);
         }
+        trovati += cartelleDegliScarichi();
         trovati.removeDuplicates();
         return trovati;
     }
 
     Scarico scarico_;
-    bool illeggibile_ = false;     // the live receipts database unreadable at the start
-    TempFolder altrove;            // the receipts database's folder, when it is not the program folder
-    bool riallineati = false;      // the realignment's reply brings the amounts back into agreement
-    QString altraPostazione;       // where the child writes what another workstation did during its boxes
-    bool uccidiAllAvviso = false;  // the child is killed while its success box is up
+    bool illeggibile_ = false;         // the live receipts database unreadable at the start
+    TempFolder altrove;                // the receipts database's folder, when it is not the program folder
+    bool riallineati = false;          // the realignment's reply brings the amounts back into agreement
+    QString altraPostazione;           // where the child writes what another workstation did during its boxes
+    bool uccidiAllAvviso = false;      // the child is killed while its success box is up
+    bool fermaAlPunto = false;         // the child holds the folder as a running program and stops at its point
+    bool primaInstallazione_ = false;  // the dossier load is a first installation's
+    pid_t fermato = 0;                 // the child stopped there
 
     // Killed while the run's success box is up: the next start tells that
     // the run had ended, puts nothing back, and the start after it tells
@@ -833,6 +931,88 @@ void DownloadKillFixture::uccisioniCasuali(int casuali) {
     }
     std::cout << "random kills: " << ripristinate << " restored, " << primaDelleModifiche << " before any change, "
               << finite << " after the end\n";
+}
+
+// The first installation: its dossier's files in the folder of a database
+// never loaded (no operator, no preselection), run once to its end, then
+// killed at each of its durable steps in turn. Killed before its load's
+// commit, nothing is loaded; after it, the next start carries the
+// installation on to its end, its preselection included, and reaches the
+// main menu, as does the start after it.
+void DownloadKillFixture::primaInstallazioneUccisaAOgniPasso() {
+    // The help a first installation opens on the main menu.
+    struct AiutoMostrato : kl::HelpDisplay {
+        void showTopic(const QString&, int argomento) override { argomenti << argomento; }
+        QList<int> argomenti;
+    } aiuto;
+    kl::HelpDisplay* const precedente = kl::setHelpDisplay(&aiuto);
+    const auto rimetti = qScopeGuard([precedente] { kl::setHelpDisplay(precedente); });
+    dopoUnAvvio();
+    {
+        auto locale = program.openLocal();
+        codifica_ = rowsOf(*locale, "SELECT CodAsse, CodMisura, CodAzione FROM Corsi WHERE IdAttivita = 1001")
+                        .value(0)
+                        .split('|');
+        locale->execute("DELETE * FROM Operatore", kl::FailOnError);
+        locale->execute("DELETE * FROM Impostazioni", kl::FailOnError);
+        locale->close();
+    }
+    localePrima_ = file(program.localDatabasePath());
+    ricevutePrima_ = file(program.receiptsDatabasePath());
+    filePrima_ = QDir(program.folder()).entryList(QDir::Files);
+    scriviPratica();
+    const QString prima = basiDati();
+    primaInstallazione_ = true;
+    const QStringList preselezionata{"A|417|1|2009/1234|EURO"};
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    EXPECT_EQ(preselezione(), preselezionata) << "the installation ran to its end";
+    rimettiComePrima(prima);
+    int totale = 0, dopoIlCaricamento = 0;
+    for (PuntoUccisione punto : tipiDiPasso()) {
+        for (punto.numero = 1;; ++punto.numero) {
+            std::ostringstream nome;
+            nome << punto;
+            SCOPED_TRACE(nome.str());
+            const FineFiglio fine = scaricaInUnFiglio(punto);
+            if (!fine.ucciso) {
+                ASSERT_EQ(fine.codice, 0);
+                std::cout << nome.str() << ": " << punto.numero - 1 << " kill points\n";
+                totale += punto.numero - 1;
+                rimettiComePrima(prima);
+                break;
+            }
+            const bool caricata = file(program.localDatabasePath()) != localePrima_ &&
+                                  !rowsOf(*program.openLocal(), "SELECT GrupOpe FROM Operatore").isEmpty();
+            if (caricata) {
+                ++dopoIlCaricamento;
+                // The installation had not ended while its load's copy is there.
+                const bool daFinire = QFileInfo::exists(folder.filePath("Kl5500.old"));
+                for (int avvio = 0; avvio < 2; ++avvio) {
+                    SCOPED_TRACE(avvio == 0 ? "the start after the kill" : "the start after it");
+                    const bool domande = praticaInAttesa() && spesePrecedenti();
+                    restoDellAvvio();
+                    if (domande) boxDelCaricamento(dialogs);
+                    aiuto.argomenti.clear();
+                    EXPECT_EQ(avvia(), Esito::MenuPrincipale);
+                    dialogs.verify();
+                    chiudiFinestre();
+                    EXPECT_EQ(preselezione(), preselezionata);
+                    // The installation's end opens its help; a start after it does not.
+                    EXPECT_EQ(aiuto.argomenti, avvio == 0 && daFinire ? QList<int>{20000} : QList<int>{});
+                    EXPECT_TRUE(inSospeso().isEmpty()) << inSospeso().join(' ').toStdString();
+                }
+            } else {
+                EXPECT_TRUE(preselezione().isEmpty()) << "nothing loaded";
+            }
+            if (::testing::Test::HasFailure()) return;
+            rimettiComePrima(prima);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    if (totale > 0) {
+        EXPECT_GT(dopoIlCaricamento, 0) << "no kill after the load's commit";
+    }
+    std::cout << "kill points: " << totale << ", " << dopoIlCaricamento << " after the load's commit\n";
 }
 
 // The start-up restore of a killed download, itself killed at each of its
@@ -1612,6 +1792,98 @@ TEST_F(InterruptedDownloadTest, ACrashWhileTheRestoreIsToldTellsItAgainAtTheNext
 
 // The download that is not killed: the start's first step finds no record,
 // tells nothing and leaves both databases as the download left them.
+// Every file under `cartella` with its bytes.
+QMap<QString, QByteArray> fileSotto(const QString& cartella) {
+    QMap<QString, QByteArray> tutti;
+    QDirIterator voci(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (voci.hasNext()) {
+        const QString percorso = voci.next();
+        QFile f(percorso);
+        tutti.insert(percorso, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illeggibile>"));
+    }
+    return tutti;
+}
+
+// A second start of the program in the folder while the first one is in
+// the middle of a download (a double click on the icon): it says that the
+// program already runs there and ends, having changed nothing; once the
+// first one is gone (killed there), the next start puts both databases back
+// as usual.
+TEST_F(InterruptedDownloadTest, ASecondStartWhileARunIsUnderWayTellsTheProgramRunsAndChangesNothing) {
+    const QString prima = dopoUnAvvio();
+    fermaAlPunto = true;
+    scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1});
+    fermaAlPunto = false;
+    ASSERT_GT(fermato, 0) << "the child ran past its point";
+    // However the test ends, the stopped child goes.
+    const auto uccidi = [this] {
+        if (fermato <= 0) return;
+        ::kill(fermato, SIGKILL);
+        ::waitpid(fermato, nullptr, 0);
+        fermato = 0;
+    };
+    const auto allaFine = qScopeGuard(uccidi);
+    ASSERT_TRUE(QFileInfo::exists(FileRegistroCorsa())) << "the run is under way";
+    const QMap<QString, QByteArray> cartella = fileSotto(program.folder());
+    dialogs
+        .expectMessage("Il programma è già in esecuzione nella cartella\r\n" +
+                       QDir::toNativeSeparators(program.folder()) +
+                       "\r\nNon è possibile avviarlo una seconda volta nella stessa cartella: utilizzare il programma "
+                       "già aperto, o attendere che venga chiuso prima di avviarlo di nuovo.\r\nIl programma verrà "
+                       "chiuso.")
+        .withTitle("KL5500 già in esecuzione")
+        .withIcon(kl::Icon::Exclamation);
+    EXPECT_EQ(avvia(), Esito::Terminato);
+    dialogs.verify();
+    EXPECT_TRUE(fileSotto(program.folder()) == cartella) << "the second start changed nothing";
+    uccidi();
+    avviatoDopoLUccisione(prima);
+}
+
+// A download killed after each of its renames: those that move the files of
+// a reply out of the folder it unpacks them into leave that folder (the
+// control file's reply before the copies, the data's after them), and the
+// next start removes it, as it puts both databases back or finds nothing to
+// put back. The files of each reply are then none or all as the reply gives
+// them, byte for byte (in the program folder or filed): a reply's moves cut
+// short are undone. A download that ended has written them all.
+TEST_F(InterruptedDownloadTest, ADownloadKilledWhileItUnpacksItsReplyLeavesNoFolderAfterTheNextStart) {
+    const QString prima = dopoUnAvvio();
+    const QList<ContainerFile> controllo = controlloChiusura(), dati = closingDownloadFiles();
+    senzaFileScaricati();
+    ASSERT_FALSE(scaricaInUnFiglio(std::nullopt).ucciso);
+    ASSERT_EQ(dove(dati), scritti(dati));
+    const QString finito = basiDati();
+    rimettiComePrima(prima);
+    int lasciate = 0;
+    int misti = 0;  // kills that left a reply's files part there, part not
+    for (PuntoUccisione punto{Passo::DopoLaRinomina, "", 1};; ++punto.numero) {
+        std::ostringstream nome;
+        nome << punto;
+        SCOPED_TRACE(nome.str());
+        senzaFileScaricati();
+        const FineFiglio fine = scaricaInUnFiglio(punto);
+        if (!fine.ucciso) break;
+        const bool lasciata = !cartelleDegliScarichi().isEmpty();
+        if (lasciata) ++lasciate;
+        for (const QList<ContainerFile>& risposta : {controllo, dati})
+            if (dove(risposta) != nessuno(risposta) && dove(risposta) != scritti(risposta)) ++misti;
+        const bool allaFine = dueAvviiDopoLUccisione(prima, finito);
+        for (const QList<ContainerFile>& risposta : {controllo, dati}) {
+            const QStringList ora = dove(risposta);
+            EXPECT_TRUE(ora == nessuno(risposta) || ora == scritti(risposta)) << ora.join(' ').toStdString();
+        }
+        if (allaFine) {
+            EXPECT_EQ(dove(dati), scritti(dati)) << "the files of the data loaded";
+            rimettiComePrima(prima);
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(lasciate, 0) << "no kill while the reply was unpacked";
+    EXPECT_GT(misti, 0) << "no kill in the middle of a reply's moves";
+    std::cout << lasciate << " kills while the reply was unpacked, " << misti << " in the middle of its moves\n";
+}
+
 TEST_F(InterruptedDownloadTest, ADownloadThatEndsIsKeptAtTheNextStart) {
     const QString prima = basiDati();
     const FineFiglio fine = scaricaInUnFiglio(std::nullopt);
@@ -1843,6 +2115,10 @@ protected:
 
 TEST_F(InterruptedDossierLoadTest, KilledAtEveryDurableStepTheNextStartsLeaveBothDatabasesAsBeforeOrAsItsEnd) {
     uccisoAOgniPassoDurevole();
+}
+
+TEST_F(InterruptedDossierLoadTest, AFirstInstallationKilledAtEveryDurableStepReachesTheMenuWithItsPreselection) {
+    primaInstallazioneUccisaAOgniPasso();
 }
 
 // The correction that fails puts both databases back itself, the receipts
@@ -2122,10 +2398,14 @@ TEST(DownloadInAChildProcess, Run) {
     ProgramFolderBuilder program(cartella);
     program.receiptsIn(qEnvironmentVariable("KL_FIGLIO_RICEVUTE"));
     kl::setProgramFolder(cartella);
+    const bool ferma = !qEnvironmentVariable("KL_FIGLIO_FERMA").isEmpty();
     kill_points::armaNelFiglio(qEnvironmentVariable("KL_FIGLIO_UCCIDI"), program.localDatabasePath(),
-                               program.receiptsDatabasePath(), cartella);
+                               program.receiptsDatabasePath(), cartella, ferma);
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     kl::setClock(&orologio);
+    // A child that stops stands for the program running in the folder: it
+    // holds the folder as the program's start does.
+    if (ferma) TieniCartellaProgramma();
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "AVVIO") {
         ScriptedDialogs dialoghi;
         dialoghi.expectMessageContaining("non è terminato: le basi dati sono state ripristinate dalle copie");
@@ -2134,6 +2414,24 @@ TEST(DownloadInAChildProcess, Run) {
         dialoghi.verify();
         kl::setClock(nullptr);
         return;
+    }
+    if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "PRIMA") {
+        // The start's first installation, from the opening of the database
+        // to its end: the dossier's files are already in the folder, as the
+        // dossier list leaves them.
+        kl::setSettingsFolder(qEnvironmentVariable("KL_FIGLIO_IMPOSTAZIONI"));
+        kl::setRawCommandLine(QString());
+        ScriptedDialogs dialoghi;
+        dialoghi.expectMessageContaining("Attivazione collegamento con Internet.").answer(kl::Answer::Ok);
+        boxDelCaricamento(dialoghi);
+        VerificaFileIni();
+        QDir::setCurrent(cartella);
+        InizializzaProcedura();
+        InstallazioneDiProva avvio;
+        VerificaInstallazioneECaricaPratica(avvio);
+        dialoghi.verify();
+        std::fflush(stdout);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
     }
     if (qEnvironmentVariable("KL_FIGLIO_SCARICO") == "PRATICA") {
         // The start that loads the dossier, up to the main menu; the

@@ -20,6 +20,7 @@
 #include "startup/windows/Avvio.h"
 #include "startup/windows/MDI_Main.h"
 #include "startup/windows/SplashScreen.h"
+#include "startup/ProgramFolderHold.h"
 #include "startup/windows/StartupSequence.h"
 #include "support/ProgramEndReset.h"
 #include "support/RefusingFileSystem.h"
@@ -69,6 +70,7 @@ protected:
     }
     ~StartupSequenceTest() override {
         closeWindows();
+        RilasciaCartellaProgramma();
         g_dbKL5500.reset();
         ImpostaChiusuraSplashScreen({});
         g_SplashVisibile = false;
@@ -103,13 +105,14 @@ protected:
     }
 
     // A new start (an end earlier in the test forgotten), with ProgramEnded
-    // turned into "ended".
+    // turned into "ended": the program's end lets the folder go.
     enum class Outcome { MainMenu, Stopped, Ended };
     Outcome start() {
         kl::test::forgetProgramEnd();
         try {
             return AvviaProgramma() ? Outcome::MainMenu : Outcome::Stopped;
         } catch (const kl::ProgramEnded&) {
+            RilasciaCartellaProgramma();
             return Outcome::Ended;
         }
     }
