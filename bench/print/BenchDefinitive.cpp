@@ -2,14 +2,17 @@
 // copy, as its print window runs it, on the fixture dossier with its final
 // report and as many more reported courses as the argument says (1 and 31:
 // about 10 and 40 pages of the form, twice). The set-up runs it once on a
-// recording device, which keeps its jobs and the points where the run's
-// file is written (each box that tells a part done or asks for the copy);
-// the timed rows give those jobs to a PDF file: "definitiveToPdf/boxes"
-// written at each of those points as the print writes it,
-// "definitiveToPdf/oneWrite" written once at the end. The file written at
-// its boxes should cost little more than one write of the same pages
-// (goal: 1.5 times); instructions under callgrind repeat from run to run
-// (--toggle-collect=*replay*).
+// recording device, which keeps its jobs and the points where the run
+// shows a box (each box that tells a part done or asks for the copy); the
+// timed rows give those jobs to a PDF file. "definitiveToPdf/oneWrite" is
+// the whole print, its file written once at the end, as the device writes
+// it. "definitiveToPdf/boxes" is what the user waits for between two boxes:
+// the longest stretch of the print from its start or a box to the next box
+// (by its pages, the first of the longest), with that box's own call on the
+// device, the rest of the print run untimed; its pages are that stretch's.
+// A page of that wait should cost about what a page of the whole print
+// costs, a box adding nothing (goal: 1.5 times); instructions under
+// callgrind repeat from run to run (--toggle-collect=*replay*).
 
 #include "../BenchDialogs.h"
 #include "../BenchOnce.h"
@@ -106,31 +109,90 @@ const RecordedRun& recorded(int corsi) {
     return *run;
 }
 
-// The timed part: the jobs into the file, written at `writes`.
-[[gnu::noinline]] int replay(const RecordedRun& run, const std::vector<std::size_t>& writes, const QString& path) {
-    auto device = std::make_shared<kl::PdfPrintDevice>(path);
-    std::size_t nextWrite = 0;
+// The jobs [from, to) of the run into the device; a box at `to` when asked.
+void print(kl::PdfPrintDevice& device, const RecordedRun& run, std::size_t from, std::size_t to, bool box) {
     const auto& jobs = run.endedJobs();
-    for (std::size_t i = 0; i <= jobs.size(); ++i) {
-        for (; nextWrite < writes.size() && writes[nextWrite] == i; ++nextWrite) device->writeSoFar();
-        if (i < jobs.size()) device->printJob(jobs[i]);
-    }
-    device->finish();
-    return device->pageCount();
+    for (std::size_t i = from; i < to; ++i) device.printJob(jobs[i]);
+    if (box) device.writeSoFar();
 }
 
-void definitive(benchmark::State& state, bool atEachBox) {
-    const RecordedRun& run = recorded(int(state.range(0)));
-    if (run.writes.empty()) {
-        state.SkipWithError("the definitive print wrote its file at no box");
-        return;
+// The timed part of the whole print: its jobs into the file, written once
+// at the end.
+[[gnu::noinline]] int replay(const RecordedRun& run, const QString& path) {
+    kl::PdfPrintDevice device(path);
+    print(device, run, 0, run.endedJobs().size(), false);
+    device.finish();
+    return device.pageCount();
+}
+
+// The timed part of a wait between two boxes: the jobs of the stretch,
+// then the box that ends it.
+[[gnu::noinline]] void replayStretch(kl::PdfPrintDevice& device, const RecordedRun& run, std::size_t from,
+                                     std::size_t to) {
+    print(device, run, from, to, true);
+}
+
+// The pages of the jobs [from, to) of the run.
+int pagesOf(const RecordedRun& run, std::size_t from, std::size_t to) {
+    int pages = 0;
+    for (std::size_t i = from; i < to; ++i) pages += int(run.endedJobs()[i].pages.size());
+    return pages;
+}
+
+// The longest stretch of the run from its start or a box to the next box,
+// by its pages: the jobs [from, to), the box at `to`.
+struct Stretch {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+Stretch longestBetweenBoxes(const RecordedRun& run) {
+    Stretch longest;
+    int most = -1;
+    std::size_t from = 0;
+    for (const std::size_t to : run.writes) {
+        if (const int pages = pagesOf(run, from, to); pages > most) {
+            most = pages;
+            longest = {from, to};
+        }
+        from = to;
     }
+    return longest;
+}
+
+void oneWrite(benchmark::State& state) {
+    const RecordedRun& run = recorded(int(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("definitiva.pdf"));
     int pages = 0;
-    for (auto _ : state) pages = replay(run, atEachBox ? run.writes : std::vector<std::size_t>{}, path);
+    for (auto _ : state) pages = replay(run, path);
     state.counters["pages"] = pages;
-    state.counters["writes"] = double(atEachBox ? run.writes.size() + 1 : 1);
+}
+
+void boxes(benchmark::State& state) {
+    const RecordedRun& run = recorded(int(state.range(0)));
+    if (run.writes.empty()) {
+        state.SkipWithError("the definitive print showed no box");
+        return;
+    }
+    const Stretch wait = longestBetweenBoxes(run);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("definitiva.pdf"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            kl::PdfPrintDevice device(path);
+            print(device, run, 0, wait.from, false);
+            state.ResumeTiming();
+            replayStretch(device, run, wait.from, wait.to);
+            state.PauseTiming();
+            print(device, run, wait.to, run.endedJobs().size(), false);
+            device.finish();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pagesOf(run, wait.from, wait.to);
+    state.counters["boxes"] = double(run.writes.size());
 }
 
 void atBothSizes(benchmark::internal::Benchmark* b) {
@@ -144,5 +206,5 @@ void atBothSizes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(definitive, boxes, true)->Name("definitiveToPdf/boxes")->Apply(atBothSizes);
-BENCHMARK_CAPTURE(definitive, oneWrite, false)->Name("definitiveToPdf/oneWrite")->Apply(atBothSizes);
+BENCHMARK(boxes)->Name("definitiveToPdf/boxes")->Apply(atBothSizes);
+BENCHMARK(oneWrite)->Name("definitiveToPdf/oneWrite")->Apply(atBothSizes);

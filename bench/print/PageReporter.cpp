@@ -35,7 +35,8 @@ void PageReporter::Finalize() {
             std::printf("%-28s growth per page, largest over smallest: %.2f (linear: about 1)\n", name.c_str(),
                         sizes.rbegin()->second.msPerPage / sizes.begin()->second.msPerPage);
     }
-    // A print written at its boxes beside one write of the same pages.
+    // A page of the longest wait between two boxes beside a page of the
+    // whole print written once.
     for (const auto& [name, sizes] : sizes_) {
         const std::string suffix = "/boxes";
         if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -45,9 +46,9 @@ void PageReporter::Finalize() {
         for (const auto& [asked, size] : sizes) {
             const auto other = once->second.find(asked);
             if (other == once->second.end()) continue;
-            std::printf("%-28s %6d over one write: %.2f, cpu %.2f (goal %.1f)\n", name.c_str(), asked,
-                        size.msPerPage / other->second.msPerPage, size.cpuMsPerPage / other->second.cpuMsPerPage,
-                        kGoalWrittenAtBoxes);
+            std::printf("%-28s %6d a page between boxes over one of the whole print: %.2f, cpu %.2f (goal %.1f)\n",
+                        name.c_str(), asked, size.msPerPage / other->second.msPerPage,
+                        size.cpuMsPerPage / other->second.cpuMsPerPage, kGoalWrittenAtBoxes);
         }
     }
 }

@@ -5,9 +5,10 @@
 // time that passed (waiting for the disk included) and the processor time,
 // beside the goal for the time that passed, and for
 // each benchmark the per-page time of its largest size over its smallest's:
-// about 1 when a print stays linear in its pages; then each print written at
-// its boxes over one write of the same pages. A run reports its pages in
-// the counter "pages".
+// about 1 when a print stays linear in its pages; then, of a print with
+// boxes, a page of the longest wait between two of its boxes ("name/boxes")
+// over a page of the whole print written once ("name/oneWrite"). A run
+// reports its pages in the counter "pages".
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,9 @@
 
 // The most time a printed page may take, waiting included (milliseconds).
 constexpr double kGoalMsPerPage = 5.0;
-// The most a print written at each of its boxes ("name/boxes") may take
-// over one write of the same pages ("name/oneWrite").
+// The most a page of the longest wait between two boxes of a print
+// ("name/boxes") may take over a page of the whole print written once
+// ("name/oneWrite"): a box adds nothing to the user's wait.
 constexpr double kGoalWrittenAtBoxes = 1.5;
 
 class PageReporter : public benchmark::ConsoleReporter {

@@ -50,18 +50,20 @@ bool LeggiConsuntivoStampato(const QString& NumPratica) {
                                        QStringLiteral("ConsuntivoStampato")));
 }
 
-bool Tutti_Gestiti() {
+EsitoTuttiGestiti VerificaTuttiGestiti() {
     try {
         const int attivita = contaAttivitaRendicontate();
-        if (attivita == 0) return false;
-        return contaAttivitaConSpesePeriodo() == attivita;
+        if (attivita == 0) return EsitoTuttiGestiti::NonTutte;
+        return contaAttivitaConSpesePeriodo() == attivita ? EsitoTuttiGestiti::Tutte : EsitoTuttiGestiti::NonTutte;
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("Tutti_Gestiti"));
         kl::MsgBox(QStringLiteral("General (Tutti_Gestiti) - ") + e.numberAndDescription(), kl::vbCritical,
                    QStringLiteral("Contattare il V.M.T."));
-        return false;
+        return EsitoTuttiGestiti::Errore;
     }
 }
+
+bool Tutti_Gestiti() { return VerificaTuttiGestiti() == EsitoTuttiGestiti::Tutte; }
 
 kl::Variant LeggiNumInstall() {
     return primoValore(QStringLiteral("SELECT NumInstall FROM Installazione WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +

@@ -21,6 +21,12 @@ bool LeggiConsuntivoStampato(const QString& NumPratica);
 // and give False.
 bool Tutti_Gestiti();
 
+// What Tutti_Gestiti finds, with its failure apart: the error has been
+// shown (as Tutti_Gestiti shows it), and a command that asked ends there,
+// with no refusal that blames the declarations.
+enum class EsitoTuttiGestiti { Tutte, NonTutte, Errore };
+EsitoTuttiGestiti VerificaTuttiGestiti();
+
 // NumInstall of the operator's Installazione row, as stored. No row is an
 // error for the caller (3021).
 kl::Variant LeggiNumInstall();

@@ -57,9 +57,13 @@ kl::PrinterRequest RichiestaStampante(const QString& nomeStampa) {
     return r;
 }
 
-bool ImpostaStampante(const QString& nomeStampa) {
+namespace {
+
+// The print dialog, its choice made the program's printer (as
+// ImpostaStampante says); what the user did there.
+kl::PrinterChoice sceltaStampante(const QString& nomeStampa) {
     const kl::PrinterChoice scelta = kl::dialogs().choosePrinter(RichiestaStampante(nomeStampa));
-    if (scelta.cancelled()) return false;
+    if (scelta.cancelled()) return scelta;
     std::shared_ptr<kl::PrintDevice> dispositivo;
     confermatoNelDialogo() = QFileInfo::exists(scelta.pdfFile) ? scelta.pdfFile : QString();
     if (!scelta.pdfFile.isEmpty())
@@ -67,14 +71,21 @@ bool ImpostaStampante(const QString& nomeStampa) {
     else
         dispositivo = kl::systemPrintDevice(scelta.printerName);
     kl::setPrinter(std::make_unique<kl::Printer>(std::move(dispositivo)));
-    return true;
+    return scelta;
 }
+
+}  // namespace
+
+bool ImpostaStampante(const QString& nomeStampa) { return !sceltaStampante(nomeStampa).cancelled(); }
 
 bool ConfermaFileDiStampa(const QString& titolo, const QString& nomeStampa) {
     for (;;) {
         const kl::PrintDevice& dispositivo = kl::printer().device();
         if (!dispositivo.available()) {
-            if (ImpostaStampante(nomeStampa)) continue;
+            const kl::PrinterChoice scelta = sceltaStampante(nomeStampa);
+            if (!scelta.cancelled()) continue;
+            // The user who cancels the dialog has chosen not to print.
+            if (!scelta.accepted) return false;
             kl::MsgBox(QStringLiteral("Nessuna stampante installata: la stampa non è stata effettuata."),
                        kl::vbExclamation, titolo);
             return false;

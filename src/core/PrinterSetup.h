@@ -21,7 +21,8 @@ bool ImpostaStampante(const QString& nomeStampa = QString());
 kl::PrinterRequest RichiestaStampante(const QString& nomeStampa);
 
 // Before a print run. When the program's printer is the system's and the
-// system has none, the printer set-up opens; cancelled: "Nessuna stampante
+// system has none, the printer set-up opens; cancelled, nothing is printed
+// and nothing told; accepted with nothing to print to: "Nessuna stampante
 // installata: la stampa non è stata effettuata." (the exclamation icon, the
 // caller's title). When it is a PDF file whose last write failed (the 482
 // told it), the printer set-up opens too, proposing the print's own file:

@@ -41,7 +41,8 @@ bool controlliContesto(FinestraServizi& servizi, bool& stampaSubito) {
             return false;
         }
     }
-    if (!Tutti_Gestiti()) {
+    if (const EsitoTuttiGestiti esito = VerificaTuttiGestiti(); esito != EsitoTuttiGestiti::Tutte) {
+        if (esito == EsitoTuttiGestiti::Errore) return false;
         kl::MsgBox(QStringLiteral("Per poter stampare l'Autocertificazione Spese / Chiusura occorre effettuare la "
                                   "Dichiarazione Costi / Chiusura per tutte le attività formative della pratica "
                                   "selezionata."),

@@ -19,7 +19,8 @@ class FinestraServizi;
 //     system date (ScaricaDataSistema on `servizi`); when not, the offer to
 //     move it there (CorreggiAnnoSolareChiusura), and the command ends
 //     whatever the answer;
-//  6. every activity of the reported types has declared totals (Tutti_Gestiti);
+//  6. every activity of the reported types has declared totals (Tutti_Gestiti;
+//     a read that fails is told as such, and ends the command);
 //  7. the wait panel, "Controllo Dati in corso..." then "Continua Controllo
 //     Dati...";
 //  8. an activity declared above its maturato opens the anomaly list, whose

@@ -112,7 +112,8 @@ bool controlliChiusura(FinestraServizi& servizi) {
 }  // namespace transmission_command
 
 bool ControllaDatiInvio(const FinestreComando& finestre) {
-    if (!Tutti_Gestiti()) {
+    if (const EsitoTuttiGestiti esito = VerificaTuttiGestiti(); esito != EsitoTuttiGestiti::Tutte) {
+        if (esito == EsitoTuttiGestiti::Errore) return false;
         kl::MsgBox(QStringLiteral("Per poter trasmettere e stampare l'Autocertificazione Spese / Chiusura occorre "
                                   "effettuare la Dichiarazione Costi / Chiusura per tutte le attività formative "
                                   "della pratica selezionata."),

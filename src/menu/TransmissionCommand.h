@@ -39,5 +39,6 @@ void ComandoInvia(FinestraServizi& servizi, const FinestreComando& finestre);
 // against the maturato (the anomaly list), a later period transmitted, the
 // receipts database's quote shares, and the client-company rows of the
 // period. True when the transmission may go on; False after the message or
-// the anomaly list's No.
+// the anomaly list's No, or after Tutti_Gestiti's own report of a failed
+// read (no refusal follows it).
 bool ControllaDatiInvio(const FinestreComando& finestre);

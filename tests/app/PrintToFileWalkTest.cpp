@@ -70,6 +70,36 @@ TEST(PrintToFileWalk, EachPrintWritesItsFileWhenItEndsAndAsksBeforeReplacingOne)
         QFile::copy(bozza, qEnvironmentVariable("KL_KEEP_PRINT_WALK_PDF"));
 }
 
+// "Stampa Maturati" on a machine with no printer (no print service to ask):
+// the print dialog comes first, and the user who closes it has chosen not
+// to print: nothing is printed, no file is written and no box follows.
+TEST(PrintToFileWalk, APrintDialogClosedWithoutAPrinterPrintsNothingAndTellsNothing) {
+    ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
+    qputenv("CUPS_SERVER", QByteArrayLiteral("/nonexistent/cups.sock"));
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdStampaInvia|StTrasm\n"
+                                         "clic|StTrasm|CmdStMaturati\n"
+                                         "lascia|StTrasm\n"
+                                         "lascia|FrmRendiconti"));
+    kl::test::SampleServices services(copy.folder());
+    ASSERT_FALSE(services.baseUrl().isEmpty());
+    const auto run = copy.start(QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    qunsetenv("CUPS_SERVER");
+    ASSERT_TRUE(run->waitForFinished(120000));
+    services.stop();
+    const QString said = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << said.toStdString();
+    const qsizetype click = said.indexOf(QStringLiteral("walk StTrasm.CmdStMaturati: clicking"));
+    const qsizetype back = said.indexOf(QStringLiteral("walk StTrasm.CmdStMaturati: back"));
+    ASSERT_GE(click, 0) << said.toStdString();
+    ASSERT_GT(back, click) << said.toStdString();
+    const QString step = said.mid(click, back - click);
+    EXPECT_TRUE(step.contains(QStringLiteral("walk StTrasm.CmdStMaturati: window "))) << step.toStdString();
+    EXPECT_FALSE(step.contains(QStringLiteral("box "))) << step.toStdString();
+    EXPECT_TRUE(QDir(copy.folder()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
 // Section 1's approved-detail print of the P layout, as every print: the
 // question, the file chosen as the printer written when the print ends,
 // then "Stampa effettuata nel file FILE.".

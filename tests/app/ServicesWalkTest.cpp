@@ -471,9 +471,12 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportWithoutAModeSaysNothingPrinted) {
 
 // "Richiesta num. verbale" of the release-of-balance report's data
 // (make-sample-folder --auditor-phase): the central date, then the report's
-// number that the central archive assigns, shown in its box.
+// number that the central archive assigns, shown in its box. Each reply
+// comes a while after its request, as from a distant server: the login's
+// step goes on in the window only once its requests and boxes are done.
 TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    qputenv("KL_SERVICES_LATENCY", "300");
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
                                          "entra|Riconosciuto|cmdDatiVerbale|DatiVerbale\n"
@@ -484,10 +487,11 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
     qunsetenv("KL_WALK");
+    qunsetenv("KL_SERVICES_LATENCY");
     expectSaidInOrder(walked.said, {"walk DatiVerbale.cmdNumVerbale: clicking", "walk FrmPwd: logging in",
                                     "Verrà ora scaricata la data del sistema Centrale.", "La data di sistema è ",
                                     "box \"Numero verbale\": Numero verbale scaricato correttamente.",
-                                    "walk DatiVerbale: leaving", "walk: done"});
+                                    "walk FrmPwd: in DatiVerbale", "walk DatiVerbale: leaving", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("ANOMALIA"))) << walked.said.toStdString();
     expectAnswered(walked, {"DataSistema", "NumVerbale"});
 }

@@ -60,25 +60,30 @@ protected:
 };
 
 // No printer on the machine: the print dialog comes first, proposing the
-// print's file in the program folder; a file chosen there is printed into,
-// a dialog cancelled is told and nothing prints.
+// print's file in the program folder; a file chosen there is printed into;
+// a dialog cancelled prints nothing and tells nothing (the user chose not
+// to print); one accepted with nothing to print to is told.
 TEST_F(PrinterSetupTest, WithoutAPrinterThePrintDialogProposesThePrintsFile) {
-    for (const bool scelto : {true, false}) {
-        SCOPED_TRACE(scelto);
+    enum class Scelta { File, Annullata, Vuota };
+    for (const Scelta scelta : {Scelta::File, Scelta::Annullata, Scelta::Vuota}) {
+        SCOPED_TRACE(static_cast<int>(scelta));
         kl::ScopedPrinter nessuna(std::make_shared<NessunaStampante>());
         auto& stampante = dialogs.expectPrinter();
-        if (scelto)
-            stampante.answer(file("scelto.pdf"));
-        else
+        if (scelta == Scelta::File) stampante.answer(file("scelto.pdf"));
+        if (scelta == Scelta::Vuota) {
+            stampante.answer(kl::Answer::Ok);
             dialogs.expectMessage("Nessuna stampante installata: la stampa non è stata effettuata.")
                 .withTitle("Stampa Maturati")
                 .withIcon(kl::Icon::Exclamation);
-        EXPECT_EQ(ConfermaFileDiStampa("Stampa Maturati", "Stampa Maturati"), scelto);
-        ASSERT_FALSE(dialogs.shown().empty());
-        const auto& richiesta = dialogs.shown().at(dialogs.shown().size() - (scelto ? 1 : 2));
+        }
+        const std::size_t prima = dialogs.shown().size();
+        EXPECT_EQ(ConfermaFileDiStampa("Stampa Maturati", "Stampa Maturati"), scelta == Scelta::File);
+        ASSERT_EQ(dialogs.shown().size(), prima + (scelta == Scelta::Vuota ? 2 : 1));
+        const auto& richiesta = dialogs.shown().at(prima);
         EXPECT_EQ(richiesta.text, "Stampa Maturati");
         EXPECT_EQ(richiesta.defaultText, file("Stampa Maturati.pdf"));
-        EXPECT_EQ(kl::printer().device().name(), scelto ? file("scelto.pdf") : QString("Recording printer"));
+        EXPECT_EQ(kl::printer().device().name(),
+                  scelta == Scelta::File ? file("scelto.pdf") : QString("Recording printer"));
         dialogs.verify();
     }
 }

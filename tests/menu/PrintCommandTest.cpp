@@ -123,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                            [](PrintCommandTest& t) { t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003"); },
                            {kNonDichiarato},
                            {"nota"}},
+                      Caso{"TheDeclarationsReadFailingIsToldAndNothingElse",
+                           [](PrintCommandTest& t) {
+                               // A directive table not brought up to date: the reported types' list is empty.
+                               g_TipoAttRendiconto = " )";
+                               t.dialogs.expectMessageContaining("General (Tutti_Gestiti) - ")
+                                   .withTitle("Contattare il V.M.T.")
+                                   .withIcon(kl::Icon::Critical);
+                           },
+                           {},
+                           {"nota"}},
                       Caso{"AboveMaturatoAnsweredNo",
                            [](PrintCommandTest& t) {
                                t.sql("UPDATE Spese_Sostenute SET Euro = 0.01 WHERE IdAttivita = 1001");

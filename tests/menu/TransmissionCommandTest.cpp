@@ -155,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
              [](TransmissionCommandTest& t) { t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003"); },
              {kNonDichiarato},
              {"nota"}},
+        Caso{"TheDeclarationsReadFailingIsToldAndNothingElse",
+             [](TransmissionCommandTest& t) {
+                 // A directive table not brought up to date: the reported types' list is empty.
+                 g_TipoAttRendiconto = " )";
+                 t.dialogs.expectMessageContaining("General (Tutti_Gestiti) - ")
+                     .withTitle("Contattare il V.M.T.")
+                     .withIcon(kl::Icon::Critical);
+             },
+             {},
+             {"nota"}},
         Caso{"AboveMaturatoAnsweredNo",
              [](TransmissionCommandTest& t) {
                  t.sql("UPDATE Spese_Sostenute SET Euro = 0.01 WHERE IdAttivita = 1001");

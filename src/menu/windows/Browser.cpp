@@ -11,6 +11,7 @@
 #include "menu/AssistanceRequest.h"
 #include "menu/windows/Immagini.h"
 #include "menu/windows/LoadingStep.h"
+#include "menu/windows/Main.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -64,7 +65,14 @@ bool mittenteImpostato() {
 
 Browser::Browser() : ui(std::make_unique<Ui::Browser>()) {
     ui->setupUi(this);
-    on(ui->Command2, &QPushButton::clicked, [this] { accedi(); });
+    // The request closes the databases: it waits for the menu's running
+    // command, and the menu's commands wait for it, as the menu's own do.
+    on(ui->Command2, &QPushButton::clicked, [this] {
+        if (Main::isLoaded())
+            Main::instance().eseguiComando([this] { accedi(); });
+        else
+            accedi();
+    });
     on(ui->Command1, &QPushButton::clicked, [this] { unload(); });
 }
 

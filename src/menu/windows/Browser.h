@@ -20,7 +20,10 @@ class Browser;
 // box gives the form's address and the archive. A reopening that fails is shown
 // ("Errore n" CR LF description, title "Errore") and ends the request with
 // the database closed; "Accedi" tries again. "Esci" (Command1) closes the
-// window.
+// window. The request runs as a command of the menu (Main::eseguiComando):
+// while another command runs it starts nothing and says why, and the menu
+// starts nothing while it runs; while the backup window is open (the
+// database closed for it) the window is disabled, as the menu is.
 class Browser : public kl::Form<Browser> {
     Q_OBJECT
 public:

@@ -73,6 +73,14 @@ public:
     // own window.
     FinestreComando finestreComando(std::function<void()> apri);
 
+    // Runs a command of the menu, one at a time: a command waits for the
+    // user in its windows and boxes, and for the services' replies while
+    // the menu is on top; another click meanwhile (the same command, another
+    // one, the backup window that would close the database under it, the
+    // assistance window's request, which closes it too) starts nothing and
+    // says why. The menu shows the wait pointer while it runs.
+    void eseguiComando(const std::function<void()>& azione);
+
 protected:
     void onLoad() override;
     void onActivate() override;
@@ -93,16 +101,11 @@ private:
     // Wires a command (its button, and its caption label when it has one)
     // through eseguiComando.
     void collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione);
-    // Runs a command of the menu, one at a time: a command waits for the
-    // user in its windows and boxes, and for the services' replies while
-    // the menu is on top; another click meanwhile (the same command, another
-    // one, the backup window that would close the database under it) starts
-    // nothing and says why. The menu shows the wait pointer while it runs.
-    void eseguiComando(const std::function<void()>& azione);
     // The box telling that a command is still running.
     static void comandoInCorso();
-    // The utilities: backup and restore (modeless, the menu disabled while
-    // it is open), the assistance request (modeless) and the two
+    // The utilities: backup and restore (modeless, the menu and the
+    // assistance window disabled while it is open), the assistance request
+    // (modeless, its request run as a command of the menu) and the two
     // maintenance commands of the "DEBUG" run mode.
     void collegaComandiUtilita();
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/cFileINI.h"
 #include "menu/DatabaseBackup.h"
+#include "menu/windows/Browser.h"
 #include "menu/windows/Immagini.h"
 #include "menu/windows/Main.h"
 #include "platform/base/AppError.h"
@@ -49,7 +50,10 @@ frmBackup::frmBackup() : ui(std::make_unique<Ui::frmBackup>()) {
 frmBackup::~frmBackup() = default;
 
 void frmBackup::onLoad() {
+    // Neither the menu nor the assistance window's request may open the
+    // database again while this window works on its file.
     if (Main::isLoaded()) Main::instance().setEnabled(false);
+    if (Browser::isLoaded()) Browser::instance().setEnabled(false);
     setHelpContext(900);
     const Immagini& immagini = Immagini::instance();
     QPalette sfondo = palette();
@@ -173,11 +177,12 @@ void frmBackup::erroreImprevisto(int numero, const QString& descrizione) {
 
 void frmBackup::onUnload(bool& cancel) {
     (void)cancel;
-    // The menu comes back whatever happens to the reopening, whose error
-    // reaches the handler that closed the window.
+    // The menu and the assistance window come back whatever happens to the
+    // reopening, whose error reaches the handler that closed the window.
     struct MenuAbilitato {
         ~MenuAbilitato() {
             if (Main::isLoaded()) Main::instance().setEnabled(true);
+            if (Browser::isLoaded()) Browser::instance().setEnabled(true);
         }
     } menu;
     if (g_dbKL5500 && !g_dbKL5500->isOpen()) g_dbKL5500->reopen();

@@ -9,10 +9,11 @@ class frmBackup;
 }
 
 // The backup and restore window ("Salvataggio/Recupero Dati"), shown
-// modeless by the main menu. While it is open the menu is disabled and
+// modeless by the main menu. While it is open the menu and the assistance
+// window (Browser, whose request would reopen the database) are disabled and
 // g_dbKL5500 is closed, so that the database file can be zipped or replaced
 // (menu/DatabaseBackup.h); unloading it reopens the same handle with its
-// password and enables the menu, also after a failure. The backup file name
+// password and enables both windows, also after a failure. The backup file name
 // last confirmed with success is kept in KL5500.ini ("BaseDati",
 // FileBackup) and proposed at the next opening; without one the proposed
 // folder is the user's home folder. Help context 900.

@@ -378,8 +378,9 @@ void ShapeCache::SeenOnce::clear() {
 
 std::optional<StatementShape> ShapeCache::shapeOfAction(const QString& sql) {
     if (const auto it = shapeOfText_.constFind(sql); it != shapeOfText_.constEnd()) return it.value();
-    // Texts with their values spliced in are each new: past its size the
-    // cache starts again.
+    // Texts with their values spliced in are each new: a text is kept only
+    // from its second sighting on, and past its size the cache starts again.
+    if (!textsSeenOnce_.noted(qHash(sql, size_t(0x9E3779B97F4A7C15u)))) return StatementShape::of(sql, true, true);
     if (shapeOfText_.size() >= kMaxKept) shapeOfText_.clear();
     return shapeOfText_.insert(sql, StatementShape::of(sql, true, true)).value();
 }

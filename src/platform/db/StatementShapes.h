@@ -108,9 +108,10 @@ public:
     // own, its first sighting counted.
     std::shared_ptr<Entry> entry(bool failOnError, const QString& key);
     // The shape of an action statement's text (StatementShape::of, decimals
-    // as values, a fully bound statement its own shape), read once per text
-    // while the cache stands: a program runs the same bound texts row after
-    // row.
+    // as values, a fully bound statement its own shape), kept from the
+    // text's second sighting on while the cache stands: a program runs the
+    // same bound texts row after row, and texts with their values spliced
+    // in, each new, are not kept.
     std::optional<StatementShape> shapeOfAction(const QString& sql);
     void clear() {
         shapeOfText_.clear();
@@ -118,6 +119,7 @@ public:
         kept_[1].clear();
         seenOnce_[0].clear();
         seenOnce_[1].clear();
+        textsSeenOnce_.clear();
         realOfText_ = SqlStatement();
     }
     // The number SQLite reads in a decimal literal's digits, by SQLite's own
@@ -143,6 +145,7 @@ private:
     QHash<QString, std::shared_ptr<Entry>> kept_[2];  // without FailOnError, with
     QHash<QString, std::optional<StatementShape>> shapeOfText_;
     SeenOnce seenOnce_[2];
+    SeenOnce textsSeenOnce_;  // the texts of shapeOfAction, by their hashes
     Entry firstSighting_;
     SqlStatement realOfText_;
 };

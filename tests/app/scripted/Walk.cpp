@@ -266,8 +266,15 @@ void Walk::observe() {
         say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
     }
     if (step.at(0) == u"entra" || step.at(0) == u"accedi") {
+        // On top is not enough: the command that brought the window up may
+        // still wait for a reply in it, with its boxes to come. The step
+        // ends once the window has been on top at rest for a few ticks, as
+        // a clic ends "back", so that those boxes are the step's own and the
+        // next step meets the window as the user gets it.
         const QString then = step.value(step.at(0) == u"entra" ? 3 : 2);
-        if (onTop(then)) {
+        if (!onTop(then) || !rest_) {
+            quiet_ = 0;
+        } else if (++quiet_ > kQuiet) {
             say(QStringLiteral("in %1").arg(then));
             next();
         }

@@ -14,7 +14,8 @@
 //                       A command not enabled is told as such and not
 //                       clicked.
 //   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
-//                       open, once it is on top.
+//                       open, once it is on top with the program at rest
+//                       (told "in X").
 //   scegli|W|list|n     chooses the n-th line of the list of W, as a user
 //                       does (the list's activated signal follows); of a
 //                       tab control, its n-th tab, as a click on it (the
@@ -30,7 +31,8 @@
 //   lascia|W            closes W and goes on once it is gone.
 //   accedi|W|X          types an address and a password into the services'
 //                       login window W once it is on top, confirms it, and
-//                       goes on in the window X once it is on top.
+//                       goes on in the window X once it is on top at
+//                       rest, as entra does.
 //   intanto|W|c         after a clic or entra step: while that step's
 //                       command waits for a reply of the services (a
 //                       transfer object of W still executing, W on top
@@ -48,8 +50,8 @@
 // its frame, a grid's amounts beyond its width or a button with neither
 // caption nor picture says so: "layout of X:
 // ..." (LayoutFaults.h).
-// A step starts, a window is looked at and closed, and a step ends "back",
-// only with the program at rest (Rest.h): a command still running under the
+// A step starts, a window is looked at and closed, and a step ends "back"
+// or "in X", only with the program at rest (Rest.h): a command still running under the
 // walk's timer, such as a request waiting for its reply with its wait panel
 // up, is waited for, so that what the walk reads and does never depends on
 // how fast the machine runs the command.

@@ -5,6 +5,8 @@
 #include "core/ProgramVersion.h"
 #include "core/ReportedActivityTypes.h"
 #include "core/cFileINI.h"
+#include "menu/AssistanceMail.h"
+#include "menu/AssistanceRequest.h"
 #include "menu/MenuTexts.h"
 #include "menu/OpzioniUtente.h"
 #include "menu/windows/Browser.h"
@@ -555,7 +557,8 @@ TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
 // While a command waits for the services' reply, the menu takes no other
 // command: a click on the same command, on another one (by its caption
 // label too), on the backup window that would close the database under it,
-// on "Esci" and the close of the window are each told that a command is
+// on the assistance window's request (open beside the menu) that would close
+// both databases, on "Esci" and the close of the window are each told that a command is
 // running and start nothing; the menu shows the wait pointer meanwhile, and
 // the command then ends as it would alone.
 TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
@@ -565,6 +568,8 @@ TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
     services.script(QUrl(program.setting("CONNESSIONE", "VERSIONE")).path(),
                     kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}).heldUntil(rispondi.get_future().share()));
     Main& w = shown();
+    SalvaMittenteAssistenza("ufficio@ente.example");
+    Browser::instance().showModeless();
     const QString inCorso =
         "E' ancora in corso l'operazione avviata in precedenza.\r\nAttenderne la conclusione prima di avviare un "
         "altro comando.";
@@ -578,6 +583,7 @@ TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
         {"the same command", [] { c<QPushButton>("cmdInfo")->click(); }},
         {"another command's label", [&] { clickLabel(c("LblSelezion")); }},
         {"the backup window", [] { c<QPushButton>("cmdBackup")->click(); }},
+        {"the assistance window's request", [] { Browser::instance().control<QPushButton>("Command2")->click(); }},
         {"Esci", [] { c<QPushButton>("CmdEsci")->click(); }},
         {"the window's close", [&w] { w.close(); }},
     };
@@ -598,6 +604,8 @@ TEST_F(MainTest, WhileACommandWaitsForTheServicesTheMenuStartsNoOtherCommand) {
             EXPECT_FALSE(Selezion::isLoaded());
             EXPECT_FALSE(frmBackup::isLoaded());
             EXPECT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+            EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+            EXPECT_TRUE(g_FileZipAssistenza.isEmpty());
             EXPECT_TRUE(Main::isLoaded() && w.isVisible());
         }
         rispondi.set_value();

@@ -6,10 +6,12 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,26 @@ TEST_F(NoteAndLogoLibraryTest, TheNoteIsReadAndClosedEveryTime) {
         });
         NotaInformativaDPS::instance().showModal();
         EXPECT_FALSE(NotaInformativaDPS::isLoaded());
+    }
+}
+
+// "Letto" is the note's only answer: Enter and Esc give it, as a user
+// expects of a box with one button, and the command goes on.
+TEST_F(NoteAndLogoLibraryTest, EnterAndEscCloseTheNoteAsLettoDoes) {
+    ScriptedDialogs dlg;
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(tasto);
+        bool chiusa = false;
+        QTimer::singleShot(0, [&chiusa, tasto] {
+            NotaInformativaDPS& n = NotaInformativaDPS::instance();
+            QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : &n;
+            QTest::keyClick(dove, tasto);
+            chiusa = !NotaInformativaDPS::isLoaded();
+            // Left open by the key, it is closed as read so that the test ends.
+            if (!chiusa) n.control<QPushButton>("CmdEsci")->click();
+        });
+        NotaInformativaDPS::instance().showModal();
+        EXPECT_TRUE(chiusa);
     }
 }
 

@@ -116,6 +116,41 @@ TEST_F(UtilityWindowsTest, TheBackupWindowWorksOnTheClosedDatabaseAndReopensTheS
     EXPECT_TRUE(g_dbKL5500->isOpen());
 }
 
+// The assistance window open beside the backup window takes no request
+// while the backup window works on the closed database: the restore then
+// finds its file free, and closing the backup window gives the request back.
+TEST_F(UtilityWindowsTest, WithTheBackupWindowOpenTheAssistanceRequestLeavesTheDatabaseClosed) {
+    buildProgram();
+    SalvaMittenteAssistenza("ufficio@ente.example");
+    g_cnVX7310->close();
+    PageRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    Browser& assistenza = Browser::instance();
+    assistenza.showModeless();
+    frmBackup& w = frmBackup::instance();
+    const QString archivio = folder.path() + "/copia.zip";
+    c<QLineEdit>(w, "txtFileBak")->setText(archivio);
+    dialogs.expectMessage("Backup eseguito con successo.");
+    c<QPushButton>(w, "cmdConfermaBak")->click();
+
+    c<QPushButton>(assistenza, "Command2")->click();
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    EXPECT_TRUE(g_FileZipAssistenza.isEmpty());
+    EXPECT_TRUE(recorder.pages.isEmpty());
+
+    c<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+    c<QLineEdit>(w, "txtFileZip")->setText(archivio);
+    dialogs.expectMessage("Recupero eseguito con successo").withIcon(kl::Icon::Information);
+    c<QPushButton>(w, "cmdConfermaZip")->click();
+    dialogs.verify();
+    c<QPushButton>(w, "CmdEsci_1")->click();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+
+    c<QPushButton>(assistenza, "Command2")->click();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(recorder.pages.size(), 1);
+}
+
 // The confirm and exit buttons of both tabs are pictures; the exit buttons
 // and the two file labels are control arrays (CmdEsci 0 and 1, Label1 0
 // and 2).
