@@ -445,6 +445,7 @@ TEST(DurableFileWriters, EveryWholeFileWriterGoesThroughTheOneRoutine) {
         QStringLiteral("rendiconto/recognition/ReportNumberRequest.cpp"),
         QStringLiteral("rendiconto/recognition/ReportPdfPrint.cpp"),
         QStringLiteral("schema/upgrade/ProvinceAuditorTables.cpp"),
+        QStringLiteral("services/DownloadContainer.cpp"),
     };
     EXPECT_EQ(writers, known);
 }

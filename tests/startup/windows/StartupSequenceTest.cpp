@@ -719,6 +719,8 @@ TEST_F(StartupSequenceTest, AStartOnAFileSystemThatRefusesLinksAndPermissionsAdd
     ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
     EXPECT_FALSE(g_dbKL5500->openRecordset("SELECT * FROM Impostazioni")->eof());
     closeWindows();
+    // The program's hold of its folder goes with the program's end.
+    RilasciaCartellaProgramma();
     for (const QString& f : QDir(program.folder()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(f.contains(".kl-") || f.endsWith(".lock") || f.startsWith("KL5500NEW") ||
                      f.startsWith("KL5500INI"))
