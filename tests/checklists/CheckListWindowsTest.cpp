@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
+#include "support/fixtures/DatabaseListing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -330,6 +331,29 @@ TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTh
         EXPECT_FALSE(c<QPushButton>("CmdConfer")->isEnabled());
         w().unload();
     }
+}
+
+// A number its reader refuses is stored nowhere and no item is asked: the
+// failure message, the one box, names the service and the field.
+TEST_F(CheckListWindowsTest, ANumberItsReaderRefusesIsNamedInTheFailureMessage) {
+    apertaSenzaLeVociDi503();
+    sql("UPDATE OperazioneNumCheckList SET NumCheckList = 0 WHERE IdOperazione = 503");
+    risposta("SCARICO_NUM_CHECK_LIST", ScriptedReply::record({"-5"}));
+    const QString prima = kl::test::databasePicture(*g_dbKL5500);
+    dialogs.expectMessageContaining("Per l'attività selezionata è necessario procedere allo scarico dell'elenco")
+        .answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(QString(kSchedaNonPresente)
+                           .replace("buon fine.\r\n",
+                                    "buon fine.\r\nIl campo NumCheckList del servizio "
+                                    "SCARICO_NUM_CHECK_LIST riporta \"-5\", che non è un "
+                                    "numero intero da 0 a 2147483647.\r\n"))
+        .withTitle("Dati Scheda non presenti.");
+    scegliOperazione(2);
+    dialogs.verify();
+    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+    EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").size(), 0);
+    w().unload();
 }
 
 TEST_F(CheckListWindowsTest, WithTheFinalReportTransmittedItemsAreShownButNotEdited) {
