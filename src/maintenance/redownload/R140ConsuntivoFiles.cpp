@@ -1,6 +1,7 @@
 #include "maintenance/redownload/R140ConsuntivoFiles.h"
 
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/redownload/R140FileLayouts.h"
@@ -64,24 +65,57 @@ void scriviSede(kl::Recordset& rs, const Campi& c) {
     rs.setField(u"ConsuntivoTrasmesso", kl::Variant(QStringLiteral("S")));
 }
 
-// The whole number a key field holds (13 when it is none, 6 past 32 bits).
-qint32 idAttivita(const QString& campo) { return kl::CLng(caricamento::inLong(campo)); }
+// The fields of a line of one of the files, each by its kind's reader: a
+// field refused raises ErroreCampoDiRisposta naming the file, the field and
+// what it holds, and the loader fails with that text.
+class CampiR140 {
+public:
+    CampiR140(const Campi& campi, const QString& file) : campi_(campi), file_(file) {}
 
-// A field of hours or trainees that the column reads as it is; empty is 0.
-kl::Variant oZero(const QString& campo) { return kl::Variant(campo.isEmpty() ? QStringLiteral("0") : campo); }
+    // A key or a code: a whole number from 0 to `massimo`.
+    qint32 intero(int n, const QString& nome, qint64 massimo) const {
+        return static_cast<qint32>(ValoreDiRisposta(ConteggioDiRisposta(campo(campi_, n), massimo), di(n, nome)));
+    }
+    // Hours or trainees: a whole number from 0 to `massimo`; empty is 0.
+    qint32 conteggio(int n, const QString& nome, qint64 massimo) const {
+        return campo(campi_, n).isEmpty() ? 0 : intero(n, nome, massimo);
+    }
+    // An amount in euro, never negative, in the currency range; both
+    // columns of it.
+    ImportoLireEuro euro(int n, const QString& nome) const {
+        ValoreDiRisposta(ImportoDiRisposta(campo(campi_, n)), di(n, nome));
+        return ImportoEuroScaricato(campo(campi_, n));
+    }
 
-void scriviCorso(kl::Recordset& rs, const Campi& c) {
-    using r140::tracciato::campoDi;
+private:
+    CampoDiRisposta di(int n, const QString& nome) const {
+        return {QStringLiteral("SCARICAR140CONSUNTIVO"), nome + QStringLiteral(" di ") + file_, campo(campi_, n)};
+    }
+
+    const Campi& campi_;
+    QString file_;
+};
+
+void scriviCorso(kl::Recordset& rs, const CampiR140& c) {
     constexpr const auto& t = r140::tracciato::kCorsi;
-    rs.setField(u"RendOre", oZero(campo(c, campoDi(t, u"RendOre"))));
-    rs.setField(u"RendOreTeoria", oZero(campo(c, campoDi(t, u"RendOreTeoria"))));
-    rs.setField(u"RendOrePratica", kl::Variant(kl::Val(campo(c, campoDi(t, u"RendOrePratica")))));
-    rs.setField(u"RendOreStage", kl::Variant(kl::Val(campo(c, campoDi(t, u"RendOreStage")))));
-    const QString& maschi = campo(c, campoDi(t, u"RendAllM"));
-    const QString& femmine = campo(c, campoDi(t, u"RendAllF"));
-    rs.setField(u"RendAllM", oZero(maschi));
-    rs.setField(u"RendAllF", oZero(femmine));
-    rs.setField(u"RendVA", kl::Variant(kl::Val(maschi) + kl::Val(femmine)));
+    const auto ore = [&](const char16_t* colonna) {
+        return kl::Variant::fromLong(
+            c.conteggio(kl::layout::campoIn(t, colonna), QString::fromUtf16(colonna), kMassimoLong));
+    };
+    const auto allievi = [&](const char16_t* colonna) {
+        return c.conteggio(kl::layout::campoIn(t, colonna), QString::fromUtf16(colonna), kMassimoInteger);
+    };
+    const kl::Variant valori[] = {ore(u"RendOre"), ore(u"RendOreTeoria"), ore(u"RendOrePratica"), ore(u"RendOreStage")};
+    const qint32 maschi = allievi(u"RendAllM");
+    const qint32 femmine = allievi(u"RendAllF");
+    // Every field read before the row changes.
+    rs.setField(u"RendOre", valori[0]);
+    rs.setField(u"RendOreTeoria", valori[1]);
+    rs.setField(u"RendOrePratica", valori[2]);
+    rs.setField(u"RendOreStage", valori[3]);
+    rs.setField(u"RendAllM", kl::Variant::fromInteger(static_cast<qint16>(maschi)));
+    rs.setField(u"RendAllF", kl::Variant::fromInteger(static_cast<qint16>(femmine)));
+    rs.setField(u"RendVA", kl::Variant::fromLong(maschi + femmine));
 }
 
 }  // namespace
@@ -114,7 +148,9 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
     // The activity of a line is found by its key among the rows read once.
     rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
     return CaricaRecordR140(contesto, nomeFile, tabella, {etichetta}, attesa, [&](kl::Recordset& rs, const Campi& c) {
-        const qint32 id = idAttivita(campo(c, r140::tracciato::campoDi(r140::tracciato::kCorsi, u"IdAttivita")));
+        const CampiR140 campi(c, nomeFile);
+        const qint32 id = campi.intero(r140::tracciato::campoDi(r140::tracciato::kCorsi, u"IdAttivita"),
+                                       QStringLiteral("IdAttivita"), kMassimoLong);
         const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
         const auto riga = attivita ? righe.trova(rs, ricarica_scarico::ChiaveNumerica{double(id)}) : std::nullopt;
         if (!riga) return RifiutaAttivitaR140(contesto, etichetta, id);
@@ -123,7 +159,7 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
         if (attivita->soppressa)
             rs.setField(u"Rendicontato", kl::Variant(QStringLiteral("N")));
         else
-            scriviCorso(rs, c);
+            scriviCorso(rs, campi);
         rs.update();
         return true;
     });
@@ -140,13 +176,19 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
                             [&](kl::Recordset& rs, const Campi& c) {
                                 using r140::tracciato::campoDi;
                                 constexpr const auto& t = r140::tracciato::kConsuntivi;
-                                const qint32 id = idAttivita(campo(c, campoDi(t, u"IdAttivita")));
+                                const CampiR140 campi(c, nomeFile);
+                                const qint32 id =
+                                    campi.intero(campoDi(t, u"IdAttivita"), QStringLiteral("IdAttivita"), kMassimoLong);
                                 const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
                                 if (!attivita) return RifiutaAttivitaR140(contesto, kEtichettaConsuntivi, id);
-                                const double gruppo = caricamento::numero(campo(c, campoDi(t, u"Cod_Gruppo_M")));
-                                const double spesa = caricamento::numero(campo(c, campoDi(t, u"Cod_Spesa_M")));
-                                const double euro = EuroScaricato(campo(c, campoDi(t, u"Totale_Spesa_Euro")));
-                                const double lire = LireDaEuroScaricato(campo(c, campoDi(t, u"Totale_Spesa_Euro")));
+                                const double gruppo = campi.intero(campoDi(t, u"Cod_Gruppo_M"),
+                                                                   QStringLiteral("Cod_Gruppo_M"), kMassimoByte);
+                                const double spesa = campi.intero(campoDi(t, u"Cod_Spesa_M"),
+                                                                  QStringLiteral("Cod_Spesa_M"), kMassimoByte);
+                                const ImportoLireEuro importo =
+                                    campi.euro(campoDi(t, u"Totale_Spesa_Euro"), QStringLiteral("Totale_Spesa_Euro"));
+                                const qint32 allievi = campi.conteggio(campoDi(t, u"NumAllievi"),
+                                                                       QStringLiteral("NumAllievi"), kMassimoInteger);
                                 righe.scrivi(rs,
                                              rendiconto::chiaveCriterio({QString::number(id), QString::number(gruppo),
                                                                          QString::number(spesa)}),
@@ -157,11 +199,10 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
                                                  riga.setField(u"Cod_Spesa_M", kl::Variant(spesa));
                                                  riga.setField(u"IdCorsoPrincipale",
                                                                kl::Variant::fromLong(attivita->idCorsoPrincipale));
-                                                 riga.setField(u"Totale_Spesa_Euro", kl::Variant(euro));
-                                                 riga.setField(u"Totale_Spesa", kl::Variant(lire));
+                                                 riga.setField(u"Totale_Spesa_Euro", kl::Variant(importo.euro));
+                                                 riga.setField(u"Totale_Spesa", kl::Variant(importo.lire));
                                                  riga.setField(u"NumAllievi",
-                                                               kl::Variant(
-                                                                   kl::Val(campo(c, campoDi(t, u"NumAllievi")))));
+                                                               kl::Variant::fromInteger(static_cast<qint16>(allievi)));
                                              });
                                 return true;
                             });
