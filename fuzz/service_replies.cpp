@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& riga : risposta.split(QStringLiteral("\r\n"))) ChiaveAttivitaSenzaFineCorso(riga);
     const QString assunti = NumeroAssunzioniDaRisposta(risposta, 1234);
     if (!assunti.isEmpty() && !risposta.startsWith(u'#')) fuzz::invariantBroken("a number read from no record line");
+    if (!assunti.isEmpty() &&
+        (assunti.toInt() < 0 || assunti.toInt() > 32767 || QString::number(assunti.toInt()) != assunti))
+        fuzz::invariantBroken("hired trainees not a count RiconVA holds");
     CampiRisposta campi;
     try {
         ScomponiRecordRisposta(campi, QString(risposta).remove(QStringLiteral("\r\n")));

@@ -1,5 +1,6 @@
 #include "core/IdentityQuery.h"
 
+#include "core/ReplyFields.h"
 #include "core/TextProcedures.h"
 #include "core/cFileINI.h"
 #include "platform/base/AppError.h"
@@ -23,8 +24,15 @@ QString pageText(const QByteArray& page) {
 
 QString identityOf(const QString& answer) {
     if (!answer.toUpper().contains(QStringLiteral("RISPOSTA: OK"))) return {};
-    // Line ends around the identity go too: it is put into a query.
-    return EstraiElementoSplit(answer, QStringLiteral(";"), 1).trimmed();
+    // Line ends around the identity go too: it is put into a query, which
+    // a line break or a NUL inside it would end or cut.
+    const QString identity = EstraiElementoSplit(answer, QStringLiteral(";"), 1).trimmed();
+    const CampoLetto<QString> read = TestoDiRisposta(identity);
+    if (!read)
+        throw kl::AppError(kl::err::TypeMismatch,
+                           RigaCampoRifiutato(QStringLiteral("BRINA"), QStringLiteral("identità"), identity,
+                                              read.motivo));
+    return *read;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class HttpTransfer;
 // A positive answer reads "RISPOSTA: OK" (any letter case), ";" and the
 // identity, returned without surrounding blanks. Any other answer gives the
 // empty text. A failure (the page cannot be fetched, a positive answer
-// without ";") is shown ("Errore in Modulo.General::Brina2 :number -
+// without ";", an identity holding a NUL or a line break, TestoDiRisposta,
+// its description naming the field) is shown ("Errore in Modulo.General::Brina2 :number -
 // description", title "ERRORE") and gives the empty text.
 //
 // The wait yields to the event loop, so the calling window stays live; the

@@ -164,19 +164,23 @@ CampoLetto<QString> ChiaveDiRisposta(const QString& testo, const QStringList& at
 
 CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo) {
     for (const QChar c : testo)
-        if (c == u'\0' || c == u'\r' || c == u'\n')
+        if (c == u'\0' || c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return rifiutato<QString>(QStringLiteral("contiene un carattere non ammesso"));
-    if (testo.size() > massimo)
+    if (massimo >= 0 && testo.size() > massimo)
         return rifiutato<QString>(QStringLiteral("supera i ") + QString::number(massimo) +
                                   QStringLiteral(" caratteri"));
     return letto(testo);
 }
 
-QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo) {
+QString CampoComeMostrato(const QString& testo) {
     constexpr qsizetype kMostrati = 40;
     QString mostrato;
     for (const QChar c : testo.left(kMostrati)) mostrato += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? u'?' : c;
     if (testo.size() > kMostrati) mostrato += QStringLiteral("...");
+    return mostrato;
+}
+
+QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo) {
     return QStringLiteral("Il campo ") + campo + QStringLiteral(" del servizio ") + servizio +
-           QStringLiteral(" riporta \"") + mostrato + QStringLiteral("\", che ") + motivo;
+           QStringLiteral(" riporta \"") + CampoComeMostrato(testo) + QStringLiteral("\", che ") + motivo;
 }

@@ -43,8 +43,10 @@
 // - ChiaveDiRisposta: a key of what was asked for: the text, blanks around
 //   dropped, equal to one of `attese`; anything else (another dossier's key)
 //   is refused.
-// - TestoDiRisposta: a text that goes into a column of `massimo` characters:
-//   refused when longer, or when it holds a NUL, CR or LF; never cut.
+// - TestoDiRisposta: a text that goes into a column of `massimo` characters
+//   (a negative `massimo`: a text bound for no column, such as a value sent
+//   on in a query): refused when longer, or when it holds a NUL, CR, LF or
+//   another line break (U+2028, U+2029); never cut. Blanks are kept.
 
 // A field read, or refused with the reason.
 template <class T>
@@ -81,11 +83,14 @@ CampoLetto<qint16> PercentualeDiRisposta(const QString& testo);
 
 CampoLetto<QString> ChiaveDiRisposta(const QString& testo, const QStringList& attese);
 
-CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo);
+CampoLetto<QString> TestoDiRisposta(const QString& testo, qsizetype massimo = -1);
+
+// A field's text as a message shows it: control characters as "?" and,
+// past 40 characters, cut with "..." (a message only names it).
+QString CampoComeMostrato(const QString& testo);
 
 // The line of a message that names a refused field: `campo` of the service
 // `servizio` followed by what it holds and why it was refused, as in
 // "Il campo NUMVERBALE del servizio NUMVERBALE riporta \"abc\", che non è un
-// numero intero". What it holds is shown with control characters as "?"
-// and, past 40 characters, cut with "..." (the message only names it).
+// numero intero", what it holds shown by CampoComeMostrato.
 QString RigaCampoRifiutato(const QString& servizio, const QString& campo, const QString& testo, const QString& motivo);

@@ -4,9 +4,9 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFields.h"
 #include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -62,13 +62,17 @@ void CaricaTempPercMinPrivDimensione(const QList<RigaPercMin>& righe) {
     // the last download's rows in place.
     QList<qint16> percentuali;
     for (const RigaPercMin& r : righe) {
-        const qint16 percentuale = kl::CInt(kl::Variant(r.PercMinPrivato));
-        // A percentage of the company's cost: a whole number from 0 to 100,
-        // never one rounded or out of range.
-        if (kl::CDbl(kl::Variant(r.PercMinPrivato)) != percentuale || percentuale < 0 || percentuale > 100)
-            throw kl::AppError(kl::err::TypeMismatch, QStringLiteral("la percentuale minima \"") + r.PercMinPrivato +
-                                                          QStringLiteral("\" non è un numero intero da 0 a 100"));
-        percentuali << percentuale;
+        // A percentage of the company's cost: a whole number from 0 to 100
+        // as sent ("10.0" is 10), never one rounded, out of range or read
+        // with a point as a thousands separator.
+        const CampoLetto<qint16> percentuale = PercentualeDiRisposta(r.PercMinPrivato);
+        if (!percentuale) {
+            QString motivo = RigaCampoRifiutato(QStringLiteral("PERC_MIN_PRIV"), QStringLiteral("percentuale minima"),
+                                                r.PercMinPrivato, percentuale.motivo);
+            motivo[0] = motivo[0].toLower();
+            throw kl::AppError(kl::err::TypeMismatch, motivo);
+        }
+        percentuali << *percentuale;
     }
     kl::Database& db = databaseAperto(g_dbKL5500);
     try {

@@ -74,13 +74,14 @@ QList<RigaPercMin> LeggiRighePercMin(const QStringList& righe);
 
 // Rebuilds TempPercMinPrivDimensione (empty, its columns typed as
 // AziendeCorsi's Dimensioni, PercMinPrivato and Destinatario) and fills it
-// with the records, in one transaction. A percentage that is not a number
-// within 16 bits (13, 6), one that is not a whole number from 0 to 100 (13,
-// its description naming it) or a value its column refuses is raised to the
-// caller; the table then keeps the last download's rows (a bad percentage)
-// or stays empty (a refused value). A failure to drop or create the
-// table ends the rebuild (the "DEBUG" run mode shows "debug" first) and the
-// rows are not loaded.
+// with the records, in one transaction. A percentage that is not a whole
+// number from 0 to 100 (PercentualeDiRisposta: "10.0" is 10 and "1.00" is
+// 1, a point being the decimal separator; "7.5" is none; 13, its
+// description naming the service, the field and what it holds) or a value
+// its column refuses is raised to the caller; the table then keeps the
+// last download's rows (a bad percentage) or stays empty (a refused
+// value). A failure to drop or create the table ends the rebuild (the
+// "DEBUG" run mode shows "debug" first) and the rows are not loaded.
 void CaricaTempPercMinPrivDimensione(const QList<RigaPercMin>& righe);
 
 // The distinct percentages of the work table, ascending.

@@ -3,10 +3,10 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Variant.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -19,15 +19,57 @@ constexpr OpzioniServiziSblocco kServiziCancello{.sceltaDatabase = false, .conMo
 
 }  // namespace
 
+namespace gate_unlock {
+
+const QString kServizioLettura = QStringLiteral("SBLOCCOR1LEGGI");
+
+bool inCorso(const RecordSbloccoCentrale& record) {
+    return record.Stato == QLatin1String("1") || record.Stato == QLatin1String("2");
+}
+
+// The line naming the field of a read record that the gate cannot act on:
+// a state that is none of the five, or a request in progress whose date,
+// sent back to cancel it, is not a whole date dd/mm/yyyy. Empty when the
+// record can be used; the state is then kept without blanks around it.
+QString campoRifiutato(RecordSbloccoCentrale& record) {
+    if (!record.Stato.isEmpty()) {
+        const CampoLetto<QString> stato =
+            ChiaveDiRisposta(record.Stato, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                            QStringLiteral("4"), QStringLiteral("5")});
+        if (!stato)
+            return RigaCampoRifiutato(kServizioLettura, QStringLiteral("stato della richiesta"), record.Stato,
+                                      QStringLiteral("non è uno stato della richiesta"));
+        record.Stato = *stato;
+    }
+    if (inCorso(record)) {
+        const CampoLetto<QDate> data = DataDiRisposta(record.DataRichiesta);
+        if (!data)
+            return RigaCampoRifiutato(kServizioLettura, QStringLiteral("data della richiesta"), record.DataRichiesta,
+                                      data.motivo);
+    }
+    return QString();
+}
+
+}  // namespace gate_unlock
+
 QString VerificaRichiestaSblocco(FinestraServizi& finestra, RecordSbloccoCentrale& record) {
-    if (!LeggiRecordCentrale(finestra, record, kServiziCancello)) {
-        kl::MsgBox(righeMessaggio({QStringLiteral("A causa di una anomalia non è possibile verificare se per la "
-                                                  "pratica selezionata sia in corso una richiesta di sblocco."),
-                                   QStringLiteral("E' possibile ripetere l'operazione, se il problema persiste "
-                                                  "contattare l'assistenza riportando questo messaggio.")}),
-                   kl::vbInformation, QStringLiteral("Controllo non effettuato"));
+    // Read into a copy: a read that fails, or gives a record the gate
+    // cannot act on, leaves the record as it was.
+    RecordSbloccoCentrale letto = record;
+    const bool riuscita = LeggiRecordCentrale(finestra, letto, kServiziCancello);
+    const QString rifiuto = riuscita ? gate_unlock::campoRifiutato(letto) : QString();
+    if (!riuscita || !rifiuto.isEmpty()) {
+        QStringList righe{
+            QStringLiteral("A causa di una anomalia non è possibile verificare se per la pratica "
+                           "selezionata sia in corso una richiesta di sblocco.")};
+        if (!rifiuto.isEmpty()) righe << rifiuto + u'.';
+        righe << QStringLiteral(
+            "E' possibile ripetere l'operazione, se il problema persiste contattare l'assistenza "
+            "riportando questo messaggio.");
+        kl::MsgBox(righeMessaggio(righe), kl::vbInformation, QStringLiteral("Controllo non effettuato"));
         return QStringLiteral("Controllo non effettuabile");
     }
+    record = letto;
     if (record.Stato != QLatin1String("1") && record.Stato != QLatin1String("2"))
         return QStringLiteral("Richiesta non presente");
     if (record.Tipologia == QLatin1String("CO")) return QStringLiteral("Richiesta di sblocco del Consuntivo");
@@ -38,12 +80,17 @@ QString VerificaRichiestaSblocco(FinestraServizi& finestra, RecordSbloccoCentral
 }
 
 bool AnnullaRichiestaSblocco(FinestraServizi& finestra, RecordSbloccoCentrale& record) {
+    // Only the request as read is cancelled: its date goes back to the
+    // server, and the read-back must show that same request.
+    const std::optional<QDate> richiesta = DataDiRisposta(record.DataRichiesta).valore;
+    if (!richiesta) return false;
     try {
         if (!ScriviRecordCentrale(finestra, QStringLiteral("UPDATE"), record.DataRichiesta, record.Tipologia,
                                   QStringLiteral("4"), QString(), kServiziCancello))
             return false;
         if (!LeggiRecordCentrale(finestra, record, kServiziCancello)) return false;
         if (record.Stato != QLatin1String("4")) return false;
+        if (DataDiRisposta(record.DataRichiesta).valore != richiesta) return false;
         return RegistraSbloccoPratica(record);
     } catch (const kl::AppError&) {
         return false;
@@ -52,18 +99,26 @@ bool AnnullaRichiestaSblocco(FinestraServizi& finestra, RecordSbloccoCentrale& r
 
 bool RegistraSbloccoPratica(const RecordSbloccoCentrale& record) {
     try {
-        const kl::Variant dataRichiesta = kl::CDate(kl::Variant(record.DataRichiesta));
+        // Both dates only as whole dates dd/mm/yyyy, never one guessed
+        // from a two-digit year.
+        const std::optional<QDate> richiesta = DataDiRisposta(record.DataRichiesta).valore;
+        if (!richiesta) return false;
+        std::optional<QDate> sblocco;
+        if (!record.DataSblocco.isEmpty()) {
+            sblocco = DataDiRisposta(record.DataSblocco).valore;
+            if (!sblocco) return false;
+        }
+        const kl::Variant dataRichiesta(*richiesta);
         const auto rs = databaseAperto(g_dbKL5500)
                             .openRecordset(QStringLiteral("SELECT * FROM SbloccoPratica WHERE ConvChiaveUtente = ") +
                                                sqlTesto(g_NumPratica) + QStringLiteral(" AND DataRichiestaSblocco = ") +
-                                               LetteraleData(dataRichiesta.toDateTime().date()),
+                                               LetteraleData(*richiesta),
                                            kl::RecordsetType::Dynaset);
         if (rs->eof()) {
             rs->addNew();
             rs->setField("ConvChiaveUtente", g_NumPratica);
             rs->setField("DataRichiestaSblocco", dataRichiesta);
-            if (!record.DataSblocco.isEmpty())
-                rs->setField("DataSbloccoPratica", kl::CDate(kl::Variant(record.DataSblocco)));
+            if (!record.DataSblocco.isEmpty()) rs->setField("DataSbloccoPratica", kl::Variant(*sblocco));
             rs->setField("TipologiaSblocco", record.Tipologia);
             // The table requires a motivation: a new row takes the central
             // request's own.

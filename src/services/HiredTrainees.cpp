@@ -3,10 +3,9 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFields.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
-#include "platform/base/Variant.h"
-#include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -37,21 +36,38 @@ bool indirizzoMancante(const Destinazione& d) {
     return true;
 }
 
-bool numerico(const QString& testo) { return !testo.isEmpty() && kl::IsNumeric(kl::Variant(testo)); }
-
 }  // namespace
 
-QString NumeroAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita) {
-    if (!risposta.startsWith(u'#')) return QString();
+LetturaAssunzioni LeggiAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita) {
+    LetturaAssunzioni lettura;
+    if (!risposta.startsWith(u'#')) return lettura;
     try {
         ScomponiRecord(risposta);
     } catch (const kl::AppError&) {
-        return QString();  // a line not closed by "#", or with too many fields
+        return lettura;  // a line not closed by "#", or with too many fields
     }
     const QString attivita = g_CampiRecord[0];
     const QString numero = g_CampiRecord[1];
-    if (!numerico(attivita) || kl::CDbl(kl::Variant(attivita)) != double(IdAttivita)) return QString();
-    return numerico(numero) ? numero : QString();
+    const auto rifiuta = [&lettura](const QString& campo, const QString& testo, const QString& motivo) {
+        lettura.campo = campo;
+        lettura.testo = testo;
+        lettura.motivo = motivo;
+        return lettura;
+    };
+    const CampoLetto<qint64> chiave = InteroDiRisposta(attivita, 1, kMassimoLong);
+    if (!chiave) return rifiuta(QStringLiteral("attività"), attivita, chiave.motivo);
+    if (*chiave != IdAttivita)
+        return rifiuta(QStringLiteral("attività"), attivita, QStringLiteral("non è l'attività richiesta"));
+    // RiconVA is an Integer: a count from 0 to 32767, never cut to the
+    // box's five characters nor rounded.
+    const CampoLetto<qint64> assunti = ConteggioDiRisposta(numero, kMassimoInteger);
+    if (!assunti) return rifiuta(QStringLiteral("numero di allievi assunti"), numero, assunti.motivo);
+    lettura.numero = QString::number(*assunti);
+    return lettura;
+}
+
+QString NumeroAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita) {
+    return LeggiAssunzioniDaRisposta(risposta, IdAttivita).numero;
 }
 
 ScaricoAssunzioni ScaricaNumeroAssunzioni(FinestraServizi& finestra, qint32 IdAttivita) {
@@ -69,12 +85,18 @@ ScaricoAssunzioni ScaricaNumeroAssunzioni(FinestraServizi& finestra, qint32 IdAt
     const QString risposta = stato.risposta;
     if (RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
         PuntatoreNormale();
-        esito.numero = NumeroAssunzioniDaRisposta(risposta, IdAttivita);
+        const LetturaAssunzioni lettura = LeggiAssunzioniDaRisposta(risposta, IdAttivita);
+        esito.numero = lettura.numero;
         if (esito.numero.isEmpty()) {
             esito.esito = EsitoAssunzioni::NonUtilizzabile;
-            kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile acquisire l'informazione richiesta."),
-                                       QStringLiteral("Fino a quando il dato non verrà scaricato non sarà possibile "
-                                                      "procedere alla compilazione di questa sezione.")}));
+            QStringList righe{QStringLiteral("Non è stato possibile acquisire l'informazione richiesta.")};
+            if (!lettura.campo.isEmpty())
+                righe << RigaCampoRifiutato(kDatiAssunzioni.chiave, lettura.campo, lettura.testo, lettura.motivo) +
+                             u'.';
+            righe << QStringLiteral(
+                "Fino a quando il dato non verrà scaricato non sarà possibile procedere alla "
+                "compilazione di questa sezione.");
+            kl::MsgBox(righeMessaggio(righe));
         } else {
             esito.esito = EsitoAssunzioni::Aggiornato;
             kl::MsgBox(QStringLiteral("Il numero di allievi assunti è stato aggiornato."));

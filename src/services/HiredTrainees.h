@@ -30,7 +30,8 @@ enum class EsitoAssunzioni {
     // "Il numero di allievi assunti è stato aggiornato." was shown.
     Aggiornato,
     // A reply accepted but not usable (another activity's record, no
-    // number, no record line, nothing): told; the number shown stays.
+    // number, no record line, nothing): told, a refused field named on a
+    // line of its own after the first; the number shown stays.
     NonUtilizzabile,
     // A server's HTML page: told, and the page opened (ErrServer.html in
     // the program folder); the number shown stays.
@@ -46,11 +47,24 @@ enum class EsitoAssunzioni {
 
 struct ScaricoAssunzioni {
     EsitoAssunzioni esito = EsitoAssunzioni::NonRichiesto;
-    QString numero;  // field 2 as received, for Aggiornato
+    QString numero;  // field 2's count in plain digits, for Aggiornato
 };
 
-// Field 2 of the reply when it is the record line of the activity (its
-// field 1 the activity's number) and field 2 is a number; empty otherwise.
+// The number of an accepted reply: field 2, a count from 0 to 32767 (the
+// range of RiconVA, an Integer: ConteggioDiRisposta) written back in plain
+// digits, when the reply is the record line of the activity (field 1 the
+// activity's number, InteroDiRisposta); otherwise no number, and for a
+// record line the field refused (its name as the message gives it, its
+// text, and why).
+struct LetturaAssunzioni {
+    QString numero;
+    QString campo;
+    QString testo;
+    QString motivo;
+};
+LetturaAssunzioni LeggiAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita);
+
+// Its number alone; empty when none was read.
 QString NumeroAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita);
 
 // One download through the window's transfer object (whose state handler

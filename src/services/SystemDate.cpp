@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFields.h"
 #include "platform/base/AppError.h"
 #include "platform/ui/Dialogs.h"
 #include "services/ServiceGlobals.h"
@@ -13,13 +14,12 @@
 
 #include <functional>
 
-std::optional<QDate> DataArchiviCentrali(const QString& testo) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
-    const QRegularExpressionMatch parti = forma.match(testo.trimmed());
-    if (!parti.hasMatch()) return std::nullopt;
-    const QDate data(parti.captured(3).toInt(), parti.captured(2).toInt(), parti.captured(1).toInt());
-    if (!data.isValid()) return std::nullopt;
-    return data;
+std::optional<QDate> DataArchiviCentrali(const QString& testo) { return DataDiRisposta(testo).valore; }
+
+std::optional<QDate> DataCampoDataSistema(const QString& campo) {
+    const QString testo = campo.trimmed();
+    static const QRegularExpression spazio(QStringLiteral("\\s"));
+    return DataArchiviCentrali(testo.mid(testo.lastIndexOf(spazio) + 1));
 }
 
 namespace system_date {
@@ -34,30 +34,26 @@ void erroreData() {
                kl::vbCritical, kTitolo);
 }
 
-// The year of the central date that ends `campo` (blanks around it aside),
-// alone or after a blank; empty when the field does not end with one.
+// The year of the central date that ends `campo`; empty when the field
+// does not end with one.
 QString annoDellaData(const QString& campo) {
-    const QString testo = campo.trimmed();
-    static const QRegularExpression spazio(QStringLiteral("\\s"));
-    const std::optional<QDate> data = DataArchiviCentrali(testo.mid(testo.lastIndexOf(spazio) + 1));
-    return data ? testo.right(4) : QString();
+    return DataCampoDataSistema(campo) ? campo.trimmed().right(4) : QString();
 }
 
-// The central date could not be read from the reply's field: no year is
-// offered, nothing moves.
-void dataNonLeggibile(const QString& campo) {
+}  // namespace system_date
+
+void AvvisaDataSistemaNonLeggibile(const QString& campo) {
+    using system_date::kTitolo;
     kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile leggere la data di sistema degli archivi "
                                               "centrali:"),
                                campo.isEmpty() ? QStringLiteral("la risposta non contiene la data.")
-                                               : QStringLiteral("la risposta riporta \"") + campo +
+                                               : QStringLiteral("la risposta riporta \"") + CampoComeMostrato(campo) +
                                                      QStringLiteral("\" invece di una data nella forma gg/mm/aaaa."),
                                QStringLiteral("E' possibile uscire e ritentare l'operazione."),
                                QStringLiteral("Se il problema persiste contattare l'assistenza riportando questo "
                                               "messaggio.")}),
                kl::vbCritical, kTitolo);
 }
-
-}  // namespace system_date
 
 std::optional<QString> AnnoDaRispostaDataSistema(QString risposta) {
     risposta.remove(QStringLiteral("\r\n"));
@@ -111,7 +107,7 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
         if (!letto)
             system_date::erroreData();
         else if (letto->isEmpty())
-            system_date::dataNonLeggibile(g_CampiRecord[2].trimmed());
+            AvvisaDataSistemaNonLeggibile(g_CampiRecord[2].trimmed());
         else
             anno = *letto;
     } else {
@@ -133,9 +129,9 @@ quint8 StatoDaRispostaDataSistema(QString risposta) {
     } catch (const kl::AppError&) {
         return 0;
     }
-    bool numero = false;
-    const int stato = g_CampiRecord[4].trimmed().toInt(&numero);
-    if (!numero || stato < 0 || stato > 32767) return 0;
+    const CampoLetto<qint64> letto = InteroDiRisposta(g_CampiRecord[4], 0, kMassimoInteger);
+    if (!letto) return 0;
+    const qint64 stato = *letto;
     if (stato >= 60) return 60;
     if (stato >= 40) return 40;
     return static_cast<quint8>(stato);

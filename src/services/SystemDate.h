@@ -52,18 +52,32 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
 // 59 (consuntivo acquired), the number itself below 40. 0, "not
 // determined", for a reply not accepted, without "#", not a record line,
 // with an empty fifth field, or one that is not a whole number from 0 to
-// 32767. Shows no message of its own (a transfer error is told by the
+// 32767 (InteroDiRisposta). Shows no message of its own (a transfer error is told by the
 // window's state handler).
 quint8 LeggiStatoAvanzamentoPratica(FinestraServizi& finestra);
 
 // The state read from an accepted reply, CR LF pairs removed, as above.
 quint8 StatoDaRispostaDataSistema(QString risposta);
 
-// A date of the central archives as their services write it: a whole real
-// date "dd/mm/yyyy" (day and month of one or two digits, "4/3/2010" too; a
-// four-digit year), blanks around it aside; nothing for any other text
-// ("31/12/09", "2010", "31-12-2010", "31/02/2010", a time).
+// A date of the central archives as their services write it: the reply
+// fields' date (DataDiRisposta: a whole real date "dd/mm/yyyy", day and
+// month of one or two digits, "4/3/2010" too; a four-digit year from 0100 to
+// 9999), blanks around it aside; nothing for any other text ("31/12/09",
+// "31/12/0009", "2010", "31-12-2010", "31/02/2010", a time).
 std::optional<QDate> DataArchiviCentrali(const QString& testo);
+
+// The central date that ends field 3 of a DATASISTEMA reply (blanks around
+// it aside), alone or after a blank ("lunedì 03/01/2011"); nothing when the
+// field does not end with such a date.
+std::optional<QDate> DataCampoDataSistema(const QString& campo);
+
+// The box of a field 3 that holds no central date: "Non è stato possibile
+// leggere la data di sistema degli archivi centrali:", then "la risposta non
+// contiene la data." for the empty field or "la risposta riporta \"<field>\"
+// invece di una data nella forma gg/mm/aaaa." (a field past 40 characters
+// cut, control characters as "?": CampoComeMostrato), and the two lines of
+// what to do (critical, "Richiesta non effettuabile").
+void AvvisaDataSistemaNonLeggibile(const QString& campo);
 
 // The year read from an accepted reply, CR LF pairs removed: the year of
 // the whole real date "dd/mm/yyyy" that ends field 3 (alone or after a

@@ -94,6 +94,38 @@ TEST_F(IdentityQuery, APositiveAnswerWithoutSeparatorIsShownAsAnError) {
     EXPECT_EQ(answerTo(ScriptedReply::text("RISPOSTA: OK")), "");
 }
 
+// The identity goes into the queries of the services: one with a NUL or a
+// line break inside, which would end or cut the query, is none, told as
+// the failure it is; any other is sent as it is.
+TEST_F(IdentityQuery, AnIdentityThatWouldBreakTheQueryIsShownAsAnError) {
+    const struct {
+        const char* nome;
+        QByteArray pagina;
+        QString mostrato;
+    } casi[] = {
+        {"line feed", "RISPOSTA: OK;123\n456", "123?456"},
+        {"carriage return", "RISPOSTA: OK;123\r456", "123?456"},
+        {"NUL",
+         QByteArray("RISPOSTA: OK;123\0"
+                    "456",
+                    20),
+         "123?456"},
+        {"two paragraphs of a page", "<html><body><p>Risposta: OK;123</p><p>456</p></body></html>", "123?456"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dlg.expectMessage("Errore in Modulo.General::Brina2 :13 - Il campo identità del servizio BRINA riporta \"" +
+                          c.mostrato + "\", che contiene un carattere non ammesso")
+            .withTitle("ERRORE")
+            .withIcon(kl::Icon::Critical);
+        services.rescript("/brina/identita.asp", ScriptedReply::text(c.pagina));
+        EXPECT_EQ(Brina2(transfer), "");
+        dlg.verify();
+    }
+    services.rescript("/brina/identita.asp", ScriptedReply::text("RISPOSTA: OK;" + QByteArray(10000, '7')));
+    EXPECT_EQ(Brina2(transfer), QString(10000, u'7'));
+}
+
 TEST_F(IdentityQuery, APageThatCannotBeReachedIsShownAsAnError) {
     // Nothing listens on port 1 of this machine.
     writeIdentityUrl("http://127.0.0.1:1/brina/identita.asp");

@@ -214,6 +214,10 @@ TEST(ReplyFields, KeysOfWhatWasAskedForAndTextsThatFitTheirColumn) {
     EXPECT_FALSE(TestoDiRisposta(QStringLiteral("a\rb"), 10));
     EXPECT_FALSE(TestoDiRisposta(QStringLiteral("a\nb"), 10));
     EXPECT_FALSE(TestoDiRisposta(QString(QChar(0)), 10));
+    EXPECT_FALSE(TestoDiRisposta(QStringLiteral("a\u2029b"), 10));
+    EXPECT_FALSE(TestoDiRisposta(QStringLiteral("a\u2028b")));
+    EXPECT_EQ(TestoDiRisposta(QString(10000, u'x')).valore, QString(10000, u'x'));
+    EXPECT_EQ(TestoDiRisposta(QStringLiteral(" a ")).valore, QStringLiteral(" a "));
 }
 
 TEST(ReplyFields, TheLineThatNamesARefusedField) {

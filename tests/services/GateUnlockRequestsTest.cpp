@@ -4,11 +4,14 @@
 
 #include "ServiceCallFixture.h"
 
+#include "BothDatabasesPicture.h"
+
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "platform/ui/RunMode.h"
 #include "services/GateUnlockRequests.h"
 #include "services/UnlockServices.h"
+#include "core/ReplyFields.h"
 
 #include <QUrl>
 
@@ -41,6 +44,14 @@ protected:
             "SELECT ConvChiaveUtente, Format(DataRichiestaSblocco, 'dd/mm/yyyy'), "
             "Format(DataSbloccoPratica, 'dd/mm/yyyy'), TipologiaSblocco, StatoSblocco, Motivazione "
             "FROM SbloccoPratica ORDER BY DataRichiestaSblocco");
+    }
+
+    // The requests to the write service since the last clearRequests.
+    int scritture() {
+        int n = 0;
+        for (const kl::test::ReceivedRequest& r : services.requests())
+            if (r.servicePath == percorso("SBLOCCOR1SCRIVI").toLatin1()) ++n;
+        return n;
     }
 
     RecordSbloccoCentrale letto;
@@ -172,6 +183,92 @@ TEST_F(GateUnlockRequestsTest, TheLocalRowRefusesADateThatIsNone) {
     EXPECT_FALSE(RegistraSbloccoPratica({"31/02/2009", "RE", "4", "", "", ""}));
     EXPECT_FALSE(RegistraSbloccoPratica({"", "RE", "4", "", "", ""}));
     EXPECT_EQ(righe(), QStringList{});
+}
+
+// The date of a request in progress goes back to the server to cancel it:
+// read only as a whole date dd/mm/yyyy, or the check is not made, with the
+// field named, nothing sent and nothing stored; the record keeps what it
+// held.
+TEST_F(GateUnlockRequestsTest, ARequestDateThatIsNotAWholeDateCancelsNothing) {
+    const auto campo = [](const QString& nome, const QString& mostrato, const QString& motivo) {
+        return righeMessaggio(
+            {"A causa di una anomalia non è possibile verificare se per la pratica selezionata sia in corso una "
+             "richiesta di sblocco.",
+             "Il campo " + nome + " del servizio SBLOCCOR1LEGGI riporta \"" + mostrato + "\", che " + motivo + ".",
+             "E' possibile ripetere l'operazione, se il problema persiste contattare l'assistenza riportando questo "
+             "messaggio."});
+    };
+    const QString forma = "non è una data nella forma gg/mm/aaaa";
+    const struct {
+        const char* nome;
+        QByteArray data;
+        QByteArray stato;
+        QString messaggio;
+    } casi[] = {
+        {"two-digit year", "31/12/09", "1", campo("data della richiesta", "31/12/09", forma)},
+        {"month 15", "11/15/2026", "1", campo("data della richiesta", "11/15/2026", "non è una data esistente")},
+        {"no such day", "31/02/2010", "2", campo("data della richiesta", "31/02/2010", "non è una data esistente")},
+        {"year before 100", "31/12/0009", "1", campo("data della richiesta", "31/12/0009", "ha un anno prima del 100")},
+        {"empty", "", "1", campo("data della richiesta", "", "è vuoto")},
+        {"dashes", "15-01-2009", "1", campo("data della richiesta", "15-01-2009", forma)},
+        {"a time", "15/01/2009 10:00", "1", campo("data della richiesta", "15/01/2009 10:00", forma)},
+        {"NUL", QByteArray("15/01/2009\0", 11), "1", campo("data della richiesta", "15/01/2009?", forma)},
+        {"10,000 characters", QByteArray(10000, '1'), "1",
+         campo("data della richiesta", QString(40, u'1') + "...", forma)},
+        {"state 6", "15/01/2009", "6", campo("stato della richiesta", "6", "non è uno stato della richiesta")},
+        {"state 1.0", "15/01/2009", "1.0", campo("stato della richiesta", "1.0", "non è uno stato della richiesta")},
+    };
+    leggiRisponde(record("CO", "5"));
+    ASSERT_EQ(VerificaRichiestaSblocco(finestra, letto), "Richiesta non presente");
+    const QString prima = immagineDueDatabase();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        leggiRisponde(ScriptedReply::record({"S", c.data, "RE", c.stato, "02/03/2009", "", "Motivo"}));
+        services.clearRequests();
+        dialogs.expectMessage(c.messaggio).withTitle("Controllo non effettuato").withIcon(kl::Icon::Information);
+        EXPECT_EQ(VerificaRichiestaSblocco(finestra, letto), "Controllo non effettuabile");
+        dialogs.verify();
+        EXPECT_EQ(letto.Stato, "5");
+        EXPECT_EQ(letto.Tipologia, "CO");
+        EXPECT_EQ(scritture(), 0);
+        EXPECT_EQ(immagineDueDatabase(), prima);
+
+        // A record that holds such a date is never sent back to cancel.
+        RecordSbloccoCentrale malformato{QString::fromLatin1(c.data), "RE", "1", "02/03/2009", "", "Motivo"};
+        if (DataDiRisposta(malformato.DataRichiesta)) continue;
+        services.clearRequests();
+        EXPECT_FALSE(AnnullaRichiestaSblocco(finestra, malformato));
+        EXPECT_EQ(scritture(), 0);
+        EXPECT_FALSE(RegistraSbloccoPratica({QString::fromLatin1(c.data), "RE", "4", "", "", "Motivo"}));
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
+    // The sound record is still taken, blanks around the state aside.
+    leggiRisponde(ScriptedReply::record({"S", "15/01/2009", "RE", " 1 ", "02/03/2009", "", "Motivo"}));
+    EXPECT_EQ(VerificaRichiestaSblocco(finestra, letto), "Richiesta di sblocco del Rendiconto");
+    EXPECT_EQ(letto.DataRichiesta, "15/01/2009");
+    EXPECT_EQ(letto.Stato, "1");
+}
+
+// The read-back must show the request that was cancelled: another
+// request's record, or one with an unlock date that is none, records
+// nothing.
+TEST_F(GateUnlockRequestsTest, AReadBackOfAnotherRequestRecordsNothing) {
+    const struct {
+        const char* nome;
+        ScriptedReply lettura;
+    } casi[] = {
+        {"another date", ScriptedReply::record({"S", "16/01/2009", "RE", "4", "02/03/2009", "", "Motivo"})},
+        {"a two-digit year", ScriptedReply::record({"S", "15/01/09", "RE", "4", "02/03/2009", "", "Motivo"})},
+        {"unlock date not one", ScriptedReply::record({"S", "15/01/2009", "RE", "4", "02/03/2009", "31/02/09", "M"})},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        letto = {"15/01/2009", "RE", "1", "02/03/2009", "", ""};
+        scriviRisponde(ScriptedReply::text("Scrittura effettuata"));
+        leggiRisponde(c.lettura);
+        EXPECT_FALSE(AnnullaRichiestaSblocco(finestra, letto));
+        EXPECT_EQ(righe(), QStringList{});
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "ServiceCallFixture.h"
 
+#include "BothDatabasesPicture.h"
+
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "platform/ui/RunMode.h"
@@ -15,16 +17,26 @@ namespace {
 
 using kl::test::ScriptedReply;
 
-const QString kNonUtilizzabile =
-    righeMessaggio({"Non è stato possibile acquisire l'informazione richiesta.",
-                    "Fino a quando il dato non verrà scaricato non sarà possibile procedere alla compilazione di "
-                    "questa sezione."});
 const QString kNonAcquisito =
     righeMessaggio({"Non è stato possibile acquisire l'informazione richiesta.",
                     "Il dato potrebbe non essere presente nella base dati 'centrale'.",
                     "Verificare con il referente provinciale il caricamento del n.ro assunzioni certificato,",
                     "se il problema persiste contattare il servizio di assitenza riportando questo messaggio."});
 const QString kTitolo = "KL5500 - Acquisizione del Numero di Assunzioni.";
+
+// The message of a reply not usable, with the line of the field refused
+// when there is one.
+QString nonUtilizzabile(const QString& riga) {
+    QStringList righe{"Non è stato possibile acquisire l'informazione richiesta."};
+    if (!riga.isEmpty()) righe << riga;
+    righe << "Fino a quando il dato non verrà scaricato non sarà possibile procedere alla compilazione di questa "
+             "sezione.";
+    return righeMessaggio(righe);
+}
+
+QString campo(const QString& nome, const QString& mostrato, const QString& motivo) {
+    return "Il campo " + nome + " del servizio DATIASSUNZIONI riporta \"" + mostrato + "\", che " + motivo + ".";
+}
 
 class HiredTraineesTest : public ServiceCallFixture {
 protected:
@@ -44,16 +56,19 @@ TEST_F(HiredTraineesTest, TheRepliesAndWhatEachGives) {
         EsitoAssunzioni esito;
         const char* numero;
         Messaggio messaggio;
+        QString riga = {};  // the refused field's line, for NonUtilizzabile
     } casi[] = {
         {"the activity's record", ScriptedReply::record({"1234", "7"}), EsitoAssunzioni::Aggiornato, "7", Aggiornato},
         {"later fields ignored", ScriptedReply::text("#1234#,#12#,#x#\r\n"), EsitoAssunzioni::Aggiornato, "12",
          Aggiornato},
         {"another activity", ScriptedReply::record({"1235", "7"}), EsitoAssunzioni::NonUtilizzabile, "",
-         NonUtilizzabile},
-        {"no number", ScriptedReply::record({"1234", ""}), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile},
-        {"a word", ScriptedReply::record({"1234", "sette"}), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile},
+         NonUtilizzabile, campo("attività", "1235", "non è l'attività richiesta")},
+        {"no number", ScriptedReply::record({"1234", ""}), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile,
+         campo("numero di allievi assunti", "", "è vuoto")},
+        {"a word", ScriptedReply::record({"1234", "sette"}), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile,
+         campo("numero di allievi assunti", "sette", "non è un numero intero")},
         {"activity not a number", ScriptedReply::record({"x", "7"}), EsitoAssunzioni::NonUtilizzabile, "",
-         NonUtilizzabile},
+         NonUtilizzabile, campo("attività", "x", "non è un numero intero")},
         {"no record line", ScriptedReply::text("1234,7"), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile},
         {"record not closed", ScriptedReply::text("#1234#,#7"), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile},
         {"empty", ScriptedReply::text(""), EsitoAssunzioni::NonUtilizzabile, "", NonUtilizzabile},
@@ -73,7 +88,7 @@ TEST_F(HiredTraineesTest, TheRepliesAndWhatEachGives) {
         case Aggiornato:
             dialogs.expectMessage("Il numero di allievi assunti è stato aggiornato.").withIcon(kl::Icon::None);
             break;
-        case NonUtilizzabile: dialogs.expectMessage(kNonUtilizzabile).withIcon(kl::Icon::None); break;
+        case NonUtilizzabile: dialogs.expectMessage(nonUtilizzabile(c.riga)).withIcon(kl::Icon::None); break;
         case Pagina:
             dialogs.expectMessageContaining("Si è verificato un errore sul server ")
                 .withTitle("ERRORE")
@@ -173,6 +188,56 @@ TEST_F(HiredTraineesTest, TheDatabaseChoiceAndMissingSettings) {
         imposta(m.sezione, m.chiave, prima);
     }
     EXPECT_TRUE(services.requests().isEmpty());
+}
+
+// The number of hired trainees goes to RiconVA, an Integer: a count from 0
+// to 32767 as sent, or a message naming the field; never a number cut,
+// rounded or read from an exponent, and nothing stored by the download.
+TEST_F(HiredTraineesTest, AHiredTraineesFieldThatIsNotACountRiconVAHoldsIsRefused) {
+    const QString prima = immagineDueDatabase();
+    const QString fuori = "non è un numero intero da 0 a 32767";
+    const QString nonIntero = "non è un numero intero";
+    const struct {
+        const char* nome;
+        QByteArray attivita;
+        QByteArray numero;
+        QString riga;  // empty: taken
+        const char* preso;
+    } casi[] = {
+        {"19 digits", "1234", "1234567890123456789", campo("numero di allievi assunti", "1234567890123456789", fuori),
+         ""},
+        {"exponent", "1234", "1e3", campo("numero di allievi assunti", "1e3", nonIntero), ""},
+        {"decimal comma", "1234", "20,5", campo("numero di allievi assunti", "20,5", nonIntero), ""},
+        {"decimal point", "1234", "20.0", campo("numero di allievi assunti", "20.0", nonIntero), ""},
+        {"past the column", "1234", "99999", campo("numero di allievi assunti", "99999", fuori), ""},
+        {"negative", "1234", "-5", campo("numero di allievi assunti", "-5", fuori), ""},
+        {"10,000 characters", "1234", QByteArray(10000, '1'),
+         campo("numero di allievi assunti", QString(40, u'1') + "...", fuori), ""},
+        {"NUL", "1234", QByteArray("7\0", 2), campo("numero di allievi assunti", "7?", nonIntero), ""},
+        {"line feed", "1234", "7\n", campo("numero di allievi assunti", "7?", nonIntero), ""},
+        {"not UTF-8", "1234", "\xff", campo("numero di allievi assunti", "\u00ff", nonIntero), ""},
+        {"another dossier's activity", "12340", "7", campo("attività", "12340", "non è l'attività richiesta"), ""},
+        {"activity negative", "-1234", "7", campo("attività", "-1234", "non è un numero intero da 1 a 2147483647"), ""},
+        {"activity decimal", "1234.0", "7", campo("attività", "1234.0", nonIntero), ""},
+        {"the largest", "1234", "32767", "", "32767"},
+        {"none hired", "1234", "0", "", "0"},
+        {"leading zeros and blanks", " 01234 ", " 020 ", "", "20"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        services.rescript(percorso("DATIASSUNZIONI"), ScriptedReply::record({c.attivita, c.numero}));
+        services.clearRequests();
+        if (c.riga.isEmpty())
+            dialogs.expectMessage("Il numero di allievi assunti è stato aggiornato.");
+        else
+            dialogs.expectMessage(nonUtilizzabile(c.riga)).withIcon(kl::Icon::None);
+        const ScaricoAssunzioni esito = ScaricaNumeroAssunzioni(finestra, 1234);
+        dialogs.verify();
+        EXPECT_EQ(esito.esito, c.riga.isEmpty() ? EsitoAssunzioni::Aggiornato : EsitoAssunzioni::NonUtilizzabile);
+        EXPECT_EQ(esito.numero, QString::fromLatin1(c.preso));
+        EXPECT_EQ(services.requests().size(), 1);
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFields.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DurableFile.h"
-#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
@@ -29,15 +29,13 @@ ServizioCentrale servizio(const QString& chiave, TipoServizio tipo) {
 
 QString senzaACapo(QString testo) { return testo.remove(QStringLiteral("\r\n")); }
 
-// The central date of an accepted DATASISTEMA reply; nullopt when the reply
-// is not a record line with a date in its third field.
-std::optional<QDate> dataSistema(const QString& risposta) {
+// Field 3 of an accepted DATASISTEMA reply split as a record line; nullopt
+// when the reply is not one.
+std::optional<QString> campoData(const QString& risposta) {
     if (!risposta.contains(u'#')) return std::nullopt;
     try {
         ScomponiRecord(senzaACapo(risposta));
-        const kl::Variant campo(g_CampiRecord[2]);
-        if (!kl::IsDate(campo)) return std::nullopt;
-        return kl::CDate(campo).toDateTime().date();
+        return g_CampiRecord[2];
     } catch (const kl::AppError&) {
         // Not the record line the service sends.
         return std::nullopt;
@@ -55,9 +53,16 @@ bool scaricaDataSistema(FinestraNumeroVerbale& finestra) {
         return false;
     }
     const StatoTrasferimento stato = finestra.statoTrasferimento();
-    const std::optional<QDate> data = dataSistema(stato.risposta);
-    if (!data) {
+    const std::optional<QString> campo = campoData(stato.risposta);
+    if (!campo) {
         MessaggioErroreRevisore(QStringLiteral("scarico della data di sistema"), true, kRichiestaNonEffettuabile);
+        return false;
+    }
+    // The date the report date may not pass: only a whole date of the
+    // central archives, never one guessed from a two-digit year.
+    const std::optional<QDate> data = DataCampoDataSistema(*campo);
+    if (!data) {
+        AvvisaDataSistemaNonLeggibile(campo->trimmed());
         return false;
     }
     finestra.impostaDataSistemaCentrale(*data);
@@ -141,8 +146,23 @@ bool AcquisisciNumeroVerbale(FinestraNumeroVerbale& finestra, const QString& ris
     for (int i = 0; i + 1 < righe.size(); ++i) {
         const QString& riga = righe[i];
         if (riga.size() > 2 && riga.startsWith(u'#') && riga.endsWith(u'#')) {
-            finestra.impostaNumeroVerbale(riga.mid(1, riga.size() - 2));
-            letto = true;
+            // The number as the column NumVerbale (Long) holds it, written
+            // back in digits: never cut by the box, never rounded, never
+            // a text stored as Null.
+            const QString testo = riga.mid(1, riga.size() - 2);
+            const CampoLetto<qint64> numero = InteroDiRisposta(testo, 1, kMassimoLong);
+            if (numero) {
+                finestra.impostaNumeroVerbale(QString::number(*numero));
+                letto = true;
+            } else {
+                kl::MsgBox(righeMessaggio({QStringLiteral("ANOMALIA: numero verbale acquisito non valido!"),
+                                           RigaCampoRifiutato(QStringLiteral("NUMVERBALE"),
+                                                              QStringLiteral("numero verbale"), testo, numero.motivo) +
+                                               u'.'}),
+                           kl::vbCritical, kTitoloRichiesta);
+                finestra.impostaNumeroVerbale(QString());
+                letto = false;
+            }
         } else {
             kl::MsgBox(QStringLiteral("ANOMALIA: numero verbale acquisito non valido!"), kl::vbCritical,
                        kTitoloRichiesta);

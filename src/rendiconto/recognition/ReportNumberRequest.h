@@ -32,15 +32,21 @@ public:
 
 // The click of cmdNumVerbale: nothing but "Il numero di verbale è già stato
 // scaricato." when a number is shown; otherwise the connection notice
-// (OK/Cancel), the login, the system date ("La data di sistema è <date>"),
-// then the number. Every failure is told by its message and leaves the
+// (OK/Cancel), the login, the system date ("La data di sistema è <date>";
+// a field 3 that does not end with a whole central date, DataCampoDataSistema,
+// is told by AvvisaDataSistemaNonLeggibile and asks no number), then the
+// number. Every failure is told by its message and leaves the
 // number box as it was (empty). Errors of the settings and of the work file
 // reach the caller, after the window is given back its commands.
 void RichiestaNumeroVerbale(FinestraNumeroVerbale& finestra);
 
 // Reads the number of an accepted reply (line breaks removed) through the
 // work file tmpFiles.txt of the program folder, deleted before and after:
-// a line "#<number>#" puts the number in the box; any other line shows
-// "ANOMALIA: numero verbale acquisito non valido!" (critical, "Richiesta
-// Numero Verbale") and empties the box. True when a number was read.
+// a line "#<number>#" whose number is a whole number from 1 to 2147483647
+// (InteroDiRisposta: the range of NumVerbale) puts it in the box, in plain
+// digits; a line "#<other text>#" shows "ANOMALIA: numero verbale acquisito
+// non valido!" with the line naming the field and what it holds
+// (RigaCampoRifiutato), any other line that message alone (critical,
+// "Richiesta Numero Verbale"); both empty the box. True when a number was
+// read.
 bool AcquisisciNumeroVerbale(FinestraNumeroVerbale& finestra, const QString& risposta);

@@ -2,17 +2,15 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
-#include "platform/base/ItalianLocale.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "services/UnlockServices.h"
 
-QDate DataCentrale(const QString& testo) {
-    return kl::italian::locale().toDate(testo.trimmed(), kl::italian::shortDatePattern());
-}
+QDate DataCentrale(const QString& testo) { return DataDiRisposta(testo).valore.value_or(QDate()); }
 
 namespace unlock_record {
 

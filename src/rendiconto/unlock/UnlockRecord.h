@@ -8,8 +8,9 @@ struct RecordSbloccoCentrale;
 // The local copy of the dossier's unlock requests, table SbloccoPratica of
 // g_dbKL5500: one row per dossier (g_NumPratica) and request date.
 
-// A "dd/mm/yyyy" date of the central record, read the Italian way; an
-// invalid date for an empty or malformed text.
+// A "dd/mm/yyyy" date of the central record, read as every reply's date
+// (DataDiRisposta: a whole date, a year from 0100 to 9999); an invalid date
+// for an empty or malformed text.
 QDate DataCentrale(const QString& testo);
 
 // Copies the central request into its row (the one of its request date):

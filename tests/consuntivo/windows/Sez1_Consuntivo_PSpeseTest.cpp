@@ -305,6 +305,12 @@ TEST_F(Sez1_Consuntivo_PSpeseTest, HiredTraineesDownloaded) {
         {"another activity's", ScriptedReply::record({"1002", "9"}), "acquisire", "7"},
         {"a refusal", ScriptedReply::text("errore: assente"), "base dati 'centrale'", ""},
         {"the record again", ScriptedReply::record({"1001", "4"}), "aggiornato", "4"},
+        // A number RiconVA cannot hold as sent leaves the box as it was:
+        // never cut to its five characters, rounded or read as a power.
+        {"19 digits", ScriptedReply::record({"1001", "1234567890123456789"}), "numero di allievi assunti", "4"},
+        {"an exponent", ScriptedReply::record({"1001", "1e3"}), "numero di allievi assunti", "4"},
+        {"a decimal", ScriptedReply::record({"1001", "20,5"}), "numero di allievi assunti", "4"},
+        {"past the column", ScriptedReply::record({"1001", "99999"}), "numero di allievi assunti", "4"},
         {"a server page", ScriptedReply::serverErrorPage(), "errore sul server", "4"},
         {"a dropped connection", ScriptedReply::dropped("#1001#,#5#"), "base dati 'centrale'", ""},
     };

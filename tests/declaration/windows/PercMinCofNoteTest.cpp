@@ -1,3 +1,4 @@
+#include "../../services/BothDatabasesPicture.h"
 #include "../../services/ServiceCallFixture.h"
 #include "support/Regia.h"
 
@@ -391,6 +392,55 @@ TEST_F(PercMinCofNoteTest, AChoiceOverAnEmptyStage60RowIsWritten) {
     dialogs.verify();
     EXPECT_EQ(rows("SELECT PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE StatoAvanzamento = 60"),
               QStringList{"30|accertata"});
+}
+
+// A percentage of the reply is a whole number from 0 to 100 with a point as
+// decimal separator: "10.0" is 10, never 100; any other form is named in
+// the box, the list and both databases stay as they were.
+TEST_F(PercMinCofNoteTest, APercentageIsReadWithAPointAsDecimalSeparator) {
+    costruisci();
+    shown();
+    const auto illeggibile = [](const QString& mostrato, const QString& motivo) {
+        return "Il file PercMinPriv.txt scaricato non è leggibile: il campo percentuale minima del servizio "
+               "PERC_MIN_PRIV riporta \"" +
+               mostrato + "\", che " + motivo;
+    };
+    const QString intera = "non è una percentuale intera da 0 a 100";
+    const struct {
+        const char* nome;
+        QByteArray percentuale;
+        QString messaggio;
+    } casi[] = {
+        {"a decimal", "7.5", illeggibile("7.5", intera)},
+        {"a decimal comma", "10,0", illeggibile("10,0", intera)},
+        {"past 100", "150", illeggibile("150", intera)},
+        {"negative", "-5", illeggibile("-5", intera)},
+        {"19 digits", "1234567890123456789", illeggibile("1234567890123456789", intera)},
+        {"an exponent", "1e1", illeggibile("1e1", intera)},
+        {"empty", "", illeggibile("", "è vuoto")},
+        {"a word", "dieci", illeggibile("dieci", intera)},
+        {"10,000 characters", QByteArray(10000, '1'), illeggibile(QString(40, u'1') + "...", intera)},
+        {"NUL", QByteArray("10\0", 3), illeggibile("10?", intera)},
+        {"not UTF-8", "1\xff", illeggibile("1\u00ff", intera)},
+    };
+    const QString prima = immagineDueDatabase();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        reply({"#P#,#10#,##,##,##", "#M#,#" + c.percentuale + "#,##,##,##"});
+        download(kl::Answer::Yes, [&] {
+            dialogs.expectMessage(c.messaggio)
+                .withTitle("Errore nello scarico dati Percentuali Minime")
+                .withIcon(kl::Icon::Critical);
+        });
+        dialogs.verify();
+        EXPECT_EQ(list(), QStringList{"20"});
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
+    // The sound forms, each as the number it writes.
+    reply({"#P#,#10.0#,##,##,##", "#M#,#1.00#,##,##,##", "#G#,#025#,##,##,##", "#Y#,#100#,##,##,##"});
+    downloadUpdated();
+    dialogs.verify();
+    EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{1, 10, 25, 100}));
 }
 
 }  // namespace

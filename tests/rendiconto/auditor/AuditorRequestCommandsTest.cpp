@@ -284,6 +284,10 @@ TEST_F(AuditorRequestCommandsTest, TheSystemDateDecidesWhetherTheRequestMayBeSen
         {ScriptedReply::record({"2009/1234", "31/12/09", "04/03/2010", "A1", "39"}), malformata, "T T", true, "", true},
         {ScriptedReply::record({"2009/1234", "", "31-12-2010", "A1", "39"}), malformata, "T T", true, "", true},
         {ScriptedReply::record({"2009/1234", "", "10.30", "A1", "39"}), malformata, "T T", true, "", true},
+        // Nor a year the program's dates cannot hold.
+        {ScriptedReply::record({"2009/1234", "31/12/0009", "04/03/2010", "A1", "39"}), malformata, "T T", true, "",
+         true},
+        {ScriptedReply::record({"2009/1234", "", "31/12/0099", "A1", "39"}), malformata, "T T", true, "", true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.risposta.body.toStdString());

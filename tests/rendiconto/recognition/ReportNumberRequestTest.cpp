@@ -5,6 +5,8 @@
 
 #include "ReleaseOfBalanceFixture.h"
 
+#include "../../services/BothDatabasesPicture.h"
+
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/ui/RunMode.h"
@@ -158,7 +160,13 @@ TEST_F(ReportNumberRequestTest, ASystemDateThatCannotBeReadStopsBeforeTheNumber)
         QString messaggio;
     } casi[] = {
         {"no #", ScriptedReply::text("02/04/2010"), nonLetta},
-        {"no date in field 3", ScriptedReply::record({"2009/1234", "", "domani"}), nonLetta},
+        {"no date in field 3", ScriptedReply::record({"2009/1234", "", "domani"}), messaggioDataNonLeggibile("domani")},
+        {"two-digit year", ScriptedReply::record({"2009/1234", "", "31/12/09"}), messaggioDataNonLeggibile("31/12/09")},
+        {"year before 100", ScriptedReply::record({"2009/1234", "", "31/12/0009"}),
+         messaggioDataNonLeggibile("31/12/0009")},
+        {"no such day", ScriptedReply::record({"2009/1234", "", "31/02/2010"}),
+         messaggioDataNonLeggibile("31/02/2010")},
+        {"empty field 3", ScriptedReply::record({"2009/1234", "", ""}), messaggioDataNonLeggibile("")},
         {"refused", ScriptedReply::refusal("pratica sconosciuta"), nonScaricata},
         {"server page", ScriptedReply::serverErrorPage(), nonScaricata},
     };
@@ -244,6 +252,60 @@ TEST_F(ReportNumberRequestTest, AMalformedOrRefusedNumberStoresNothingAndIsNever
         dialogs.verify();
         EXPECT_EQ(finestra.numero, k.messaggio.isEmpty() ? "4711" : "");
         EXPECT_FALSE(fileLavoro());
+    }
+}
+
+// A number the column NumVerbale cannot hold as sent is never shown as
+// received: the anomaly names the service and the field, the box stays
+// empty and nothing is stored in either database; the sound forms are
+// taken in plain digits.
+TEST_F(ReportNumberRequestTest, ANumberFieldThatIsNotAWholeReportNumberIsRefused) {
+    dataSistema();
+    const QString prima = immagineDueDatabase();
+    const auto riga = [](const QString& mostrato, const QString& motivo) {
+        return kAnomaliaNumero + "\r\nIl campo numero verbale del servizio NUMVERBALE riporta \"" + mostrato +
+               "\", che " + motivo + ".";
+    };
+    const QString nonIntero = "non è un numero intero";
+    const QString fuori = "non è un numero intero da 1 a 2147483647";
+    const struct {
+        const char* caso;
+        QByteArray campo;
+        QString messaggio;  // empty: taken
+        QString numero;
+    } casi[] = {
+        {"19 digits", "1234567890123456789", riga("1234567890123456789", fuori), ""},
+        {"decimal comma", "1,5", riga("1,5", nonIntero), ""},
+        {"decimal point", "12.0", riga("12.0", nonIntero), ""},
+        {"negative", "-5", riga("-5", fuori), ""},
+        {"zero", "0", riga("0", fuori), ""},
+        {"word", "abc", riga("abc", nonIntero), ""},
+        {"exponent", "1e3", riga("1e3", nonIntero), ""},
+        {"past the column", "2147483648", riga("2147483648", fuori), ""},
+        {"10,000 characters", QByteArray(10000, '7'), riga(QString(40, u'7') + "...", fuori), ""},
+        {"NUL", QByteArray("12\0", 3), riga("12?", nonIntero), ""},
+        {"line feed", "12\n3", riga("12?3", nonIntero), ""},
+        {"not UTF-8", "\xff\xfe", riga("\u00ff\u00fe", nonIntero), ""},
+        {"blank", " ", riga(" ", "è vuoto"), ""},
+        {"the number", "4711", "", "4711"},
+        {"leading zeros", "0004711", "", "4711"},
+        {"blanks around", " 12 ", "", "12"},
+        {"the largest", "2147483647", "", "2147483647"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        services.rescript(percorso("NUMVERBALE"), ScriptedReply::text("#" + k.campo + "#\r\n"));
+        finestra.numero.clear();
+        finoAllaData();
+        if (k.messaggio.isEmpty())
+            dialogs.expectMessage("Numero verbale scaricato correttamente.");
+        else
+            dialogs.expectMessage(k.messaggio).withTitle("Richiesta Numero Verbale").withIcon(kl::Icon::Critical);
+        RichiestaNumeroVerbale(finestra);
+        dialogs.verify();
+        EXPECT_EQ(finestra.numero, k.numero);
+        EXPECT_FALSE(fileLavoro());
+        EXPECT_EQ(immagineDueDatabase(), prima);
     }
 }
 
