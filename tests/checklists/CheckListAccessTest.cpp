@@ -2,6 +2,7 @@
 // gives up and closes.
 
 #include "CheckListServiceFixture.h"
+#include "../services/BothDatabasesPicture.h"
 
 #include "checklists/CheckListAccess.h"
 #include "checklists/CheckListBatches.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/RunMode.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
 #include "support/ErrorNumber.h"
-#include "support/fixtures/DatabaseListing.h"
 
 #include <sqlite3.h>
 
@@ -386,7 +386,7 @@ TEST_F(CheckListAccessTest, OperationDataItsReadersRefuseCloseTheWindowWithOneBo
     conOperazioni();
     numero(503, "R", 8, "Sostegno");
     const QStringList buono{"501", "D3", "Corso base", "1000.50", "1/9/2009", "30/06/2010", "7"};
-    const QString prima = kl::test::databasePicture(*g_dbKL5500);
+    const QString prima = immagineDueDatabase();
     for (const CampoErrato& c : campiOperazioneErrati(true)) {
         SCOPED_TRACE((c.nome + " " + c.testo.value_or("<missing>").left(40)).toStdString());
         lista.eventi.clear();
@@ -405,7 +405,7 @@ TEST_F(CheckListAccessTest, OperationDataItsReadersRefuseCloseTheWindowWithOneBo
         locali.verify();
         EXPECT_EQ(passi(), (QStringList{"criteri", "chiudi"}));
         EXPECT_EQ(richieste(kNumero).size(), numeriChiesti) << "no number asked for a refused operation";
-        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+        EXPECT_EQ(immagineDueDatabase(), prima);
     }
     risposta(kAnag, recordDi(buono));
     dialogs.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
@@ -440,7 +440,7 @@ TEST_F(CheckListAccessTest, ACheckListNumberItsReaderRefusesIsStoredNowhere) {
     // The operation's row as the service gave it, without a number.
     EXPECT_EQ(numeri(), (QStringList{"501|R|0|Corso base|01/09/2009|30/06/2010", "503|R|8|Sostegno|ini|fine"}));
 
-    const QString prima = kl::test::databasePicture(*g_dbKL5500);
+    const QString prima = immagineDueDatabase();
     for (const QString& t : identificativiErrati() + QStringList{"12a", " 1 2"}) {
         SCOPED_TRACE(t.left(40).toStdString());
         risposta(kNumero, recordDi({t}));
@@ -451,7 +451,7 @@ TEST_F(CheckListAccessTest, ACheckListNumberItsReaderRefusesIsStoredNowhere) {
         EXPECT_EQ(errorNumberOf([&] { ScaricaNumCheckListCorso(lista); }), 13);
         EXPECT_EQ(lista.numero, 0);
         EXPECT_TRUE(dialogs.shown().empty() || dialogs.shown().size() == 2);
-        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+        EXPECT_EQ(immagineDueDatabase(), prima);
     }
 }
 
@@ -465,7 +465,7 @@ TEST_F(CheckListAccessTest, CompletedOperationDataItsReadersRefuseChangeNoRow) {
     voceStored(501, "R");
     voceStored(503, "R");
     const QStringList buono{"501", "D3", "Corso base", "1000", "01/01/2009", "31/12/2009"};
-    const QString prima = kl::test::databasePicture(*g_dbKL5500);
+    const QString prima = immagineDueDatabase();
     for (const CampoErrato& c : campiOperazioneErrati(false)) {
         SCOPED_TRACE((c.nome + " " + c.testo.value_or("<missing>").left(40)).toStdString());
         lista.eventi.clear();
@@ -477,7 +477,7 @@ TEST_F(CheckListAccessTest, CompletedOperationDataItsReadersRefuseChangeNoRow) {
         SequenzaAccessoCheckList(lista);
         locali.verify();
         EXPECT_EQ(passi(), (QStringList{"criteri", "elenco", "situazione", "chiudi"}));
-        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+        EXPECT_EQ(immagineDueDatabase(), prima);
     }
 }
 

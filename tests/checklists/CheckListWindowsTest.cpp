@@ -1,6 +1,7 @@
 // The check-list window and the project-code list as the user works them.
 
 #include "CheckListServiceFixture.h"
+#include "../services/BothDatabasesPicture.h"
 
 #include "checklists/windows/CheckList.h"
 #include "checklists/windows/frmCodiciCUP.h"
@@ -8,7 +9,6 @@
 #include "platform/db/Database.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
-#include "support/fixtures/DatabaseListing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -339,7 +339,7 @@ TEST_F(CheckListWindowsTest, ANumberItsReaderRefusesIsNamedInTheFailureMessage) 
     apertaSenzaLeVociDi503();
     sql("UPDATE OperazioneNumCheckList SET NumCheckList = 0 WHERE IdOperazione = 503");
     risposta("SCARICO_NUM_CHECK_LIST", ScriptedReply::record({"-5"}));
-    const QString prima = kl::test::databasePicture(*g_dbKL5500);
+    const QString prima = immagineDueDatabase();
     dialogs.expectMessageContaining("Per l'attività selezionata è necessario procedere allo scarico dell'elenco")
         .answer(kl::Answer::Yes);
     dialogs
@@ -351,7 +351,7 @@ TEST_F(CheckListWindowsTest, ANumberItsReaderRefusesIsNamedInTheFailureMessage) 
         .withTitle("Dati Scheda non presenti.");
     scegliOperazione(2);
     dialogs.verify();
-    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+    EXPECT_EQ(immagineDueDatabase(), prima);
     EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").size(), 0);
     w().unload();
 }

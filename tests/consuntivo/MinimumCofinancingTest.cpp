@@ -1,4 +1,5 @@
 #include "ClientCompanyRows.h"
+#include "../services/BothDatabasesPicture.h"
 #include "CofinancingFixture.h"
 
 #include "consuntivo/CofinancingReplyFile.h"
@@ -6,7 +7,6 @@
 #include "core/Globals.h"
 #include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
-#include "support/fixtures/DatabaseListing.h"
 
 #include <optional>
 
@@ -258,7 +258,7 @@ TEST_F(MinimumCofinancingTest, AFieldItsReaderRefusesStopsEveryCheckAndChangesNo
     // A table of an earlier load stays as it was.
     kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20)) + "\r\n");
     ASSERT_EQ(CaricaTempPercAzienda(file), 1);
-    const QString prima = kl::test::databasePicture(*g_dbKL5500);
+    const QString prima = immagineDueDatabase();
     for (const Caso& c : casi) {
         const QString riga = rigaIp2(c.campo, c.testo);
         SCOPED_TRACE(riga.left(60).toStdString());
@@ -287,7 +287,7 @@ TEST_F(MinimumCofinancingTest, AFieldItsReaderRefusesStopsEveryCheckAndChangesNo
             .withIcon(kl::Icon::Critical);
         EXPECT_FALSE(AggiornaPercentualiMinCof(window));
         dialogs.verify();
-        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+        EXPECT_EQ(immagineDueDatabase(), prima);
     }
 }
 

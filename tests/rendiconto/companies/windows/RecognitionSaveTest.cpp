@@ -1,4 +1,5 @@
 #include "RiconosciutoWindowFixture.h"
+#include "../../../services/BothDatabasesPicture.h"
 #include "../../../services/ServiceCallFixture.h"
 #include "support/Regia.h"
 
@@ -10,7 +11,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
-#include "support/fixtures/DatabaseListing.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -385,7 +385,7 @@ TEST_F(RecognitionSaveWaitTest, APercentageOutsideItsRangeIsRefusedAndNothingIsS
                                 QStringLiteral("#%1#,#B#,#1#,#0#,#%2#").arg(kAttivita).arg(percentuale).toLatin1()};
         services.rescript(QUrl(program.setting("CONNESSIONE", "CALCOLACOFINANZIAMENTO")).path(),
                           kl::test::ScriptedReply::container({{"calc_KL5500_id_attivita.tx1", righe}}));
-        const QString prima = kl::test::databasePicture(*g_dbKL5500);
+        const QString prima = immagineDueDatabase();
         dialogs
             .expectMessageContaining("Al fine di effettuare il Ricalcolo delle percentuali di cofinanziamento privato")
             .answer(kl::Answer::Ok);
@@ -401,7 +401,7 @@ TEST_F(RecognitionSaveWaitTest, APercentageOutsideItsRangeIsRefusedAndNothingIsS
         conferma();
         dialogs.verify();
         EXPECT_TRUE(aperta());
-        EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), prima);
+        EXPECT_EQ(immagineDueDatabase(), prima);
     }
 }
 
