@@ -1,9 +1,10 @@
 #include "maintenance/redownload/R140ConsuntivoFiles.h"
 
 #include "core/Globals.h"
-#include "core/ReplyFieldRefusal.h"
+#include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/redownload/R140Fields.h"
 #include "maintenance/redownload/R140FileLayouts.h"
 #include "maintenance/redownload/R140RecordLoader.h"
 #include "platform/base/VbConvert.h"
@@ -64,37 +65,6 @@ void scriviSede(kl::Recordset& rs, const Campi& c) {
     rs.setField(u"ConsuntivoStampato", kl::Variant(QStringLiteral("S")));
     rs.setField(u"ConsuntivoTrasmesso", kl::Variant(QStringLiteral("S")));
 }
-
-// The fields of a line of one of the files, each by its kind's reader: a
-// field refused raises ErroreCampoDiRisposta naming the file, the field and
-// what it holds, and the loader fails with that text.
-class CampiR140 {
-public:
-    CampiR140(const Campi& campi, const QString& file) : campi_(campi), file_(file) {}
-
-    // A key or a code: a whole number from 0 to `massimo`.
-    qint32 intero(int n, const QString& nome, qint64 massimo) const {
-        return static_cast<qint32>(ValoreDiRisposta(ConteggioDiRisposta(campo(campi_, n), massimo), di(n, nome)));
-    }
-    // Hours or trainees: a whole number from 0 to `massimo`; empty is 0.
-    qint32 conteggio(int n, const QString& nome, qint64 massimo) const {
-        return campo(campi_, n).isEmpty() ? 0 : intero(n, nome, massimo);
-    }
-    // An amount in euro, never negative, in the currency range; both
-    // columns of it.
-    ImportoLireEuro euro(int n, const QString& nome) const {
-        ValoreDiRisposta(ImportoDiRisposta(campo(campi_, n)), di(n, nome));
-        return ImportoEuroScaricato(campo(campi_, n));
-    }
-
-private:
-    CampoDiRisposta di(int n, const QString& nome) const {
-        return {QStringLiteral("SCARICAR140CONSUNTIVO"), nome + QStringLiteral(" di ") + file_, campo(campi_, n)};
-    }
-
-    const Campi& campi_;
-    QString file_;
-};
 
 void scriviCorso(kl::Recordset& rs, const CampiR140& c) {
     constexpr const auto& t = r140::tracciato::kCorsi;
