@@ -2,8 +2,9 @@
 // reached through its real call on the sample dossier's program folder,
 // with the services played on 127.0.0.1: the version check (menu and
 // transmission), the operator-code check, the system date (its year and the
-// dossier's state), the unlock requests' read and write, and the report
-// number (a system-date reply, then the number's reply). The first byte
+// dossier's state), the unlock requests' read and write, the gate's read of
+// the request to cancel, the hired trainees, and the report number (a
+// system-date reply, then the number's reply). The first byte
 // chooses the call; the rest holds the replies, parted by the byte 0x01 in
 // the order the call asks for them. Every call ends with its result or its
 // message, never with an error that is not the program's own.
@@ -12,12 +13,15 @@
 #include "FuzzSupport.h"
 
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
 #include "core/cFileINI.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/HttpTransfer.h"
 #include "rendiconto/recognition/ReportNumberRequest.h"
 #include "services/OperatorCodeCheck.h"
 #include "services/ServiceGlobals.h"
+#include "services/GateUnlockRequests.h"
+#include "services/HiredTrainees.h"
 #include "services/ServiceProtocol.h"
 #include "services/SystemDate.h"
 #include "services/UnlockServices.h"
@@ -92,7 +96,30 @@ const Chiamata kChiamate[] = {
     {{"DATASISTEMA", "NUMVERBALE"},
      [](FinestraServiziMuta& f) {
          RichiestaNumeroVerbale(f);
-         return !f.numeroVerbale().isEmpty();
+         // A number shown is one NumVerbale holds, in plain digits.
+         const QString numero = f.numeroVerbale();
+         const CampoLetto<qint64> letto = InteroDiRisposta(numero, 1, kMassimoLong);
+         if (!numero.isEmpty() && (!letto || QString::number(*letto) != numero))
+             fuzz::invariantBroken("a report number NumVerbale cannot hold");
+         return !numero.isEmpty();
+     }},
+    {{"SBLOCCOR1LEGGI"},
+     [](FinestraServiziMuta& f) {
+         // A request the gate offers to cancel has a whole request date.
+         RecordSbloccoCentrale record;
+         const QString richiesta = VerificaRichiestaSblocco(f, record);
+         if (richiesta.startsWith(QStringLiteral("Richiesta di sblocco")) && !DataDiRisposta(record.DataRichiesta))
+             fuzz::invariantBroken("a request to cancel without a whole date");
+         return !richiesta.isEmpty();
+     }},
+    {{"DATIASSUNZIONI"},
+     [](FinestraServiziMuta& f) {
+         // A number of hired trainees is a count RiconVA holds, in digits.
+         const ScaricoAssunzioni esito = ScaricaNumeroAssunzioni(f, 1001);
+         const CampoLetto<qint64> letto = ConteggioDiRisposta(esito.numero, kMassimoInteger);
+         if (esito.esito == EsitoAssunzioni::Aggiornato && (!letto || QString::number(*letto) != esito.numero))
+             fuzz::invariantBroken("hired trainees RiconVA cannot hold");
+         return esito.esito == EsitoAssunzioni::Aggiornato;
      }},
 };
 
