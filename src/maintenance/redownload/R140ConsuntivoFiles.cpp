@@ -20,40 +20,48 @@ using rendiconto::Campi;
 
 const QString kEtichettaConsuntivi = QStringLiteral("CaricaConsuntiviR140");
 
-// Field n (1-based) of the line.
-const QString& campo(const Campi& c, int n) { return c[static_cast<size_t>(n - 1)]; }
-
-kl::Variant testo(const Campi& c, int n) { return kl::Variant(campo(c, n)); }
-
-// Two fields one after the other: a prefix and its number.
-kl::Variant unite(const Campi& c, int prefisso, int numero) {
-    return kl::Variant(campo(c, prefisso) + campo(c, numero));
-}
-
-void scriviSede(kl::Recordset& rs, const Campi& c) {
+// The header's fields, each read (its column's size from the table) before
+// any is written.
+void scriviSede(kl::Recordset& rs, const CampiR140& c) {
     using r140::tracciato::campoDi;
     constexpr const auto& t = r140::tracciato::kSedeRendiconto;
-    rs.setField(u"CodComRend", testo(c, campoDi(t, u"CodComRend")));
-    rs.setField(u"CAPSedeRend", testo(c, campoDi(t, u"CAPSedeRend")));
-    rs.setField(u"IndirSedeRend", testo(c, campoDi(t, u"IndirSedeRend")));
-    rs.setField(u"TelSedeRend", unite(c, campoDi(t, u"PrefSedeRend"), campoDi(t, u"TelSedeRend")));
-    rs.setField(u"RiferimentoRend", testo(c, campoDi(t, u"RiferimentoRend")));
-    rs.setField(u"AmmCoincide", kl::Variant(campo(c, campoDi(t, u"AmmCoincide")) == QLatin1String("S")));
-    rs.setField(u"CodComAmmRend", testo(c, campoDi(t, u"CodComAmmRend")));
-    rs.setField(u"CAPAmmRend", testo(c, campoDi(t, u"CAPAmmRend")));
-    rs.setField(u"IndirAmmRend", testo(c, campoDi(t, u"IndirAmmRend")));
-    rs.setField(u"TelAmmRend", unite(c, campoDi(t, u"PrefAmmRend"), campoDi(t, u"TelAmmRend")));
-    rs.setField(u"RiferAmmRend", testo(c, campoDi(t, u"RiferAmmRend")));
-    rs.setField(u"ContIntCC", testo(c, campoDi(t, u"ContIntCC")));
-    rs.setField(u"ContNumCC", testo(c, campoDi(t, u"ContNumCC")));
-    rs.setField(u"ContDesBanca", testo(c, campoDi(t, u"ContDesBanca")));
-    rs.setField(u"ContAge", testo(c, campoDi(t, u"ContAge")));
-    rs.setField(u"ContIndirAge", testo(c, campoDi(t, u"ContIndirAge")));
-    rs.setField(u"FaxSedeRend", unite(c, campoDi(t, u"PrefFaxSedeRend"), campoDi(t, u"FaxSedeRend")));
-    rs.setField(u"EmailRend", testo(c, campoDi(t, u"EmailRend")));
-    rs.setField(u"FaxAmmRend", unite(c, campoDi(t, u"PrefFaxAmmRend"), campoDi(t, u"FaxAmmRend")));
-    rs.setField(u"EmailAmmRend", testo(c, campoDi(t, u"EmailAmmRend")));
-    rs.setField(u"DataRichiestaRevisore", testo(c, campoDi(t, u"DataRichiestaRevisore")));
+    const auto dimensione = [&rs](const char16_t* colonna) {
+        return rs.fieldSize(rs.fieldIndex(QStringView(colonna)));
+    };
+    QList<std::pair<const char16_t*, kl::Variant>> valori;
+    const auto testo = [&](const char16_t* colonna) {
+        valori.append({colonna, kl::Variant(c.testoFino(kl::layout::campoIn(t, colonna), QString::fromUtf16(colonna),
+                                                        dimensione(colonna)))});
+    };
+    // A number joined with its prefix: the prefix travels inside it.
+    const auto unite = [&](const char16_t* prefisso, const char16_t* numero) {
+        valori.append({numero, kl::Variant(c.unione(kl::layout::campoIn(t, prefisso), kl::layout::campoIn(t, numero),
+                                                    QString::fromUtf16(numero), dimensione(numero)))});
+    };
+    testo(u"CodComRend");
+    testo(u"CAPSedeRend");
+    testo(u"IndirSedeRend");
+    unite(u"PrefSedeRend", u"TelSedeRend");
+    testo(u"RiferimentoRend");
+    valori.append({u"AmmCoincide", kl::Variant(c.testoFino(campoDi(t, u"AmmCoincide"), QStringLiteral("AmmCoincide"),
+                                                           -1) == QLatin1String("S"))});
+    testo(u"CodComAmmRend");
+    testo(u"CAPAmmRend");
+    testo(u"IndirAmmRend");
+    unite(u"PrefAmmRend", u"TelAmmRend");
+    testo(u"RiferAmmRend");
+    testo(u"ContIntCC");
+    testo(u"ContNumCC");
+    testo(u"ContDesBanca");
+    testo(u"ContAge");
+    testo(u"ContIndirAge");
+    unite(u"PrefFaxSedeRend", u"FaxSedeRend");
+    testo(u"EmailRend");
+    unite(u"PrefFaxAmmRend", u"FaxAmmRend");
+    testo(u"EmailAmmRend");
+    valori.append({u"DataRichiestaRevisore",
+                   kl::Variant(c.data(campoDi(t, u"DataRichiestaRevisore"), QStringLiteral("DataRichiestaRevisore")))});
+    for (const auto& [colonna, valore] : valori) rs.setField(QStringView(colonna), valore);
     // The prefixes travel inside the numbers.
     for (const char16_t* prefisso : {u"PrefSedeRend", u"PrefAmmRend", u"PrefFaxSedeRend", u"PrefFaxAmmRend"})
         rs.setField(QStringView(prefisso), kl::Variant(QString()));
@@ -104,8 +112,9 @@ bool CaricaSedeRendicontoR140(ContestoCaricamentoRend& contesto, const QString& 
                                    g_NumPratica +
                                    QStringLiteral(". Prima di effettuare lo scarico dei dati di Consuntivo è "
                                                   "necessario procedere allo scarico della pratica."));
+        const CampiR140 campi(c, nomeFile);
         rs.edit();
-        scriviSede(rs, c);
+        scriviSede(rs, campi);
         rs.update();
         return true;
     });

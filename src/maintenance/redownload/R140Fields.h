@@ -22,6 +22,13 @@ public:
     qint32 conteggio(int n, const QString& nome, qint64 massimo) const;
     // A key text of 1 to `massimo` characters, as it is.
     QString testo(int n, const QString& nome, qsizetype massimo) const;
+    // A text of at most `massimo` characters (empty allowed), as it is.
+    QString testoFino(int n, const QString& nome, qsizetype massimo) const;
+    // Two fields one after the other (a prefix and its number), joined: at
+    // most `massimo` characters in all.
+    QString unione(int prima, int seconda, const QString& nome, qsizetype massimo) const;
+    // Empty, or a real date dd/mm/yyyy, written so.
+    QString data(int n, const QString& nome) const;
     // An amount in euro in the files' forms, never negative, in the
     // currency range; both columns of it (lire by the currency rule).
     ImportoLireEuro euro(int n, const QString& nome) const;

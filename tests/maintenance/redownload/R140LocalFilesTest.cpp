@@ -314,4 +314,46 @@ TEST_F(R140LocalFilesTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) 
     }
 }
 
+// The header's fields in the forms their readers refuse (a text past its
+// column, one holding a NUL, a number too long once joined with its prefix,
+// an auditor date that does not exist) fail the file naming the field, and
+// the row stays as it was; a one-digit day is written dd/mm/yyyy.
+TEST_F(R140LocalFilesTest, AHeaderFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    struct Caso {
+        int campo;
+        QString testo;
+        QString nome;
+    };
+    const QString nul = QStringLiteral("A") + QChar(0);
+    const QList<Caso> casi = {
+        {6, "L219000", "CodComRend"},
+        {6, QString(10000, QLatin1Char('L')), "CodComRend"},
+        {8, QString(51, QLatin1Char('V')), "IndirSedeRend"},
+        {8, nul, "IndirSedeRend"},
+        {10, QString(18, QLatin1Char('5')), "TelSedeRend"},
+        {47, QString(81, QLatin1Char('e')), "EmailRend"},
+        {57, "31/02/2010", "DataRichiestaRevisore"},
+        {57, "31/12/09", "DataRichiestaRevisore"},
+        {57, "abc", "DataRichiestaRevisore"},
+        {57, "12/05/0009", "DataRichiestaRevisore"},
+    };
+    const QString before = picture();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE((caso.nome + " " + caso.testo.left(40)).toStdString());
+        QStringList riga = sede("S", "12/05/2010");
+        riga[caso.campo - 1] = caso.testo;
+        download("R140_SEDE_RENDICONTO.txt", {riga});
+        EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith(
+            "CaricaConsuntiviR140 - 13 - Il campo " + caso.nome +
+            " di R140_SEDE_RENDICONTO.txt del servizio SCARICAR140CONSUNTIVO riporta"))
+            << contesto.ErroreCaricamento.left(200).toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    download("R140_SEDE_RENDICONTO.txt", {sede("S", "1/9/2010")});
+    ASSERT_TRUE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT DataRichiestaRevisore FROM Rendiconti"), QStringList{"01/09/2010"});
+}
+
 }  // namespace
