@@ -2,6 +2,7 @@
 // loaders' fields, an amount read by the currency rule, the identity of a
 // downloaded dossier read from its first line, and a file's lines walked
 // as views into its text (the same lines as the file reader's).
+// The identity keeps to its readers' rules.
 
 #include "FuzzSupport.h"
 #include "services/LoaderWindow.h"
@@ -12,6 +13,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
 #include "maintenance/DownloadControlLine.h"
+#include "core/Globals.h"
 
 #include <QTemporaryFile>
 
@@ -37,7 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (file.open()) {
         file.write(reinterpret_cast<const char*>(data), qint64(size));
         file.close();
-        LeggiFileControlloScarico(file.fileName());
+        // What is stored keeps to the fields' readers: a year of four
+        // digits, a dossier number that fits its column.
+        g_AnnGestScaricata = QStringLiteral("?");
+        const QString numero = LeggiFileControlloScarico(file.fileName());
+        if (g_AnnGestScaricata != QLatin1String("?")) {
+            if (g_AnnGestScaricata.size() != 4) fuzz::invariantBroken("a year not of four digits was stored");
+            for (const QChar c : g_AnnGestScaricata)
+                if (c < u'0' || c > u'9') fuzz::invariantBroken("a year not of four digits was stored");
+        }
+        if (numero.size() > 20 || numero.contains(QChar(0)) || numero.contains(u'\r') || numero.contains(u'\n'))
+            fuzz::invariantBroken("a dossier number its column cannot hold was read");
     }
     return 0;
 }

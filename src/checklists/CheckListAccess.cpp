@@ -5,7 +5,9 @@
 #include "checklists/OperationIds.h"
 #include "core/CheckListChecks.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ToldError.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/OperationReadiness.h"
 
@@ -42,7 +44,8 @@ bool passo(FinestraAccessoCheckList& finestra, const QString& nome, const std::f
     } catch (const kl::AppError& e) {
         PuntatoreNormale();
         finestra.mostraAttesa(false);
-        kl::MsgBox(nome + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
+        // An error told already (a refused field's box) is not told again.
+        if (!kl::alreadyTold(e)) kl::MsgBox(nome + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
     }
     finestra.chiudi();
     return false;
@@ -75,9 +78,18 @@ void SequenzaAccessoCheckList(FinestraAccessoCheckList& f) {
                 scaricoRifiutato();
                 return false;
             }
-            if (ScaricaNumeriCheckListOperazioni(f)) return true;
-            scaricoFallito(
-                QStringLiteral("Lo scarico del numero di check list delle operazioni non è andato a buon fine."));
+            const QString fallito =
+                QStringLiteral("Lo scarico del numero di check list delle operazioni non è andato a buon fine.");
+            try {
+                if (ScaricaNumeriCheckListOperazioni(f)) return true;
+            } catch (const ErroreCampoDiRisposta& e) {
+                // The field refused is named in the step's own box.
+                PuntatoreNormale();
+                f.mostraAttesa(false);
+                scaricoFallito(fallito + QStringLiteral("\r\n") + e.description() + QLatin1Char('.'));
+                return false;
+            }
+            scaricoFallito(fallito);
             return false;
         }))
         return;

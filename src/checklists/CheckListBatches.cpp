@@ -7,7 +7,9 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/ToldError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -17,6 +19,8 @@
 #include "rendiconto/recognition/RecognisedSituation.h"
 
 #include <QList>
+
+#include <optional>
 
 namespace {
 
@@ -54,13 +58,20 @@ void MostraAnomaliaScaricoCheckList() {
 
 bool ScaricaOperazioneENumeroCheckList(FinestraCheckList& finestra, qint32 idOperazione) {
     bool esito = false;
+    // A field refused by either service stops the batch, for the sequence
+    // to tell it in its own box: no description box here, no retry.
+    std::optional<ErroreCampoDiRisposta> rifiuto;
     kl::DebugRetry ripresa = ripresaConDescrizione();
-    if (!ripresa.run([&] {
+    const bool completata = ripresa.run([&] {
+        try {
             ScaricaAnagraficaOperazione(finestra, idOperazione);
             esito = ScaricaNumCheckListOperazione(finestra, idOperazione);
-        }))
-        return false;
-    return esito;
+        } catch (const ErroreCampoDiRisposta& e) {
+            rifiuto = e;
+        }
+    });
+    if (rifiuto) throw *rifiuto;
+    return completata && esito;
 }
 
 bool ScaricaNumeriCheckListOperazioni(FinestraCheckList& finestra) {
@@ -79,16 +90,26 @@ bool CompletaOperazioniVuote(FinestraCheckList& finestra) {
     kl::DebugRetry ripresa(QStringLiteral("Resume"), kl::DebugRetry::When::CommandLineIsDebug);
     QList<qint32> elenco;
     qsizetype prossima = 0;
+    std::optional<kl::ToldError> detto;
     // A retry goes on from the row that failed, as the statement run again.
     const bool completata = ripresa.run([&] {
         if (prossima == 0 && elenco.isEmpty())
             elenco = operazioni(QStringLiteral("SELECT IdOperazione FROM OperazioneNumCheckList WHERE IdOperazione "
                                                "IN (SELECT IdOperazione FROM Corsi WHERE NumPratica = ") +
                                 praticaCorrente() + QStringLiteral(") AND Denominazione = 'vuoto'"));
-        for (; prossima < elenco.size(); ++prossima) CompletaOperazione(finestra, elenco[prossima]);
+        for (; prossima < elenco.size() && !detto; ++prossima) {
+            try {
+                CompletaOperazione(finestra, elenco[prossima]);
+            } catch (const kl::ToldError& e) {
+                detto = e;
+            }
+        }
         g_IdAttivita = 0;
         finestra.numCheckListOperazione() = 0;
     });
+    // A field refused has had its box: the batch stops there, and so does
+    // the sequence, without another.
+    if (detto) throw *detto;
     if (completata) return true;
     PuntatoreNormale();
     g_IdAttivita = 0;

@@ -11,14 +11,16 @@
 
 // The operation's data, then its check-list number (the data's outcome does
 // not count). An error of its own is shown by its description (with the
-// command line "DEBUG" the step runs again) and gives False.
+// command line "DEBUG" the step runs again) and gives False. A field either
+// service's reader refuses raises its ErroreCampoDiRisposta, with no box
+// and no retry here: the caller tells it.
 bool ScaricaOperazioneENumeroCheckList(FinestraCheckList& finestra, qint32 idOperazione);
 
 // Data and number of every operation of the dossier's activities of the
 // reported types (not apprenticeship modules, not suppressed) that has no
 // number of period "R", operation 0 included, in ascending order; it stops
 // at the first that fails. True when all got their number (also when none
-// lacked it).
+// lacked it). A field refused raises its ErroreCampoDiRisposta.
 bool ScaricaNumeriCheckListOperazioni(FinestraCheckList& finestra);
 
 // Refreshes the data of every OperazioneNumCheckList row of the dossier's
@@ -26,7 +28,8 @@ bool ScaricaNumeriCheckListOperazioni(FinestraCheckList& finestra);
 // whatever each call gives; then g_IdAttivita and the window's number are 0.
 // An error of its own (with the command line "DEBUG" "Resume" runs the step
 // again) shows "Anomalia nello scarico delle Check List" and gives False:
-// the window closes.
+// the window closes. A call whose reply has a field refused (its box shown)
+// stops the batch: its kl::ToldError reaches the caller, with no other box.
 bool CompletaOperazioniVuote(FinestraCheckList& finestra);
 
 // The implementation period of every operation of the dossier's activities

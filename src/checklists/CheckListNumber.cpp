@@ -2,6 +2,7 @@
 
 #include "checklists/CheckListCall.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -25,7 +26,9 @@ qint32 richiediNumero(FinestraCheckList& finestra, InterruttoreTest test, bool s
     qint32 numero = 0;
     // With the command line "DEBUG" the box "Resume" asks the service again.
     kl::DebugRetry ripresa(QStringLiteral("Resume"));
-    ripresa.onError([](const kl::AppError& e) {
+    RifiutoTrattenuto rifiuto;
+    ripresa.onError([&rifiuto](const kl::AppError& e) {
+        rifiuto.annota(e);
         qCWarning(lcNumero).noquote() << "ScaricaNumCheckList -" << e.numberAndDescription();
     });
     const bool completata = ripresa.run([&] {
@@ -33,7 +36,9 @@ qint32 richiediNumero(FinestraCheckList& finestra, InterruttoreTest test, bool s
         if (!ChiamaServizioCheckList(finestra, chiamata, query)) return;
         numero = LeggiNumeroCheckList(finestra.statoTrasferimento().risposta, senzaACapo);
     });
-    return completata ? numero : 0;
+    if (completata) return numero;
+    rifiuto.solleva();
+    return 0;
 }
 
 void inserisciNumCheckListCorso(FinestraCheckList& finestra, qint32 idAttivita, qint32 numero) {
@@ -87,7 +92,10 @@ void aggiornaNumCheckListOperazione(FinestraCheckList& finestra, qint32 idOperaz
 qint32 LeggiNumeroCheckList(const QString& risposta, bool senzaACapo) {
     QString riga = risposta;
     if (senzaACapo) riga.remove(QStringLiteral("\r\n"));
-    return InteroDelCampo(CampiDellaRiga(riga)[0], QStringLiteral("NumCheckList"));
+    const QString campo = CampiDellaRiga(riga)[0];
+    return static_cast<qint32>(
+        ValoreDiRisposta(InteroDiRisposta(campo, 0, kMassimoLong),
+                         {QStringLiteral("SCARICO_NUM_CHECK_LIST"), QStringLiteral("NumCheckList"), campo}));
 }
 
 void ScaricaNumCheckListCorso(FinestraCheckList& finestra) {

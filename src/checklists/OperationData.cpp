@@ -2,6 +2,7 @@
 
 #include "checklists/CheckListCall.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
 #include "platform/db/Database.h"
@@ -18,22 +19,56 @@ Q_LOGGING_CATEGORY(lcOperazioni, "kl.checklists.operations")
 
 QString senzaACapo(QString testo) { return testo.remove(QStringLiteral("\r\n")); }
 
-qint32 idOperazioneDelCampo(const QString& testo) { return InteroDelCampo(testo, QStringLiteral("IdOperazione")); }
-
-std::optional<double> importoApprovato(const QString& testo) {
-    if (testo == QLatin1String("null")) return std::nullopt;
-    return ImportoDelCampo(testo, QStringLiteral("ImportoApprovato"));
+QString servizioDelRecord(bool conConvenzione) {
+    return conConvenzione ? QStringLiteral("SCARICOANAGOPERAZIONE") : QStringLiteral("COMPLETAOPERAZIONE");
 }
 
+// The fields of an operation's record, each by its kind's reader; a field
+// refused raises ErroreCampoDiRisposta naming the service and the field.
+class CampiOperazione {
+public:
+    CampiOperazione(const CampiRiga& campi, bool conConvenzione)
+        : campi_(campi), servizio_(servizioDelRecord(conConvenzione)) {}
+
+    qint32 identificativo(int n, const QString& nome) const {
+        return static_cast<qint32>(ValoreDiRisposta(InteroDiRisposta(testo(n), 0, kMassimoLong), campo(n, nome)));
+    }
+    QString testoFino(int n, const QString& nome, qsizetype massimo, bool richiesto) const {
+        return ValoreDiRisposta(richiesto ? TestoRichiestoDiRisposta(testo(n), massimo)
+                                          : TestoDiRisposta(testo(n), massimo),
+                                campo(n, nome));
+    }
+    // "null", or an amount with "." as decimal separator, never negative.
+    std::optional<double> importo(int n, const QString& nome) const {
+        if (testo(n) == QLatin1String("null")) return std::nullopt;
+        if (testo(n).contains(QLatin1Char(',')))
+            RifiutaCampoDiRisposta(campo(n, nome), QStringLiteral("non è un importo con il punto per i decimali"));
+        return ValoreDiRisposta(ImportoDiRisposta(testo(n)), campo(n, nome)).valore;
+    }
+    // A date dd/mm/yyyy, written so; empty when the field is.
+    QString data(int n, const QString& nome) const {
+        if (testo(n).isEmpty()) return QString();
+        return ValoreDiRisposta(DataDiRisposta(testo(n)), campo(n, nome)).toString(QStringLiteral("dd/MM/yyyy"));
+    }
+
+private:
+    const QString& testo(int n) const { return campi_[static_cast<std::size_t>(n - 1)]; }
+    CampoDiRisposta campo(int n, const QString& nome) const { return {servizio_, nome, testo(n)}; }
+
+    const CampiRiga& campi_;
+    QString servizio_;
+};
+
 RecordOperazione daiCampi(const CampiRiga& c, bool conConvenzione) {
+    const CampiOperazione campi(c, conConvenzione);
     RecordOperazione r;
-    r.idOperazione = idOperazioneDelCampo(c[0]);
-    r.assePor4 = c[1];
-    r.denominazione = c[2];
-    r.importoApprovato = importoApprovato(c[3]);
-    r.periodoAttuazIni = c[4];
-    r.periodoAttuazFine = c[5];
-    if (conConvenzione) r.idConvenzione = InteroDelCampo(c[6], QStringLiteral("IdConvenzione"));
+    r.idOperazione = campi.identificativo(1, QStringLiteral("IdOperazione"));
+    r.assePor4 = campi.testoFino(2, QStringLiteral("AssePor4"), 10, false);
+    r.denominazione = campi.testoFino(3, QStringLiteral("Denominazione"), 255, true);
+    r.importoApprovato = campi.importo(4, QStringLiteral("ImportoApprovato"));
+    r.periodoAttuazIni = campi.data(5, QStringLiteral("PeriodoAttuazIni"));
+    r.periodoAttuazFine = campi.data(6, QStringLiteral("PeriodoAttuazFine"));
+    if (conConvenzione) r.idConvenzione = campi.identificativo(7, QStringLiteral("IdConvenzione"));
     return r;
 }
 
@@ -120,7 +155,9 @@ bool ScaricaAnagraficaOperazione(FinestraCheckList& finestra, qint32 idOperazion
     bool esito = false;
     // With the command line "DEBUG" the box "Resume" asks the service again.
     kl::DebugRetry ripresa(QStringLiteral("Resume"));
-    ripresa.onError([](const kl::AppError& e) {
+    RifiutoTrattenuto rifiuto;
+    ripresa.onError([&rifiuto](const kl::AppError& e) {
+        rifiuto.annota(e);
         qCWarning(lcOperazioni).noquote() << "ScaricaAnagraficaOperazione -" << e.numberAndDescription();
     });
     const bool completata = ripresa.run([&] {
@@ -131,6 +168,7 @@ bool ScaricaAnagraficaOperazione(FinestraCheckList& finestra, qint32 idOperazion
     });
     if (completata) return esito;
     finestra.numCheckListOperazione() = 0;
+    rifiuto.solleva();
     return false;
 }
 
@@ -143,7 +181,9 @@ bool CompletaOperazione(FinestraCheckList& finestra, qint32 idOperazione) {
     // The error's description, then, with the command line "DEBUG", the box
     // "Resume" that asks the service again.
     kl::DebugRetry ripresa(QStringLiteral("Resume"));
-    ripresa.onError([&finestra](const kl::AppError& e) {
+    RifiutoTrattenuto rifiuto;
+    ripresa.onError([&finestra, &rifiuto](const kl::AppError& e) {
+        rifiuto.annota(e);
         finestra.mostraAttesa(false);
         PuntatoreNormale();
         kl::MsgBox(e.description(), kl::vbOKOnly, QString());
@@ -157,12 +197,14 @@ bool CompletaOperazione(FinestraCheckList& finestra, qint32 idOperazione) {
         if (!accettata) return;
         const QString risposta = senzaACapo(finestra.statoTrasferimento().risposta);
         const CampiRiga campi = CampiDellaRiga(risposta);
-        if (idOperazioneDelCampo(campi[0]) == 0) {
+        if (CampiOperazione(campi, false).identificativo(1, QStringLiteral("IdOperazione")) == 0) {
             qCInfo(lcOperazioni).noquote() << "COMPLETAOPERAZIONE: nessun dato per l'operazione" << idOperazione;
             return;
         }
         esito = aggiornaDatiOperazione(idOperazione, daiCampi(campi, false));
         if (!esito) finestra.numCheckListOperazione() = 0;
     });
+    // A refused field has had its box: the batch stops without another.
+    if (!completata) rifiuto.sollevaComeDetto();
     return completata && esito;
 }

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -35,9 +36,32 @@ void EliminaTempPercAzienda() {
     databaseAperto(g_dbKL5500).tableDefs().refresh();
 }
 
+namespace {
+
+// The value of field `indice` of the line last split, or the file refused
+// naming the field.
+template <class T>
+T letto(const CampoLetto<T>& campo, std::size_t indice) {
+    return ValoreDiRisposta(campo,
+                            {QStringLiteral("CALCOLACOFINANZIAMENTO"),
+                             QString::fromUtf16(kTracciatoPercentualiCofinanziamento[indice]), g_CampiRecord[indice]});
+}
+
+qint32 intero(std::size_t indice) {
+    return static_cast<qint32>(letto(InteroDiRisposta(g_CampiRecord[indice], 0, kMassimoLong), indice));
+}
+
+}  // namespace
+
 RigaPercentuale LeggiRigaPercentuale(const QString& riga) {
     ScomponiRecord(riga.trimmed());
-    return {g_CampiRecord[0], g_CampiRecord[1], g_CampiRecord[2], g_CampiRecord[3], g_CampiRecord[4]};
+    RigaPercentuale r;
+    r.IdAttivita = intero(0);
+    r.AzIpAddress = letto(TestoRichiestoDiRisposta(g_CampiRecord[1], 20), 1);
+    r.AzCodice = intero(2);
+    r.AzCompSubCodice = intero(3);
+    r.PercMinPrivato = letto(PercentualeDiRisposta(g_CampiRecord[4]), 4);
+    return r;
 }
 
 QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe) {
@@ -63,11 +87,13 @@ int carica(const QList<RigaPercentuale>& righe, const std::function<void(int)>& 
     }
     const auto rs = db.openRecordset(kTabella, kl::RecordsetType::Dynaset);
     for (const RigaPercentuale& r : righe) {
-        const std::array<const QString*, 5> valori{&r.IdAttivita, &r.AzIpAddress, &r.AzCodice, &r.AzCompSubCodice,
-                                                   &r.PercMinPrivato};
+        const std::array<kl::Variant, 5> valori{kl::Variant::fromLong(r.IdAttivita), kl::Variant(r.AzIpAddress),
+                                                kl::Variant::fromLong(r.AzCodice),
+                                                kl::Variant::fromLong(r.AzCompSubCodice),
+                                                kl::Variant::fromInteger(r.PercMinPrivato)};
         rs->addNew();
         for (std::size_t i = 0; i < valori.size(); ++i)
-            rs->setField(kTracciatoPercentualiCofinanziamento[i], kl::Variant(*valori[i]));
+            rs->setField(kTracciatoPercentualiCofinanziamento[i], valori[i]);
         rs->update();
         if (dopoRiga) dopoRiga();
     }
@@ -87,7 +113,7 @@ CaricamentoPercentuali CaricaTempPercAziendaAttivita(const QString& percorso, qi
     CaricamentoPercentuali esito;
     QList<RigaPercentuale> tenute;
     for (const RigaPercentuale& r : LeggiRighePercentuali(kl::textfile::readLines(percorso))) {
-        if (kl::CLng(kl::Variant(r.IdAttivita.trimmed())) == IdAttivita)
+        if (r.IdAttivita == IdAttivita)
             tenute << r;
         else
             ++esito.altreAttivita;

@@ -18,20 +18,26 @@ inline constexpr std::array<const char16_t*, 5> kTracciatoPercentualiCofinanziam
                                                                                      u"AzCodice", u"AzCompSubCodice",
                                                                                      u"PercMinPrivato"};
 
+// A line's values, each exactly as the line holds it.
 struct RigaPercentuale {
-    QString IdAttivita;
+    qint32 IdAttivita = 0;
     QString AzIpAddress;
-    QString AzCodice;
-    QString AzCompSubCodice;
-    QString PercMinPrivato;
+    qint32 AzCodice = 0;
+    qint32 AzCompSubCodice = 0;
+    qint16 PercMinPrivato = 0;
 };
 
 // The record of one line (ScomponiRecord, so g_CampiRecord changes). A
-// malformed line raises ScomponiRecord's error (5 or 9).
+// malformed line raises ScomponiRecord's error (5 or 9). Each field is read
+// by its kind's reader: the identifier and the two codes whole numbers from
+// 0 to the Long range, the IP code a text of at most 20 characters, the
+// percentage a whole one from 0 to 100. A field refused raises 13 with the
+// line naming the service, the field and what it holds as description.
 RigaPercentuale LeggiRigaPercentuale(const QString& riga);
 
-// The lines of a reply file, split; a file of more than 32,767 lines raises
-// error 6 (Overflow), the line counter's limit.
+// The lines of a reply file, split and read; a file of more than 32,767
+// lines raises error 6 (Overflow), the line counter's limit. A line refused
+// refuses the file.
 QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe);
 
 // Loads the reply file at `percorso` into the work table TempPercAzienda of
@@ -53,8 +59,8 @@ int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)
 
 // The same for the lines of one activity only: the lines of any other
 // activity are counted and left out (a file left by a request for another
-// activity cannot stand for this one's). A line whose IdAttivita is not a
-// number does not split: the file is refused as a whole.
+// activity cannot stand for this one's). A line with a field refused
+// refuses the file as a whole.
 struct CaricamentoPercentuali {
     int righe = 0;          // rows loaded
     int altreAttivita = 0;  // lines left out

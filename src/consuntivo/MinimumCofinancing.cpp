@@ -57,6 +57,14 @@ const QString kFileVuoto = QStringLiteral(
     "ATTENZIONE: il file .txt con i dati delle Percentuali Minime di Cofinanziamento è vuoto.Impossibile "
     "continuare.");
 
+// The file refused: its error, which names the field a line holds wrong.
+QString testoFileIllegibile(const kl::AppError& e) {
+    return QStringLiteral(
+               "ATTENZIONE: il file .txt con i dati delle Percentuali Minime di Cofinanziamento non è "
+               "leggibile (") +
+           e.numberAndDescription() + QStringLiteral("). Impossibile continuare.");
+}
+
 }  // namespace
 
 void SegnalaFilePercentualiVuoto() { kl::MsgBox(kFileVuoto, kl::vbOKOnly); }
@@ -109,7 +117,14 @@ bool AggiornaPercentualiMinCof(FinestraCofinanziamento& finestra) {
     if (!ScaricoDatiRicalcoloCofinanziamento(finestra)) return false;
     const QString percorso = kl::inProgramFolder(kFileCofinanziamento);
     if (!QFile::exists(percorso)) return false;
-    if (VerificaVariazioneAziendeTx1(percorso)) {
+    bool variate = false;
+    try {
+        variate = VerificaVariazioneAziendeTx1(percorso);
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(testoFileIllegibile(e), kl::vbOKOnly | kl::vbCritical);
+        return false;
+    }
+    if (variate) {
         kl::MsgBox(righeMessaggio({QStringLiteral("L'elenco delle aziende committenti è variato."),
                                    QStringLiteral("E' necessario effettuare l'aggiornamento dei dati della pratica."),
                                    QStringLiteral("Tale operazione deve essere effettuata dalla schermata principale "
@@ -152,10 +167,7 @@ EsitoPercentuali ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra
             avanza);
     } catch (const kl::AppError& e) {
         finestra.mostraAttesa(false);
-        kl::MsgBox(QStringLiteral("ConfrontaPercentualiMinCofTx1 - ATTENZIONE: il file .txt con i dati delle "
-                                  "Percentuali Minime di Cofinanziamento non è leggibile (") +
-                       QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
-                       QStringLiteral("). Impossibile continuare."),
+        kl::MsgBox(QStringLiteral("ConfrontaPercentualiMinCofTx1 - ") + testoFileIllegibile(e),
                    kl::vbOKOnly | kl::vbCritical);
         return EsitoPercentuali::FileVuoto;
     }

@@ -14,13 +14,15 @@ class FinestraCofinanziamento;
 // check that its companies are still the approved ones, raise the stage-60
 // percentages that fall short. True when they were already respected or
 // have been raised (each with its message); False when the download failed,
-// no reply file came, the companies changed ("Ricalcolo non effettuato") or
-// the update failed.
+// no reply file came, the file does not read (its message names the field
+// refused; TempPercAzienda as it was), the companies changed ("Ricalcolo
+// non effettuato") or the update failed.
 bool AggiornaPercentualiMinCof(FinestraCofinanziamento& finestra);
 
 // Loads the file into TempPercAzienda; True when the recalculation cannot
 // go on: the file is empty (with its message), or the activity's approved
-// (stage 18) companies of the dossier and the downloaded ones differ.
+// (stage 18) companies of the dossier and the downloaded ones differ. A
+// file that does not read raises its error, TempPercAzienda as it was.
 bool VerificaVariazioneAziendeTx1(const QString& percorso);
 
 // "ATTENZIONE: il file .txt con i dati delle Percentuali Minime di

@@ -2,6 +2,7 @@
 
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/DoEvents.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -21,10 +22,21 @@ bool AggCodiceCUP(FinestraCaricamento& finestra, const QString& percorso, const 
     return caricamento::esegui(finestra, QStringLiteral("AggCodiceCUP"), caricamento::RitentaInDebug::Si, [&] {
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [](kl::Recordset& rs, const auto& c) {
-                rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[kAttivita]));
+                // Both fields read by their kinds' readers before the row is
+                // looked for: the activity a whole number, the code a text
+                // that fits its column, as it is.
+                const auto campo = [&c](int indice, const QString& nome) {
+                    return CampoDiRisposta{QStringLiteral("DATIPRATICHE"),
+                                           nome + QStringLiteral(" di kl_CodiceCUP.txt"), c[indice]};
+                };
+                const qint64 attivita = ValoreDiRisposta(InteroDiRisposta(c[kAttivita], 0, kMassimoLong),
+                                                         campo(kAttivita, QStringLiteral("IdAttivita")));
+                const QString codice =
+                    ValoreDiRisposta(TestoDiRisposta(c[kCodice], 15), campo(kCodice, QStringLiteral("CodiceCUP")));
+                rs.findFirst(QStringLiteral("IdAttivita=") + QString::number(attivita));
                 if (!rs.noMatch()) {
                     rs.edit();
-                    rs.setField(u"CodiceCUP", kl::Variant(c[kCodice]));
+                    rs.setField(u"CodiceCUP", kl::Variant(codice));
                     rs.update();
                 }
                 return true;

@@ -6,6 +6,8 @@
 #include "core/MessageLines.h"
 #include "core/Processes.h"
 #include "core/ProgramFolder.h"
+#include "core/ReplyColumnValue.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/SplashScreenClose.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/ExistenceChecks.h"
@@ -134,6 +136,12 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
     record = 0;
     caricamento::mostraInizio(finestra, percorso, tracciato.tabella);
     std::vector<QString> campi(size_t(std::max(numeroCampi, int(tracciato.colonne.size()))));
+    // Each column's kind and size, for its field's reader.
+    std::vector<std::pair<int, int>> tipi;
+    for (const QString& colonna : tracciato.colonne) {
+        const int indice = rs->fieldIndex(colonna);
+        tipi.emplace_back(rs->fieldType(indice), rs->fieldSize(indice));
+    }
     for (const QString& linea : linee) {
         const QString riga = senzaSpaziAgliEstremi(linea);
         // An empty line would add a row of empty values (an empty text key
@@ -141,6 +149,18 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
         if (riga.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("CaricaTabellaDecodifica"));
         ScomponiRecordInCampi(std::span<QString>(campi.data(), size_t(numeroCampi)), riga, false,
                               QStringLiteral("CaricaTabellaDecodifica"));
+        // Every field read before the row is looked for or changed.
+        std::vector<kl::Variant> valori;
+        for (int k = 0; k < tracciato.colonne.size(); ++k) {
+            const QString& campo = campi[size_t(k)];
+            valori.push_back(
+                campoNullo(campo)
+                    ? kl::Variant::null()
+                    : ValoreDiRisposta(ValorePerColonna(campo, tipi[size_t(k)].first, tipi[size_t(k)].second),
+                                       {QStringLiteral("AGGIORNATABELLE"),
+                                        tracciato.colonne[k] + QStringLiteral(" di ") + QFileInfo(percorso).fileName(),
+                                        campo}));
+        }
         if (installa) {
             rs->addNew();
         } else {
@@ -150,10 +170,7 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
             else
                 rs->edit();
         }
-        for (int k = 0; k < tracciato.colonne.size(); ++k) {
-            const QString& campo = campi[size_t(k)];
-            rs->setField(tracciato.colonne[k], campoNullo(campo) ? kl::Variant::null() : kl::Variant(campo));
-        }
+        for (int k = 0; k < tracciato.colonne.size(); ++k) rs->setField(tracciato.colonne[k], valori[size_t(k)]);
         rs->update();
         ++record;
         finestra.mostraRecord(QString::number(record));

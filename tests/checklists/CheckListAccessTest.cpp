@@ -2,16 +2,21 @@
 // gives up and closes.
 
 #include "CheckListServiceFixture.h"
+#include "../services/BothDatabasesPicture.h"
 
 #include "checklists/CheckListAccess.h"
 #include "checklists/CheckListBatches.h"
+#include "checklists/CheckListNumber.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
+#include "support/ErrorNumber.h"
 
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace {
 // Its own names beside the other files of the test program.
@@ -134,14 +139,17 @@ TEST_F(CheckListAccessTest, IdentifiersDownloadedThenTheNumbersDeclined) {
 
 TEST_F(CheckListAccessTest, NumbersDownloadedThenTheItemsDeclinedLeaveTheWindowOpen) {
     conOperazioni();
-    services.script(percorso(kAnag), ScriptedReply::record({"501", "D3", "Corso base", "1000", "a", "b", "1"}));
-    services.script(percorso(kAnag), ScriptedReply::record({"503", "D3", "Sostegno", "200", "a", "b", "1"}));
+    services.script(percorso(kAnag),
+                    ScriptedReply::record({"501", "D3", "Corso base", "1000", "01/09/2009", "30/06/2010", "1"}));
+    services.script(percorso(kAnag),
+                    ScriptedReply::record({"503", "D3", "Sostegno", "200", "01/09/2009", "30/06/2010", "1"}));
     risposta(kNumero, ScriptedReply::record({"42"}));
     dialogs.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
     dialogs.expectMessageContaining(kDomandaVoci).withTitle("Scarico Voci Check List.").answer(kl::Answer::No);
     SequenzaAccessoCheckList(lista);
     dialogs.verify();
-    EXPECT_EQ(numeri(), (QStringList{"501|R|42|Corso base|a|b", "503|R|42|Sostegno|a|b"}));
+    EXPECT_EQ(numeri(),
+              (QStringList{"501|R|42|Corso base|01/09/2009|30/06/2010", "503|R|42|Sostegno|01/09/2009|30/06/2010"}));
     EXPECT_EQ(passi(), (QStringList{"criteri", "elenco", "situazione"})) << "the window stays open";
     EXPECT_EQ(lista.eventi.last(), "nascondi") << "the wait panel hidden";
     EXPECT_TRUE(richieste(kVoci).isEmpty());
@@ -149,8 +157,10 @@ TEST_F(CheckListAccessTest, NumbersDownloadedThenTheItemsDeclinedLeaveTheWindowO
 
 TEST_F(CheckListAccessTest, ANumberNotReceivedClosesTheWindowKeepingTheOperationsBefore) {
     conOperazioni();
-    services.script(percorso(kAnag), ScriptedReply::record({"501", "D3", "Corso base", "1000", "a", "b", "1"}));
-    services.script(percorso(kAnag), ScriptedReply::record({"503", "D3", "Sostegno", "200", "a", "b", "1"}));
+    services.script(percorso(kAnag),
+                    ScriptedReply::record({"501", "D3", "Corso base", "1000", "01/09/2009", "30/06/2010", "1"}));
+    services.script(percorso(kAnag),
+                    ScriptedReply::record({"503", "D3", "Sostegno", "200", "01/09/2009", "30/06/2010", "1"}));
     services.script(percorso(kNumero), ScriptedReply::record({"42"}));
     services.script(percorso(kNumero), ScriptedReply::record({"0"}));
     dialogs.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
@@ -160,7 +170,8 @@ TEST_F(CheckListAccessTest, ANumberNotReceivedClosesTheWindowKeepingTheOperation
         .withTitle("Scarico dati non effettuato");
     SequenzaAccessoCheckList(lista);
     dialogs.verify();
-    EXPECT_EQ(numeri(), (QStringList{"501|R|42|Corso base|a|b", "503|R|0|Sostegno|a|b"}));
+    EXPECT_EQ(numeri(),
+              (QStringList{"501|R|42|Corso base|01/09/2009|30/06/2010", "503|R|0|Sostegno|01/09/2009|30/06/2010"}));
     EXPECT_EQ(passi(), (QStringList{"criteri", "chiudi"}));
 }
 
@@ -299,6 +310,175 @@ TEST_F(CheckListAccessTest, ZeroNumbersAreRepairedOnlyWhenTheUserAgrees) {
     dialogs.verify();
     EXPECT_EQ(numeri(), (QStringList{"501|I|0|Operazione|ini|fine", "503|R|8|Operazione|ini|fine"}));
     EXPECT_EQ(vociSalvate(), (QStringList{"501|I|1", "503|R|1"}));
+}
+
+// A field of a reply, replaced by a form its reader refuses.
+struct CampoErrato {
+    int campo;                     // 1-based
+    std::optional<QString> testo;  // none: the record stops before it
+    QString nome;
+};
+
+// A record line of these fields, as the stand-in sends it.
+ScriptedReply recordDi(const QStringList& campi) {
+    QList<QByteArray> byte;
+    for (const QString& c : campi) byte << c.toLatin1();
+    return ScriptedReply::record(byte);
+}
+
+// The record with field `e.campo` replaced (or the record cut before it).
+ScriptedReply recordCon(QStringList campi, const CampoErrato& e) {
+    if (e.testo)
+        campi[e.campo - 1] = *e.testo;
+    else
+        campi = campi.mid(0, e.campo - 1);
+    return recordDi(campi);
+}
+
+// The forms each kind of field refuses.
+QStringList identificativiErrati() {
+    return {"",
+            "-5",
+            "abc",
+            QString(10000, QLatin1Char('7')),
+            "1234567890123456789",
+            "1e3",
+            "1.5",
+            "2147483648",
+            QStringLiteral("1") + QChar(0) + QStringLiteral("2")};
+}
+QStringList importiErrati() {
+    return {"", "-5", "1.2e18", "1200000000000000000", "abc", "1,5", "1.23456", QString(10000, QLatin1Char('9'))};
+}
+QStringList dateErrate() {
+    return {"31/02/2010",
+            "31/12/09",
+            "2010-01-31",
+            "abc",
+            "31/12/0009",
+            QString(10000, QLatin1Char('1')),
+            QStringLiteral("01/01/20") + QChar(0) + QStringLiteral("0")};
+}
+
+// Every field of an operation's record in every form its reader refuses.
+QList<CampoErrato> campiOperazioneErrati(bool conConvenzione) {
+    QList<CampoErrato> casi;
+    for (const QString& t : identificativiErrati()) casi << CampoErrato{1, t, "IdOperazione"};
+    for (const QString& t : {QString(11, QLatin1Char('A')), QString(10000, QLatin1Char('A')), QString("A\nB"),
+                             QStringLiteral("A") + QChar(0)})
+        casi << CampoErrato{2, t, "AssePor4"};
+    for (const QString& t : {QString(), QString(256, QLatin1Char('N')), QStringLiteral("N") + QChar(0)})
+        casi << CampoErrato{3, t, "Denominazione"};
+    for (const QString& t : importiErrati()) casi << CampoErrato{4, t, "ImportoApprovato"};
+    for (const QString& t : dateErrate()) casi << CampoErrato{5, t, "PeriodoAttuazIni"};
+    for (const QString& t : {QString("31/02/2010"), QString("abc")}) casi << CampoErrato{6, t, "PeriodoAttuazFine"};
+    if (conConvenzione) {
+        for (const QString& t : identificativiErrati()) casi << CampoErrato{7, t, "IdConvenzione"};
+        casi << CampoErrato{7, std::nullopt, "IdConvenzione"};
+    }
+    return casi;
+}
+
+// An operation's data that a reader refuses stop the number download before
+// anything is stored: one box, the step's own, names the service and the
+// field, and the window closes. The sound record is taken exactly.
+TEST_F(CheckListAccessTest, OperationDataItsReadersRefuseCloseTheWindowWithOneBox) {
+    conOperazioni();
+    numero(503, "R", 8, "Sostegno");
+    const QStringList buono{"501", "D3", "Corso base", "1000.50", "1/9/2009", "30/06/2010", "7"};
+    const QString prima = immagineDueDatabase();
+    for (const CampoErrato& c : campiOperazioneErrati(true)) {
+        SCOPED_TRACE((c.nome + " " + c.testo.value_or("<missing>").left(40)).toStdString());
+        lista.eventi.clear();
+        risposta(kAnag, recordCon(buono, c));
+        risposta(kNumero, ScriptedReply::record({"42"}));
+        const qsizetype numeriChiesti = richieste(kNumero).size();
+        ScriptedDialogs locali;
+        locali.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
+        locali
+            .expectMessageContaining(
+                "Lo scarico del numero di check list delle operazioni non è andato a buon "
+                "fine.\r\nIl campo " +
+                c.nome + " del servizio SCARICOANAGOPERAZIONE riporta \"")
+            .withTitle("Scarico dati non effettuato");
+        SequenzaAccessoCheckList(lista);
+        locali.verify();
+        EXPECT_EQ(passi(), (QStringList{"criteri", "chiudi"}));
+        EXPECT_EQ(richieste(kNumero).size(), numeriChiesti) << "no number asked for a refused operation";
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
+    risposta(kAnag, recordDi(buono));
+    dialogs.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining(kDomandaVoci).answer(kl::Answer::No);
+    SequenzaAccessoCheckList(lista);
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT IdOperazione, Periodo, NumCheckList, AssePor4, IdConvenzione, Denominazione, "
+                   "PeriodoAttuazIni, PeriodoAttuazFine, ImportoApprovato FROM OperazioneNumCheckList WHERE "
+                   "IdOperazione = 501"),
+              QStringList{"501|R|42|D3|7|Corso base|01/09/2009|30/06/2010|1000,5"});
+}
+
+// A check-list number its reader refuses is stored nowhere: the step's own
+// box names the service and the field and the window closes; asked
+// directly, either request raises the refusal for its caller to tell.
+TEST_F(CheckListAccessTest, ACheckListNumberItsReaderRefusesIsStoredNowhere) {
+    conOperazioni();
+    numero(503, "R", 8, "Sostegno");
+    risposta(kAnag, ScriptedReply::record({"501", "D3", "Corso base", "1000", "01/09/2009", "30/06/2010", "7"}));
+    risposta(kNumero, ScriptedReply::record({"-5"}));
+    dialogs.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(
+            "Lo scarico del numero di check list delle operazioni non è andato a buon fine.\r\nIl campo "
+            "NumCheckList del servizio SCARICO_NUM_CHECK_LIST riporta \"-5\", che non è un numero intero "
+            "da 0 a 2147483647." +
+            kSeguitoFallito)
+        .withTitle("Scarico dati non effettuato");
+    SequenzaAccessoCheckList(lista);
+    dialogs.verify();
+    EXPECT_EQ(passi(), (QStringList{"criteri", "chiudi"}));
+    // The operation's row as the service gave it, without a number.
+    EXPECT_EQ(numeri(), (QStringList{"501|R|0|Corso base|01/09/2009|30/06/2010", "503|R|8|Sostegno|ini|fine"}));
+
+    const QString prima = immagineDueDatabase();
+    for (const QString& t : identificativiErrati() + QStringList{"12a", " 1 2"}) {
+        SCOPED_TRACE(t.left(40).toStdString());
+        risposta(kNumero, recordDi({t}));
+        lista.numero = 9;
+        EXPECT_EQ(errorNumberOf([&] { ScaricaNumCheckListOperazione(lista, 501); }), 13);
+        EXPECT_EQ(lista.numero, 0);
+        lista.numero = 9;
+        EXPECT_EQ(errorNumberOf([&] { ScaricaNumCheckListCorso(lista); }), 13);
+        EXPECT_EQ(lista.numero, 0);
+        EXPECT_TRUE(dialogs.shown().empty() || dialogs.shown().size() == 2);
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
+}
+
+// The data of an operation still named "vuoto" that a reader refuses
+// change no row: the call's own box names the service and the field, and
+// the window closes without another.
+TEST_F(CheckListAccessTest, CompletedOperationDataItsReadersRefuseChangeNoRow) {
+    conOperazioni();
+    numero(501, "R", 7, "vuoto");
+    numero(503, "R", 8, "Sostegno");
+    voceStored(501, "R");
+    voceStored(503, "R");
+    const QStringList buono{"501", "D3", "Corso base", "1000", "01/01/2009", "31/12/2009"};
+    const QString prima = immagineDueDatabase();
+    for (const CampoErrato& c : campiOperazioneErrati(false)) {
+        SCOPED_TRACE((c.nome + " " + c.testo.value_or("<missing>").left(40)).toStdString());
+        lista.eventi.clear();
+        risposta(kCompleta, recordCon(buono, c));
+        ScriptedDialogs locali;
+        locali.expectMessageContaining(kDomandaDati).answer(kl::Answer::Yes);
+        locali.expectMessageContaining("Il campo " + c.nome + " del servizio COMPLETAOPERAZIONE riporta \"")
+            .withTitle("");
+        SequenzaAccessoCheckList(lista);
+        locali.verify();
+        EXPECT_EQ(passi(), (QStringList{"criteri", "elenco", "situazione", "chiudi"}));
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
 }
 
 }  // namespace accesso

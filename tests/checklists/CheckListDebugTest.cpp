@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/ui/RunMode.h"
+#include "support/ErrorNumber.h"
 
 #include <sqlite3.h>
 
@@ -57,7 +58,7 @@ protected:
 TEST_F(CheckListDebugTest, TheServicesAreAskedAgainAfterResume) {
     // Operation data: a record that cannot be read, then a good one.
     dueRisposte("SCARICOANAGOPERAZIONE", ScriptedReply::text("#x#"),
-                ScriptedReply::record({"78", "A1", "Altro", "10", "a", "b", "6"}));
+                ScriptedReply::record({"78", "A1", "Altro", "10", "01/09/2009", "30/06/2010", "6"}));
     dialogs.expectMessage("Resume").answer(kl::Answer::Ok);
     EXPECT_TRUE(ScaricaAnagraficaOperazione(lista, 78));
     dialogs.verify();
@@ -66,10 +67,11 @@ TEST_F(CheckListDebugTest, TheServicesAreAskedAgainAfterResume) {
 
     // The same, the retry declined: False, the window's number 0.
     dueRisposte("SCARICOANAGOPERAZIONE", ScriptedReply::text("#x#"),
-                ScriptedReply::record({"79", "A1", "Altro", "10", "a", "b", "6"}));
+                ScriptedReply::record({"79", "A1", "Altro", "10", "01/09/2009", "30/06/2010", "6"}));
     lista.numero = 5;
     dialogs.expectMessage("Resume").answer(kl::Answer::Cancel);
-    EXPECT_FALSE(ScaricaAnagraficaOperazione(lista, 79));
+    // The field refused reaches the caller, to be told in its box.
+    EXPECT_EQ(errorNumberOf([&] { ScaricaAnagraficaOperazione(lista, 79); }), 13);
     dialogs.verify();
     EXPECT_EQ(lista.numero, 0);
 
@@ -82,9 +84,13 @@ TEST_F(CheckListDebugTest, TheServicesAreAskedAgainAfterResume) {
 
     // The operation's data refreshed: the error's description first.
     dueRisposte("COMPLETAOPERAZIONE", ScriptedReply::text("#77#,#A#,#Nome#,#1,5#,#a#,#b#"),
-                ScriptedReply::record({"77", "A2", "Corso base", "1.5", "c", "d"}));
+                ScriptedReply::record({"77", "A2", "Corso base", "1.5", "01/09/2009", "30/06/2010"}));
     dialogs.expectInputBox().answer("P");
-    dialogs.expectMessage("Tipo non corrispondente").withTitle("");
+    dialogs
+        .expectMessage(
+            "Il campo ImportoApprovato del servizio COMPLETAOPERAZIONE riporta \"1,5\", che non è un importo "
+            "con il punto per i decimali")
+        .withTitle("");
     dialogs.expectMessage("Resume").answer(kl::Answer::Ok);
     dialogs.expectInputBox().answer("P");
     EXPECT_TRUE(CompletaOperazione(lista, 77));

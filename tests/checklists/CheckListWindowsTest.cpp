@@ -1,6 +1,7 @@
 // The check-list window and the project-code list as the user works them.
 
 #include "CheckListServiceFixture.h"
+#include "../services/BothDatabasesPicture.h"
 
 #include "checklists/windows/CheckList.h"
 #include "checklists/windows/frmCodiciCUP.h"
@@ -330,6 +331,29 @@ TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTh
         EXPECT_FALSE(c<QPushButton>("CmdConfer")->isEnabled());
         w().unload();
     }
+}
+
+// A number its reader refuses is stored nowhere and no item is asked: the
+// failure message, the one box, names the service and the field.
+TEST_F(CheckListWindowsTest, ANumberItsReaderRefusesIsNamedInTheFailureMessage) {
+    apertaSenzaLeVociDi503();
+    sql("UPDATE OperazioneNumCheckList SET NumCheckList = 0 WHERE IdOperazione = 503");
+    risposta("SCARICO_NUM_CHECK_LIST", ScriptedReply::record({"-5"}));
+    const QString prima = immagineDueDatabase();
+    dialogs.expectMessageContaining("Per l'attività selezionata è necessario procedere allo scarico dell'elenco")
+        .answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(QString(kSchedaNonPresente)
+                           .replace("buon fine.\r\n",
+                                    "buon fine.\r\nIl campo NumCheckList del servizio "
+                                    "SCARICO_NUM_CHECK_LIST riporta \"-5\", che non è un "
+                                    "numero intero da 0 a 2147483647.\r\n"))
+        .withTitle("Dati Scheda non presenti.");
+    scegliOperazione(2);
+    dialogs.verify();
+    EXPECT_EQ(immagineDueDatabase(), prima);
+    EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").size(), 0);
+    w().unload();
 }
 
 TEST_F(CheckListWindowsTest, WithTheFinalReportTransmittedItemsAreShownButNotEdited) {

@@ -1,10 +1,14 @@
 #include "ClientCompanyRows.h"
+#include "../services/BothDatabasesPicture.h"
 #include "CofinancingFixture.h"
 
 #include "consuntivo/CofinancingReplyFile.h"
 #include "consuntivo/MinimumCofinancing.h"
 #include "core/Globals.h"
 #include "platform/base/TextFile.h"
+#include "platform/db/Database.h"
+
+#include <optional>
 
 namespace {
 
@@ -216,6 +220,86 @@ TEST_F(MinimumCofinancingTest, TheConsuntivoStageTestStandsAsItIs) {
     sql("UPDATE AziendeCorsi SET PercMinPrivato = 31 WHERE AzIpAddress = 'IP2' AND StatoAvanzamento = 40");
     EXPECT_TRUE(VerificaPercMinCofAggiornate40());
     EXPECT_FALSE(VerificaPercMinCofAggiornate60());
+}
+
+// A line of the reply file for IP2 with field `campo` (1-based) holding
+// `testo`; without `testo` the line stops before that field.
+QString rigaIp2(int campo, const std::optional<QString>& testo) {
+    QStringList campi{QString::number(kCorso), "IP2", "2", "0", "30"};
+    if (testo)
+        campi[campo - 1] = *testo;
+    else
+        campi = campi.mid(0, campo - 1);
+    return "#" + campi.join("#,#") + "#";
+}
+
+// Each field of the reply file in the forms its reader refuses: whichever
+// check reads the file refuses it as a whole, with one box naming the
+// service and the field, and no table of the database changes.
+TEST_F(MinimumCofinancingTest, AFieldItsReaderRefusesStopsEveryCheckAndChangesNothing) {
+    const QString lungo(10000, QLatin1Char('7'));
+    const QString nul = QStringLiteral("2") + QChar(0) + QStringLiteral("0");
+    struct Caso {
+        int campo;
+        std::optional<QString> testo;  // none: the field is missing
+    };
+    QList<Caso> casi;
+    for (int campo : {1, 3, 4})
+        for (const QString& t : {QString(), lungo, QString("abc"), QString("-5"), QString("1234567890123456789"),
+                                 QString("1e3"), QString("1.5"), QString("1,5"), QString("2147483648"), nul})
+            casi << Caso{campo, t};
+    for (const QString& t : {QString(), QString(21, QLatin1Char('A')), lungo, nul}) casi << Caso{2, t};
+    for (const QString& t : {QString(), lungo, QString("abc"), QString("-5"), QString("150"), QString("101"),
+                             QString("1e1"), QString("20.5"), QString("20,5"), QString("1234567890123456789"), nul})
+        casi << Caso{5, t};
+    casi << Caso{5, std::nullopt};
+    const QString campi[] = {"IdAttivita", "AzIpAddress", "AzCodice", "AzCompSubCodice", "PercMinPrivato"};
+    const QString file = replyFile();
+    // A table of an earlier load stays as it was.
+    kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20)) + "\r\n");
+    ASSERT_EQ(CaricaTempPercAzienda(file), 1);
+    const QString prima = immagineDueDatabase();
+    for (const Caso& c : casi) {
+        const QString riga = rigaIp2(c.campo, c.testo);
+        SCOPED_TRACE(riga.left(60).toStdString());
+        const QString righe = QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20)) + "\r\n" + riga + "\r\n";
+        const QString nomina = "Il campo " + campi[c.campo - 1] + " del servizio CALCOLACOFINANZIAMENTO";
+
+        kl::textfile::writeAll(file, righe);
+        EXPECT_EQ(errorNumberOf([&] { CaricaTempPercAzienda(file); }), 13);
+
+        dialogs
+            .expectMessageContaining(
+                "ConfrontaPercentualiMinCofTx1 - ATTENZIONE: il file .txt con i dati delle Percentuali Minime di "
+                "Cofinanziamento non è leggibile (13 - " +
+                nomina)
+            .withIcon(kl::Icon::Critical);
+        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40), EsitoPercentuali::FileVuoto);
+        dialogs.verify();
+
+        replyWithFile({percentRecord(kCorso, "IP1", 1, 20), riga.toLatin1()});
+        expectQuestion();
+        dialogs
+            .expectMessageContaining(
+                "ATTENZIONE: il file .txt con i dati delle Percentuali Minime di Cofinanziamento non è leggibile (13 "
+                "- " +
+                nomina)
+            .withIcon(kl::Icon::Critical);
+        EXPECT_FALSE(AggiornaPercentualiMinCof(window));
+        dialogs.verify();
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
+}
+
+// The sound forms of each field are taken exactly as they are written.
+TEST_F(MinimumCofinancingTest, TheSoundFormsOfEachFieldAreTakenExactly) {
+    const QString file = replyFile();
+    const QString ip20(20, QLatin1Char('Z'));
+    kl::textfile::writeAll(file, "#1001#,#IP1#,#1#,#0#,#100#\r\n#1001#,#" + ip20 +
+                                     "#,#2147483647#,#2147483647#,#0#\r\n#1001#,#IP3#,#0003#,# 7 #,#25.0#\r\n");
+    EXPECT_EQ(CaricaTempPercAzienda(file), 3);
+    EXPECT_EQ(rows("SELECT * FROM TempPercAzienda"),
+              (QStringList{"1001|IP1|1|0|100", "1001|" + ip20 + "|2147483647|2147483647|0", "1001|IP3|3|7|25"}));
 }
 
 }  // namespace

@@ -84,6 +84,12 @@ TEST_F(ApprovedExpenseReloadTest, TheControlLineGivesTheDossierAndSetsDirectiveA
     QStringList corto = campi.mid(0, 12);
     QStringList fuoriScala = campi;
     fuoriScala[9] = "256";
+    // A field in a form its reader refuses: nothing stored, no dossier.
+    const auto con = [&campi](int campo, const QString& testo) {
+        QStringList c = campi;
+        c[campo - 1] = testo;
+        return QStringList{rigaScaricata(c)};
+    };
     const Case cases[] = {
         {"a whole line",
          {"  " + rigaScaricata(campi) + "  ", rigaScaricata(QStringList(17, "y"))},
@@ -92,6 +98,16 @@ TEST_F(ApprovedExpenseReloadTest, TheControlLineGivesTheDossierAndSetsDirectiveA
          "2007"},
         {"fewer than 17 fields", {rigaScaricata(corto)}, "", 13, "2007"},
         {"a directive past a byte", {rigaScaricata(fuoriScala)}, "", 60, "2009"},
+        {"a directive with decimals", con(10, "12.6"), "", 60, "2009"},
+        {"a negative directive", con(10, "-1"), "", 60, "2009"},
+        {"a directive with an exponent", con(10, "1e1"), "", 60, "2009"},
+        {"an empty directive", con(10, ""), "", 60, "2009"},
+        {"a year of two digits", con(11, "07"), "", 60, "2009"},
+        {"a year that is no number", con(11, "abcd"), "", 60, "2009"},
+        {"a year of five digits", con(11, "20071"), "", 60, "2009"},
+        {"a dossier number past its column", con(17, QString(21, QLatin1Char('9'))), "", 60, "2009"},
+        {"a dossier number holding a NUL", con(17, QStringLiteral("2007") + QChar(0) + QStringLiteral("/55")), "", 60,
+         "2009"},
         {"an empty file", {""}, "", 60, "2009"},
         {"no file", {}, "", 60, "2009"},
     };

@@ -39,13 +39,38 @@ TEST_F(CupCodeLoaderTest, AFailureWritesNoCode) {
     };
     const Case cases[] = {
         {"empty line", {"#1001#,##,##,#J1#", ""}, "AggCodiceCUP - 13 - "},
-        {"key not a number", {"#1001#,##,##,#J1#", "#x#,##,##,#J2#"}, "AggCodiceCUP - 13 - "},
-        {"code too long", {"#1001#,##,##,#J1#", "#1002#,##,##,#" + QString(16, 'C') + "#"}, "AggCodiceCUP - 3163 - "},
+        {"key not a number",
+         {"#1001#,##,##,#J1#", "#x#,##,##,#J2#"},
+         "AggCodiceCUP - 13 - Il campo IdAttivita di kl_CodiceCUP.txt del servizio DATIPRATICHE riporta \"x\""},
+        {"code too long",
+         {"#1001#,##,##,#J1#", "#1002#,##,##,#" + QString(16, 'C') + "#"},
+         "AggCodiceCUP - 13 - Il campo CodiceCUP di kl_CodiceCUP.txt del servizio DATIPRATICHE riporta \"CCCC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(AggCodiceCUP(finestra, downloadRaw("kl_CodiceCUP.txt", c.lines), "Corsi"));
         EXPECT_TRUE(finestra.ErroreCaricamento.startsWith(c.error)) << finestra.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    // A key or a code in a form its reader refuses is named, and no code is
+    // written for any activity (an exponent or a decimal is never read as
+    // another activity's key).
+    const QString nul = QStringLiteral("1") + QChar(0);
+    for (const QString& chiave : {QString("-5"), QString("1e3"), QString("1001.0"), QString("1234567890123456789"),
+                                  QString(10000, QLatin1Char('1')), nul}) {
+        SCOPED_TRACE(chiave.left(40).toStdString());
+        EXPECT_FALSE(AggCodiceCUP(finestra,
+                                  download("kl_CodiceCUP.txt", {{"1001", "", "", "J1"}, {chiave, "", "", "J2"}}),
+                                  "Corsi"));
+        EXPECT_TRUE(finestra.ErroreCaricamento.startsWith(
+            "AggCodiceCUP - 13 - Il campo IdAttivita di kl_CodiceCUP.txt del servizio DATIPRATICHE riporta \""))
+            << finestra.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    for (const QString& codice : {QString(10000, QLatin1Char('C')), QStringLiteral("J") + QChar(0)}) {
+        EXPECT_FALSE(AggCodiceCUP(finestra, download("kl_CodiceCUP.txt", {{"1001", "", "", codice}}), "Corsi"));
+        EXPECT_TRUE(finestra.ErroreCaricamento.startsWith(
+            "AggCodiceCUP - 13 - Il campo CodiceCUP di kl_CodiceCUP.txt del servizio DATIPRATICHE riporta \""));
         EXPECT_EQ(picture(), before);
     }
     EXPECT_FALSE(AggCodiceCUP(finestra, folder.path() + "/kl_CodiceCUP_missing.txt", "Corsi"));

@@ -188,7 +188,10 @@ TEST_F(DecodingTableInstallTest, AnErrorAtAMiddleTableLeavesEveryTableAsItWas) {
         dialogs.expectMessageContaining(" --> ").withTitle(kTitolo).withIcon(kl::Icon::Critical).andDo([&] {});
         EXPECT_THROW(AggiornaTabelleDecodifica(finestra), kl::ProgramEnded);
         const QString shown = dialogs.shown().back().text;
-        EXPECT_TRUE(shown.startsWith("Errore 3163 --> ")) << shown.toStdString();
+        EXPECT_TRUE(
+            shown.startsWith("Errore 13 --> Il campo Descrizione di misura.txt del servizio "
+                             "AGGIORNATABELLE riporta \"xxxxxxxx"))
+            << shown.toStdString();
         EXPECT_TRUE(
             shown.endsWith("\n\rdurante l'aggiornamento della tabella Misura, record 2.\n\rImpossibile "
                            "continuare."))
@@ -224,6 +227,51 @@ TEST_F(DecodingTableInstallTest, MalformedLinesFailTheLoadWithItsMessage) {
             << dialogs.shown().back().text.toStdString();
         EXPECT_EQ(picture(), before);
     }
+}
+
+// A field in a form its column's reader refuses (a code past its column's
+// range, a decimal, an exponent, a text past its size or holding a control
+// character) ends the load with the one box naming the field, its file and
+// the service, and every table as it was; the sound forms are taken.
+TEST_F(DecodingTableInstallTest, AFieldItsColumnsReaderRefusesEndsTheLoadWithNothingChanged) {
+    struct Case {
+        QString file;
+        QStringList riga;
+        QString campo;
+    };
+    const QString lungo(10000, QLatin1Char('7'));
+    const QString nul = QStringLiteral("1") + QChar(0);
+    QList<Case> cases;
+    for (const QString& t : {QString("-5"), QString("256"), QString("1e3"), QString("1.5"), QString("abc"),
+                             QString("1234567890123456789"), QString(""), lungo, nul})
+        cases << Case{"cdc_ms.txt", {"13", "2007", t, "1", "57", "2"}, "Cod_Gruppo_M"};
+    for (const QString& t : {QString("40000"), QString("-40000"), QString("2,5"), lungo})
+        cases << Case{"CaratteristicheDecurtazioni.txt", {t, "13", "2007", "1", "TO", "10"}, "CodArgomento"};
+    for (const QString& t : {QString(256, QLatin1Char('x')), lungo, QStringLiteral("a") + QChar(0)})
+        cases << Case{"misura.txt", {"D", "3", "2009", t}, "Descrizione"};
+    const QString before = picture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.file + " " + c.riga.join("|").left(60)).toStdString());
+        folder.writeText("aggiorna.tab", "");
+        download(c.file, {c.riga});
+        dialogs
+            .expectMessageContaining("Errore 13 --> Il campo " + c.campo + " di " + c.file +
+                                     " del servizio AGGIORNATABELLE riporta \"")
+            .withTitle(kTitolo);
+        EXPECT_THROW(AggiornaTabelleDecodifica(finestra), kl::ProgramEnded);
+        dialogs.verify();
+        EXPECT_EQ(picture(), before);
+        QFile::remove(folder.filePath(c.file));
+    }
+    // Blanks around a number are dropped, a text is kept as it is.
+    folder.writeText("aggiorna.tab", "");
+    download("misura.txt", {{"D", "3", "2009", " Misura tre "}});
+    download("cdc_ms.txt", {{" 13 ", "2007", " 5 ", "1", "57", "2"}});
+    AggiornaTabelleDecodifica(finestra);
+    EXPECT_EQ(rows("SELECT Descrizione FROM Misura WHERE CodAsse = 'D' AND CodMisura = '3'"),
+              QStringList{" Misura tre "});
+    EXPECT_EQ(rows("SELECT CodDiret, Cod_Gruppo_M FROM CdC_Ms WHERE AnnGest = '2007' AND Cod_Gruppo = 57"),
+              QStringList{"13|5"});
 }
 
 TEST_F(DecodingTableInstallTest, FlagFilesDecideWhetherAnythingRuns) {

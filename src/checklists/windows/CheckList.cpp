@@ -10,6 +10,7 @@
 #include "checklists/PositiveCompilation.h"
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/windows/CurrencyBoxColours.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
@@ -185,6 +186,8 @@ void CheckList::cmbCorsi_Click() {
         return;
     }
     bool mostrata = false;
+    // The line naming a field of the number's reply that its reader refused.
+    QString rifiuto;
     kl::DebugRetry ripresa(QStringLiteral("Resume"), kl::DebugRetry::When::CommandLineIsDebug);
     const bool completata = ripresa.run([&] {
         NumCheckListOperazione = 0;
@@ -208,7 +211,12 @@ void CheckList::cmbCorsi_Click() {
                 return;
             }
             if (!numerata) {
-                ScaricaNumCheckListCorso(*this);
+                try {
+                    ScaricaNumCheckListCorso(*this);
+                } catch (const ErroreCampoDiRisposta& e) {
+                    rifiuto = e.description();
+                    return;
+                }
                 if (NumCheckListOperazione == 0) return;
             }
             ScaricaVociListaOperazione(*this, g_IdOperazioneCorrente);
@@ -224,14 +232,16 @@ void CheckList::cmbCorsi_Click() {
         PuntatoreNormale();
         mostrata = true;
     });
-    if (!completata || !mostrata) fallimentoScelta();
+    if (!completata || !mostrata) fallimentoScelta(rifiuto);
 }
 
-void CheckList::fallimentoScelta() {
+void CheckList::fallimentoScelta(const QString& rifiuto) {
     mostraAttesa(false);
     PuntatoreNormale();
     kl::MsgBox(QStringLiteral("Per il corso ") + QString::number(g_IdAttivita) +
-                   QStringLiteral(" lo scarico dei dati della scheda non è andato a buon fine.\r\nNon è possibile "
+                   QStringLiteral(" lo scarico dei dati della scheda non è andato a buon fine.") +
+                   (rifiuto.isEmpty() ? QString() : QStringLiteral("\r\n") + rifiuto + QLatin1Char('.')) +
+                   QStringLiteral("\r\nNon è possibile "
                                   "visualizzare la check list specifica.\r\nE' possibile ritentare lo scarico "
                                   "selezionado nuovamente l'attività nell'elenco.\r\nSe il problema persiste "
                                   "contattare il servizio di assitenza riportando questo messaggio."),

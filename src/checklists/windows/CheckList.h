@@ -81,7 +81,8 @@ private:
     ChiaveVoce chiaveVoce() const;
     // Saves the shown item; False when it was refused (told to the user).
     bool salvaVoce(const QString& completa);
-    void fallimentoScelta();
+    // `rifiuto`: the line naming a reply's field refused, when one was.
+    void fallimentoScelta(const QString& rifiuto = QString());
     // Runs a command: an error it does not trap is shown with its name.
     void comando(const QString& nome, const std::function<void()>& azione);
     static void mostraSituazione(QLabel* etichetta, const Situazione& situazione);

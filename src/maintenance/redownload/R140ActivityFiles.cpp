@@ -1,7 +1,9 @@
 #include "maintenance/redownload/R140ActivityFiles.h"
 
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/redownload/R140Fields.h"
 #include "maintenance/redownload/R140FileLayouts.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -54,48 +56,48 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
     QList<size_t> campiChiave;
     for (const QString& colonna : file.chiave) campiChiave << indiceNelTracciato(file, colonna);
     const size_t campoImporto = indiceNelTracciato(file, QStringLiteral("TotaleSpesa"));
-    return rendiconto::caricaConConteggioR140(contesto, nomeFile, tabella, file.didascalia,
-                                              [&](kl::Recordset& rs, const Campi& c) {
-                                                  const qint32 id = kl::CLng(caricamento::inLong(c[campoId]));
-                                                  const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
-                                                  if (!attivita) return RifiutaAttivitaR140(contesto, kEtichetta, id);
-                                                  // The key's values in the columns' order: numbers, then texts.
-                                                  QStringList letteraliNumeri{QString::number(id)};
-                                                  QList<kl::Variant> valori;
-                                                  QString testoChiave;
-                                                  for (int i = 0; i < file.chiave.size(); ++i) {
-                                                      const QString& campo = c[campiChiave[i]];
-                                                      if (file.testi.contains(file.chiave[i])) {
-                                                          testoChiave = campo;
-                                                          valori << kl::Variant(campo);
-                                                      } else {
-                                                          const double numero = caricamento::numero(campo);
-                                                          letteraliNumeri << QString::number(numero, 'g', 17);
-                                                          valori << kl::Variant(numero);
-                                                      }
-                                                  }
-                                                  const double euro = EuroScaricato(c[campoImporto]);
-                                                  const auto chiave =
-                                                      file.testi.isEmpty()
-                                                          ? rendiconto::chiaveCriterio(letteraliNumeri)
-                                                          : rendiconto::chiaveCriterio(letteraliNumeri, {testoChiave});
-                                                  righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
-                                                      if (riga.editMode() == kl::EditMode::Add) {
-                                                          riga.setField(u"IdAttivita", kl::Variant::fromLong(id));
-                                                          for (int i = 0; i < file.chiave.size(); ++i)
-                                                              riga.setField(file.chiave[i], valori[i]);
-                                                          riga.setField(u"IdCorsoPrincipale",
-                                                                        kl::Variant::fromLong(
-                                                                            attivita->idCorsoPrincipale));
-                                                      }
-                                                      riga.setField(u"TotaleSpesa", kl::Variant(euro));
-                                                  });
-                                                  g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET ") + file.marca +
-                                                                          QStringLiteral(" = 'S' WHERE IdAttivita = ") +
-                                                                          QString::number(id),
-                                                                      kl::FailOnError);
-                                                  return true;
-                                              });
+    return rendiconto::
+        caricaConConteggioR140(contesto, nomeFile, tabella, file.didascalia, [&](kl::Recordset& rs, const Campi& c) {
+            const CampiR140 campi(c, nomeFile);
+            const qint32 id = campi.intero(int(campoId) + 1, QStringLiteral("IdAttivita"), kMassimoLong);
+            const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
+            if (!attivita) return RifiutaAttivitaR140(contesto, kEtichetta, id);
+            // The key's values in the columns' order: numbers, then texts.
+            QStringList letteraliNumeri{QString::number(id)};
+            QList<kl::Variant> valori;
+            QString testoChiave;
+            for (int i = 0; i < file.chiave.size(); ++i) {
+                const QString& colonna = file.chiave[i];
+                const int n = int(campiChiave[i]) + 1;
+                if (file.testi.contains(colonna)) {
+                    testoChiave = campi.testo(n, colonna, 20);
+                    valori << kl::Variant(testoChiave);
+                } else {
+                    // The macro-item codes are bytes, the company's
+                    // codes Long.
+                    const double numero =
+                        campi.intero(n, colonna,
+                                     colonna.startsWith(QLatin1String("Cod_")) ? kMassimoByte : kMassimoLong);
+                    letteraliNumeri << QString::number(numero, 'g', 17);
+                    valori << kl::Variant(numero);
+                }
+            }
+            const double euro = campi.euro(int(campoImporto) + 1, QStringLiteral("TotaleSpesa")).euro;
+            const auto chiave = file.testi.isEmpty() ? rendiconto::chiaveCriterio(letteraliNumeri)
+                                                     : rendiconto::chiaveCriterio(letteraliNumeri, {testoChiave});
+            righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
+                if (riga.editMode() == kl::EditMode::Add) {
+                    riga.setField(u"IdAttivita", kl::Variant::fromLong(id));
+                    for (int i = 0; i < file.chiave.size(); ++i) riga.setField(file.chiave[i], valori[i]);
+                    riga.setField(u"IdCorsoPrincipale", kl::Variant::fromLong(attivita->idCorsoPrincipale));
+                }
+                riga.setField(u"TotaleSpesa", kl::Variant(euro));
+            });
+            g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET ") + file.marca +
+                                    QStringLiteral(" = 'S' WHERE IdAttivita = ") + QString::number(id),
+                                kl::FailOnError);
+            return true;
+        });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "maintenance/redownload/R140ConsuntivoFiles.h"
 
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/redownload/R140Fields.h"
 #include "maintenance/redownload/R140FileLayouts.h"
 #include "maintenance/redownload/R140RecordLoader.h"
 #include "platform/base/VbConvert.h"
@@ -18,40 +20,48 @@ using rendiconto::Campi;
 
 const QString kEtichettaConsuntivi = QStringLiteral("CaricaConsuntiviR140");
 
-// Field n (1-based) of the line.
-const QString& campo(const Campi& c, int n) { return c[static_cast<size_t>(n - 1)]; }
-
-kl::Variant testo(const Campi& c, int n) { return kl::Variant(campo(c, n)); }
-
-// Two fields one after the other: a prefix and its number.
-kl::Variant unite(const Campi& c, int prefisso, int numero) {
-    return kl::Variant(campo(c, prefisso) + campo(c, numero));
-}
-
-void scriviSede(kl::Recordset& rs, const Campi& c) {
+// The header's fields, each read (its column's size from the table) before
+// any is written.
+void scriviSede(kl::Recordset& rs, const CampiR140& c) {
     using r140::tracciato::campoDi;
     constexpr const auto& t = r140::tracciato::kSedeRendiconto;
-    rs.setField(u"CodComRend", testo(c, campoDi(t, u"CodComRend")));
-    rs.setField(u"CAPSedeRend", testo(c, campoDi(t, u"CAPSedeRend")));
-    rs.setField(u"IndirSedeRend", testo(c, campoDi(t, u"IndirSedeRend")));
-    rs.setField(u"TelSedeRend", unite(c, campoDi(t, u"PrefSedeRend"), campoDi(t, u"TelSedeRend")));
-    rs.setField(u"RiferimentoRend", testo(c, campoDi(t, u"RiferimentoRend")));
-    rs.setField(u"AmmCoincide", kl::Variant(campo(c, campoDi(t, u"AmmCoincide")) == QLatin1String("S")));
-    rs.setField(u"CodComAmmRend", testo(c, campoDi(t, u"CodComAmmRend")));
-    rs.setField(u"CAPAmmRend", testo(c, campoDi(t, u"CAPAmmRend")));
-    rs.setField(u"IndirAmmRend", testo(c, campoDi(t, u"IndirAmmRend")));
-    rs.setField(u"TelAmmRend", unite(c, campoDi(t, u"PrefAmmRend"), campoDi(t, u"TelAmmRend")));
-    rs.setField(u"RiferAmmRend", testo(c, campoDi(t, u"RiferAmmRend")));
-    rs.setField(u"ContIntCC", testo(c, campoDi(t, u"ContIntCC")));
-    rs.setField(u"ContNumCC", testo(c, campoDi(t, u"ContNumCC")));
-    rs.setField(u"ContDesBanca", testo(c, campoDi(t, u"ContDesBanca")));
-    rs.setField(u"ContAge", testo(c, campoDi(t, u"ContAge")));
-    rs.setField(u"ContIndirAge", testo(c, campoDi(t, u"ContIndirAge")));
-    rs.setField(u"FaxSedeRend", unite(c, campoDi(t, u"PrefFaxSedeRend"), campoDi(t, u"FaxSedeRend")));
-    rs.setField(u"EmailRend", testo(c, campoDi(t, u"EmailRend")));
-    rs.setField(u"FaxAmmRend", unite(c, campoDi(t, u"PrefFaxAmmRend"), campoDi(t, u"FaxAmmRend")));
-    rs.setField(u"EmailAmmRend", testo(c, campoDi(t, u"EmailAmmRend")));
-    rs.setField(u"DataRichiestaRevisore", testo(c, campoDi(t, u"DataRichiestaRevisore")));
+    const auto dimensione = [&rs](const char16_t* colonna) {
+        return rs.fieldSize(rs.fieldIndex(QStringView(colonna)));
+    };
+    QList<std::pair<const char16_t*, kl::Variant>> valori;
+    const auto testo = [&](const char16_t* colonna) {
+        valori.append({colonna, kl::Variant(c.testoFino(kl::layout::campoIn(t, colonna), QString::fromUtf16(colonna),
+                                                        dimensione(colonna)))});
+    };
+    // A number joined with its prefix: the prefix travels inside it.
+    const auto unite = [&](const char16_t* prefisso, const char16_t* numero) {
+        valori.append({numero, kl::Variant(c.unione(kl::layout::campoIn(t, prefisso), kl::layout::campoIn(t, numero),
+                                                    QString::fromUtf16(numero), dimensione(numero)))});
+    };
+    testo(u"CodComRend");
+    testo(u"CAPSedeRend");
+    testo(u"IndirSedeRend");
+    unite(u"PrefSedeRend", u"TelSedeRend");
+    testo(u"RiferimentoRend");
+    valori.append({u"AmmCoincide", kl::Variant(c.testoFino(campoDi(t, u"AmmCoincide"), QStringLiteral("AmmCoincide"),
+                                                           -1) == QLatin1String("S"))});
+    testo(u"CodComAmmRend");
+    testo(u"CAPAmmRend");
+    testo(u"IndirAmmRend");
+    unite(u"PrefAmmRend", u"TelAmmRend");
+    testo(u"RiferAmmRend");
+    testo(u"ContIntCC");
+    testo(u"ContNumCC");
+    testo(u"ContDesBanca");
+    testo(u"ContAge");
+    testo(u"ContIndirAge");
+    unite(u"PrefFaxSedeRend", u"FaxSedeRend");
+    testo(u"EmailRend");
+    unite(u"PrefFaxAmmRend", u"FaxAmmRend");
+    testo(u"EmailAmmRend");
+    valori.append({u"DataRichiestaRevisore",
+                   kl::Variant(c.data(campoDi(t, u"DataRichiestaRevisore"), QStringLiteral("DataRichiestaRevisore")))});
+    for (const auto& [colonna, valore] : valori) rs.setField(QStringView(colonna), valore);
     // The prefixes travel inside the numbers.
     for (const char16_t* prefisso : {u"PrefSedeRend", u"PrefAmmRend", u"PrefFaxSedeRend", u"PrefFaxAmmRend"})
         rs.setField(QStringView(prefisso), kl::Variant(QString()));
@@ -64,24 +74,26 @@ void scriviSede(kl::Recordset& rs, const Campi& c) {
     rs.setField(u"ConsuntivoTrasmesso", kl::Variant(QStringLiteral("S")));
 }
 
-// The whole number a key field holds (13 when it is none, 6 past 32 bits).
-qint32 idAttivita(const QString& campo) { return kl::CLng(caricamento::inLong(campo)); }
-
-// A field of hours or trainees that the column reads as it is; empty is 0.
-kl::Variant oZero(const QString& campo) { return kl::Variant(campo.isEmpty() ? QStringLiteral("0") : campo); }
-
-void scriviCorso(kl::Recordset& rs, const Campi& c) {
-    using r140::tracciato::campoDi;
+void scriviCorso(kl::Recordset& rs, const CampiR140& c) {
     constexpr const auto& t = r140::tracciato::kCorsi;
-    rs.setField(u"RendOre", oZero(campo(c, campoDi(t, u"RendOre"))));
-    rs.setField(u"RendOreTeoria", oZero(campo(c, campoDi(t, u"RendOreTeoria"))));
-    rs.setField(u"RendOrePratica", kl::Variant(kl::Val(campo(c, campoDi(t, u"RendOrePratica")))));
-    rs.setField(u"RendOreStage", kl::Variant(kl::Val(campo(c, campoDi(t, u"RendOreStage")))));
-    const QString& maschi = campo(c, campoDi(t, u"RendAllM"));
-    const QString& femmine = campo(c, campoDi(t, u"RendAllF"));
-    rs.setField(u"RendAllM", oZero(maschi));
-    rs.setField(u"RendAllF", oZero(femmine));
-    rs.setField(u"RendVA", kl::Variant(kl::Val(maschi) + kl::Val(femmine)));
+    const auto ore = [&](const char16_t* colonna) {
+        return kl::Variant::fromLong(
+            c.conteggio(kl::layout::campoIn(t, colonna), QString::fromUtf16(colonna), kMassimoLong));
+    };
+    const auto allievi = [&](const char16_t* colonna) {
+        return c.conteggio(kl::layout::campoIn(t, colonna), QString::fromUtf16(colonna), kMassimoInteger);
+    };
+    const kl::Variant valori[] = {ore(u"RendOre"), ore(u"RendOreTeoria"), ore(u"RendOrePratica"), ore(u"RendOreStage")};
+    const qint32 maschi = allievi(u"RendAllM");
+    const qint32 femmine = allievi(u"RendAllF");
+    // Every field read before the row changes.
+    rs.setField(u"RendOre", valori[0]);
+    rs.setField(u"RendOreTeoria", valori[1]);
+    rs.setField(u"RendOrePratica", valori[2]);
+    rs.setField(u"RendOreStage", valori[3]);
+    rs.setField(u"RendAllM", kl::Variant::fromInteger(static_cast<qint16>(maschi)));
+    rs.setField(u"RendAllF", kl::Variant::fromInteger(static_cast<qint16>(femmine)));
+    rs.setField(u"RendVA", kl::Variant::fromLong(maschi + femmine));
 }
 
 }  // namespace
@@ -100,8 +112,9 @@ bool CaricaSedeRendicontoR140(ContestoCaricamentoRend& contesto, const QString& 
                                    g_NumPratica +
                                    QStringLiteral(". Prima di effettuare lo scarico dei dati di Consuntivo è "
                                                   "necessario procedere allo scarico della pratica."));
+        const CampiR140 campi(c, nomeFile);
         rs.edit();
-        scriviSede(rs, c);
+        scriviSede(rs, campi);
         rs.update();
         return true;
     });
@@ -114,7 +127,9 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
     // The activity of a line is found by its key among the rows read once.
     rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
     return CaricaRecordR140(contesto, nomeFile, tabella, {etichetta}, attesa, [&](kl::Recordset& rs, const Campi& c) {
-        const qint32 id = idAttivita(campo(c, r140::tracciato::campoDi(r140::tracciato::kCorsi, u"IdAttivita")));
+        const CampiR140 campi(c, nomeFile);
+        const qint32 id = campi.intero(r140::tracciato::campoDi(r140::tracciato::kCorsi, u"IdAttivita"),
+                                       QStringLiteral("IdAttivita"), kMassimoLong);
         const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
         const auto riga = attivita ? righe.trova(rs, ricarica_scarico::ChiaveNumerica{double(id)}) : std::nullopt;
         if (!riga) return RifiutaAttivitaR140(contesto, etichetta, id);
@@ -123,7 +138,7 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
         if (attivita->soppressa)
             rs.setField(u"Rendicontato", kl::Variant(QStringLiteral("N")));
         else
-            scriviCorso(rs, c);
+            scriviCorso(rs, campi);
         rs.update();
         return true;
     });
@@ -140,13 +155,19 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
                             [&](kl::Recordset& rs, const Campi& c) {
                                 using r140::tracciato::campoDi;
                                 constexpr const auto& t = r140::tracciato::kConsuntivi;
-                                const qint32 id = idAttivita(campo(c, campoDi(t, u"IdAttivita")));
+                                const CampiR140 campi(c, nomeFile);
+                                const qint32 id =
+                                    campi.intero(campoDi(t, u"IdAttivita"), QStringLiteral("IdAttivita"), kMassimoLong);
                                 const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
                                 if (!attivita) return RifiutaAttivitaR140(contesto, kEtichettaConsuntivi, id);
-                                const double gruppo = caricamento::numero(campo(c, campoDi(t, u"Cod_Gruppo_M")));
-                                const double spesa = caricamento::numero(campo(c, campoDi(t, u"Cod_Spesa_M")));
-                                const double euro = EuroScaricato(campo(c, campoDi(t, u"Totale_Spesa_Euro")));
-                                const double lire = LireDaEuroScaricato(campo(c, campoDi(t, u"Totale_Spesa_Euro")));
+                                const double gruppo = campi.intero(campoDi(t, u"Cod_Gruppo_M"),
+                                                                   QStringLiteral("Cod_Gruppo_M"), kMassimoByte);
+                                const double spesa = campi.intero(campoDi(t, u"Cod_Spesa_M"),
+                                                                  QStringLiteral("Cod_Spesa_M"), kMassimoByte);
+                                const ImportoLireEuro importo =
+                                    campi.euro(campoDi(t, u"Totale_Spesa_Euro"), QStringLiteral("Totale_Spesa_Euro"));
+                                const qint32 allievi = campi.conteggio(campoDi(t, u"NumAllievi"),
+                                                                       QStringLiteral("NumAllievi"), kMassimoInteger);
                                 righe.scrivi(rs,
                                              rendiconto::chiaveCriterio({QString::number(id), QString::number(gruppo),
                                                                          QString::number(spesa)}),
@@ -157,11 +178,10 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
                                                  riga.setField(u"Cod_Spesa_M", kl::Variant(spesa));
                                                  riga.setField(u"IdCorsoPrincipale",
                                                                kl::Variant::fromLong(attivita->idCorsoPrincipale));
-                                                 riga.setField(u"Totale_Spesa_Euro", kl::Variant(euro));
-                                                 riga.setField(u"Totale_Spesa", kl::Variant(lire));
+                                                 riga.setField(u"Totale_Spesa_Euro", kl::Variant(importo.euro));
+                                                 riga.setField(u"Totale_Spesa", kl::Variant(importo.lire));
                                                  riga.setField(u"NumAllievi",
-                                                               kl::Variant(
-                                                                   kl::Val(campo(c, campoDi(t, u"NumAllievi")))));
+                                                               kl::Variant::fromInteger(static_cast<qint16>(allievi)));
                                              });
                                 return true;
                             });

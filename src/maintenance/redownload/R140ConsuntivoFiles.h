@@ -27,20 +27,25 @@ class ContestoCaricamentoRend;
 bool CaricaSedeRendicontoR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
                               AttesaScarico* attesa = nullptr);
 
+// Each field is read by its kind's reader before anything of its line is
+// written: a field refused fails the file with "label - 13 - " and the line
+// naming the field, its file and the service SCARICAR140CONSUNTIVO.
+
 // R140_CORSI.txt into `tabella` (Corsi), the row of field 2: a suppressed
 // activity only gets Rendicontato "N"; another gets RendOre, RendOreTeoria,
-// RendAllM, RendAllF from fields 5, 6, 9, 10 as the columns read them (an
-// empty field is 0), RendOrePratica and RendOreStage the leading number of
-// fields 7 and 8 (Val), RendVA the sum of the leading numbers of fields 9
-// and 10. Label "CaricaCorsiR140".
+// RendOrePratica, RendOreStage from fields 5 to 8, whole hours from 0 to
+// the Long range, RendAllM and RendAllF from fields 9 and 10, whole numbers
+// of trainees from 0 to 32,767 (an empty field is 0), RendVA their sum.
+// Label "CaricaCorsiR140".
 bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
                      AttesaScarico* attesa = nullptr);
 
 // R140_CONSUNTIVI.txt into `tabella` (Consuntivi), the row of the activity
-// (field 2) and macro-item (fields 3 and 4), added when missing:
-// IdCorsoPrincipale from the local Corsi (0 when Null; field 5 is not
-// read), Totale_Spesa_Euro field 8 (a point for decimals; empty fails),
-// Totale_Spesa its lire (x 1936.27, whole lire, halves to even),
-// NumAllievi the leading number of field 7. Label "CaricaConsuntiviR140".
+// (field 2) and macro-item (fields 3 and 4, whole numbers from 0 to 255),
+// added when missing: IdCorsoPrincipale from the local Corsi (0 when Null;
+// field 5 is not read), Totale_Spesa_Euro field 8 (an amount of the files'
+// forms, never negative, in the currency range; empty fails), Totale_Spesa
+// its lire (x 1936.27, whole lire, halves to even), NumAllievi field 7, a
+// whole number from 0 to 32,767 (empty is 0). Label "CaricaConsuntiviR140".
 bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
                           AttesaScarico* attesa = nullptr);

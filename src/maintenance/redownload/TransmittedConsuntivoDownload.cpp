@@ -162,7 +162,11 @@ void Scarico::copie() {
 [[noreturn]] void fallisce(const QString& passo, bool bloccante = false) { throw PassoFallito{passo, bloccante}; }
 
 void Scarico::anomaliaCaricamento(const QString& passo) {
-    GestisciAnomaliaCaricamento(finestra_, copie_, passo, [] { SpostaFileR140(QStringLiteral(".bad")); });
+    // A loader's failure is told with its own text: the file, and the field
+    // a reader refused, that made the load fail.
+    const QString causa = passo == kPassoCaricamento ? contesto_.ErroreCaricamento : QString();
+    GestisciAnomaliaCaricamento(
+        finestra_, copie_, passo, [] { SpostaFileR140(QStringLiteral(".bad")); }, causa);
 }
 
 void Scarico::ricevute() {
@@ -232,6 +236,8 @@ void Scarico::locale() {
 
 void Scarico::esegui() {
     copie_ = CopieScarico{};
+    // Only a failure of this run is told as its cause.
+    contesto_.ErroreCaricamento.clear();
     // A run that did not end keeps its copies the only ones.
     if (CorsaNonTerminataImpedisce()) return;
     if (!controlli()) return;

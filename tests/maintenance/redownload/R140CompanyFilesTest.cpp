@@ -76,9 +76,18 @@ TEST_F(R140CompanyFilesTest, LinesThatFailTheFile) {
         QString errore;
     };
     const Caso casi[] = {
-        {"a key that is no number", {"1001", "x", "1", "", "1"}, "CaricaAttAziR140 - 13 - Tipo non corrispondente"},
-        {"an empty activity", {"", "1", "1", "", "1"}, "CaricaAttAziR140 - 13 - Tipo non corrispondente"},
-        {"an empty amount", {"1001", "1", "1", "", ""}, "CaricaAttAziR140 - 13 - Tipo non corrispondente"},
+        {"a key that is no number",
+         {"1001", "x", "1", "", "1"},
+         "CaricaAttAziR140 - 13 - Il campo Cod_Gruppo_M di R140_SPESE_ATT.txt del servizio SCARICAR140CONSUNTIVO "
+         "riporta \"x\", che non è un numero intero"},
+        {"an empty activity",
+         {"", "1", "1", "", "1"},
+         "CaricaAttAziR140 - 13 - Il campo IdAttivita di R140_SPESE_ATT.txt del servizio SCARICAR140CONSUNTIVO "
+         "riporta \"\", che è vuoto"},
+        {"an empty amount",
+         {"1001", "1", "1", "", ""},
+         "CaricaAttAziR140 - 13 - Il campo TotaleSpesa di R140_SPESE_ATT.txt del servizio SCARICAR140CONSUNTIVO "
+         "riporta \"\", che è vuoto"},
         {"an activity of no dossier",
          {"1009", "1", "1", "", "1"},
          "CaricaAttAziR140 - L'attività 1009 non è presente nella base dati locale della pratica 2009/1234. Prima di "
@@ -99,13 +108,65 @@ TEST_F(R140CompanyFilesTest, LinesThatFailTheFile) {
 
     g_ModoEsecuzione = "DEBUG";
     download("R140_SPESE_AZI.txt", {{"1001", "AB", "12", "x", "1", "1", "", "1"}});
-    dialogs.expectMessage("CaricaAttAziR140 - 13 - Tipo non corrispondente").answer(kl::Answer::Ok).andDo([&] {
-        download("R140_SPESE_AZI.txt", {{"1001", "AB", "12", "3", "1", "1", "", "1"}});
-    });
+    dialogs
+        .expectMessage(
+            "CaricaAttAziR140 - 13 - Il campo AzCompSubCodice di R140_SPESE_AZI.txt del servizio "
+            "SCARICAR140CONSUNTIVO riporta \"x\", che non è un numero intero")
+        .answer(kl::Answer::Ok)
+        .andDo([&] {
+            download("R140_SPESE_AZI.txt", {{"1001", "AB", "12", "3", "1", "1", "", "1"}});
+        });
     EXPECT_TRUE(CaricaConsuntiviAZIR140(contesto, "R140_SPESE_AZI.txt", "ConsuntiviAzienda"));
     g_ModoEsecuzione.clear();
     dialogs.verify();
     EXPECT_EQ(rows("SELECT AzCompSubCodice, TotaleSpesa FROM ConsuntiviAzienda"), QStringList{"3|1"});
+}
+
+// Each field of the two files in the forms its reader refuses fails the
+// file under the shared label with the line naming the field, its file and
+// the service; no table changes. Amounts are never negative.
+TEST_F(R140CompanyFilesTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    struct Caso {
+        bool aziende;
+        int campo;
+        QString nome;
+        QString testo;
+    };
+    const QString lungo(10000, QLatin1Char('4'));
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QStringList interi{"", "-5", "abc", "1e3", "1.5", "1234567890123456789", lungo, nul};
+    const QStringList importi{"", "-5", "1e3", "abc", "1.23456", "1234567890123456789", lungo, nul};
+    QList<Caso> casi;
+    for (const auto& [campo, nome] :
+         QList<std::pair<int, QString>>{{1, "IdAttivita"}, {2, "Cod_Gruppo_M"}, {3, "Cod_Spesa_M"}})
+        for (const QString& t : interi) casi << Caso{false, campo, nome, t};
+    for (const QString& t : {QString("256")}) casi << Caso{false, 2, "Cod_Gruppo_M", t};
+    for (const QString& t : importi) casi << Caso{false, 5, "TotaleSpesa", t};
+    for (const auto& [campo, nome] : QList<std::pair<int, QString>>{{1, "IdAttivita"},
+                                                                    {3, "AzCodice"},
+                                                                    {4, "AzCompSubCodice"},
+                                                                    {5, "Cod_Gruppo_M"},
+                                                                    {6, "Cod_Spesa_M"}})
+        for (const QString& t : interi) casi << Caso{true, campo, nome, t};
+    for (const QString& t : {QString(), QString(21, QLatin1Char('A')), QStringLiteral("A") + QChar(0)})
+        casi << Caso{true, 2, "AzIpAddress", t};
+    for (const QString& t : importi) casi << Caso{true, 8, "TotaleSpesa", t};
+    const QString before = picture();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE((caso.nome + " " + caso.testo.left(40)).toStdString());
+        const QString file = caso.aziende ? "R140_SPESE_AZI.txt" : "R140_SPESE_ATT.txt";
+        QStringList riga = caso.aziende ? QStringList{"1001", "AB", "12", "1", "1", "1", "", "1"}
+                                        : QStringList{"1001", "2", "1", "", "1"};
+        const QStringList buona = riga;
+        riga[caso.campo - 1] = caso.testo;
+        download(file, {buona, riga});
+        EXPECT_FALSE(caso.aziende ? CaricaConsuntiviAZIR140(contesto, file, "ConsuntiviAzienda")
+                                  : CaricaConsuntiviATTR140(contesto, file, "ConsuntiviAttivita"));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaAttAziR140 - 13 - Il campo " + caso.nome + " di " +
+                                                          file + " del servizio SCARICAR140CONSUNTIVO riporta"))
+            << contesto.ErroreCaricamento.left(200).toStdString();
+        EXPECT_EQ(picture(), before);
+    }
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ QStringList corsoR140(const QString& id, const QStringList& figure) {
 TEST_F(R140LocalFilesTest, CourseFigures) {
     sql("UPDATE Corsi SET CausaleSoppressione = 1 WHERE IdAttivita = 1003");
     download("R140_CORSI.txt",
-             {corsoR140("1001", {"40.5", "10", "20.5 ore", "4", "12", "8"}),
-              corsoR140(" 1002 ", {"", "", "", "", "", ""}), corsoR140("1003", {"40", "10", "20", "4", "12", "8"})});
+             {corsoR140("1001", {"40", "10", " 20 ", "4", "12", "8"}), corsoR140(" 1002 ", {"", "", "", "", "", ""}),
+              corsoR140("1003", {"40", "10", "20", "4", "12", "8"})});
     ASSERT_TRUE(CaricaCorsiR140(contesto, "R140_CORSI.txt", "Corsi", &pannello))
         << contesto.ErroreCaricamento.toStdString();
     EXPECT_EQ(corso(1001), "40|10|20|4|12|8|20|S");
@@ -183,10 +183,18 @@ TEST_F(R140LocalFilesTest, CourseLinesThatFailTheFile) {
         QString errore;
     };
     const Caso casi[] = {
-        {"a key that is no number", corsoR140("A1", {"1"}), "CaricaCorsiR140 - 13 - Tipo non corrispondente"},
-        {"an empty key", corsoR140("", {"1"}), "CaricaCorsiR140 - 13 - Tipo non corrispondente"},
-        {"hours that are no number", corsoR140("1002", {"tante"}), "CaricaCorsiR140 - 13 - Tipo non corrispondente"},
-        {"trainees past 16 bits", corsoR140("1002", {"1", "1", "1", "1", "40000"}), "CaricaCorsiR140 - 6 - Overflow"},
+        {"a key that is no number", corsoR140("A1", {"1"}),
+         "CaricaCorsiR140 - 13 - Il campo IdAttivita di R140_CORSI.txt del servizio SCARICAR140CONSUNTIVO riporta "
+         "\"A1\", che non è un numero intero"},
+        {"an empty key", corsoR140("", {"1"}),
+         "CaricaCorsiR140 - 13 - Il campo IdAttivita di R140_CORSI.txt del servizio SCARICAR140CONSUNTIVO riporta "
+         "\"\", che è vuoto"},
+        {"hours that are no number", corsoR140("1002", {"tante"}),
+         "CaricaCorsiR140 - 13 - Il campo RendOre di R140_CORSI.txt del servizio SCARICAR140CONSUNTIVO riporta "
+         "\"tante\", che non è un numero intero"},
+        {"trainees past 16 bits", corsoR140("1002", {"1", "1", "1", "1", "40000"}),
+         "CaricaCorsiR140 - 13 - Il campo RendAllM di R140_CORSI.txt del servizio SCARICAR140CONSUNTIVO riporta "
+         "\"40000\", che non è un numero intero da 0 a 32767"},
         {"an activity missing locally", corsoR140("1005", {"1"}),
          "CaricaCorsiR140 - L'attività 1005 non è presente nella base dati locale della pratica 2009/1234. Prima di "
          "effettuare lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica."},
@@ -226,7 +234,7 @@ TEST_F(R140LocalFilesTest, ConsuntivoByMacroItem) {
     sql("UPDATE Corsi SET IdCorsoPrincipale = Null WHERE IdAttivita = 1003");
     download("R140_CONSUNTIVI.txt",
              {consuntivo("1001", "1", "1", "12", "100.00"), consuntivo("1002", "1", "1", "", "1"),
-              consuntivo("1003", "2", "3", "7 allievi", "0.5"), consuntivo("1001", "3", "1", "2", "1234.56")});
+              consuntivo("1003", "2", "3", " 7 ", "0.5"), consuntivo("1001", "3", "1", "2", "1234.56")});
     ASSERT_TRUE(CaricaConsuntiviR140(contesto, "R140_CONSUNTIVI.txt", "Consuntivi", &pannello))
         << contesto.ErroreCaricamento.toStdString();
     EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa_Euro, "
@@ -253,6 +261,99 @@ TEST_F(R140LocalFilesTest, ConsuntivoByMacroItem) {
     EXPECT_FALSE(CaricaConsuntiviR140(contesto, "R140_CONSUNTIVI.txt", "Consuntivi"));
     dialogs.verify();
     EXPECT_EQ(picture(), before);
+}
+
+// Each field of the two files in the forms its reader refuses: the file
+// fails with the loader's label and the line naming the field, the file and
+// the service, and no table changes. Hours, trainees and amounts are never
+// negative, never decimals or exponents.
+TEST_F(R140LocalFilesTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    struct Caso {
+        QString file;
+        int campo;
+        QString nome;
+        QString testo;
+    };
+    const QString lungo(10000, QLatin1Char('4'));
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QStringList interi{"-5", "abc", "1e3", "1.5", "1,5", "1234567890123456789", lungo, nul};
+    QList<Caso> casi;
+    for (const QString& t : interi + QStringList{"", "2147483648"}) casi << Caso{"R140_CORSI.txt", 2, "IdAttivita", t};
+    const QList<std::pair<int, QString>> figure{{5, "RendOre"},      {6, "RendOreTeoria"}, {7, "RendOrePratica"},
+                                                {8, "RendOreStage"}, {9, "RendAllM"},      {10, "RendAllF"}};
+    for (const auto& [campo, nome] : figure)
+        for (const QString& t : interi + QStringList{"20.5 ore"}) casi << Caso{"R140_CORSI.txt", campo, nome, t};
+    for (const QString& t : interi + QStringList{"", "2147483648"})
+        casi << Caso{"R140_CONSUNTIVI.txt", 2, "IdAttivita", t};
+    for (const QString& t : interi + QStringList{"", "256"}) {
+        casi << Caso{"R140_CONSUNTIVI.txt", 3, "Cod_Gruppo_M", t};
+        casi << Caso{"R140_CONSUNTIVI.txt", 4, "Cod_Spesa_M", t};
+    }
+    for (const QString& t : interi + QStringList{"32768", "7 allievi"})
+        casi << Caso{"R140_CONSUNTIVI.txt", 7, "NumAllievi", t};
+    for (const QString& t : {QString(), QString("-5"), QString("1e3"), QString("abc"), QString("1.23456"),
+                             QString("1234567890123456789"), QString("1,5x"), lungo, nul})
+        casi << Caso{"R140_CONSUNTIVI.txt", 8, "Totale_Spesa_Euro", t};
+    const QString before = picture();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE((caso.nome + " " + caso.testo.left(40)).toStdString());
+        const bool corsi = caso.file == "R140_CORSI.txt";
+        QStringList riga =
+            corsi ? corsoR140("1002", {"1", "1", "1", "1", "1", "1"}) : consuntivo("1001", "2", "1", "1", "1");
+        riga[caso.campo - 1] = caso.testo;
+        const QStringList buona =
+            corsi ? corsoR140("1001", {"1", "1", "1", "1", "1", "1"}) : consuntivo("1001", "1", "1", "1", "1");
+        download(caso.file, {buona, riga});
+        EXPECT_FALSE(corsi ? CaricaCorsiR140(contesto, caso.file, "Corsi")
+                           : CaricaConsuntiviR140(contesto, caso.file, "Consuntivi"));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith((corsi ? "CaricaCorsiR140" : "CaricaConsuntiviR140") +
+                                                          QStringLiteral(" - 13 - Il campo ") + caso.nome + " di " +
+                                                          caso.file + " del servizio SCARICAR140CONSUNTIVO riporta"))
+            << contesto.ErroreCaricamento.left(200).toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+}
+
+// The header's fields in the forms their readers refuse (a text past its
+// column, one holding a NUL, a number too long once joined with its prefix,
+// an auditor date that does not exist) fail the file naming the field, and
+// the row stays as it was; a one-digit day is written dd/mm/yyyy.
+TEST_F(R140LocalFilesTest, AHeaderFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    struct Caso {
+        int campo;
+        QString testo;
+        QString nome;
+    };
+    const QString nul = QStringLiteral("A") + QChar(0);
+    const QList<Caso> casi = {
+        {6, "L219000", "CodComRend"},
+        {6, QString(10000, QLatin1Char('L')), "CodComRend"},
+        {8, QString(51, QLatin1Char('V')), "IndirSedeRend"},
+        {8, nul, "IndirSedeRend"},
+        {10, QString(18, QLatin1Char('5')), "TelSedeRend"},
+        {47, QString(81, QLatin1Char('e')), "EmailRend"},
+        {57, "31/02/2010", "DataRichiestaRevisore"},
+        {57, "31/12/09", "DataRichiestaRevisore"},
+        {57, "abc", "DataRichiestaRevisore"},
+        {57, "12/05/0009", "DataRichiestaRevisore"},
+    };
+    const QString before = picture();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE((caso.nome + " " + caso.testo.left(40)).toStdString());
+        QStringList riga = sede("S", "12/05/2010");
+        riga[caso.campo - 1] = caso.testo;
+        download("R140_SEDE_RENDICONTO.txt", {riga});
+        EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith(
+            "CaricaConsuntiviR140 - 13 - Il campo " + caso.nome +
+            " di R140_SEDE_RENDICONTO.txt del servizio SCARICAR140CONSUNTIVO riporta"))
+            << contesto.ErroreCaricamento.left(200).toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    download("R140_SEDE_RENDICONTO.txt", {sede("S", "1/9/2010")});
+    ASSERT_TRUE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT DataRichiestaRevisore FROM Rendiconti"), QStringList{"01/09/2010"});
 }
 
 }  // namespace

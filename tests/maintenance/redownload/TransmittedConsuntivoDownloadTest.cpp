@@ -491,6 +491,55 @@ TEST_F(TransmittedConsuntivoDownloadTest, AfterAFailedRestoreASecondDownloadIsRe
     QDir(letto->copiaVX7310).removeRecursively();
 }
 
+// A field of the consuntivo's files that its reader refuses fails the load
+// before the end: the box of the failed step names the field, its file and
+// the service, both database files are put back as they were copied, and
+// the run is never told as ended with success.
+TEST_F(TransmittedConsuntivoDownloadTest, AFieldItsReaderRefusesPutsBothDatabasesBack) {
+    const QString corso = QString::number(kl::test::fixture::kCorso);
+    const auto righe = [](const QStringList& campi) {
+        return QList<QByteArray>{("#" + campi.join("#,#") + "#").toLatin1()};
+    };
+    struct Caso {
+        QByteArray file;
+        QList<QByteArray> righe;
+        QString campo;
+    };
+    const QList<Caso> casi = {
+        {"R140_CONSUNTIVI.txt", righe({"2009/1234", corso, "1", "1", corso, "", "20", "-5"}), "Totale_Spesa_Euro"},
+        {"R140_CONSUNTIVI.txt", righe({"2009/1234", corso, "1", "1", corso, "", "20", "1e3"}), "Totale_Spesa_Euro"},
+        {"R140_CONSUNTIVI.txt", righe({"2009/1234", corso, "1", "1", corso, "", "-5", "600.00"}), "NumAllievi"},
+        {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "-5", "10", "20", "10", "12", "8"}), "RendOre"},
+        {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "40", "10", "20", "10", "-5", "8"}), "RendAllM"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE((caso.file + " " + caso.campo).toStdString());
+        controllo();
+        scarico("600.00", caso.file, caso.righe);
+        const QString fotografia = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        conferma();
+        dialogs
+            .expectMessageContaining("Il campo " + caso.campo + " di " + caso.file +
+                                     " del servizio SCARICAR140CONSUNTIVO riporta \"")
+            .withTitle("Anomalia Caricamento dati Consuntivo su KL5500");
+        dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
+        ScaricaConsuntivoTrasmesso(rend, stato);
+        dialogs.verify();
+        for (const auto& box : dialogs.shown())
+            EXPECT_FALSE(box.text.contains("ultimata con successo")) << box.text.toStdString();
+        ASSERT_TRUE(stato.CopieEseguite);
+        EXPECT_EQ(picture(), fotografia);
+        const auto dopo = basiDati();
+        EXPECT_TRUE(dopo.first == file(stato.CopiaKL5500)) << "KL5500.mdb is its copy";
+        EXPECT_TRUE(dopo.second == file(stato.CopiaVX7310)) << "the receipts database is its copy";
+        EXPECT_TRUE(archivio().contains(caso.file.chopped(4) + ".bad"));
+        for (const QString& f : QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files))
+            QFile::remove(program.folder() + "/" + f);
+        QDir(program.folder() + "/scaricoR140").removeRecursively();
+    }
+}
+
 // A case the agreement check does not handle restores both databases, then
 // ends the program.
 TEST_F(TransmittedConsuntivoDownloadTest, AnUnhandledCaseRestoresThenEndsTheProgram) {

@@ -1,4 +1,5 @@
 #include "RiconosciutoWindowFixture.h"
+#include "../../../services/BothDatabasesPicture.h"
 #include "../../../services/ServiceCallFixture.h"
 #include "support/Regia.h"
 
@@ -369,6 +370,39 @@ TEST_F(RecognitionSaveWaitTest, TheWindowStaysWhileTheSaveWaitsForThePercentages
     EXPECT_EQ(finali(), kSalvato);
     // The save closes the window once it has ended.
     EXPECT_FALSE(aperta());
+}
+
+// A downloaded percentage that is no whole percentage from 0 to 100 is
+// refused with the file, by one box naming the service and the field: no
+// company's percentage is raised to it, nothing is saved and the window
+// stays open.
+TEST_F(RecognitionSaveWaitTest, APercentageOutsideItsRangeIsRefusedAndNothingIsSaved) {
+    RiconosciutoWindowFixture::completa(QStringLiteral("100"));
+    quote();
+    for (const char* percentuale : {"150", "abc", "-5", "20.5"}) {
+        SCOPED_TRACE(percentuale);
+        QList<QByteArray> righe{QStringLiteral("#%1#,#A#,#1#,#0#,#20#").arg(kAttivita).toLatin1(),
+                                QStringLiteral("#%1#,#B#,#1#,#0#,#%2#").arg(kAttivita).arg(percentuale).toLatin1()};
+        services.rescript(QUrl(program.setting("CONNESSIONE", "CALCOLACOFINANZIAMENTO")).path(),
+                          kl::test::ScriptedReply::container({{"calc_KL5500_id_attivita.tx1", righe}}));
+        const QString prima = immagineDueDatabase();
+        dialogs
+            .expectMessageContaining("Al fine di effettuare il Ricalcolo delle percentuali di cofinanziamento privato")
+            .answer(kl::Answer::Ok);
+        dialogs
+            .expectMessage(QStringLiteral("Il file delle percentuali minime di cofinanziamento non è leggibile (13 - "
+                                          "Il campo PercMinPrivato del servizio CALCOLACOFINANZIAMENTO riporta \"") +
+                           percentuale +
+                           "\", che non è una percentuale intera da 0 a 100): nessun dato è stato caricato.")
+            .withIcon(kl::Icon::Critical)
+            .withTitle("Percentuali minime di cofinanziamento");
+        dialogs.expectMessageContaining("Non è stato effettuato il Ricalcolo delle quote Pubbliche e Private")
+            .answer(kl::Answer::No);
+        conferma();
+        dialogs.verify();
+        EXPECT_TRUE(aperta());
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
 }
 
 }  // namespace

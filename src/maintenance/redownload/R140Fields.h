@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/LireEuro.h"
+#include "core/ReplyFieldRefusal.h"
+#include "rendiconto/RendLoaderShape.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The fields of a line of one of the transmitted consuntivo's files, each
+// by its kind's reader (core/ReplyFields.h): a field refused raises
+// ErroreCampoDiRisposta naming the field, its file and the service
+// SCARICAR140CONSUNTIVO, and the loader fails with that text. Fields are
+// counted from 1.
+class CampiR140 {
+public:
+    CampiR140(const rendiconto::Campi& campi, const QString& file) : campi_(campi), file_(file) {}
+
+    // A key or a code: a whole number from 0 to `massimo`.
+    qint32 intero(int n, const QString& nome, qint64 massimo) const;
+    // Hours or trainees: a whole number from 0 to `massimo`; empty is 0.
+    qint32 conteggio(int n, const QString& nome, qint64 massimo) const;
+    // A key text of 1 to `massimo` characters, as it is.
+    QString testo(int n, const QString& nome, qsizetype massimo) const;
+    // A text of at most `massimo` characters (empty allowed), as it is.
+    QString testoFino(int n, const QString& nome, qsizetype massimo) const;
+    // Two fields one after the other (a prefix and its number), joined: at
+    // most `massimo` characters in all.
+    QString unione(int prima, int seconda, const QString& nome, qsizetype massimo) const;
+    // Empty, or a real date dd/mm/yyyy, written so.
+    QString data(int n, const QString& nome) const;
+    // An amount in euro in the files' forms, never negative, in the
+    // currency range; both columns of it (lire by the currency rule).
+    ImportoLireEuro euro(int n, const QString& nome) const;
+
+private:
+    const QString& campo(int n) const { return campi_[static_cast<std::size_t>(n - 1)]; }
+    CampoDiRisposta di(int n, const QString& nome) const;
+
+    const rendiconto::Campi& campi_;
+    QString file_;
+};
