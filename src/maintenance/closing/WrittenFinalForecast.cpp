@@ -109,7 +109,12 @@ CaricamentoGiustificativi::Scritta CaricamentoGiustificativi::scriviFinale(kl::R
     if (quote.size() > 1) return s;
     double addebitato = 0.0;
     if (!quote.isEmpty()) {
-        const double somma = 0.0 + kl::db::convertForField(kl::Variant(quote.first()), tipoQuota_).numberValue();
+        double somma = 0.0;
+        try {
+            somma = 0.0 + kl::db::convertForField(kl::Variant(quote.first()), tipoQuota_).numberValue();
+        } catch (const kl::AppError&) {
+            return s;  // written as usual: the quote shares' load meets the value itself
+        }
         if (!(std::fabs(somma) < kQuotaEsatta)) return s;
         addebitato = kl::Variant::fromCurrency(somma).numberValue();
     }
