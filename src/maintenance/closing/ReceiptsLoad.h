@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/closing/ClosingQueries.h"
 #include "maintenance/closing/MarkedReceipts.h"
 #include "maintenance/closing/ReceiptFileLayouts.h"
 #include "maintenance/closing/ReceiptLoaders.h"
