@@ -295,8 +295,7 @@ bool maturatoSteps() {
     ApriDbVX7310();
     if (!receiptSteps()) return false;
     AllineaGiustificativiCIF(&AggiornaRegistroCorsa);
-    ChiudiDbVX7310();
-    ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+    CondividiDbVX7310();
     if (!localSteps()) return false;
     const int year = LeggiAnnoSolareChiusura();
     RegistraStampaTrasmissioneChiusura(g_NumPratica, year);

@@ -10,6 +10,8 @@
 #include "platform/ui/Dialogs.h"
 #include "receipts/ExclusiveAccessProbe.h"
 
+#include <utility>
+
 bool VerificaAperturaDB(ScopoAccessoEsclusivo scopo) {
     return receipts_detail::verificaAccessoEsclusivo(
         scopo == ScopoAccessoEsclusivo::Aggiornamento
@@ -26,6 +28,17 @@ void ApriDbVX7310() {
 void ChiudiDbVX7310() {
     if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
     g_dbVX7310.reset();
+}
+
+void CondividiDbVX7310() {
+    ChiudiConnessioneVX7310();
+    if (!g_dbVX7310 || !g_dbVX7310->isOpen() || g_dbVX7310->inTransaction()) {
+        ChiudiDbVX7310();
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        return;
+    }
+    g_dbVX7310->share();
+    g_cnVX7310 = std::exchange(g_dbVX7310, nullptr);
 }
 
 void BloccaQuoteParte(const QString& NumPratica) {

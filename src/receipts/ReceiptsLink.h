@@ -27,6 +27,14 @@ bool VerificaAperturaDB(ScopoAccessoEsclusivo scopo = ScopoAccessoEsclusivo::Tra
 // it with ChiudiDbVX7310 (nothing when it is not open).
 void ApriDbVX7310();
 void ChiudiDbVX7310();
+// g_dbVX7310, open exclusively, becomes the shared connection g_cnVX7310
+// (ApriConnessioneVX7310's "MULTIUTENZA") in place: the file is never let
+// go in between, so no other workstation can take it exclusively at that
+// moment, and its catalogue is not read again. g_dbVX7310 is empty
+// afterwards. When it is not open, or a transaction of it is still open
+// (which closing it would undo), it is closed and the connection opened as
+// ApriConnessioneVX7310 opens it.
+void CondividiDbVX7310();
 
 // Locks the dossier's quote shares: RevisoreRichiesto "S" on every
 // GiustifCorsi row of the dossier's receipts-database courses, in one

@@ -18,12 +18,63 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 namespace {
 
 using namespace kl::test::fixture;
 using kl::test::OtherWorkstation;
+
+// Another process's look at a lock file: opened (never locked) when made,
+// then asked whether that file still stands under its name, as it does
+// until the last holder of the database lets go and removes it.
+class LockFileWatch {
+public:
+    explicit LockFileWatch(const QString& lockFile) {
+        if (pipe(toChild_) != 0 || pipe(fromChild_) != 0) throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ < 0) throw std::runtime_error("fork");
+        if (pid_ == 0) {
+            const QByteArray name = QFile::encodeName(lockFile);
+            const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC);
+            char c = fd >= 0 ? 'r' : 'x';
+            (void)!write(fromChild_[1], &c, 1);
+            (void)!read(toChild_[0], &c, 1);
+            struct stat held {
+            }, named{};
+            const bool same = fd >= 0 && fstat(fd, &held) == 0 && stat(name.constData(), &named) == 0 &&
+                              held.st_nlink > 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+            c = same ? 's' : 'n';
+            (void)!write(fromChild_[1], &c, 1);
+            _exit(0);
+        }
+        char ready = 0;
+        if (read(fromChild_[0], &ready, 1) != 1 || ready != 'r') throw std::runtime_error("no lock file");
+    }
+    ~LockFileWatch() {
+        for (const int fd : {toChild_[0], toChild_[1], fromChild_[0], fromChild_[1]}) close(fd);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    LockFileWatch(const LockFileWatch&) = delete;
+    LockFileWatch& operator=(const LockFileWatch&) = delete;
+
+    bool stillTheSameFile() const {
+        char c = 'g';
+        if (write(toChild_[1], &c, 1) != 1 || read(fromChild_[0], &c, 1) != 1) return false;
+        return c == 's';
+    }
+
+private:
+    pid_t pid_ = -1;
+    int toChild_[2] = {-1, -1};
+    int fromChild_[2] = {-1, -1};
+};
 
 class ReceiptsLinkTest : public receipts_test::QuoteSharesFixture {
 protected:
@@ -148,6 +199,44 @@ TEST_F(ReceiptsLinkTest, TheWholeTableWayInIsExclusive) {
     ChiudiDbVX7310();
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_TRUE(nothingHeldHere());
+}
+
+// The whole-table way in shared in place for the steps that follow it: the
+// file is never let go in between, so no other workstation can take it
+// exclusively at that moment (its presence lock stays the same lock file,
+// which the last holder would remove), nor afterwards; others may connect
+// once it is shared.
+TEST_F(ReceiptsLinkTest, TheWholeTableWayInBecomesTheSharedConnectionWithoutLettingTheFileGo) {
+    buildClosed();
+    ApriDbVX7310();
+    const LockFileWatch watch(kl::db::FileLock::lockFilePath(g_PathMdbVX7310));
+    CondividiDbVX7310();
+    EXPECT_TRUE(watch.stillTheSameFile()) << "the file was let go between the two holds";
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    EXPECT_EQ(kl::test::visitFromAnotherWorkstation(g_PathMdbVX7310, program.receiptsPassword(), true),
+              kl::dberr::DatabaseOpenedExclusively);
+    EXPECT_TRUE(anotherCanConnect());
+    EXPECT_GT(g_cnVX7310->openRecordset("SELECT Count(*) FROM ElencoGiustif")->field(0).numberValue(), 0);
+    ChiudiConnessioneVX7310();
+    EXPECT_TRUE(nothingHeldHere());
+}
+
+// With a transaction of the whole-table way in still open, the connection
+// is opened anew: closing the way in undoes the transaction, as it did.
+TEST_F(ReceiptsLinkTest, TheWholeTableWayInWithATransactionOpenIsClosedBeforeTheSharedConnection) {
+    buildClosed();
+    ApriDbVX7310();
+    g_dbVX7310->beginTrans();
+    g_dbVX7310->execute("DELETE * FROM ElencoGiustif", kl::FailOnError);
+    CondividiDbVX7310();
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->inTransaction());
+    EXPECT_GT(g_cnVX7310->openRecordset("SELECT Count(*) FROM ElencoGiustif")->field(0).numberValue(), 0);
+    EXPECT_TRUE(anotherCanConnect());
+    ChiudiConnessioneVX7310();
 }
 
 // The hold of a command that works on the whole tables: the window's

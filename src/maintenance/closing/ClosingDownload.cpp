@@ -221,12 +221,12 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
         return;
     // Each year's collective receipt is a commit of its own.
     passo([] { AllineaGiustificativiCIF(&AggiornaRegistroCorsa); });
-    passo([] { ChiudiDbVX7310(); });
+    // The receipts database shared for the local steps without being let go.
+    passo([] { CondividiDbVX7310(); });
 
     passo([] {
         if (!g_dbKL5500->isOpen()) g_dbKL5500->reopen();
     });
-    passo([] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
     const QString locale = QStringLiteral("Caricamento dati KL5500");
     if (!caricamento(finestra, stato, locale,
                      {[] { return CancellaDatiLocaliDPS99(g_NumPratica); },

@@ -8,10 +8,11 @@
 #include <array>
 #include <bit>
 
+double NumeroDellaSomma(const kl::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : kl::CDbl(v); }
+
 double SommaRicevute(const QString& sql) {
     auto rs = snapshotAperto(g_dbVX7310, sql);
-    const kl::Variant v = rs->eof() ? kl::Variant::null() : rs->field(0);
-    return v.isNull() || v.isEmpty() ? 0.0 : kl::CDbl(v);
+    return NumeroDellaSomma(rs->eof() ? kl::Variant::null() : rs->field(0));
 }
 
 QString ChiaveNumero(double numero) {

@@ -13,11 +13,6 @@ namespace {
 
 const QString kCollettivo = QStringLiteral("000000");
 
-kl::Variant primoValore(const QString& sql) {
-    auto rs = snapshotAperto(g_dbVX7310, sql);
-    return rs->eof() ? kl::Variant::null() : rs->field(0);
-}
-
 void allinea(const QString& anno) {
     const QString annoSql = sqlTesto(anno);
     const QString quoteAnno = QStringLiteral(
@@ -26,10 +21,23 @@ void allinea(const QString& anno) {
                                   "GiustifSede.Operatore = ElencoGiustif.Operatore AND "
                                   "GiustifSede.GrupOpe = ElencoGiustif.GrupOpe WHERE GiustifSede.AnnualitaCif = ") +
                               annoSql;
-    const kl::Variant dataQuietanza =
-        primoValore(QStringLiteral("SELECT Max(ElencoGiustif.DataQuietanza) ") + quoteAnno);
-    const double positivi = SommaRicevute(QStringLiteral("SELECT Sum(GiustifSede.QuotaParteEuro) ") + quoteAnno +
-                                          QStringLiteral(" AND ElencoGiustif.TipoGiustif <> 4"));
+    // The latest payment date and the shares of the receipts that are not
+    // credit notes, in one scan: its plan is the shares' sum's own, so the
+    // same shares are added in the same order (an IIf of a Currency and
+    // Null is a Currency, as its Sum).
+    kl::Variant dataQuietanza = kl::Variant::null();
+    kl::Variant sommaPositivi = kl::Variant::null();
+    {
+        auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT Max(ElencoGiustif.DataQuietanza), "
+                                                            "Sum(IIf(ElencoGiustif.TipoGiustif <> 4, "
+                                                            "GiustifSede.QuotaParteEuro, Null)) ") +
+                                                 quoteAnno);
+        if (!rs->eof()) {
+            dataQuietanza = rs->field(0);
+            sommaPositivi = rs->field(1);
+        }
+    }
+    const double positivi = NumeroDellaSomma(sommaPositivi);
     const double noteCredito = SommaRicevute(QStringLiteral("SELECT Sum(GiustifSede.QuotaParteEuro) ") + quoteAnno +
                                              QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4"));
     const double totale = kl::roundHalfEven(positivi - noteCredito, 2);

@@ -61,6 +61,12 @@ public:
     bool inTransaction() const;
     // Closes and opens the same file again with the same options.
     void reopen();
+    // An exclusive opening becomes a shared one in place, its file never let
+    // go in between: nobody else can take the file exclusively meanwhile,
+    // and others may connect once this process holds it exclusively no
+    // more. Its catalogue and statements stay as they are. Nothing for a
+    // shared opening; 3420 once closed.
+    void share();
     // Lets go of a file that SQL reached through [;database=f].T or IN 'f'
     // (the file stays attached, and locked shared, until then), so that it
     // can be deleted or opened exclusively. Nothing when it is not attached;

@@ -44,6 +44,9 @@ public:
 
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // An exclusive opening turned into a shared one without letting go of
+    // the file (FileLock::share).
+    void share();
     // What the last close left for a reopening (KeptCatalogue), if anything.
     const KeptCatalogue* keptCatalogue() const { return kept_ ? &*kept_ : nullptr; }
     // The connection; throws 3420 once closed.

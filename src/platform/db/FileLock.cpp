@@ -149,6 +149,19 @@ public:
         }
     }
 
+    void share(const QString& path) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        forgetInheritedLocks();
+        auto it = entries_.find(path);
+        if (it == entries_.end() || it->exclusive == 0) return;
+        detail::fileOpenings.fetch_add(1, std::memory_order_relaxed);
+        // Counted shared before the exclusive count drops: the entry never
+        // stands empty, so the lock file is never let go or removed.
+        ++it->shared;
+        --it->exclusive;
+        if (it->exclusive == 0 && it->fd >= 0) setLock(it->fd, F_RDLCK);
+    }
+
     int holders(const QString& path) {
         std::lock_guard<std::mutex> guard(mutex_);
         forgetInheritedLocks();
@@ -231,6 +244,12 @@ void FileLock::release() {
     if (path_.isEmpty()) return;
     Registry::instance().release(path_, mode_);
     path_.clear();
+}
+
+void FileLock::share() {
+    if (path_.isEmpty() || mode_ == LockMode::Shared) return;
+    Registry::instance().share(path_);
+    mode_ = LockMode::Shared;
 }
 
 int FileLock::holdersInProcess(const QString& databasePath) {

@@ -44,6 +44,11 @@ public:
 
     void release();
     bool held() const { return !path_.isEmpty(); }
+    // An exclusive lock turned into a shared one in place: the file is
+    // never let go in between, so nobody else can take it exclusively, and
+    // others may open it shared once no other handle of this process holds
+    // it exclusively. Nothing for a shared lock or none.
+    void share();
 
     // How many handles of this process hold the file (for tests and for the
     // whole-file operations that need the file closed everywhere).

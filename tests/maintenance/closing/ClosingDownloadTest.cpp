@@ -285,8 +285,10 @@ TEST_F(ClosingDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies
 }
 
 // A file that cannot be loaded fails the download, whichever it is: a line
-// cut short, or a quote share of a marked receipt (or of the collective one)
-// whose activity is no whole number, which would otherwise be stored on an
+// cut short; a quote share whose amount is beyond the currency range, told
+// as the quote shares' file although the receipts' load reads it ahead; or
+// a quote share of a marked receipt (or of the collective one) whose
+// activity is no whole number, which would otherwise be stored on an
 // activity the file does not name (1.001 as 1, 1e3 as 1000, 1 and a NUL
 // before more digits as 1). The box tells why, for the user to report, and
 // so does the maintainers' log.
@@ -305,22 +307,18 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
     };
     const QString nul = QString("1") + QChar(0) + "99";
     const QString tagliata = "5 - Record non chiuso dal carattere '#'";
-    const auto quota = [](const char* ricevuta, const QString& attivita) {
-        return QList<QByteArray>{riga({{2, "A"},
-                                       {3, "417"},
-                                       {4, "C100"},
-                                       {5, kCorsoTesto},
-                                       {12, "B"},
-                                       {13, "2"},
-                                       {14, "600.00"}}),
-                                 riga({{2, "A"},
-                                       {3, "417"},
-                                       {4, ricevuta},
-                                       {5, attivita},
-                                       {12, "e"},
-                                       {13, "31"},
-                                       {14, "40.00"},
-                                       {25, "2010"}})};
+    const auto quota = [](const char* ricevuta, const QString& attivita, const char* importo = "600.00") {
+        return QList<
+            QByteArray>{riga(
+                            {{2, "A"}, {3, "417"}, {4, "C100"}, {5, kCorsoTesto}, {12, "B"}, {13, "2"}, {14, importo}}),
+                        riga({{2, "A"},
+                              {3, "417"},
+                              {4, ricevuta},
+                              {5, attivita},
+                              {12, "e"},
+                              {13, "31"},
+                              {14, "40.00"},
+                              {25, "2010"}})};
     };
     const QList<Caso> casi = {
         {"PROVVI_GIUSTIFICATIVI.txt", {cattiva}, "Caricamento dati VX7310", "CaricaGiustDPS - " + tagliata},
@@ -330,6 +328,8 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         {"PROVVI_QUOTE_PARTE.txt", quota("C100", "1e3"), "Caricamento dati VX7310", attivita("1e3")},
         {"PROVVI_QUOTE_PARTE.txt", quota("C100", nul), "Caricamento dati VX7310", attivita(nul)},
         {"PROVVI_QUOTE_PARTE.txt", quota("000000", "1.001"), "Caricamento dati VX7310", attivita("1.001")},
+        {"PROVVI_QUOTE_PARTE.txt", quota("000000", kCorsoTesto, "1e300"), "Caricamento dati VX7310",
+         "CaricaQuoteParteDPS - 6 - Overflow"},
         {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310", "CaricaCifDPS - " + tagliata},
         {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaAttivitaDPS - " + tagliata},
         {"PROVVI_AZIENDA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaAziendaDPS - " + tagliata},

@@ -114,6 +114,32 @@ TEST_F(LockingTest, OneProcessHoldsTwoHandlesOnOneFile) {
     EXPECT_EQ(otherProcessOpens(local, OpenOptions::sharedWith("pwd")), k3045);
 }
 
+// An exclusive opening shared in place: nobody else can take the file
+// exclusively, others may connect once no other handle of this process
+// holds it exclusively, and the handle goes on working (and reopens
+// shared).
+TEST_F(LockingTest, AnExclusiveOpeningSharedInPlaceLetsOthersConnectButNotTakeTheFile) {
+    auto first = Database::open(receipts, OpenOptions::exclusiveWith("ZT"));
+    auto second = Database::open(receipts, OpenOptions::exclusiveWith("ZT"));
+    first->execute("CREATE TABLE T (A LONG)", kl::FailOnError);
+    first->share();
+    EXPECT_FALSE(first->options().exclusive);
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::sharedWith("ZT")), k3045)
+        << "another handle of this process still holds the file exclusively";
+    second->close();
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::sharedWith("ZT")), 0);
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::exclusiveWith("ZT")), k3356);
+    first->execute("INSERT INTO T VALUES (1)", kl::FailOnError);
+    EXPECT_EQ(first->openRecordset("SELECT count(*) FROM T")->field(0).integerValue(), 1);
+    first->share();  // already shared: nothing
+    first->reopen();
+    EXPECT_FALSE(first->options().exclusive);
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::sharedWith("ZT")), 0);
+    first->close();
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::exclusiveWith("ZT")), 0);
+    EXPECT_FALSE(QFile::exists(receipts + ".lock")) << "the last holder removes the lock file";
+}
+
 TEST_F(LockingTest, PasswordIsCheckedAtOpening) {
     EXPECT_EQ(errorOf([&] { Database::open(local, OpenOptions::sharedWith("wrong")); }), 3031);
     EXPECT_EQ(errorOf([&] { Database::open(local); }), 3031);

@@ -1,0 +1,40 @@
+#include "maintenance/closing/MarkedReceipts.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+
+#include <utility>
+
+namespace carico_ricevute {
+
+QString chiaveTesto(const kl::Variant& v) {
+    return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : kl::CStr(v).toCaseFolded();
+}
+
+std::shared_ptr<const GiustificativiMarcati> marcatiDelCaricamento(MarcatiPassati* passati) {
+    if (passati && passati->letti) return std::exchange(passati->letti, nullptr);
+    return std::make_shared<const GiustificativiMarcati>();
+}
+
+[[noreturn]] void ricevutaNonCaricata(const QString& centrale, const QString& quota, const QString& procedura) {
+    throw kl::AppError(kl::dberr::NoCurrentRecord,
+                       QStringLiteral("Giustificativo ") + centrale + QStringLiteral(" della ") + quota +
+                           QStringLiteral(" non caricato"),
+                       procedura);
+}
+
+}  // namespace carico_ricevute
+
+GiustificativiMarcati::GiustificativiMarcati() {
+    auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo_UT, ProgrGiustificativo, "
+                                                        "AnnualitaCIF FROM ElencoGiustif WHERE ") +
+                                             kMarcati);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString chiave = carico_ricevute::chiaveTesto(rs->field(0));
+        if (!marcati_.contains(chiave)) marcati_.insert(chiave, {kl::CStr(rs->field(1)), kl::CStr(rs->field(2))});
+    }
+}

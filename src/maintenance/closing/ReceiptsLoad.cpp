@@ -1,0 +1,316 @@
+#include "maintenance/closing/ReceiptsLoad.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/RecordLines.h"
+#include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/ClosingQueries.h"
+#include "maintenance/closing/ShareFileFields.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/ValueRules.h"
+
+#include <utility>
+
+namespace carico_ricevute {
+
+using namespace colonne_scarico;
+
+namespace {
+
+// The search for the receipt a record stands for, among the receipts of the
+// record's own operator: another operator's receipt with the same data is
+// never taken over. Every value from the file is bound, the date as a date.
+struct Ricerca {
+    QString sql;
+    kl::Parameters valori;
+};
+Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32 tipo) {
+    Ricerca r;
+    QString dichiarati = QStringLiteral("[pGrupOpe] Text(255), [pOperatore] Long");
+    r.valori = {{QStringLiteral("pGrupOpe"), kl::Variant(campo(giust(u"GrupOpe")))},
+                {QStringLiteral("pOperatore"), kl::Variant::fromLong(InteroScaricato(campo(giust(u"Operatore"))))}};
+    QString condizione;
+    if (tipo == 3) {
+        condizione = QStringLiteral(" AND TipoGiustif = 0");
+    } else {
+        const bool fattura = tipo == 1;
+        dichiarati += QStringLiteral(", [pTipo] Long, [pData] DateTime, [pTesto] Text(255), [pRif] Text(255)");
+        r.valori.append({QStringLiteral("pTipo"), kl::Variant::fromLong(tipo)});
+        r.valori.append({QStringLiteral("pData"), kl::Variant(DataScaricata(campo(giust(u"Data"))))});
+        r.valori.append(
+            {QStringLiteral("pTesto"), kl::Variant(campo(fattura ? giust(u"NumFattura") : giust(u"Descrizione")))});
+        r.valori.append({QStringLiteral("pRif"),
+                         kl::Variant(campo(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento")))});
+        condizione = fattura ? QStringLiteral(
+                                   " AND TipoGiustif = [pTipo] AND NumFattura = [pTesto] AND Data = [pData] "
+                                   "AND Riferimento_CodFisc = [pRif]")
+                             : QStringLiteral(
+                                   " AND TipoGiustif = [pTipo] AND Descrizione = [pTesto] AND Data = "
+                                   "[pData] AND Riferimento = [pRif]");
+    }
+    r.sql = QStringLiteral("PARAMETERS ") + dichiarati + QStringLiteral("; SELECT * FROM [") + tabella +
+            QStringLiteral("] WHERE GrupOpe = [pGrupOpe] AND Operatore = [pOperatore]") + condizione;
+    return r;
+}
+
+// Whether the field of the receipt being edited already holds exactly what
+// it would be given (the same type and value, a text letter for letter).
+bool giaScritto(const kl::Recordset& rs, int i, const kl::Variant& valore) {
+    if (rs.editMode() != kl::EditMode::InProgress) return false;
+    if (i < 0) return false;
+    try {
+        const kl::Variant nuovo = kl::db::convertForField(valore, rs.fieldType(i));
+        const kl::Variant attuale = rs.field(i);
+        if (nuovo.type() != attuale.type()) return false;
+        switch (nuovo.type()) {
+        case kl::Variant::Type::String:
+            return nuovo.stringValue() == attuale.stringValue() && nuovo.stringValue().size() <= rs.fieldSize(i);
+        case kl::Variant::Type::Long: return nuovo.integerValue() == attuale.integerValue();
+        default: return false;
+        }
+    } catch (const kl::AppError&) {
+        return false;  // the field's own assignment gives the error
+    }
+}
+
+// The columns of the receipts' unique key are written only when they
+// change: one written again with its own value makes the engine move the
+// row's index entry for nothing.
+void scriviChiave(kl::Recordset& rs, const ColonneGiustificativi& k, Colonna c, const kl::Variant& valore) {
+    if (!giaScritto(rs, k.indice(c), valore)) k.scrivi(rs, c, valore);
+}
+
+void scriviGiustificativo(kl::Recordset& rs, const ColonneGiustificativi& k, const Campo& campo,
+                          const OpzioniGiustificativi& opzioni) {
+    scriviChiave(rs, k, cGrupOpe, campo(giust(u"GrupOpe")));
+    scriviChiave(rs, k, cOperatore, campo(giust(u"Operatore")));
+    k.scrivi(rs, cProgrUT, campo(giust(u"ProgrGiustificativo_UT")));
+    k.scrivi(rs, cTipo, campo(giust(u"TipoGiustif")));
+    k.scrivi(rs, cNumFattura, campo(giust(u"NumFattura")));
+    k.scrivi(rs, cDescrizione, campo(giust(u"Descrizione")));
+    k.scrivi(rs, cData, DataScaricata(campo(giust(u"Data"))));
+    k.scrivi(rs, cRiferimento, campo(giust(u"Riferimento")));
+    k.scrivi(rs, cRifCodFisc, campo(giust(u"Riferimento_CodFisc")));
+    if (!campo(giust(u"DataQuietanza")).isEmpty())
+        k.scrivi(rs, cDataQuietanza, DataScaricata(campo(giust(u"DataQuietanza"))));
+    const auto importo = [&](int n, Colonna euro, Colonna lire) {
+        const ImportoLireEuro valore = ImportoEuroScaricato(campo(n));
+        k.scrivi(rs, euro, valore.euro);
+        k.scrivi(rs, lire, valore.lire);
+    };
+    importo(giust(u"ImponibileTotEuro"), cImponibileEuro, cImponibile);
+    importo(giust(u"IVATotEuro"), cIvaEuro, cIva);
+    importo(giust(u"AltriOneriEuro"), cAltriEuro, cAltri);
+    importo(giust(u"ImportoTotaleEuro"), cTotaleEuro, cTotale);
+    k.scrivi(rs, cCodPag, campo(giust(u"CodPag")));
+    k.scrivi(rs, cAltroPag, campo(giust(u"AltroPag")));
+    if (opzioni.riferimentoNotaCredito && !campo(giust(u"NumFatturaAcc")).isEmpty()) {
+        k.scrivi(rs, cNumFatturaAcc, campo(giust(u"NumFatturaAcc")));
+        k.scrivi(rs, cDataFatturaAcc, DataScaricata(campo(giust(u"DataFatturaAcc"))));
+        k.scrivi(rs, cCodFiscAcc, campo(giust(u"CodFiscFatturaAcc")));
+    }
+    k.scrivi(rs, cCosto, campo(giust(u"CostoIndirettoFunzionamento")));
+    k.scrivi(rs, cGrupOpeUT, QStringLiteral("X"));
+    k.scrivi(rs, cOperatoreUT, kl::Variant::fromLong(99));
+    k.scrivi(rs, cParzialeEuro, 0.0);
+    k.scrivi(rs, cParziale, 0.0);
+    scriviChiave(rs, k, cAnnualita, QStringLiteral("9999"));
+}
+
+// The receipts loader's state for one file: the receipts of the table by
+// the values each search compares, the next local number and the recordset
+// of the whole table, which adds receipts and edits the one a record found.
+// A search that matches one receipt is that receipt; one that matches none
+// adds a receipt; one that matches several runs the search itself, which
+// takes the first in its own order. The values are keyed as the search
+
+}  // namespace
+
+CaricamentoGiustificativi::CaricamentoGiustificativi(kl::Database& db, const QString& nomeTabella, const Campo& campo,
+                                                     const OpzioniGiustificativi& opzioni)
+    : db_(db), tabella_(nomeTabella), campo_(campo), opzioni_(opzioni) {
+    prossimo_ = ViduvProgrGiustificativo();
+    tutte_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+    colonne_.emplace(*tutte_, kNomiColonne);
+    finali_ = puoScrivereFinali();
+    for (; !tutte_->eof(); tutte_->moveNext()) {
+        registra(tutte_->bookmark(), chiaviRiga(*tutte_));
+        if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
+        // A receipt the load does not write again keeps its flag: one
+        // the statement would change from a text equal to "S" to "S".
+        if (costoS(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
+    }
+}
+
+void CaricamentoGiustificativi::carica() {
+    const qint32 tipo = InteroScaricato(campo_(giust(u"TipoGiustif")));
+    const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
+    if (cerca) {
+        const auto trovate = ricevute_.constFind(chiaveRecord(tipo));
+        if (trovate != ricevute_.cend() && trovate->size() > 1) return cercaERegistra(tipo, *trovate);
+        if (trovate != ricevute_.cend()) {
+            tutte_->setBookmark(trovate->constFirst());
+            if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
+        }
+    }
+    aggiungi();
+}
+
+QString CaricamentoGiustificativi::testoChiave(const kl::Variant& v) { return kl::db::textKey(kl::CStr(v)); }
+
+QStringList CaricamentoGiustificativi::chiaviRiga(const kl::Recordset& rs) const {
+    const ColonneGiustificativi& k = *colonne_;
+    const kl::Variant grupOpe = k.leggi(rs, cGrupOpe);
+    const kl::Variant operatore = k.leggi(rs, cOperatore);
+    const kl::Variant tipo = k.leggi(rs, cTipo);
+    if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return {};
+    Chiave chi;
+    chi.parte(testoChiave(grupOpe)).numero(kl::CLng(operatore));
+    const qint32 t = kl::CLng(tipo);
+    QStringList chiavi;
+    if (t == 0) chiavi << Chiave(chi).parte(u"0").testo();
+    const kl::Variant data = k.leggi(rs, cData);
+    if (data.isNull()) return chiavi;
+    const auto per = [&](Colonna a, Colonna b) {
+        const kl::Variant va = k.leggi(rs, a);
+        const kl::Variant vb = k.leggi(rs, b);
+        if (va.isNull() || vb.isNull()) return;
+        chiavi << Chiave(chi).numero(t).parte(testoChiave(va)).data(data.dateSerial()).parte(testoChiave(vb)).testo();
+    };
+    if (t == 1)
+        per(cNumFattura, cRifCodFisc);
+    else
+        per(cDescrizione, cRiferimento);
+    return chiavi;
+}
+
+QString CaricamentoGiustificativi::chiaveRecord(qint32 tipo) const {
+    Chiave chiave;
+    chiave.parte(kl::db::textKey(campo_(giust(u"GrupOpe")))).numero(InteroScaricato(campo_(giust(u"Operatore"))));
+    if (tipo == 3) return chiave.parte(u"0").testo();
+    const double data = kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial();
+    const bool fattura = tipo == 1;
+    return chiave.numero(tipo)
+        .parte(kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))))
+        .data(data)
+        .parte(kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento"))))
+        .testo();
+}
+
+bool CaricamentoGiustificativi::senzaNumeroCentrale(const kl::Recordset& rs) const {
+    const kl::Variant centrale = colonne_->leggi(rs, cProgrUT);
+    return opzioni_.ancheConNumeroCentrale || centrale.isNull() || kl::CStr(centrale).isEmpty();
+}
+
+void CaricamentoGiustificativi::registra(kl::Bookmark riga, const QStringList& chiavi) {
+    for (const QString& vecchia : chiaviDi_.value(riga)) {
+        auto righe = ricevute_.find(vecchia);
+        righe->removeOne(riga);
+        if (righe->isEmpty()) ricevute_.erase(righe);
+    }
+    for (const QString& chiave : chiavi) ricevute_[chiave].append(riga);
+    chiaviDi_.insert(riga, chiavi);
+}
+
+void CaricamentoGiustificativi::cercaERegistra(qint32 tipo, const QList<kl::Bookmark> candidate) {
+    const Ricerca ricerca = ricercaGiustificativo(campo_, tabella_, tipo);
+    auto trovato = db_.openRecordset(ricerca.sql, kl::RecordsetType::Dynaset, 0, ricerca.valori);
+    if (trovato->eof()) return aggiungi();
+    const QString primo = chiavePrimaria(*trovato);
+    for (const kl::Bookmark riga : candidate) {
+        tutte_->setBookmark(riga);
+        if (chiavePrimaria(*tutte_) != primo) continue;
+        if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
+        return aggiungi();
+    }
+    // The search finds only receipts of the record's key.
+    kl::raiseError(kl::dberr::NoCurrentRecord, opzioni_.procedura);
+}
+
+QString CaricamentoGiustificativi::chiavePrimaria(const kl::Recordset& rs) {
+    return Chiave()
+        .parte(testoChiave(rs.field("GrupOpe")))
+        .parte(kl::CStr(rs.field("Operatore")))
+        .parte(testoChiave(rs.field("ProgrGiustificativo")))
+        .parte(testoChiave(rs.field("AnnualitaCIF")))
+        .testo();
+}
+
+void CaricamentoGiustificativi::aggiungi() {
+    const QString numero = prossimo_;
+    salva(*tutte_, ModoRiga::Nuova, numero);
+    prossimo_ = RiempiInTesta(QString::number(kl::Val(numero) + 1, 'f', 0), 6, QStringLiteral("0"));
+}
+
+void CaricamentoGiustificativi::salva(kl::Recordset& rs, ModoRiga modo, const QString& numero) {
+    QStringList chiavi;
+    Scritta scritta;
+    CostoS costo = CostoS::Diverso;
+    SalvaRiga(rs, modo, [&] {
+        if (modo == ModoRiga::Nuova) colonne_->scrivi(rs, cProgr, numero);
+        scriviGiustificativo(rs, *colonne_, campo_, opzioni_);
+        if (finali_) scritta = scriviFinale(rs);
+        chiavi = chiaviRiga(rs);
+        costo = costoS(colonne_->leggi(rs, cCosto));
+    });
+    const kl::Bookmark riga = modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark();
+    registra(riga, chiavi);
+    costiIncerti_.remove(riga);
+    if (costo == CostoS::Incerto) costiIncerti_.insert(riga);
+    // Only a receipt written: a write that failed left the row as it was.
+    if (finali_) scritte_.insert(riga, scritta);
+}
+
+}  // namespace carico_ricevute
+
+using carico_ricevute::CaricamentoGiustificativi;
+using carico_ricevute::vuoto;
+
+// serves: CalcolaProgrGiustificativo
+QString ViduvProgrGiustificativo() {
+    auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT Max(ProgrGiustificativo) FROM ElencoGiustif"));
+    const kl::Variant massimo = rs->eof() ? kl::Variant::null() : rs->field(0);
+    if (massimo.isNull() || kl::CStr(massimo).isEmpty()) return QStringLiteral("000001");
+    return RiempiInTesta(QString::number(qint64(kl::Val(kl::CStr(massimo))) + 1), 6, QStringLiteral("0"));
+}
+
+bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                    const OpzioniGiustificativi& opzioni) {
+    if (opzioni.marcatiPassati) opzioni.marcatiPassati->dalleRicevute.reset();
+    if (opzioni.costiScritti) *opzioni.costiScritti = false;
+    std::shared_ptr<const GiustificativiMarcati> marcati;
+    bool costiScritti = false;
+    bool nessunaDaRicalcolare = false;
+    if (opzioni.nessunaDaRicalcolare) *opzioni.nessunaDaRicalcolare = false;
+    const bool caricato =
+        CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
+                                [&](RipetiRecord& ripeti) {
+                                    marcati.reset();
+                                    CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella, canale.campo,
+                                                                          opzioni);
+                                    const qint64 righe =
+                                        canale.perOgniRecord(nomeFile, [&] { ripeti([&] { caricamento.carica(); }); });
+                                    if (righe > 0) {
+                                        marcati = caricamento.concludi();
+                                        costiScritti = marcati && caricamento.costiScritti();
+                                        nessunaDaRicalcolare = marcati && caricamento.nessunaDaRicalcolare();
+                                        return EsitoFile::Caricato;
+                                    }
+                                    vuoto(canale, opzioni.testoFileVuoto);
+                                    return EsitoFile::Fallito;
+                                });
+    // Handed on only when the receipts were kept.
+    if (caricato && marcati) opzioni.marcatiPassati->dalleRicevute = std::move(marcati);
+    if (caricato && costiScritti && opzioni.costiScritti) *opzioni.costiScritti = true;
+    if (caricato && nessunaDaRicalcolare && opzioni.nessunaDaRicalcolare) *opzioni.nessunaDaRicalcolare = true;
+    return caricato;
+}
+
+bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
+    CanaleScarico canale;
+    canale.attesa = attesa;
+    return CaricaGiustDPS(nomeFile, nomeTabella, canale, OpzioniGiustificativi{});
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "maintenance/closing/ClosingQueries.h"
+#include "maintenance/closing/MarkedReceipts.h"
+#include "maintenance/closing/ReceiptFileLayouts.h"
+#include "maintenance/closing/ReceiptLoaders.h"
+#include "maintenance/closing/ReceiptTableColumns.h"
+#include "maintenance/closing/RecordWriting.h"
+#include "maintenance/closing/ShareFileFields.h"
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <charconv>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// The receipts loader's state for one file (CaricaGiustDPS): the matching of
+// the file's receipts with the table's in ReceiptsLoad.cpp, the receipts
+// written final in WrittenFinalForecast.cpp.
+namespace carico_ricevute {
+
+// The field of a column of the receipts' layout.
+consteval int giust(std::u16string_view colonna) {
+    return kl::layout::campoDi(ricevute::tracciato::kGiustificativi, colonna);
+}
+
+// How a receipt's indirect-cost flag stands to the "S" of the flag
+// statement: compared unequal by the engine (or Null), exactly the text "S",
+// or compared equal without being exactly it (or no text). The statement
+// compares the column as SQLite holds it: only a text can compare equal,
+// and one read as exactly "S" is stored as that text, which the statement's
+// write would leave as it is (an unchanged value meets no rule).
+enum class CostoS { Diverso, Esatto, Incerto };
+CostoS costoS(const kl::Variant& v);
+
+// The receipts loader's state for one file: the receipts of the table by
+// the values each search compares, the next local number and the recordset
+// of the whole table, which adds receipts and edits the one a record found.
+// A search that matches one receipt is that receipt; one that matches none
+// adds a receipt; one that matches several runs the search itself, which
+// takes the first in its own order. The values are keyed as the search
+// compares them: texts as the database compares texts, the date as the
+// date it is bound as (a receipt whose date has a time of day matches no
+// record), a Null matching nothing.
+class CaricamentoGiustificativi {
+public:
+    CaricamentoGiustificativi(kl::Database& db, const QString& nomeTabella, const Campo& campo,
+                              const OpzioniGiustificativi& opzioni);
+
+    void carica();
+
+    // After the last record: the marked receipts to hand to the quote
+    // shares' load when receipts were written final, none otherwise (any
+    // receipt written final is then written again as without).
+    std::shared_ptr<const GiustificativiMarcati> concludi();
+    // Once the receipts written final were kept: whether the flag statement
+    // may leave the receipts holding "S" (see CaricaGiustDPS).
+    bool costiScritti() const { return costiSenzaDefault_ && costiIncerti_.isEmpty(); }
+    // Once the receipts written final were kept: whether every receipt the
+    // load wrote is final or a credit note, so that the availability pass
+    // selects none (see CaricaGiustDPS).
+    bool nessunaDaRicalcolare() const;
+
+private:
+    // A key: its parts one after the other, each closed by a QChar(0),
+    // built in one string.
+    class Chiave {
+    public:
+        Chiave() { testo_.reserve(64); }
+        Chiave& parte(QStringView p) {
+            testo_ += p;
+            testo_ += QChar(0);
+            return *this;
+        }
+        // The number as QString::number writes it.
+        Chiave& numero(qint32 n) {
+            char cifre[12];
+            const char* const fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+            testo_ += QLatin1StringView(cifre, fine - cifre);
+            testo_ += QChar(0);
+            return *this;
+        }
+        Chiave& data(double seriale) { return parte(ChiaveNumero(seriale)); }
+        const QString& testo() const { return testo_; }
+
+    private:
+        QString testo_;
+    };
+
+    // What the load wrote into a receipt: its central number's key, its
+    // local number (and that number's key), its CIF year, and whether it was
+    // written final.
+    struct Scritta {
+        QString centrale;
+        QString numero;
+        QString chiaveNumero;
+        QString annualita;
+        bool finale = false;
+        // A credit note (type 4, stored as a number): never the pass's.
+        bool notaCredito = false;
+        // The file's flag, when "S" was written over it.
+        std::optional<kl::Variant> costoFile;
+    };
+
+    // The keys a receipt's values give it: one per search that could find it.
+    static QString testoChiave(const kl::Variant& v);
+    QStringList chiaviRiga(const kl::Recordset& rs) const;
+    // The key of the search a record makes (see ricercaGiustificativo).
+    QString chiaveRecord(qint32 tipo) const;
+    bool senzaNumeroCentrale(const kl::Recordset& rs) const;
+    void registra(kl::Bookmark riga, const QStringList& chiavi);
+    // The search itself, when several receipts match: the first it finds is
+    // then taken (or not) as a single match is, through the recordset of
+    // the table, among the receipts matched (its key tells which).
+    void cercaERegistra(qint32 tipo, const QList<kl::Bookmark> candidate);
+    // A receipt's unique key (operator, number, CIF year), as the database
+    // compares it.
+    static QString chiavePrimaria(const kl::Recordset& rs);
+    void aggiungi();
+    void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString());
+
+    // The conditions on the run and the table (see CaricaGiustDPS).
+    bool puoScrivereFinali();
+    // A receipt of the table before the load that may carry a download's
+    // mark, or that a credit note's reference could make count against an
+    // invoice (all three of its columns filled).
+    bool marcataORiferita(const kl::Recordset& rs) const;
+    // The receipt being filled, written final when it may be: its
+    // availability as the pass computes it (its total less its one share
+    // converted as GiustifCorsi stores it, summed as the pass sums; the
+    // lire rounded half to even) and the mark "Z"/0.
+    Scritta scriviFinale(kl::Recordset& rs) const;
+
+    kl::Database& db_;
+    QString tabella_;
+    const Campo& campo_;
+    const OpzioniGiustificativi& opzioni_;
+    // The receipts by key, in the recordset's order, and each receipt's keys.
+    QHash<QString, QList<kl::Bookmark>> ricevute_;
+    QHash<kl::Bookmark, QStringList> chiaviDi_;
+    QString prossimo_;
+    std::unique_ptr<kl::Recordset> tutte_;
+    std::optional<colonne_scarico::ColonneGiustificativi> colonne_;
+    // Receipts written final (see CaricaGiustDPS): whether they may be, the
+    // type of the quote shares' amounts, the local numbers that still have
+    // quote shares, and each receipt the load wrote.
+    bool finali_ = false;
+    int tipoQuota_ = 0;
+    QSet<QString> numeriConQuote_;
+    // The flag "S" written final too: the local numbers that have CIF
+    // shares, whether the flag column has no default, and the receipts whose
+    // flag is not sure to be either exactly "S" written by this load or
+    // compared unequal to it.
+    QSet<QString> numeriConCif_;
+    bool costiSenzaDefault_ = false;
+    QSet<kl::Bookmark> costiIncerti_;
+    QHash<kl::Bookmark, Scritta> scritte_;
+};
+
+}  // namespace carico_ricevute
