@@ -77,7 +77,7 @@ CalcolaTotaleSpese              ^src/consuntivo/Sez1StatementCopies\.cpp:[0-9]+:
 CalcolaRiconosciutoRealizzazione ^src/receipts/RealisationPercentages\.cpp:[0-9]+: double RiconosciutoRealizzazione\(
 SalvaSpeseConsuntivo            ^src/consuntivo/Sez1FinalTables\.cpp:[0-9]+: void SalvaConsuntivi\(
 SalvaSpeseRiconosciuto          ^src/consuntivo/Sez1FinalTables\.cpp:[0-9]+: void SalvaRiconosciuti\(
-CalcolaProgrGiustificativo      ^src/maintenance/closing/ReceiptLoaders\.cpp:[0-9]+: QString ViduvProgrGiustificativo\(
+CalcolaProgrGiustificativo      ^src/maintenance/closing/ReceiptsLoad\.cpp:[0-9]+: QString ViduvProgrGiustificativo\(
 ImpostaCostoIndirettoFunzionamento ^src/maintenance/closing/ReceiptAvailability\.cpp:[0-9]+: bool AggiornaCostoIndirettoFunzionamento\(
 AggiornaGiust000000Annualita    ^src/maintenance/closing/ReceiptAvailability\.cpp:[0-9]+: void AllineaGiustificativiCIF\(
 EliminaQuoteParteCorsiPratica   ^src/maintenance/closing/ClosingDownloadSteps\.cpp:[0-9]+: bool CancellaQuoteParteDPS99\(
