@@ -38,16 +38,40 @@ QString canonical(const QString& path) {
     return c.isEmpty() ? file.absoluteFilePath() : c;
 }
 
+// The canonical path of each file name read since the marks last changed:
+// a marked work commits to the same files again and again (and asks after
+// its mark between its steps), and a file's name stands for the same file
+// while the work holds it. Forgotten whenever a file is marked or no longer
+// is, so that each marking reads the paths afresh. Under guard().
+constexpr qsizetype kNamesKept = 64;
+QHash<QString, QString>& canonicalOfName() {
+    static QHash<QString, QString> names;
+    return names;
+}
+
+// canonical(), once per name while the marks stand. Under guard().
+QString knownCanonical(const QString& path) {
+    const auto known = canonicalOfName().constFind(path);
+    if (known != canonicalOfName().cend()) return *known;
+    const QFileInfo info(path);
+    const QString file = info.canonicalFilePath();
+    // A name whose file is not there now is read again next time.
+    if (file.isEmpty()) return info.absoluteFilePath();
+    if (canonicalOfName().size() >= kNamesKept) canonicalOfName().clear();
+    canonicalOfName().insert(path, file);
+    return file;
+}
+
+// The connection's file, under guard().
 QString fileOf(sqlite3* db) {
     const char* name = sqlite3_db_filename(db, "main");
-    return name && *name ? canonical(QString::fromUtf8(name)) : QString();
+    return name && *name ? knownCanonical(QString::fromUtf8(name)) : QString();
 }
 
 std::optional<Marked> markOf(sqlite3* db) {
     if (commit_mark::markedFiles.load(std::memory_order_relaxed) == 0) return std::nullopt;
-    const QString file = fileOf(db);
     const std::lock_guard<std::mutex> lock(guard());
-    const auto it = marked().constFind(file);
+    const auto it = marked().constFind(fileOf(db));
     if (it == marked().cend()) return std::nullopt;
     return *it;
 }
@@ -57,18 +81,21 @@ std::optional<Marked> markOf(sqlite3* db) {
 void markCommits(const QString& path, const QString& owner, quint32 counter) {
     const std::lock_guard<std::mutex> lock(guard());
     const QString file = canonical(path);
+    canonicalOfName().clear();
     if (!marked().contains(file)) commit_mark::markedFiles.fetch_add(1);
     marked().insert(file, Marked{owner, counter});
 }
 
 void stopMarkingCommits(const QString& path) {
     const std::lock_guard<std::mutex> lock(guard());
+    canonicalOfName().clear();
     if (marked().remove(canonical(path)) > 0) commit_mark::markedFiles.fetch_sub(1);
 }
 
 bool commitsMarked(const QString& path, const QString& owner) {
     const std::lock_guard<std::mutex> lock(guard());
-    const auto it = marked().constFind(canonical(path));
+    if (marked().isEmpty()) return false;
+    const auto it = marked().constFind(knownCanonical(path));
     return it != marked().cend() && (owner.isEmpty() || it->owner == owner);
 }
 
@@ -105,10 +132,9 @@ void beforeCommit(sqlite3* db) {
 
 void afterCommit(sqlite3* db) {
     if (commit_mark::markedFiles.load(std::memory_order_relaxed) == 0) return;
-    const QString file = fileOf(db);
     const QByteArray header = fileHeader(db);
     const std::lock_guard<std::mutex> lock(guard());
-    const auto it = marked().find(file);
+    const auto it = marked().find(fileOf(db));
     // Bytes 24 to 27, big-endian.
     if (it == marked().end() || header.size() < 28) return;
     const auto* b = reinterpret_cast<const uchar*>(header.constData()) + 24;
