@@ -99,10 +99,13 @@ TEST_F(R140TraineeFilesTest, EnrolmentsAndTheirEnd) {
     const QString before = picture();
     download("R140_FREQUENZE.txt", {frequenza("x", kRossi.codFiscale, "I", "")});
     EXPECT_FALSE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaIscri - 13 - Tipo non corrispondente");
+    const QString rifiuto =
+        "CaricaIscri - 13 - Il campo IdAttivita di R140_FREQUENZE.txt del servizio SCARICAR140CONSUNTIVO riporta "
+        "\"x\", che non è un numero intero";
+    EXPECT_EQ(contesto.ErroreCaricamento, rifiuto);
     EXPECT_EQ(picture(), before);
     g_ModoEsecuzione = "DEBUG";
-    dialogs.expectMessage("CaricaIscri - 13 - Tipo non corrispondente").answer(kl::Answer::Ok).andDo([&] {
+    dialogs.expectMessage(rifiuto).answer(kl::Answer::Ok).andDo([&] {
         download("R140_FREQUENZE.txt", {frequenza("1001", kRossi.codFiscale, "N", "")});
     });
     EXPECT_TRUE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"));
