@@ -26,8 +26,12 @@ using rendiconto::Campi;
 const QString kFileIscrizioni = QStringLiteral("RenIscri.tx1");
 const QString kDidascaliaCancella = QStringLiteral("Caricamento RenIscri.tx1  -  Cancellazione Iscrizioni");
 
-// Field 1 as the 32-bit number written into statements and searches.
-QString idAttivita(const Campi& c) { return rendiconto::intero(c[0]); }
+// Field 1 of a line of RenIscri.tx1, a whole number of the Long range, as
+// written into statements and searches.
+QString idAttivita(const Campi& c) {
+    const CampiDiRiga campi(c, kFileIscrizioni, ServizioDelFile(kFileIscrizioni));
+    return QString::number(campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong));
+}
 
 bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloNonFiniti) {
     return rendiconto::esegui(contesto, nome, {}, [&] {

@@ -132,7 +132,9 @@ TEST_F(R140TraineeFilesTest, EnrolmentsCompanies) {
 
     download("R140_FREQ_AZI.txt", {{"uno", kRossi.codFiscale, "AB", "12", "3"}});
     EXPECT_FALSE(CaricaFreqAziR140(contesto, "R140_FREQ_AZI.txt", "AllieviIscrizioni"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaFreqAziR140 - 13 - Tipo non corrispondente");
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "CaricaFreqAziR140 - 13 - Il campo IdAttivita di R140_FREQ_AZI.txt del servizio SCARICAR140CONSUNTIVO "
+              "riporta \"uno\", che non è un numero intero");
 }
 
 // The re-download writes only the dossier's rows: a line of the
