@@ -4,6 +4,7 @@
 #include "checklists/CheckListDirective.h"
 #include "checklists/CheckListFileDownload.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -19,14 +20,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcVoci, "kl.checklists.items")
 
 const QString kListaCheck = QStringLiteral("ListaCheck.txt");
-
-quint8 byteDelCampo(const QString& testo, const char* campo) {
-    return static_cast<quint8>(InteroDelCampo(testo, QString::fromLatin1(campo), 0, 255));
-}
-
-QString testoRichiesto(const QString& testo, const char* campo) {
-    return TestoRichiesto(testo, QString::fromLatin1(campo));
-}
+const QString kServizioVoci = QStringLiteral("SCARICO_ITEM_CHECK_LIST");
 
 void aggiungiVoce(kl::Recordset& rs, const VoceCheckList& v, qint32 idOperazione, const QString& periodo,
                   qint32 numCheckList) {
@@ -59,20 +53,34 @@ void aggiungiVoce(kl::Recordset& rs, const VoceCheckList& v, qint32 idOperazione
 
 VoceCheckList LeggiVoceCheckList(const QString& riga) {
     const CampiRiga c = CampiDellaRiga(riga.trimmed());
+    // Each field by its kind's reader, for the column it goes to: a field
+    // refused raises ErroreCampoDiRisposta naming the service and the field.
+    const auto di = [&](int n, const char* nome) {
+        return CampoDiRisposta{kServizioVoci, QString::fromLatin1(nome), c[static_cast<std::size_t>(n - 1)]};
+    };
+    const auto testo = [&](int n, const char* nome, qsizetype massimo) {
+        return ValoreDiRisposta(TestoRichiestoDiRisposta(c[static_cast<std::size_t>(n - 1)], massimo), di(n, nome));
+    };
+    const auto testoFino = [&](int n, const char* nome, qsizetype massimo) {
+        return ValoreDiRisposta(TestoDiRisposta(c[static_cast<std::size_t>(n - 1)], massimo), di(n, nome));
+    };
+    const auto numero = [&](int n, const char* nome, qint64 massimo) {
+        return ValoreDiRisposta(ConteggioDiRisposta(c[static_cast<std::size_t>(n - 1)], massimo), di(n, nome));
+    };
     VoceCheckList v;
-    v.dataCreazione = DataDelCampo(c[0], QStringLiteral("DataCreazione"));
-    v.codTipoCheckList = testoRichiesto(c[1], "CodTipoCheckList");
-    v.codItem = static_cast<qint16>(InteroDelCampo(c[2], QStringLiteral("CodItem"), -32768, 32767));
-    v.numSequenzaItem = byteDelCampo(c[3], "NumSequenzaItem");
-    v.descControllo = testoRichiesto(c[4], "DescControllo");
-    v.codIndice = testoRichiesto(c[5], "CodIndice");
-    v.idIndice = byteDelCampo(c[6], "IdIndice");
-    v.descIndice = c[7];
-    v.codIndicatore = testoRichiesto(c[8], "CodIndicatore");
-    v.idIndicatore = byteDelCampo(c[9], "IdIndicatore");
-    v.descIndicatore = c[10];
-    v.flagBloccante = testoRichiesto(c[11], "FlagBloccante");
-    v.flagLuogoControllo = testoRichiesto(c[12], "FlagLuogoControllo");
+    v.dataCreazione = ValoreDiRisposta(DataDiRisposta(c[0]), di(1, "DataCreazione"));
+    v.codTipoCheckList = testo(2, "CodTipoCheckList", 3);
+    v.codItem = static_cast<qint16>(numero(3, "CodItem", kMassimoInteger));
+    v.numSequenzaItem = static_cast<quint8>(numero(4, "NumSequenzaItem", kMassimoByte));
+    v.descControllo = testo(5, "DescControllo", -1);
+    v.codIndice = testo(6, "CodIndice", 2);
+    v.idIndice = static_cast<quint8>(numero(7, "IdIndice", kMassimoByte));
+    v.descIndice = testoFino(8, "DescIndice", 100);
+    v.codIndicatore = testo(9, "CodIndicatore", 4);
+    v.idIndicatore = static_cast<quint8>(numero(10, "IdIndicatore", kMassimoByte));
+    v.descIndicatore = testoFino(11, "DescIndicatore", 100);
+    v.flagBloccante = testo(12, "FlagBloccante", 1);
+    v.flagLuogoControllo = testo(13, "FlagLuogoControllo", 1);
     return v;
 }
 
@@ -86,7 +94,7 @@ qint32 LeggiNumCheckList(qint32 idOperazione, const QString& periodo) {
 }
 
 bool CaricaTabellaOperazioniCheckList(FinestraCheckList& finestra, const QString& percorso, qint32 idOperazione,
-                                      const QString& periodo, qint32 numCheckList) {
+                                      const QString& periodo, qint32 numCheckList, RifiutoTrattenuto* rifiuto) {
     finestra.didascaliaAttesa(kAggiornamentoCheckList);
     finestra.mostraAttesa(true);
     qint32 riga = 0;
@@ -95,6 +103,7 @@ bool CaricaTabellaOperazioniCheckList(FinestraCheckList& finestra, const QString
     // without a box: the transaction leaves nothing of the failed attempt.
     kl::DebugRetry ripresa(QString(), kl::DebugRetry::When::RunModeIsDebug);
     ripresa.withoutBox().onError([&](const kl::AppError& e) {
+        if (rifiuto) rifiuto->annota(e);
         finestra.mostraAttesa(false);
         qCWarning(lcVoci).noquote() << "CaricaTabellaOperazioniCheckList - riga" << riga << "-"
                                     << e.numberAndDescription();
@@ -138,6 +147,7 @@ bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione
     ripresa.onError([](const kl::AppError& e) {
         qCWarning(lcVoci).noquote() << "ScaricaVociListaOperazione -" << e.numberAndDescription();
     });
+    RifiutoTrattenuto rifiuto;
     ScaricoFileCheckList scarico;
     scarico.nomeFile = kListaCheck;
     scarico.titolo = QStringLiteral("Scarico Voci Check List");
@@ -145,7 +155,7 @@ bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione
     scarico.carica = [&](const QString& lista) {
         finestra.numCheckListOperazione() = LeggiNumCheckList(idOperazione, kPeriodoFinale);
         return CaricaTabellaOperazioniCheckList(finestra, lista, idOperazione, kPeriodoFinale,
-                                                finestra.numCheckListOperazione());
+                                                finestra.numCheckListOperazione(), &rifiuto);
     };
     const EsitoScaricoFile esito = ScaricaFileCheckList(finestra, chiamata, query, ripresa, scarico);
     if (esito == EsitoScaricoFile::FileAssente)
@@ -153,5 +163,7 @@ bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione
     // A reply refused leaves the number as it was; any other failure clears it.
     if (esito != EsitoScaricoFile::Caricato && esito != EsitoScaricoFile::RispostaRifiutata)
         finestra.numCheckListOperazione() = 0;
+    // The file is archived: a field refused is told by the caller.
+    if (esito == EsitoScaricoFile::NonCaricato) rifiuto.solleva();
     return esito == EsitoScaricoFile::Caricato;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class RifiutoTrattenuto;
+
 // One line of ListaCheck.txt, the items of an operation's check list: a
 // record line of 16 fields (the 14th to 16th not read), blanks around it
 // ignored.
@@ -25,9 +27,11 @@ struct VoceCheckList {
     QString flagLuogoControllo;
 };
 
-// Reads one item line; an empty required field, a number that is not one
-// or is out of its column's range, or a date that is not "dd/mm/yyyy"
-// raises its AppError.
+// Reads one item line, each field by its kind's reader for its column: a
+// required text empty or any text past its column, a number that is not a
+// whole number from 0 to its column's maximum, a date that is not a real
+// "dd/mm/yyyy" of years 100-9999 raises ErroreCampoDiRisposta naming the
+// service SCARICO_ITEM_CHECK_LIST and the field.
 VoceCheckList LeggiVoceCheckList(const QString& riga);
 
 // The check-list number stored for the operation and period; 0 when it has
@@ -40,8 +44,11 @@ qint32 LeggiNumCheckList(qint32 idOperazione, const QString& periodo);
 // that fails leaves no item of the file. Shows the wait panel with
 // "Aggiornamento check list..." while loading and hides it at the end; an
 // empty file gives False and leaves it shown. The failure is logged.
+// A field its reader refuses fails the load like any other error; it is
+// also kept in `rifiuto`, when given, for the caller to tell it.
 bool CaricaTabellaOperazioniCheckList(FinestraCheckList& finestra, const QString& percorso, qint32 idOperazione,
-                                      const QString& periodo, qint32 numCheckList);
+                                      const QString& periodo, qint32 numCheckList,
+                                      RifiutoTrattenuto* rifiuto = nullptr);
 
 // The items of an operation's check list from SCARICO_ITEM_CHECK_LIST, for
 // the working context's dossier (query v_pratica, v_tipolista, v_direttiva,
@@ -53,5 +60,7 @@ bool CaricaTabellaOperazioniCheckList(FinestraCheckList& finestra, const QString
 // number, which becomes the window's number, then moved into the folder
 // CAR as <operation>ListaCheck.CAR, or .BAD when the load failed. True when
 // the items were loaded; after a refused reply (reported by the protocol)
-// the window's number is unchanged, after any other failure it is 0.
+// the window's number is unchanged, after any other failure it is 0. A
+// field of the file its reader refuses raises ErroreCampoDiRisposta, once
+// the file is archived as .BAD, naming the service and the field.
 bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione);

@@ -64,8 +64,17 @@ void SequenzaAccessoCheckList(FinestraAccessoCheckList& f) {
                 scaricoRifiutato();
                 return false;
             }
-            if (ScaricaIdOperazioni(f)) return true;
-            scaricoFallito(QStringLiteral("Lo scarico degli identificativi non è andato a buon fine."));
+            const QString fallito = QStringLiteral("Lo scarico degli identificativi non è andato a buon fine.");
+            try {
+                if (ScaricaIdOperazioni(f)) return true;
+            } catch (const ErroreCampoDiRisposta& e) {
+                // The field refused is named in the step's own box.
+                PuntatoreNormale();
+                f.mostraAttesa(false);
+                scaricoFallito(fallito + QStringLiteral("\r\n") + e.description() + QLatin1Char('.'));
+                return false;
+            }
+            scaricoFallito(fallito);
             return false;
         }))
         return;

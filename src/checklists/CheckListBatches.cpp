@@ -48,11 +48,12 @@ QString dataTesto(const kl::Variant& valore) {
 
 }  // namespace
 
-void MostraAnomaliaScaricoCheckList() {
-    kl::MsgBox(QStringLiteral("Si è verificato un errore in fase di scarico dei dati della check list.\r\n"
-                              "E' possibile accedere nuovamente a questa sezione e provare a scaricare\r\n"
-                              "la lista dei controlli selezionando una attività alla volta.\r\n"
-                              "Se il problema persiste contattare l'assistenza riportando questo messaggio."),
+void MostraAnomaliaScaricoCheckList(const QString& causa) {
+    const QString riga = causa.isEmpty() ? QString() : causa + QStringLiteral(".\r\n");
+    kl::MsgBox(QStringLiteral("Si è verificato un errore in fase di scarico dei dati della check list.\r\n") + riga +
+                   QStringLiteral("E' possibile accedere nuovamente a questa sezione e provare a scaricare\r\n"
+                                  "la lista dei controlli selezionando una attività alla volta.\r\n"
+                                  "Se il problema persiste contattare l'assistenza riportando questo messaggio."),
                kl::vbInformation, QStringLiteral("Anomalia nello scarico delle Check List"));
 }
 
@@ -165,6 +166,7 @@ void EliminaOperazioniSoppresse() {
 
 bool ScaricaVociCheckListOperazioni(FinestraCheckList& finestra) {
     bool scaricate = true;
+    QString rifiuto;
     kl::DebugRetry ripresa = ripresaConDescrizione();
     QList<qint32> elenco;
     bool elencoLetto = false;
@@ -181,7 +183,15 @@ bool ScaricaVociCheckListOperazioni(FinestraCheckList& finestra) {
         }
         for (; prossima < elenco.size(); ++prossima) {
             g_IdOperazioneCorrente = elenco[prossima];
-            if (!ScaricaVociListaOperazione(finestra, elenco[prossima])) {
+            try {
+                if (!ScaricaVociListaOperazione(finestra, elenco[prossima])) {
+                    scaricate = false;
+                    return;
+                }
+            } catch (const ErroreCampoDiRisposta& e) {
+                // A field refused stops the batch, no retry: told in the
+                // batch's own box.
+                rifiuto = e.description();
                 scaricate = false;
                 return;
             }
@@ -193,7 +203,7 @@ bool ScaricaVociCheckListOperazioni(FinestraCheckList& finestra) {
     PuntatoreNormale();
     g_IdAttivita = 0;
     finestra.numCheckListOperazione() = 0;
-    MostraAnomaliaScaricoCheckList();
+    MostraAnomaliaScaricoCheckList(rifiuto);
     return false;
 }
 

@@ -61,5 +61,7 @@ bool ScaricaVociCheckListOperazioni(FinestraCheckList& finestra);
 // transaction, and says so. Database errors reach the caller.
 void CorreggiNumeriCheckListAZero();
 
-// The box that ends the window after a failed batch of items or data.
-void MostraAnomaliaScaricoCheckList();
+// The box that ends the window after a failed batch of items or data;
+// `causa`, when given, is a line of its own after the first (a field a
+// reader refused).
+void MostraAnomaliaScaricoCheckList(const QString& causa = QString());

@@ -3,6 +3,7 @@
 #include "checklists/CheckListCall.h"
 #include "checklists/CheckListFileDownload.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -17,15 +18,23 @@ namespace {
 Q_LOGGING_CATEGORY(lcIdOperazioni, "kl.checklists.operationids")
 
 const QString kFileId = QStringLiteral("IIDDoperazioni.tx1");
+const QString kServizioId = QStringLiteral("SCARICOIDOPERAZIONE");
 
 }  // namespace
 
 RigaIdOperazione LeggiRigaIdOperazione(const QString& riga) {
     const CampiRiga c = CampiDellaRiga(riga.trimmed());
-    return {InteroDelCampo(c[0], QStringLiteral("IdAttivita")), InteroDelCampo(c[1], QStringLiteral("IdOperazione"))};
+    // Both keys whole numbers of the Long range, never negative: a field
+    // refused raises ErroreCampoDiRisposta naming the service and the field.
+    const auto chiave = [&](int n, const QString& nome) {
+        const QString& testo = c[static_cast<std::size_t>(n - 1)];
+        return static_cast<qint32>(
+            ValoreDiRisposta(ConteggioDiRisposta(testo, kMassimoLong), {kServizioId, nome, testo}));
+    };
+    return {chiave(1, QStringLiteral("IdAttivita")), chiave(2, QStringLiteral("IdOperazione"))};
 }
 
-bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percorso) {
+bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percorso, RifiutoTrattenuto* rifiuto) {
     finestra.didascaliaAttesa(kAggiornamentoCheckList);
     finestra.mostraAttesa(true);
     qint32 righeLette = 0;
@@ -34,6 +43,7 @@ bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percors
     // the transaction leaves nothing of the failed attempt.
     kl::DebugRetry ripresa(QStringLiteral("Resume"), kl::DebugRetry::When::RunModeIsDebug);
     ripresa.onError([&](const kl::AppError& e) {
+        if (rifiuto) rifiuto->annota(e);
         finestra.mostraAttesa(false);
         qCWarning(lcIdOperazioni).noquote() << "AggCorsi - " + e.numberAndDescription() << "(riga" << righeLette << ")";
     });
@@ -85,13 +95,16 @@ bool ScaricaIdOperazioni(FinestraCheckList& finestra) {
     ripresa.onError([](const kl::AppError& e) {
         qCWarning(lcIdOperazioni).noquote() << "ScaricaIdOperazioni -" << e.numberAndDescription();
     });
+    RifiutoTrattenuto rifiuto;
     ScaricoFileCheckList scarico;
     scarico.nomeFile = kFileId;
     scarico.titolo = QStringLiteral("Scarico Identificativi Operazioni");
     scarico.archivio = QStringLiteral("CAR/IIDDoperazioni");
-    scarico.carica = [&](const QString& file) { return CaricaCorsiIdOperazione(finestra, file); };
+    scarico.carica = [&](const QString& file) { return CaricaCorsiIdOperazione(finestra, file, &rifiuto); };
     const EsitoScaricoFile esito = ScaricaFileCheckList(finestra, chiamata, query, ripresa, scarico);
     if (esito == EsitoScaricoFile::FileAssente)
         qCWarning(lcIdOperazioni).noquote() << "SCARICOIDOPERAZIONE: la risposta non contiene" << kFileId;
+    // The file is archived: a field refused is told by the caller.
+    if (esito == EsitoScaricoFile::NonCaricato) rifiuto.solleva();
     return esito == EsitoScaricoFile::Caricato;
 }

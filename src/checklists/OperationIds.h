@@ -5,14 +5,19 @@
 #include <QString>
 #include <QtGlobal>
 
+class RifiutoTrattenuto;
+
 // One line of IIDDoperazioni.tx1: an activity and the operation it belongs
 // to, both whole numbers (further fields not read).
 struct RigaIdOperazione {
     qint32 idAttivita = 0;
     qint32 idOperazione = 0;
 };
-// A malformed line (a field empty or not a whole number, a record not
-// closed, more than 51 fields) raises its AppError.
+// A malformed line (a record not closed, more than 51 fields) raises its
+// AppError; a key that is not a whole number from 0 to the Long range
+// (empty, negative, decimal, exponent, too long) raises
+// ErroreCampoDiRisposta naming the service SCARICOIDOPERAZIONE and the
+// field.
 RigaIdOperazione LeggiRigaIdOperazione(const QString& riga);
 
 // Writes the operations of the identifier file into Corsi.IdOperazione of
@@ -24,7 +29,10 @@ RigaIdOperazione LeggiRigaIdOperazione(const QString& riga);
 // hidden at the end; an empty file gives False and leaves it shown. The
 // failure goes to the program's log. True when the file had lines and all
 // were processed.
-bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percorso);
+// A field its reader refuses fails the load like any other error; it is
+// also kept in `rifiuto`, when given, for the caller to tell it.
+bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percorso,
+                             RifiutoTrattenuto* rifiuto = nullptr);
 
 // The operations of the current dossier's activities from
 // SCARICOIDOPERAZIONE (query gruppo, codice, anno, pratica; the
@@ -35,5 +43,7 @@ bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percors
 // folder; IIDDoperazioni.tx1 is loaded and moved into the folder CAR as
 // IIDDoperazioni.CAR, or .BAD when the load failed. True when the
 // identifiers were loaded; every other outcome gives False without a
-// message of its own (the caller reports it).
+// message of its own (the caller reports it). A field of the file its
+// reader refuses raises ErroreCampoDiRisposta, once the file is archived
+// as .BAD, for the caller to name it in its box.
 bool ScaricaIdOperazioni(FinestraCheckList& finestra);

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/DossierActivities.h"
 #include "rendiconto/FinalReportFileLayouts.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -18,28 +19,45 @@ namespace {
 
 using rendiconto::Campi;
 
-kl::Variant decimale(const QString& campo) { return kl::Variant(caricamento::numeroConPunto(campo)); }
-
 using kl::layout::campoDi;
 
-// Field n (from 1) of a line of R140_ATT_AZI.txt.
-const QString& campoAttAzi(const Campi& c, int n) { return c[static_cast<size_t>(n - 1)]; }
+// The service that delivers R140_ATT_AZI.txt.
+const QString kServizioR140 = QStringLiteral("SCARICAR140CONSUNTIVO");
 
-void scriviStadio40(kl::Recordset& rs, const Campi& c) {
+// Every field of a line of R140_ATT_AZI.txt that its row takes, read
+// before the row changes: a field refused fails the load naming it.
+void scriviStadio40(kl::Recordset& rs, const CampiDiRiga& campi, const Campi& c) {
     constexpr const auto& a = rendiconto::tracciato::kAziendeConsuntivo;
+    const auto n = [&](const char16_t* colonna) { return kl::layout::campoIn(a, colonna); };
+    const auto vuoto = [&](const char16_t* colonna) { return c[static_cast<size_t>(n(colonna) - 1)].isEmpty(); };
+    const auto importo = [&](const char16_t* colonna) {
+        return kl::Variant(campi.importo(n(colonna), QString::fromUtf16(colonna)));
+    };
+    const auto numero = [&](const char16_t* colonna) {
+        return kl::Variant::fromLong(campi.intero(n(colonna), QString::fromUtf16(colonna), kMassimoLong));
+    };
+    const kl::Variant dimensioni(campi.testoFino(n(u"Dimensioni"), QStringLiteral("Dimensioni"), 5));
+    const kl::Variant pubblico = importo(u"ContribPubblico");
+    const kl::Variant privato = importo(u"ContribPrivato");
+    const kl::Variant totale = importo(u"CostoTotale");
+    const std::optional<kl::Variant> dipendenti =
+        vuoto(u"NumDipendenti") ? std::nullopt : std::optional(numero(u"NumDipendenti"));
+    const kl::Variant allievi = numero(u"NumAllievi");
+    const kl::Variant perc =
+        kl::Variant::fromInteger(campi.percentuale(n(u"PercMinPrivato"), QStringLiteral("PercMinPrivato")));
+    const std::optional<kl::Variant> reddito =
+        vuoto(u"CofRedditoAllievi") ? std::nullopt : std::optional(importo(u"CofRedditoAllievi"));
+    const std::optional<kl::Variant> altro = vuoto(u"AltroCof") ? std::nullopt : std::optional(importo(u"AltroCof"));
     rs.edit();
-    rs.setField(u"Dimensioni", kl::Variant(campoAttAzi(c, campoDi(a, u"Dimensioni"))));
-    rs.setField(u"ContribPubblico", decimale(campoAttAzi(c, campoDi(a, u"ContribPubblico"))));
-    rs.setField(u"ContribPrivato", decimale(campoAttAzi(c, campoDi(a, u"ContribPrivato"))));
-    rs.setField(u"CostoTotale", decimale(campoAttAzi(c, campoDi(a, u"CostoTotale"))));
-    const QString& dipendenti = campoAttAzi(c, campoDi(a, u"NumDipendenti"));
-    if (!dipendenti.isEmpty()) rs.setField(u"NumDipendenti", caricamento::inLong(dipendenti));
-    rs.setField(u"NumAllievi", caricamento::inLong(campoAttAzi(c, campoDi(a, u"NumAllievi"))));
-    rs.setField(u"PercMinPrivato", caricamento::inIntero(campoAttAzi(c, campoDi(a, u"PercMinPrivato"))));
-    const QString& reddito = campoAttAzi(c, campoDi(a, u"CofRedditoAllievi"));
-    if (!reddito.isEmpty()) rs.setField(u"CofRedditoAllievi", decimale(reddito));
-    const QString& altro = campoAttAzi(c, campoDi(a, u"AltroCof"));
-    if (!altro.isEmpty()) rs.setField(u"AltroCof", decimale(altro));
+    rs.setField(u"Dimensioni", dimensioni);
+    rs.setField(u"ContribPubblico", pubblico);
+    rs.setField(u"ContribPrivato", privato);
+    rs.setField(u"CostoTotale", totale);
+    if (dipendenti) rs.setField(u"NumDipendenti", *dipendenti);
+    rs.setField(u"NumAllievi", allievi);
+    rs.setField(u"PercMinPrivato", perc);
+    if (reddito) rs.setField(u"CofRedditoAllievi", *reddito);
+    if (altro) rs.setField(u"AltroCof", *altro);
     rs.update();
 }
 
@@ -88,13 +106,17 @@ bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile
     return rendiconto::
         caricaConConteggioR140(contesto, nomeFile, tabella, didascalia, [&](kl::Recordset& aziende, const Campi& c) {
             constexpr const auto& a = rendiconto::tracciato::kAziendeConsuntivo;
-            const QString idAttivita = rendiconto::intero(campoAttAzi(c, campoDi(a, u"IdAttivita")));
+            const CampiDiRiga campi(c, nomeFile, kServizioR140);
+            const auto chiave = [&](const char16_t* colonna) {
+                return QString::number(
+                    campi.intero(kl::layout::campoIn(a, colonna), QString::fromUtf16(colonna), kMassimoLong));
+            };
+            const QString idAttivita = chiave(u"IdAttivita");
             if (!regola.ammette(contesto, QStringLiteral("CaricaAttAziR140"), idAttivita.toLongLong())) return false;
-            const QStringList numeri{idAttivita, rendiconto::intero(campoAttAzi(c, campoDi(a, u"AzCodice"))),
-                                     rendiconto::intero(campoAttAzi(c, campoDi(a, u"AzCompSubCodice"))),
-                                     QStringLiteral("40")};
-            const auto chiave = rendiconto::chiaveCriterio(numeri, {campoAttAzi(c, campoDi(a, u"AzIpAddress"))});
-            const auto azienda = chiave ? righe.trova(aziende, *chiave) : std::nullopt;
+            const QStringList numeri{idAttivita, chiave(u"AzCodice"), chiave(u"AzCompSubCodice"), QStringLiteral("40")};
+            const QString ip = campi.testo(campoDi(a, u"AzIpAddress"), QStringLiteral("AzIpAddress"), 20);
+            const auto criterio = rendiconto::chiaveCriterio(numeri, {QString(ip)});
+            const auto azienda = criterio ? righe.trova(aziende, *criterio) : std::nullopt;
             if (!azienda) {
                 kl::MsgBox(QStringLiteral("La situazione delle aziende non è aggiornata. Prima di effettuare lo "
                                           "scarico dei dati di Consuntivo è necessario procedere allo scarico della "
@@ -103,7 +125,7 @@ bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile
                 return false;
             }
             aziende.setBookmark(*azienda);
-            scriviStadio40(aziende, c);
+            scriviStadio40(aziende, campi, c);
             return true;
         });
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/FinalReportFileLayouts.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -37,7 +38,13 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
         const bool intero = rendiconto::scorriFileFinoARifiuto(
             contesto, nomeFile, {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
             [&](const rendiconto::Campi& c) {
-                const QString idAttivita = rendiconto::intero(c[0]);
+                // The keys of the line, each a whole number of the Long
+                // range, read before anything is looked for.
+                const CampiDiRiga campi(c, nomeFile, ServizioDelFile(nomeFile));
+                const auto numero = [&](int n, const char* colonna) {
+                    return campi.intero(n, QString::fromLatin1(colonna), kMassimoLong);
+                };
+                const QString idAttivita = QString::number(numero(1, "IdAttivita"));
                 if (!regola.ammette(contesto, nome, idAttivita.toLongLong())) return false;
                 // A line without a company writes nothing: its enrolment is
                 // not looked for.
@@ -48,8 +55,8 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
                 // The company's code is the same for every activity that
                 // lists it: one known for any activity is taken.
                 const QString ip = senzaSpaziAgliEstremi(c[2]);
-                const QString codice = rendiconto::intero(c[3]);
-                const QString sub = rendiconto::intero(c[4]);
+                const QString codice = QString::number(numero(4, "AzCodice"));
+                const QString sub = QString::number(numero(5, "AzCompSubCodice"));
                 const auto azienda =
                     g_dbKL5500->openRecordset(QStringLiteral(
                                                   "SELECT AzIpAddress FROM AziendeCorsi WHERE AzIpAddress=") +

@@ -5,6 +5,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -12,6 +13,8 @@
 
 #include <QHash>
 #include <QSet>
+
+#include <array>
 
 #include <memory>
 #include <optional>
@@ -23,8 +26,12 @@ using rendiconto::Campi;
 const QString kFileIscrizioni = QStringLiteral("RenIscri.tx1");
 const QString kDidascaliaCancella = QStringLiteral("Caricamento RenIscri.tx1  -  Cancellazione Iscrizioni");
 
-// Field 1 as the 32-bit number written into statements and searches.
-QString idAttivita(const Campi& c) { return rendiconto::intero(c[0]); }
+// Field 1 of a line of RenIscri.tx1, a whole number of the Long range, as
+// written into statements and searches.
+QString idAttivita(const Campi& c) {
+    const CampiDiRiga campi(c, kFileIscrizioni, ServizioDelFile(kFileIscrizioni));
+    return QString::number(campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong));
+}
 
 bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloNonFiniti) {
     return rendiconto::esegui(contesto, nome, {}, [&] {
@@ -147,15 +154,26 @@ void scriviEsito(kl::Recordset& rs, const ColonneIscrizione& col, const Campi& c
         rs.setField(col.esitoFinale, kl::Variant(esito));
 }
 
-void scriviIscrizione(kl::Recordset& rs, const ColonneIscrizione& col, const Campi& c, bool conRitiro) {
+// Fields 7 to 9, the absence, training-credit and reduction hours: whole
+// numbers of hours from 0 to 32,767, read before the row changes.
+std::array<kl::Variant, 3> oreIscrizione(const CampiDiRiga& campi) {
+    const auto ore = [&](int n, const char* nome) {
+        return kl::Variant::fromInteger(
+            static_cast<qint16>(campi.intero(n, QString::fromLatin1(nome), kMassimoInteger)));
+    };
+    return {ore(7, "OreAssenzaAnnue"), ore(8, "OreCredForm"), ore(9, "OreRiduzione")};
+}
+
+void scriviIscrizione(kl::Recordset& rs, const ColonneIscrizione& col, const Campi& c, bool conRitiro,
+                      const std::array<kl::Variant, 3>& ore) {
     scriviEsito(rs, col, c, conRitiro);
     rs.setField(col.uditore, kl::Variant(senzaSpaziAgliEstremi(c[5]) == QLatin1String("S")));
     if (rs.field(col.costoOrario).isNull()) rs.setField(col.costoOrario, kl::Variant(0.0));
     if (rs.field(col.costoOrarioEuro).isNull()) rs.setField(col.costoOrarioEuro, kl::Variant(0.0));
     if (rs.field(col.phaisingOut).isNull()) rs.setField(col.phaisingOut, kl::Variant(QString()));
-    rs.setField(col.oreAssenzaAnnue, caricamento::inIntero(c[6]));
-    rs.setField(col.oreCredForm, caricamento::inIntero(c[7]));
-    rs.setField(col.oreRiduzione, caricamento::inIntero(c[8]));
+    rs.setField(col.oreAssenzaAnnue, ore[0]);
+    rs.setField(col.oreCredForm, ore[1]);
+    rs.setField(col.oreRiduzione, ore[2]);
     static const QStringList articoli = {QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19"),
                                          QStringLiteral("20")};
     rs.setField(col.descArticolo, kl::Variant(articoli.contains(c[9]) ? c[10] : QString()));
@@ -192,7 +210,12 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
             rendiconto::scorriFileFinoARifiuto(contesto, opzioni.nomeFile,
                                                {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
                                                [&](const Campi& c) {
-                                                   const QString id = idAttivita(c);
+                                                   const CampiDiRiga campi(c, opzioni.nomeFile,
+                                                                           ServizioDelFile(opzioni.nomeFile));
+                                                   const qint32 numero =
+                                                       campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong);
+                                                   const std::array<kl::Variant, 3> ore = oreIscrizione(campi);
+                                                   const QString id = QString::number(numero);
                                                    if (!regola.ammette(contesto, QStringLiteral("CaricaIscri"),
                                                                        id.toLongLong()))
                                                        return false;
@@ -211,10 +234,10 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
                                                        [&](kl::Recordset& rs) {
                                                            if (rs.editMode() == kl::EditMode::Add) {
                                                                rs.setField(colonne.idAttivita,
-                                                                           caricamento::inLong(c[0]));
+                                                                           kl::Variant::fromLong(numero));
                                                                rs.setField(colonne.codFiscale, kl::Variant(codFiscale));
                                                            }
-                                                           scriviIscrizione(rs, colonne, c, opzioni.conRitiro);
+                                                           scriviIscrizione(rs, colonne, c, opzioni.conRitiro, ore);
                                                        },
                                                        /*scritta=*/true);
                                                    return true;

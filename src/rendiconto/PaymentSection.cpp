@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/DossierKey.h"
 #include "core/Globals.h"
+#include "core/LireEuro.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -10,8 +11,6 @@
 #include "platform/db/Transaction.h"
 
 namespace {
-
-constexpr double kLirePerEuro = 1936.27;
 
 QString testoONulla(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
 

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/DossierActivities.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -82,7 +83,16 @@ bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
                                                {QStringLiteral("Caricamento file ") + nomeFile +
                                                 QStringLiteral(" Docenze")},
                                                [&](const Campi& c) {
-                                                   const QString idAttivita = rendiconto::intero(c[0]);
+                                                   const CampiDiRiga campi(c, nomeFile, ServizioDelFile(nomeFile));
+                                                   const qint32 numero =
+                                                       campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong);
+                                                   // Field 4, the teaching hours, when given (-1 when
+                                                   // not).
+                                                   const qint32 ore =
+                                                       c[3].isEmpty() ? -1
+                                                                      : campi.intero(4, QStringLiteral("OreDocenza"),
+                                                                                     kMassimoInteger);
+                                                   const QString idAttivita = QString::number(numero);
                                                    if (!regola.ammette(contesto, QStringLiteral("CaricaIscri"),
                                                                        idAttivita.toLongLong()))
                                                        return false;
@@ -97,14 +107,15 @@ bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
                                                                  corsoLocale, [&](kl::Recordset& riga) {
                                                                      if (riga.editMode() == kl::EditMode::Add) {
                                                                          riga.setField(u"IdAttivita",
-                                                                                       caricamento::inLong(c[0]));
+                                                                                       kl::Variant::fromLong(numero));
                                                                          riga.setField(u"CodFiscale",
                                                                                        kl::Variant(codFiscale));
                                                                      }
-                                                                     if (!c[3].isEmpty() &&
+                                                                     if (ore >= 0 &&
                                                                          CampoInNumero(riga.field(u"OreDocenza")) == 0)
                                                                          riga.setField(u"OreDocenza",
-                                                                                       caricamento::inIntero(c[3]));
+                                                                                       kl::Variant::fromInteger(
+                                                                                           static_cast<qint16>(ore)));
                                                                  });
                                                    return true;
                                                });

@@ -481,5 +481,44 @@ TEST_F(CheckListAccessTest, CompletedOperationDataItsReadersRefuseChangeNoRow) {
     }
 }
 
+// An identifier the reader refuses is named in the step's own box, and no
+// activity gets an operation.
+TEST_F(CheckListAccessTest, AnIdentifierItsReaderRefusesIsNamedInTheStepsBox) {
+    const QString prima = immagineDueDatabase();
+    risposta(kId, ScriptedReply::container({{"IIDDoperazioni.tx1", {"#1001#,#501#", "#1002#,#-5#"}}}));
+    dialogs.expectMessage(kDomandaId).answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(
+            "Lo scarico degli identificativi non è andato a buon fine.\r\nIl campo IdOperazione del "
+            "servizio SCARICOIDOPERAZIONE riporta \"-5\", che non è un numero intero da 0 a 2147483647." +
+            kSeguitoFallito)
+        .withTitle("Scarico dati non effettuato");
+    SequenzaAccessoCheckList(lista);
+    dialogs.verify();
+    EXPECT_EQ(passi(), (QStringList{"criteri", "chiudi"}));
+    EXPECT_EQ(immagineDueDatabase(), prima);
+}
+
+// An item the reader refuses stops the batch: the batch's box names the
+// service and the field, and the operation's items are stored nowhere.
+TEST_F(CheckListAccessTest, AnItemItsReaderRefusesIsNamedInTheBatchsBox) {
+    conOperazioni();
+    numero(501, "R", 7);
+    numero(503, "R", 8);
+    services.script(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("1"), rigaVoce("-2")}}}));
+    dialogs.expectMessageContaining(kDomandaVoci).answer(kl::Answer::Yes);
+    dialogs
+        .expectMessageContaining(
+            "Si è verificato un errore in fase di scarico dei dati della check list.\r\nIl "
+            "campo CodItem del servizio SCARICO_ITEM_CHECK_LIST riporta \"-2\", che non è un "
+            "numero intero da 0 a 32767.\r\nE' possibile")
+        .withTitle(kAnomalia);
+    const QString prima = immagineDueDatabase();
+    SequenzaAccessoCheckList(lista);
+    dialogs.verify();
+    EXPECT_EQ(immagineDueDatabase(), prima);
+    EXPECT_EQ(passi(), (QStringList{"criteri", "elenco", "situazione", "chiudi"}));
+}
+
 }  // namespace accesso
 }  // namespace

@@ -356,6 +356,29 @@ TEST_F(CheckListWindowsTest, ANumberItsReaderRefusesIsNamedInTheFailureMessage) 
     w().unload();
 }
 
+// An item the reader refuses is named in the window's failure box; the
+// operation's items are stored nowhere.
+TEST_F(CheckListWindowsTest, AnItemItsReaderRefusesIsNamedInTheFailureMessage) {
+    apertaSenzaLeVociDi503();
+    risposta("SCARICO_ITEM_CHECK_LIST",
+             ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("4"), rigaVoce("1e3")}}}));
+    const QString prima = immagineDueDatabase();
+    dialogs.expectMessageContaining("Per l'operazione selezionata è necessario procedere allo scarico dell'elenco")
+        .answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(QString(kSchedaNonPresente)
+                           .replace("buon fine.\r\n",
+                                    "buon fine.\r\nIl campo CodItem del servizio "
+                                    "SCARICO_ITEM_CHECK_LIST riporta \"1e3\", che non è un "
+                                    "numero intero.\r\n"))
+        .withTitle("Dati Scheda non presenti.");
+    scegliOperazione(2);
+    dialogs.verify();
+    EXPECT_EQ(immagineDueDatabase(), prima);
+    EXPECT_EQ(c<QTableWidget>("GrdLIstaCheck")->rowCount(), 0);
+    w().unload();
+}
+
 TEST_F(CheckListWindowsTest, WithTheFinalReportTransmittedItemsAreShownButNotEdited) {
     operazioniComplete();
     g_RendicontoTrasmesso = true;

@@ -4,6 +4,8 @@
 
 #include "checklists/OperationIds.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
+#include "services/BothDatabasesPicture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/RunMode.h"
 
@@ -48,25 +50,55 @@ TEST_F(OperationIdsTest, TheOperationsAreWrittenIntoTheActivitiesOfTheCurrentDos
 }
 
 TEST_F(OperationIdsTest, AFileThatFailsChangesNothingAndIsKeptAsBad) {
-    const QStringList prima = operazioni();
+    const QString prima = immagineDueDatabase();
     struct Caso {
-        const char* nome;
+        QString nome;
         QList<QByteArray> righe;
         const char* ultimoEvento;
+        // The field a reader refuses, named in the error the caller tells;
+        // empty for a failure of another kind.
+        QString campo;
     };
-    const Caso casi[] = {
-        {"empty second field", {"#1001#,#77#", "#1002##"}, "nascondi"},
-        {"operation not a whole number", {"#1001#,#77#", "#1002#,#7.5#"}, "nascondi"},
-        {"activity not a number", {"#1001#,#77#", "#x#,#78#"}, "nascondi"},
-        {"empty file", {}, "mostra"},
+    QList<Caso> casi = {
+        {"empty second field", {"#1001#,#77#", "#1002##"}, "nascondi", "IdOperazione"},
+        {"operation not a whole number", {"#1001#,#77#", "#1002#,#7.5#"}, "nascondi", "IdOperazione"},
+        {"activity not a number", {"#1001#,#77#", "#x#,#78#"}, "nascondi", "IdAttivita"},
+        {"record not closed", {"#1001#,#77#", "#1002#,#78"}, "nascondi", ""},
+        {"empty file", {}, "mostra", ""},
     };
+    // Both keys whole numbers of the Long range, never negative.
+    const QByteArray lungo(10000, '4');
+    for (const QByteArray& t :
+         QList<QByteArray>{"", "-5", "abc", "1e3", "1,5", "1234567890123456789", "2147483648", lungo,
+                           QByteArray("1\0"
+                                      "2",
+                                      3)}) {
+        casi << Caso{"activity " + QString::fromLatin1(t.left(20)),
+                     {"#1001#,#77#", "#" + t + "#,#78#"},
+                     "nascondi",
+                     "IdAttivita"};
+        casi << Caso{"operation " + QString::fromLatin1(t.left(20)),
+                     {"#1001#,#77#", "#1002#,#" + t + "#"},
+                     "nascondi",
+                     "IdOperazione"};
+    }
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(c.nome.toStdString());
         fileId(c.righe);
         QFile::remove(folder.path() + "/CAR/IIDDoperazioni.BAD");
-        EXPECT_FALSE(ScaricaIdOperazioni(lista));
+        QString rifiuto;
+        try {
+            EXPECT_FALSE(ScaricaIdOperazioni(lista));
+        } catch (const ErroreCampoDiRisposta& e) {
+            rifiuto = e.description();
+        }
+        if (c.campo.isEmpty())
+            EXPECT_TRUE(rifiuto.isEmpty()) << rifiuto.toStdString();
+        else
+            EXPECT_TRUE(rifiuto.startsWith("Il campo " + c.campo + " del servizio SCARICOIDOPERAZIONE riporta"))
+                << rifiuto.left(200).toStdString();
         EXPECT_TRUE(dialogs.shown().empty());
-        EXPECT_EQ(operazioni(), prima);
+        EXPECT_EQ(immagineDueDatabase(), prima);
         EXPECT_TRUE(folder.exists("CAR/IIDDoperazioni.BAD"));
         EXPECT_EQ(lista.eventi.last(), c.ultimoEvento);
     }
@@ -76,7 +108,7 @@ TEST_F(OperationIdsTest, AFileThatFailsChangesNothingAndIsKeptAsBad) {
     QFile::remove(folder.path() + "/CAR/IIDDoperazioni.BAD");
     EXPECT_FALSE(ScaricaIdOperazioni(lista));
     EXPECT_FALSE(folder.exists("CAR/IIDDoperazioni.BAD"));
-    EXPECT_EQ(operazioni(), prima);
+    EXPECT_EQ(immagineDueDatabase(), prima);
 }
 
 TEST_F(OperationIdsTest, AnyErroreRefusesTheReply) {

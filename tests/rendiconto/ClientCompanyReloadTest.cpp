@@ -229,4 +229,79 @@ TEST_F(ClientCompanyReloadTest, TheConsuntivoStageFiguresOfAnotherDossierAreRefu
     EXPECT_EQ(picture(), before);
 }
 
+// Each field of R140_ATT_AZI.txt in a form its reader refuses fails the file
+// with the line naming the field, the file and the service, and no table
+// changes (the line before it, sound, is put back too): keys and counts
+// whole numbers of the Long range, never negative (NumDipendenti may be
+// empty), amounts in the currency range never negative (the two
+// co-financings may be empty), the percentage 0-100, the size a text of at
+// most 5 characters, the company's address a text of 1 to 20.
+TEST_F(ClientCompanyReloadTest, AConsuntivoStageFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    primoCarico();
+    struct Caso {
+        int campo;
+        QString nome;
+        QString testo;
+    };
+    const QString lungo(10000, QLatin1Char('4'));
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QStringList interi{"-5", "abc", "1e3", "1.5", "1,5", "1234567890123456789", "2147483648", lungo, nul};
+    const QStringList importi{"-5", "1e3", "abc", "1.23456", "1234567890123456789", lungo, nul};
+    QList<Caso> casi;
+    for (const auto& [campo, nome] : QList<std::pair<int, QString>>{{2, "IdAttivita"},
+                                                                    {13, "AzCodice"},
+                                                                    {17, "AzCompSubCodice"},
+                                                                    {14, "NumDipendenti"},
+                                                                    {15, "NumAllievi"}})
+        for (const QString& t : interi) casi << Caso{campo, nome, t};
+    for (const auto& [campo, nome] : QList<std::pair<int, QString>>{{2, "IdAttivita"},
+                                                                    {13, "AzCodice"},
+                                                                    {17, "AzCompSubCodice"},
+                                                                    {15, "NumAllievi"},
+                                                                    {6, "ContribPubblico"},
+                                                                    {7, "ContribPrivato"},
+                                                                    {8, "CostoTotale"},
+                                                                    {19, "PercMinPrivato"},
+                                                                    {12, "AzIpAddress"}})
+        casi << Caso{campo, nome, ""};
+    for (const auto& [campo, nome] : QList<std::pair<int, QString>>{{6, "ContribPubblico"},
+                                                                    {7, "ContribPrivato"},
+                                                                    {8, "CostoTotale"},
+                                                                    {26, "CofRedditoAllievi"},
+                                                                    {27, "AltroCof"}})
+        for (const QString& t : importi) casi << Caso{campo, nome, t};
+    for (const QString& t : QStringList{"-5", "101", "7.5", "1e1", "abc", "1234567890123456789"})
+        casi << Caso{19, "PercMinPrivato", t};
+    casi << Caso{19, "PercMinPrivato", lungo} << Caso{19, "PercMinPrivato", nul};
+    for (const QString& t : {QString("ABCDEF"), QStringLiteral("A") + QChar(0)}) casi << Caso{5, "Dimensioni", t};
+    for (const QString& t : {QString(21, QLatin1Char('A')), QStringLiteral("10.0.0.1") + QChar(0)})
+        casi << Caso{12, "AzIpAddress", t};
+    const QString before = picture();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE((caso.nome + " " + caso.testo.left(40)).toStdString());
+        QStringList riga = consuntivo("1001", "56", "1", "2");
+        riga[caso.campo - 1] = caso.testo;
+        download("R140_ATT_AZI.txt", {consuntivo("1001", "55", "700.25", "12.5"), riga});
+        EXPECT_FALSE(CaricaAttAziR140(contesto, "R140_ATT_AZI.txt", "AziendeCorsi"));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaAttAziR140 - 13 - Il campo " + caso.nome +
+                                                          " di R140_ATT_AZI.txt del servizio SCARICAR140CONSUNTIVO "
+                                                          "riporta"))
+            << contesto.ErroreCaricamento.left(200).toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    // The sound forms are taken exactly: amounts with a comma or a point,
+    // the percentage's bound, the top of the Long range.
+    QStringList riga = consuntivo("1001", "55", "1.234,56", "0,5");
+    riga[13] = "2147483647";
+    riga[14] = "0";
+    riga[18] = "100";
+    riga[26] = "3.25";
+    download("R140_ATT_AZI.txt", {riga});
+    ASSERT_TRUE(CaricaAttAziR140(contesto, "R140_ATT_AZI.txt", "AziendeCorsi"))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT ContribPubblico, NumDipendenti, NumAllievi, PercMinPrivato, CofRedditoAllievi, AltroCof "
+                   "FROM AziendeCorsi WHERE AzCodice = 55 AND StatoAvanzamento = 40"),
+              QStringList{"1234,56|2147483647|0|100|0,5|3,25"});
+}
+
 }  // namespace

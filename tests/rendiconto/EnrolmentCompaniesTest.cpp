@@ -78,4 +78,30 @@ TEST_F(EnrolmentCompaniesTest, FailuresChangeNothing) {
     EXPECT_EQ(aziendaAllievo(), "AB|12|3");
 }
 
+// The activity and the company's two codes in a form their readers refuse
+// fail the file naming the field, the file and the service that sent it,
+// and no table changes; a sound line before is put back too.
+TEST_F(EnrolmentCompaniesTest, AKeyItsReaderRefusesFailsTheFileAndChangesNothing) {
+    const QString before = picture();
+    const QString lungo(10000, QLatin1Char('4'));
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QStringList malformati{"", "-5", "abc", "1e3", "1.5", "1,5", "1234567890123456789", "2147483648", lungo, nul};
+    const std::pair<QString, QString> file[] = {{"RenIscriAZ.tx1", "RENDICONTO"},
+                                                {"R140_FREQ_AZI.txt", "SCARICAR140CONSUNTIVO"}};
+    for (const auto& [nomeFile, servizio] : file)
+        for (const auto& [campo, nome] :
+             {std::pair<int, QString>{1, "IdAttivita"}, {4, "AzCodice"}, {5, "AzCompSubCodice"}})
+            for (const QString& testo : malformati) {
+                SCOPED_TRACE((nomeFile + " " + nome + " " + testo.left(40)).toStdString());
+                QStringList riga{"1001", kRossi.codFiscale, "CD", "1", "1"};
+                riga[campo - 1] = testo;
+                download(nomeFile, {{"1001", kRossi.codFiscale, "AB", "12", "3"}, riga});
+                EXPECT_FALSE(CaricaAziendeIscrizioni(contesto, "CaricaIscriAZ", nomeFile, "AllieviIscrizioni"));
+                EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscriAZ - 13 - Il campo " + nome + " di " +
+                                                                  nomeFile + " del servizio " + servizio + " riporta"))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(picture(), before);
+            }
+}
+
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(EnrolmentReloadTest, FailuresChangeNothing) {
     };
     const Case cases[] = {
         {"absence hours empty", senzaOre, "CaricaIscri - 13 - "},
-        {"credit hours past 16 bits", oreOltre, "CaricaIscri - 6 - "},
+        {"credit hours past 16 bits", oreOltre,
+         "CaricaIscri - 13 - Il campo OreCredForm di RenIscri.tx1 del servizio RENDICONTO riporta \"40000\""},
         {"article text too long", articoloLungo, "CaricaIscri - 3163 - "},
         {"activity not a number", iscrizione("x", kRossi.codFiscale, "S", "I"), "CaricaIscri - 13 - "},
     };
@@ -150,6 +151,50 @@ TEST_F(EnrolmentReloadTest, ATableLackingAColumnFails) {
         EXPECT_EQ(picture(), before);
         sql("DROP TABLE Ridotte");
     }
+}
+
+// The activity and the three hours of a line in a form their readers refuse
+// fail the file with the line naming the field, the file and the service
+// that sent it (the final report's or the transmitted consuntivo's), and no
+// table changes: whole numbers never negative, the activity of the Long
+// range, the hours of the Integer range.
+TEST_F(EnrolmentReloadTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    const QString before = picture();
+    const QString lungo(10000, QLatin1Char('4'));
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QStringList malformati{"", "-5", "abc", "1e3", "1.5", "1,5", "1234567890123456789", "2147483648", lungo, nul};
+    const std::pair<int, QString> campi[] = {{1, "IdAttivita"},
+                                             {7, "OreAssenzaAnnue"},
+                                             {8, "OreCredForm"},
+                                             {9, "OreRiduzione"}};
+    const std::pair<QString, QString> file[] = {{"RenIscri.tx1", "RENDICONTO"},
+                                                {"R140_FREQUENZE.txt", "SCARICAR140CONSUNTIVO"}};
+    for (const auto& [nomeFile, servizio] : file)
+        for (const auto& [campo, nome] : campi)
+            for (const QString& testo : malformati + (campo > 1 ? QStringList{"32768"} : QStringList{})) {
+                SCOPED_TRACE((nomeFile + " " + nome + " " + testo.left(40)).toStdString());
+                QStringList riga = iscrizione("1001", kRossi.codFiscale, "S", "I");
+                riga[campo - 1] = testo;
+                download(nomeFile, {iscrizione("1002", kBianchi.codFiscale, "S", "N"), riga});
+                OpzioniIscrizioni opzioni;
+                opzioni.nomeFile = nomeFile;
+                EXPECT_FALSE(CaricaIscrizioni(contesto, opzioni));
+                EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscri - 13 - Il campo " + nome + " di " +
+                                                                  nomeFile + " del servizio " + servizio + " riporta"))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(picture(), before);
+            }
+    // The bounds are taken as they are.
+    QStringList riga = iscrizione("1001", kRossi.codFiscale, "S", "I");
+    riga[6] = "0";
+    riga[7] = "32767";
+    riga[8] = "007";
+    download("RenIscri.tx1", {riga});
+    ASSERT_TRUE(CaricaIscri(contesto)) << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT OreAssenzaAnnue, OreCredForm, OreRiduzione FROM AllieviIscrizioni WHERE IdAttivita = 1001 "
+                   "AND CodFiscale = '" +
+                   kRossi.codFiscale + "'"),
+              QStringList{"0|32767|7"});
 }
 
 }  // namespace

@@ -111,4 +111,29 @@ TEST_F(TeacherReloadTest, TheTwoDebugTests) {
     EXPECT_TRUE(CaricaDocentiR140(contesto, "RenDOCENTI.tx1", "DocentiAnagrafica"));
 }
 
+// The activity and the teaching hours of a teaching line in a form their
+// readers refuse fail the file naming the field, the file and the service,
+// and no table changes.
+TEST_F(TeacherReloadTest, ATeachingFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    const QString before = picture();
+    const QString lungo(10000, QLatin1Char('4'));
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QStringList malformati{"-5", "abc", "1e3", "1.5", "1,5", "1234567890123456789", "2147483648", lungo, nul};
+    const std::pair<QString, QString> file[] = {{"RenDOCENZE.tx1", "RENDICONTO"},
+                                                {"R140_DOCENZE.txt", "SCARICAR140CONSUNTIVO"}};
+    for (const auto& [nomeFile, servizio] : file)
+        for (const auto& [campo, nome] : {std::pair<int, QString>{1, "IdAttivita"}, {4, "OreDocenza"}})
+            for (const QString& testo : malformati + (campo == 1 ? QStringList{""} : QStringList{"32768"})) {
+                SCOPED_TRACE((nomeFile + " " + nome + " " + testo.left(40)).toStdString());
+                QStringList riga{"1003", kVerdi.codFiscale, "", "7"};
+                riga[campo - 1] = testo;
+                download(nomeFile, {{"1001", kVerdi.codFiscale, "", "20"}, riga});
+                EXPECT_FALSE(CaricaDocenzeR140(contesto, nomeFile, "DocentiCorsi"));
+                EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscri - 13 - Il campo " + nome + " di " +
+                                                                  nomeFile + " del servizio " + servizio + " riporta"))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(picture(), before);
+            }
+}
+
 }  // namespace

@@ -219,7 +219,12 @@ void CheckList::cmbCorsi_Click() {
                 }
                 if (NumCheckListOperazione == 0) return;
             }
-            ScaricaVociListaOperazione(*this, g_IdOperazioneCorrente);
+            try {
+                ScaricaVociListaOperazione(*this, g_IdOperazioneCorrente);
+            } catch (const ErroreCampoDiRisposta& e) {
+                rifiuto = e.description();
+                return;
+            }
             if (NumCheckListOperazione == 0) return;
         }
         if (!EsistonoVociCheckList(g_IdOperazioneCorrente, kPeriodoFinale)) return;

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/ReplyFields.h"
 #include "maintenance/closing/ClosingFiles.h"
-#include "maintenance/redownload/R140Fields.h"
+#include "rendiconto/LineFields.h"
 #include "maintenance/redownload/R140FileLayouts.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -58,7 +58,7 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QS
     const size_t campoImporto = indiceNelTracciato(file, QStringLiteral("TotaleSpesa"));
     return rendiconto::
         caricaConConteggioR140(contesto, nomeFile, tabella, file.didascalia, [&](kl::Recordset& rs, const Campi& c) {
-            const CampiR140 campi(c, nomeFile);
+            const CampiDiRiga campi(c, nomeFile, QStringLiteral("SCARICAR140CONSUNTIVO"));
             const qint32 id = campi.intero(int(campoId) + 1, QStringLiteral("IdAttivita"), kMassimoLong);
             const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
             if (!attivita) return RifiutaAttivitaR140(contesto, kEtichetta, id);

@@ -4,7 +4,7 @@
 #include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
-#include "maintenance/redownload/R140Fields.h"
+#include "rendiconto/LineFields.h"
 #include "maintenance/redownload/R140FileLayouts.h"
 #include "maintenance/redownload/R140RecordLoader.h"
 #include "platform/base/VbConvert.h"
@@ -22,7 +22,7 @@ const QString kEtichettaConsuntivi = QStringLiteral("CaricaConsuntiviR140");
 
 // The header's fields, each read (its column's size from the table) before
 // any is written.
-void scriviSede(kl::Recordset& rs, const CampiR140& c) {
+void scriviSede(kl::Recordset& rs, const CampiDiRiga& c) {
     using r140::tracciato::campoDi;
     constexpr const auto& t = r140::tracciato::kSedeRendiconto;
     const auto dimensione = [&rs](const char16_t* colonna) {
@@ -74,7 +74,7 @@ void scriviSede(kl::Recordset& rs, const CampiR140& c) {
     rs.setField(u"ConsuntivoTrasmesso", kl::Variant(QStringLiteral("S")));
 }
 
-void scriviCorso(kl::Recordset& rs, const CampiR140& c) {
+void scriviCorso(kl::Recordset& rs, const CampiDiRiga& c) {
     constexpr const auto& t = r140::tracciato::kCorsi;
     const auto ore = [&](const char16_t* colonna) {
         return kl::Variant::fromLong(
@@ -112,7 +112,7 @@ bool CaricaSedeRendicontoR140(ContestoCaricamentoRend& contesto, const QString& 
                                    g_NumPratica +
                                    QStringLiteral(". Prima di effettuare lo scarico dei dati di Consuntivo è "
                                                   "necessario procedere allo scarico della pratica."));
-        const CampiR140 campi(c, nomeFile);
+        const CampiDiRiga campi(c, nomeFile, QStringLiteral("SCARICAR140CONSUNTIVO"));
         rs.edit();
         scriviSede(rs, campi);
         rs.update();
@@ -127,7 +127,7 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
     // The activity of a line is found by its key among the rows read once.
     rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
     return CaricaRecordR140(contesto, nomeFile, tabella, {etichetta}, attesa, [&](kl::Recordset& rs, const Campi& c) {
-        const CampiR140 campi(c, nomeFile);
+        const CampiDiRiga campi(c, nomeFile, QStringLiteral("SCARICAR140CONSUNTIVO"));
         const qint32 id = campi.intero(r140::tracciato::campoDi(r140::tracciato::kCorsi, u"IdAttivita"),
                                        QStringLiteral("IdAttivita"), kMassimoLong);
         const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);
@@ -155,7 +155,7 @@ bool CaricaConsuntiviR140(ContestoCaricamentoRend& contesto, const QString& nome
                             [&](kl::Recordset& rs, const Campi& c) {
                                 using r140::tracciato::campoDi;
                                 constexpr const auto& t = r140::tracciato::kConsuntivi;
-                                const CampiR140 campi(c, nomeFile);
+                                const CampiDiRiga campi(c, nomeFile, QStringLiteral("SCARICAR140CONSUNTIVO"));
                                 const qint32 id =
                                     campi.intero(campoDi(t, u"IdAttivita"), QStringLiteral("IdAttivita"), kMassimoLong);
                                 const AttivitaPraticaR140::Attivita* attivita = pratica.trova(id);

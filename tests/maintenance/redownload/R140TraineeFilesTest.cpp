@@ -99,10 +99,13 @@ TEST_F(R140TraineeFilesTest, EnrolmentsAndTheirEnd) {
     const QString before = picture();
     download("R140_FREQUENZE.txt", {frequenza("x", kRossi.codFiscale, "I", "")});
     EXPECT_FALSE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaIscri - 13 - Tipo non corrispondente");
+    const QString rifiuto =
+        "CaricaIscri - 13 - Il campo IdAttivita di R140_FREQUENZE.txt del servizio SCARICAR140CONSUNTIVO riporta "
+        "\"x\", che non è un numero intero";
+    EXPECT_EQ(contesto.ErroreCaricamento, rifiuto);
     EXPECT_EQ(picture(), before);
     g_ModoEsecuzione = "DEBUG";
-    dialogs.expectMessage("CaricaIscri - 13 - Tipo non corrispondente").answer(kl::Answer::Ok).andDo([&] {
+    dialogs.expectMessage(rifiuto).answer(kl::Answer::Ok).andDo([&] {
         download("R140_FREQUENZE.txt", {frequenza("1001", kRossi.codFiscale, "N", "")});
     });
     EXPECT_TRUE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"));
@@ -129,7 +132,9 @@ TEST_F(R140TraineeFilesTest, EnrolmentsCompanies) {
 
     download("R140_FREQ_AZI.txt", {{"uno", kRossi.codFiscale, "AB", "12", "3"}});
     EXPECT_FALSE(CaricaFreqAziR140(contesto, "R140_FREQ_AZI.txt", "AllieviIscrizioni"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaFreqAziR140 - 13 - Tipo non corrispondente");
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "CaricaFreqAziR140 - 13 - Il campo IdAttivita di R140_FREQ_AZI.txt del servizio SCARICAR140CONSUNTIVO "
+              "riporta \"uno\", che non è un numero intero");
 }
 
 // The re-download writes only the dossier's rows: a line of the

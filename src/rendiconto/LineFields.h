@@ -7,14 +7,15 @@
 #include <QString>
 #include <QtGlobal>
 
-// The fields of a line of one of the transmitted consuntivo's files, each
-// by its kind's reader (core/ReplyFields.h): a field refused raises
-// ErroreCampoDiRisposta naming the field, its file and the service
-// SCARICAR140CONSUNTIVO, and the loader fails with that text. Fields are
+// The fields of a line of one of the region's record files, each by its
+// kind's reader (core/ReplyFields.h): a field refused raises
+// ErroreCampoDiRisposta naming the field, its file and the service that
+// delivered the file, and the loader fails with that text. Fields are
 // counted from 1.
-class CampiR140 {
+class CampiDiRiga {
 public:
-    CampiR140(const rendiconto::Campi& campi, const QString& file) : campi_(campi), file_(file) {}
+    CampiDiRiga(const rendiconto::Campi& campi, const QString& file, const QString& servizio)
+        : campi_(campi), file_(file), servizio_(servizio) {}
 
     // A key or a code: a whole number from 0 to `massimo`.
     qint32 intero(int n, const QString& nome, qint64 massimo) const;
@@ -32,6 +33,11 @@ public:
     // An amount in euro in the files' forms, never negative, in the
     // currency range; both columns of it (lire by the currency rule).
     ImportoLireEuro euro(int n, const QString& nome) const;
+    // An amount in the files' forms, never negative, in the currency range,
+    // as the number nearest the text.
+    double importo(int n, const QString& nome) const;
+    // A whole percentage from 0 to 100.
+    qint16 percentuale(int n, const QString& nome) const;
 
 private:
     const QString& campo(int n) const { return campi_[static_cast<std::size_t>(n - 1)]; }
@@ -39,4 +45,11 @@ private:
 
     const rendiconto::Campi& campi_;
     QString file_;
+    QString servizio_;
 };
+
+// The service that delivers the record file `nomeFile`: the transmitted
+// consuntivo's files ("R140_...") come from SCARICAR140CONSUNTIVO, the
+// final report's ("Ren...") from RENDICONTO. For the loaders that both
+// downloads share.
+QString ServizioDelFile(const QString& nomeFile);
