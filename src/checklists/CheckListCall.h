@@ -50,18 +50,3 @@ QList<CampoQuery> QueryOperatore();
 using CampiRiga = std::array<QString, 51>;
 CampiRiga CampiDellaRiga(const QString& riga);
 
-// A whole number of decimal digits, an optional "-" in front, within 32
-// bits: anything else (empty, blanks, a sign alone, a decimal) raises 13,
-// too large a number 6. `campo` names the field in the error.
-qint32 InteroDelCampo(const QString& testo, const QString& campo);
-// The same within [minimo, massimo]: outside raises 6.
-qint32 InteroDelCampo(const QString& testo, const QString& campo, qint32 minimo, qint32 massimo);
-// An amount written with "." as decimal separator and no thousands
-// separator: anything else raises 13.
-double ImportoDelCampo(const QString& testo, const QString& campo);
-// A date written "dd/mm/yyyy": anything else, or a day that does not
-// exist, raises 13.
-QDate DataDelCampo(const QString& testo, const QString& campo);
-// A text that may not be empty: an empty one raises 3315 (a
-// column without a value).
-QString TestoRichiesto(const QString& testo, const QString& campo);

@@ -120,6 +120,7 @@ CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto se
     return letto(ImportoLetto{scalato, valore});
 }
 
+// serves: ConvertiDataFormatoSistema
 CampoLetto<QDate> DataDiRisposta(const QString& testo) {
     const QStringView t = senzaSpazi(testo);
     if (t.isEmpty()) return rifiutato<QDate>(kVuoto);

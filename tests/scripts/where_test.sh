@@ -118,7 +118,7 @@ MostraOrePianoApprendista       ^src/registers/courses/windows/AllCorsDettagli\.
 MostraRevisore                  ^src/registers/windows/RevAnagrafe\.cpp:[0-9]+: void RevAnagrafe::CaricaDati\(
 AbilitaCampi                    ^src/registers/windows/RevAnagrafe\.cpp:[0-9]+: void RevAnagrafe::AbilitaDatiAnagrafici\(
 VerificaDatiRevisore            ^src/registers/windows/RevAnagrafe\.cpp:[0-9]+: bool RevAnagrafe::VerificaDati\(
-ConvertiDataFormatoSistema      ^src/checklists/CheckListCall\.cpp:[0-9]+: QDate DataDelCampo\(
+ConvertiDataFormatoSistema      ^src/core/ReplyFields\.cpp:[0-9]+: CampoLetto<QDate> DataDiRisposta\(
 AttivitaTutteRendicontateCommittenti ^src/core/FinalReportState\.cpp:[0-9]+: bool AttivitaNonRendicontateCommittenti\(
 VerificaSottoVociSpesa          ^src/core/ReportPrinting\.cpp:[0-9]+: bool EsistonoSottoVociAutoassociate\(
 ConvertiNullInVuoto             ^src/core/ValueConversions\.cpp:[0-9]+: QString ValoreInStringa\(
