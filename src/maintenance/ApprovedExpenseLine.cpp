@@ -1,6 +1,7 @@
 #include "maintenance/ApprovedExpenseLine.h"
 
 #include "core/LireEuro.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/ValueConversions.h"
 #include "platform/db/DbConstants.h"
 #include "platform/db/Recordset.h"
@@ -57,8 +58,50 @@ kl::Variant CampiSpesaScaricata::valoreDiCifreLette(const Campo& campo, double n
     return kl::Variant(n);
 }
 
+namespace {
+
+CampoDiRisposta campoSpese(const char16_t* colonna, const QString& testo) {
+    return {QStringLiteral("DATIPRATICHE"), QString::fromUtf16(colonna) + QStringLiteral(" di kl_spese.txt"), testo};
+}
+
+// The largest whole number a column of type `tipo` holds.
+qint64 massimoDi(int tipo) {
+    return tipo == kl::dbType::Byte ? kMassimoByte : tipo == kl::dbType::Integer ? kMassimoInteger : kMassimoLong;
+}
+
+}  // namespace
+
+qint64 CampiSpesaScaricata::intero(const Campo& campo, const char16_t* colonna, const QString& testo) {
+    return ValoreDiRisposta(ConteggioDiRisposta(testo, massimoDi(campo.tipo)), campoSpese(colonna, testo));
+}
+
+void CampiSpesaScaricata::leggiChiave(const std::array<QString, 51>& c) const {
+    for (const auto& [campo, colonna] : {std::pair{&idAttivita_, u"IdAttivita"},
+                                         {&codGruppo_, u"Cod_Gruppo"},
+                                         {&codSpesa_, u"Cod_Spesa"},
+                                         {&stato_, u"StatoAvanzamentoSpesa"}})
+        intero(*campo, colonna, c[size_t(kl::layout::campoIn(kTracciatoSpese, colonna) - 1)]);
+}
+
 void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,
                                  const double* cifreChiave) const {
+    const auto en = [](std::u16string_view colonna) {
+        return static_cast<std::size_t>(kl::layout::campoIn(kTracciatoSpese, colonna) - 1);
+    };
+    // Every field read by its kind's reader before the row changes: the
+    // keys, codes and counts whole numbers from 0 to their column's
+    // maximum, the amounts and the hours decimals of the files' forms, never
+    // negative; none of them empty.
+    leggiChiave(c);
+    const kl::Variant idCorsoPrincipale =
+        valoreDiCifreLette(idCorsoPrincipale_,
+                           double(intero(idCorsoPrincipale_, u"IdCorsoPrincipale", c[en(u"IdCorsoPrincipale")])));
+    const kl::Variant allievi =
+        valoreDiCifreLette(allievi_, double(intero(allievi_, u"Allievi_Valore", c[en(u"Allievi_Valore")])));
+    for (const char16_t* colonna : {u"Euro", u"TotEuro"})
+        ValoreDiRisposta(ImportoDiRisposta(c[en(colonna)]), campoSpese(colonna, c[en(colonna)]));
+    const kl::Variant ore(
+        ValoreDiRisposta(ImportoDiRisposta(c[en(u"Ore_Spesa")]), campoSpese(u"Ore_Spesa", c[en(u"Ore_Spesa")])).valore);
     const auto chiave = [&](const Campo& campo, int k) {
         if (cifreChiave && campo.numerico) {
             rs.setField(campo.posizione, valoreDiCifreLette(campo, cifreChiave[k]));
@@ -68,21 +111,18 @@ void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51
         const bool spazi = chiaveSenzaSpazi && !testo.isEmpty() && (testo.front().isSpace() || testo.back().isSpace());
         rs.setField(campo.posizione, spazi ? valore(campo, testo.trimmed()) : valore(campo, testo));
     };
-    const auto en = [](std::u16string_view colonna) {
-        return static_cast<std::size_t>(kl::layout::campoIn(kTracciatoSpese, colonna) - 1);
-    };
     chiave(idAttivita_, static_cast<int>(en(u"IdAttivita")));
     chiave(codGruppo_, static_cast<int>(en(u"Cod_Gruppo")));
     chiave(codSpesa_, static_cast<int>(en(u"Cod_Spesa")));
     chiave(stato_, static_cast<int>(en(u"StatoAvanzamentoSpesa")));
-    rs.setField(idCorsoPrincipale_.posizione, valore(idCorsoPrincipale_, c[en(u"IdCorsoPrincipale")]));
+    rs.setField(idCorsoPrincipale_.posizione, idCorsoPrincipale);
     const QString& valuta = c[kCampoValutaSpese - 1];
     const ImportoLireEuro parametro = ConvertiImportoScaricato(c[en(u"Euro")], valuta);
     const ImportoLireEuro totale = ConvertiImportoScaricato(c[en(u"TotEuro")], valuta);
     rs.setField(parametro_.posizione, kl::Variant(parametro.lire));
     rs.setField(euro_.posizione, kl::Variant(parametro.euro));
-    rs.setField(allievi_.posizione, valore(allievi_, c[en(u"Allievi_Valore")]));
+    rs.setField(allievi_.posizione, allievi);
     rs.setField(totale_.posizione, kl::Variant(totale.lire));
     rs.setField(totEuro_.posizione, kl::Variant(totale.euro));
-    rs.setField(ore_.posizione, valore(ore_, c[en(u"Ore_Spesa")]));
+    rs.setField(ore_.posizione, ore);
 }

@@ -43,13 +43,22 @@ public:
     // their ends when chiaveSenzaSpazi), IdCorsoPrincipale (5), then the
     // amounts of fields 6 and 8 by the downloaded currency rule (field 10)
     // into Parametro_Spesa and Euro, Allievi_Valore (7), Totale_Spesa and
-    // TotEuro, Ore_Spesa (9). Values are converted as the recordset converts
-    // the texts; errors are the recordset's (3265 for a missing field, 13,
-    // 6, 3163). Does not save the row. `cifreChiave`, when given, holds
+    // TotEuro, Ore_Spesa (9). Each field is read first by its kind's reader:
+    // fields 1 to 5 and 7 whole numbers from 0 to their column's maximum,
+    // fields 6, 8 and 9 decimals of the files' forms, never negative, none
+    // of them empty; a field refused raises ErroreCampoDiRisposta
+    // naming it, kl_spese.txt and the service DATIPRATICHE, before the row
+    // changes. The other errors are the recordset's (3265 for a missing
+    // field). Does not save the row. `cifreChiave`, when given, holds
     // the values of fields 1 to 4, each of plain digits (as
     // ricarica_scarico::chiaveDeiCampi read them): they are not read again.
     void scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,
                 const double* cifreChiave = nullptr) const;
+
+    // Reads the key of the line (fields 1 to 4), for the row to be looked
+    // for by it: each a whole number from 0 to its column's maximum, or
+    // ErroreCampoDiRisposta naming it (scrivi reads it too).
+    void leggiChiave(const std::array<QString, 51>& c) const;
 
 private:
     struct Campo {
@@ -61,6 +70,9 @@ private:
     static kl::Variant valore(const Campo& campo, const QString& testo);
     // The value of plain digits for a number field.
     static kl::Variant valoreDiCifreLette(const Campo& campo, double n);
+    // A key, code or count of the field for `colonna`: a whole number from
+    // 0 to the field's maximum, or the refusal naming it.
+    static qint64 intero(const Campo& campo, const char16_t* colonna, const QString& testo);
 
     Campo idAttivita_, codGruppo_, codSpesa_, stato_, idCorsoPrincipale_, parametro_, euro_, allievi_, totale_,
         totEuro_, ore_;

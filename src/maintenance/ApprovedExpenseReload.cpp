@@ -41,6 +41,7 @@ struct ScrittoreSpeseTemporanee {
 
     void operator()(kl::Recordset& rs, const std::array<QString, 51>& c) {
         if (!campi) campi.emplace(rs);
+        campi->leggiChiave(c);
         bool diCifre = false;
         const auto chiave =
             ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), letterale, &diCifre);

@@ -15,6 +15,8 @@
 #include "services/ClientCompanyLoader.h"
 #include "services/LoaderRun.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using rendiconto::Campi;
@@ -69,6 +71,8 @@ bool AggAziendeCorsi(ContestoCaricamentoRend& contesto, const QString& percorso,
     opzioni.privatoVuotoZero = false;
     opzioni.decimaliConPunto = true;
     opzioni.allieviSuTuttiGliStadi = true;
+    opzioni.servizio = QStringLiteral("RENDICONTO");
+    opzioni.file = QFileInfo(percorso).fileName();
     return rendiconto::esegui(contesto, QStringLiteral("AggAziendeCorsi"), {}, [&] {
         g_dbKL5500->execute(QStringLiteral("DELETE * FROM AziendeCorsi_Provvi"), kl::FailOnError);
         QString annGest;

@@ -195,6 +195,7 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                     allievi = rs.fieldIndex(u"Allievi_Valore");
                     totaleAllievi = rs.fieldIndex(u"Totale_Allievi");
                 }
+                campi->leggiChiave(c);
                 bool diCifre = false;
                 const auto chiave =
                     ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), letterale, &diCifre);

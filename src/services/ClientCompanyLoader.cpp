@@ -5,11 +5,13 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/SqlLiterals.h"
 #include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbConstants.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -29,20 +31,68 @@ double decimale(const QString& campo, const OpzioniAziendeCorsi& opzioni) {
 
 }  // namespace
 
+namespace {
+
+// The kinds of the fields of a line, by their columns.
+enum class Tipo { Chiave, Testo, Importo };
+
+struct Colonna {
+    Tipo tipo;
+    int dimensione;  // a text's column size
+};
+
+// Fields 1 to 10.
+constexpr Colonna kIdentita[] = {{Tipo::Chiave, 0}, {Tipo::Testo, 20},  {Tipo::Chiave, 0}, {Tipo::Testo, 1},
+                                 {Tipo::Chiave, 0}, {Tipo::Testo, 250}, {Tipo::Chiave, 0}, {Tipo::Testo, 250},
+                                 {Tipo::Testo, 16}, {Tipo::Testo, 5}};
+
+}  // namespace
+
 QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> c, const OpzioniAziendeCorsi& opzioni) {
-    QList<ValoreColonna> v;
     const auto& t = kTracciatoAziendeCorsi;
-    for (int i = 0; i < 10; ++i) v.append({t[i], kl::Variant(c[i])});
-    v.append({t[10], kl::Variant(decimale(c[10], opzioni))});
-    v.append({t[11], kl::Variant(c[11].isEmpty() && opzioni.privatoVuotoZero ? 0.0 : decimale(c[11], opzioni))});
-    v.append({t[12], kl::Variant(decimale(c[12], opzioni))});
-    v.append({t[13], kl::Variant(c[13])});
+    const auto campo = [&](int i, const QString& testo) {
+        return CampoDiRisposta{opzioni.servizio, QString::fromUtf16(t[i]) + QStringLiteral(" di ") + opzioni.file,
+                               testo};
+    };
+    const auto intero = [&](int i, int tipo, const QString& testo) {
+        return ValoreDiRisposta(caricamento::conteggioPerColonna(testo, tipo), campo(i, testo));
+    };
+    const auto testo = [&](int i, int dimensione) {
+        return kl::Variant(ValoreDiRisposta(TestoDiRisposta(c[i], dimensione), campo(i, c[i])));
+    };
+    // An approved amount: never negative, in the forms of the region's files.
+    // A file read with a point for decimals takes no comma either.
+    const auto importo = [&](int i) {
+        const double valore = ValoreDiRisposta(ImportoDiRisposta(c[i]), campo(i, c[i])).valore;
+        return kl::Variant(opzioni.decimaliConPunto ? decimale(c[i], opzioni) : valore);
+    };
+    // A number the column takes as Null when the field is empty.
+    const auto interoONullo = [&](int i, int tipo) {
+        return c[i].isEmpty() ? kl::Variant::null() : intero(i, tipo, c[i]);
+    };
+    QList<ValoreColonna> v;
+    for (int i = 0; i < 10; ++i) {
+        const Colonna& colonna = kIdentita[i];
+        v.append(
+            {t[i], colonna.tipo == Tipo::Chiave ? intero(i, kl::dbType::Long, c[i]) : testo(i, colonna.dimensione)});
+    }
+    v.append({t[10], importo(10)});
+    v.append({t[11], c[11].isEmpty() && opzioni.privatoVuotoZero ? kl::Variant(0.0) : importo(11)});
+    v.append({t[12], importo(12)});
+    v.append({t[13], testo(13, 2)});
     if (!CampoInStringa(kl::Variant(c[14]), QStringLiteral("str")).isEmpty())
-        v.append({t[14], kl::Variant(c[14].trimmed())});
-    v.append({t[15], kl::Variant(c[15])});
-    v.append({t[16], kl::Variant(c[16])});
-    if (!CampoInStringa(kl::Variant(c[17]), QStringLiteral("str")).isEmpty()) v.append({t[17], kl::Variant(c[17])});
-    for (int i = 18; i < 23; ++i) v.append({t[i], kl::Variant(c[i])});
+        v.append({t[14], intero(14, kl::dbType::Long, c[14].trimmed())});
+    v.append({t[15], interoONullo(15, kl::dbType::Long)});
+    v.append({t[16], testo(16, 1)});
+    if (!CampoInStringa(kl::Variant(c[17]), QStringLiteral("str")).isEmpty())
+        v.append({t[17], intero(17, kl::dbType::Integer, c[17])});
+    v.append({t[18], c[18].isEmpty()
+                         ? kl::Variant::null()
+                         : kl::Variant::fromInteger(ValoreDiRisposta(PercentualeDiRisposta(c[18]), campo(18, c[18])))});
+    v.append({t[19], intero(19, kl::dbType::Integer, c[19])});
+    v.append({t[20], testo(20, 1)});
+    v.append({t[21], testo(21, 20)});
+    v.append({t[22], testo(22, 4)});
     v.append({t[23], kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni))});
     return v;
 }
@@ -205,13 +255,22 @@ bool AggAziendeCorsi(FinestraCaricamento& finestra, const QString& percorso, con
         qint64 conta = 0;
         QString annGest;
         QString numPratica;
+        QString praticaDelFile;
         {
             auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Dynaset);
             for (const QString& linea : linee) {
                 ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-                ScriviAziendaProvvisoria(*provvi, finestra.CampiScarico, opzioni);
+                const QList<ValoreColonna> valori = ValoriAziendaProvvisoria(finestra.CampiScarico, opzioni);
+                // The file holds one dossier, its first line's: a company
+                // of another is not taken for it.
+                const QString& pratica = finestra.CampiScarico[21];
+                if (conta == 0) praticaDelFile = senzaSpaziAgliEstremi(pratica);
+                ValoreDiRisposta(ChiaveDiRisposta(pratica, {praticaDelFile}),
+                                 CampoDiRisposta{opzioni.servizio, QStringLiteral("NumPratica di ") + opzioni.file,
+                                                 pratica});
+                ScriviAziendaProvvisoria(*provvi, valori);
                 annGest = finestra.CampiScarico[22];
-                numPratica = finestra.CampiScarico[21];
+                numPratica = pratica;
                 ++conta;
             }
         }

@@ -55,6 +55,10 @@ struct OpzioniAziendeCorsi {
     // An update gives a listed company's trainees to all three stage rows,
     // like its approved amounts; otherwise only the approved row takes them.
     bool allieviSuTuttiGliStadi = false;
+    // The service and the file the lines come from, which a refused field's
+    // message names.
+    QString servizio = QStringLiteral("DATIPRATICHE");
+    QString file = QStringLiteral("kl_AziendeCorsi.txt");
 };
 
 // The columns of AziendeCorsi (and its work copy) that the 24 fields of a
@@ -77,9 +81,13 @@ struct ValoreColonna {
 
 // The work row of one record of the client-company file (24 fields, field k
 // at entry k - 1): the columns of AziendeCorsi_Provvi it sets, with their
-// values. The decimal fields are read here (13 for a text that is no
-// number, 6 past the range); the other values go as text, for the column's
-// own conversion.
+// values. Each field is read by its kind's reader: the keys, codes and
+// counts whole numbers from 0 to their column's maximum, the approved
+// amounts (fields 11 to 13) amounts of the files' forms, never negative,
+// the minimum private percentage a whole percentage, the texts within their
+// columns; a field refused raises ErroreCampoDiRisposta naming the field,
+// opzioni.file and opzioni.servizio. The coefficient (field 24) is read as
+// a decimal (13 for a text that is no number, 6 past the range).
 QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> campi, const OpzioniAziendeCorsi& opzioni);
 
 // Adds that row to the work copy `provvi` (AziendeCorsi_Provvi).

@@ -3,12 +3,14 @@
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
 #include "core/LineInput.h"
+#include "core/ReplyColumnValue.h"
 #include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/Windows1252.h"
+#include "platform/db/DbConstants.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -150,6 +152,31 @@ kl::Variant inByte(const QString& campo) {
         return kl::Variant::fromByte(quint8(*cifre));
     numero(campo);
     return kl::Variant::fromByte(kl::CByte(kl::Variant(campo)));
+}
+
+CampoDiRisposta campoScaricato(const QString& file, const QString& colonna, const QString& testo) {
+    return {QStringLiteral("DATIPRATICHE"), colonna + QStringLiteral(" di ") + file, testo};
+}
+
+CampoLetto<kl::Variant> conteggioPerColonna(const QString& testo, int tipo) {
+    const qint64 massimo = tipo == kl::dbType::Byte      ? kMassimoByte
+                           : tipo == kl::dbType::Integer ? kMassimoInteger
+                                                         : kMassimoLong;
+    const CampoLetto<qint64> letto = ConteggioDiRisposta(testo, massimo);
+    if (!letto) return {std::nullopt, letto.motivo};
+    switch (tipo) {
+    case kl::dbType::Byte: return {kl::Variant::fromByte(quint8(*letto)), QString()};
+    case kl::dbType::Integer: return {kl::Variant::fromInteger(qint16(*letto)), QString()};
+    default: return {kl::Variant::fromLong(qint32(*letto)), QString()};
+    }
+}
+
+kl::Variant valorePerColonna(const kl::Recordset& rs, int indice, const CampoDiRisposta& campo) {
+    const int tipo = rs.fieldType(indice);
+    const bool intero = tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long;
+    return ValoreDiRisposta(intero ? conteggioPerColonna(campo.testo, tipo)
+                                   : ValorePerColonna(campo.testo, tipo, rs.fieldSize(indice)),
+                            campo);
 }
 
 QString numeroCriterio(const QString& campo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LineViews.h"
+#include "core/ReplyFieldRefusal.h"
 #include "platform/base/Variant.h"
 
 #include <QString>
@@ -87,6 +88,23 @@ double numeroConPunto(const QString& campo);
 kl::Variant inLong(const QString& campo);
 kl::Variant inIntero(const QString& campo);
 kl::Variant inByte(const QString& campo);
+
+// A field of one of the dossier download's files (the service
+// DATIPRATICHE), named by its column and its file, for its reader's
+// refusal: "IdAttivita di kl_corsi.txt".
+CampoDiRisposta campoScaricato(const QString& file, const QString& colonna, const QString& testo);
+
+// The whole number a field holds for a column of type `tipo` (Byte,
+// Integer or Long), typed for it: from 0 to the type's maximum, since the
+// dossier's keys, codes, hours and counts are never negative. Any other
+// form, the empty text included, is refused (ConteggioDiRisposta).
+CampoLetto<kl::Variant> conteggioPerColonna(const QString& testo, int tipo);
+
+// The value of a field for the column `indice` of `rs`: a whole number by
+// conteggioPerColonna, anything else by ValorePerColonna (a text that fits
+// the column, a date dd/mm/yyyy). Refused: ErroreCampoDiRisposta naming
+// `campo`.
+kl::Variant valorePerColonna(const kl::Recordset& rs, int indice, const CampoDiRisposta& campo);
 
 // The text for a numeric criterion: the number the text reads as, without
 // blanks ("IdAttivita=" + numeroCriterio(campo)). Not a number: 13.

@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/base/VbConvert.h"
@@ -10,7 +11,7 @@
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
 
-using caricamento::numeroCriterio;
+#include <vector>
 
 namespace {
 
@@ -22,9 +23,29 @@ const QString kOperatoreDiverso = QStringLiteral(
     "AggOperatore - Nella base dati è già presente un'Operatore diverso da quello che si sta "
     "tendando di caricare.Impossibile continuare.");
 
-kl::Variant testoSeggio(const QString& campo) { return ConvertiValore(campo, QStringLiteral("S")); }
+// A text of the file, read whole (a NUL, a CR or a LF refuses it) before
+// the part its column keeps is taken.
+QString testoIntero(const QString& file, std::u16string_view colonna, const QString& testo) {
+    return ValoreDiRisposta(TestoDiRisposta(testo),
+                            caricamento::campoScaricato(file,
+                                                        QString::fromUtf16(colonna.data(), qsizetype(colonna.size())),
+                                                        testo));
+}
 
-QString tagliato(const QString& campo, int lunghezza) { return senzaSpaziAgliEstremi(campo.left(lunghezza)); }
+// The first `lunghezza` characters of a whole text, without blanks at
+// their ends when `senzaSpazi`.
+QString tagliato(const QString& file, std::u16string_view colonna, const QString& testo, int lunghezza,
+                 bool senzaSpazi) {
+    const QString parte = testoIntero(file, colonna, testo).left(lunghezza);
+    return senzaSpazi ? senzaSpaziAgliEstremi(parte) : parte;
+}
+
+// A number of the operator or of its component, whole and never negative,
+// typed for its column.
+kl::Variant numeroDi(const kl::Recordset& rs, const QString& file, std::u16string_view colonna, const QString& testo) {
+    const QString nome = QString::fromUtf16(colonna.data(), qsizetype(colonna.size()));
+    return caricamento::valorePerColonna(rs, rs.fieldIndex(nome), caricamento::campoScaricato(file, nome, testo));
+}
 
 // The entry of a column's field in a line of the file of that layout.
 template <std::size_t N>
@@ -32,32 +53,83 @@ consteval std::size_t en(const std::array<const char16_t*, N>& tracciato, std::u
     return static_cast<std::size_t>(kl::layout::campoDi(tracciato, colonna) - 1);
 }
 
-void scriviOperatore(kl::Recordset& rs, const FinestraCaricamento& f) {
-    const auto& c = f.CampiScarico;
+const QString kFileOperatore = QStringLiteral("kl_oper.txt");
+const QString kFileComponenti = QStringLiteral("kl_compo.txt");
+
+// The fields of a line of kl_oper.txt, each read before the row is looked
+// for or changed.
+struct Operatore {
+    QString gruppo;
+    kl::Variant numero;
+    QString denominazione, tipo;
+    std::vector<kl::Variant> seggio;  // from CodComSL on
+};
+
+Operatore leggiOperatore(const kl::Recordset& rs, const std::array<QString, 51>& c) {
     const auto& t = kTracciatoOperatore;
-    rs.setField(u"GrupOpe", kl::Variant(c[en(t, u"GrupOpe")].left(1)));
-    rs.setField(u"Operatore", kl::Variant(c[en(t, u"Operatore")]));
-    rs.setField(u"Denominazione", kl::Variant(tagliato(c[en(t, u"Denominazione")], 100)));
-    rs.setField(u"TipoOper", kl::Variant(c[en(t, u"TipoOper")].left(2)));
-    // The seat's fields, from CodComSL on, each as its text.
+    const QString& f = kFileOperatore;
+    Operatore o;
+    o.gruppo = tagliato(f, u"GrupOpe", c[en(t, u"GrupOpe")], 1, false);
+    o.numero = numeroDi(rs, f, u"Operatore", c[en(t, u"Operatore")]);
+    o.denominazione = tagliato(f, u"Denominazione", c[en(t, u"Denominazione")], 100, true);
+    o.tipo = tagliato(f, u"TipoOper", c[en(t, u"TipoOper")], 2, false);
+    // The seat's fields, each as its text without blanks at its ends (Null
+    // when empty); the seat address is cut to its first 50 characters, the
+    // others fit their columns.
     for (std::size_t i = en(t, u"CodComSL"); i < t.size(); ++i) {
-        kl::Variant valore = testoSeggio(c[i]);
-        // The seat address is cut to its first 50 characters.
-        if (i == en(t, u"IndirSL") && !valore.isNull()) valore = kl::Variant(kl::CStr(valore).left(50));
-        rs.setField(QStringView(t[i]), valore);
+        const kl::Variant testo = ConvertiValore(c[i], QStringLiteral("S"));
+        const QString nome = QString::fromUtf16(t[i]);
+        if (testo.isNull())
+            o.seggio.push_back(testo);
+        else if (i == en(t, u"IndirSL"))
+            o.seggio.push_back(kl::Variant(testoIntero(f, t[i], kl::CStr(testo)).left(50)));
+        else
+            o.seggio.push_back(caricamento::valorePerColonna(rs, rs.fieldIndex(nome),
+                                                             caricamento::campoScaricato(f, nome, kl::CStr(testo))));
     }
+    return o;
 }
 
-void scriviComponente(kl::Recordset& rs, const FinestraCaricamento& f) {
-    const auto& c = f.CampiScarico;
+void scriviOperatore(kl::Recordset& rs, const Operatore& o) {
+    const auto& t = kTracciatoOperatore;
+    rs.setField(u"GrupOpe", kl::Variant(o.gruppo));
+    rs.setField(u"Operatore", o.numero);
+    rs.setField(u"Denominazione", kl::Variant(o.denominazione));
+    rs.setField(u"TipoOper", kl::Variant(o.tipo));
+    for (std::size_t i = en(t, u"CodComSL"); i < t.size(); ++i)
+        rs.setField(QStringView(t[i]), o.seggio[i - en(t, u"CodComSL")]);
+}
+
+// The fields of a line of kl_compo.txt, each read before the row is looked
+// for or changed.
+struct Componente {
+    QString gruppo;
+    kl::Variant operatore, numero;
+    QString tipo, denominazione, comune, indirizzo;
+};
+
+Componente leggiComponente(const kl::Recordset& rs, const std::array<QString, 51>& c) {
     const auto& t = kTracciatoComponenti;
-    rs.setField(u"GrupOpe", kl::Variant(c[en(t, u"GrupOpe")].left(1)));
-    rs.setField(u"Operatore", kl::Variant(c[en(t, u"Operatore")]));
-    rs.setField(u"Componente", kl::Variant(c[en(t, u"Componente")]));
-    rs.setField(u"TipoCompo", kl::Variant(c[en(t, u"TipoCompo")].left(2)));
-    rs.setField(u"Denominazione", kl::Variant(tagliato(c[en(t, u"Denominazione")], 100)));
-    rs.setField(u"CodComune", kl::Variant(c[en(t, u"CodComune")].left(6)));
-    rs.setField(u"Indirizzo", kl::Variant(tagliato(c[en(t, u"Indirizzo")], 50)));
+    const QString& f = kFileComponenti;
+    Componente k;
+    k.gruppo = tagliato(f, u"GrupOpe", c[en(t, u"GrupOpe")], 1, false);
+    k.operatore = numeroDi(rs, f, u"Operatore", c[en(t, u"Operatore")]);
+    k.numero = numeroDi(rs, f, u"Componente", c[en(t, u"Componente")]);
+    k.tipo = tagliato(f, u"TipoCompo", c[en(t, u"TipoCompo")], 2, false);
+    k.denominazione = tagliato(f, u"Denominazione", c[en(t, u"Denominazione")], 100, true);
+    k.comune = tagliato(f, u"CodComune", c[en(t, u"CodComune")], 6, false);
+    k.indirizzo = tagliato(f, u"Indirizzo", c[en(t, u"Indirizzo")], 50, true);
+    return k;
+}
+
+void scriviComponente(kl::Recordset& rs, const Componente& k) {
+    rs.setField(u"GrupOpe", kl::Variant(k.gruppo));
+    rs.setField(u"Operatore", k.operatore);
+    rs.setField(u"Componente", k.numero);
+    rs.setField(u"TipoCompo", kl::Variant(k.tipo));
+    rs.setField(u"Denominazione", kl::Variant(k.denominazione));
+    rs.setField(u"CodComune", kl::Variant(k.comune));
+    rs.setField(u"Indirizzo", kl::Variant(k.indirizzo));
 }
 
 }  // namespace
@@ -66,9 +138,9 @@ bool AggOperatore(FinestraCaricamento& finestra, const QString& percorso, const 
     return caricamento::esegui(finestra, QStringLiteral("AggOperatore"), caricamento::RitentaInDebug::No, [&] {
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                const auto& t = kTracciatoOperatore;
-                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[en(t, u"GrupOpe")].left(1)) +
-                             QStringLiteral(" AND Operatore=") + numeroCriterio(c[en(t, u"Operatore")]));
+                const Operatore operatore = leggiOperatore(rs, c);
+                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(operatore.gruppo) +
+                             QStringLiteral(" AND Operatore=") + QString::number(kl::CLng(operatore.numero)));
                 if (rs.noMatch()) {
                     if (rs.recordCount() > 0) {
                         finestra.ErroreCaricamento = kOperatoreDiverso;
@@ -78,7 +150,7 @@ bool AggOperatore(FinestraCaricamento& finestra, const QString& percorso, const 
                 } else {
                     rs.edit();
                 }
-                scriviOperatore(rs, finestra);
+                scriviOperatore(rs, operatore);
                 rs.update();
                 return true;
             });
@@ -93,15 +165,15 @@ bool AggComponenti(FinestraCaricamento& finestra, const QString& percorso, const
     return caricamento::esegui(finestra, QStringLiteral("AggComponenti"), caricamento::RitentaInDebug::No, [&] {
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                const auto& t = kTracciatoComponenti;
-                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[en(t, u"GrupOpe")].left(1)) +
-                             QStringLiteral(" AND Operatore=") + numeroCriterio(c[en(t, u"Operatore")]) +
-                             QStringLiteral(" AND Componente=") + numeroCriterio(c[en(t, u"Componente")]));
+                const Componente componente = leggiComponente(rs, c);
+                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(componente.gruppo) +
+                             QStringLiteral(" AND Operatore=") + QString::number(kl::CLng(componente.operatore)) +
+                             QStringLiteral(" AND Componente=") + QString::number(kl::CInt(componente.numero)));
                 if (rs.noMatch())
                     rs.addNew();
                 else
                     rs.edit();
-                scriviComponente(rs, finestra);
+                scriviComponente(rs, componente);
                 rs.update();
                 return true;
             });

@@ -1,5 +1,6 @@
 // The fields of a kl_spese.txt line written into a row: whatever way a field
-// reaches the row, it holds what the recordset makes of the field's text.
+// reaches the row, it holds what the recordset makes of the field's text,
+// or it is refused (13) when it is no whole number within its column.
 
 #include "maintenance/ApprovedExpenseLine.h"
 #include "maintenance/RowsByKey.h"
@@ -19,6 +20,7 @@ namespace {
 QString scritto(kl::Recordset& rs, int posizione, const std::function<void()>& scrivi) {
     if (const int errore = kl::test::errorNumberOf(scrivi)) return QStringLiteral("errore %1").arg(errore);
     const kl::Variant v = rs.field(posizione);
+    if (v.isNull()) return QStringLiteral("Null");
     return QString::number(int(v.type())) + QLatin1Char('|') + kl::CStr(v);
 }
 
@@ -62,7 +64,15 @@ TEST(CampiSpesaScaricataTest, WholeNumberFieldsHoldWhatTheRecordsetMakesOfTheirT
             const QString dalTesto =
                 scritto(*rs, posizione, [&] { rs->setField(posizione, kl::Variant(QString::fromLatin1(testo))); });
             rs->cancelUpdate();
-            EXPECT_EQ(dallaLinea, dalTesto);
+            // Refused: what is not plain digits (blanks around allowed),
+            // a number past the column, an empty field.
+            const QString cifre = QString::fromLatin1(testo).trimmed();
+            bool soloCifre = !cifre.isEmpty();
+            for (const QChar ch : cifre) soloCifre = soloCifre && ch.isDigit();
+            const int tipo = rs->fieldType(posizione);
+            const qint64 massimo = tipo == kl::dbType::Byte ? 255 : tipo == kl::dbType::Integer ? 32767 : 2147483647;
+            const bool rifiutato = cifre.isEmpty() || !soloCifre || cifre.toLongLong() > massimo;
+            EXPECT_EQ(dallaLinea, rifiutato ? QStringLiteral("errore 13") : dalTesto);
             // A key of plain digits, its values handed over as the key's
             // reading found them.
             bool diCifre = false;
@@ -74,7 +84,7 @@ TEST(CampiSpesaScaricataTest, WholeNumberFieldsHoldWhatTheRecordsetMakesOfTheirT
             const QString dalleCifre =
                 scritto(*rs, posizione, [&] { campi.scrivi(*rs, linea, false, chiave->constData()); });
             rs->cancelUpdate();
-            EXPECT_EQ(dalleCifre, dalTesto);
+            EXPECT_EQ(dalleCifre, rifiutato ? QStringLiteral("errore 13") : dalTesto);
         }
     }
     EXPECT_GT(chiaviDiCifre, 40);

@@ -1,7 +1,9 @@
 // The approved-expense loader: the field map of kl_spese.txt, the currency
 // rule, the merged courses' totals and parameters.
 
+#include "BothDatabasesPicture.h"
 #include "ServicesFixture.h"
+#include "core/ReplyFields.h"
 #include "services/ApprovedExpenseLoader.h"
 #include "core/LireEuro.h"
 #include "support/ErrorNumber.h"
@@ -193,6 +195,52 @@ TEST_F(ApprovedExpenseLoaderTest, MalformedFilesFailWithTheLoadersTextAndChangeN
         EXPECT_TRUE(finestra.ErroreCaricamento.startsWith(c.error)) << finestra.ErroreCaricamento.toStdString();
         EXPECT_EQ(picture(), before);
     }
+}
+
+// Every field of a line in the forms its reader refuses, on the second
+// line of the file: the load fails with the loader's label and the line
+// naming the field, its file and the service, no box, and neither database
+// changes; the sound file then still loads as it was.
+TEST_F(ApprovedExpenseLoaderTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNothing) {
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QString lungo(10000, QLatin1Char('1'));
+    const QStringList numeri{"", "abc", "-5", "1e3", "1.5", "1,5", "+5", "1234567890123456789", lungo, nul, "5 x"};
+    const QStringList decimali{"", "-5", "1e3", "abc", "1.23456", "1234567890123456789", "1,5x", ".5", lungo, nul};
+    struct Caso {
+        int campo;
+        QString colonna;
+        QStringList testi;
+    };
+    const QList<Caso> casi = {
+        {1, "IdAttivita", numeri + QStringList{"2147483648"}},
+        {2, "Cod_Gruppo", numeri + QStringList{"256"}},
+        {3, "Cod_Spesa", numeri + QStringList{"256"}},
+        {4, "StatoAvanzamentoSpesa", numeri + QStringList{"256"}},
+        {5, "IdCorsoPrincipale", numeri + QStringList{"2147483648"}},
+        {6, "Euro", decimali},
+        {7, "Allievi_Valore", numeri + QStringList{"32768"}},
+        {8, "TotEuro", decimali},
+        {9, "Ore_Spesa", decimali},
+    };
+    const QStringList buona = spesa(1001, 1, 1, 18, 1001, "100.50", "12", "1200.00", "40", "E");
+    const QString before = immagineDueDatabase();
+    for (const Caso& caso : casi) {
+        for (const QString& testo : caso.testi) {
+            SCOPED_TRACE((caso.colonna + " " + CampoComeMostrato(testo)).toStdString());
+            QStringList riga = spesa(1001, 1, 2, 18, 1001, "10", "12", "120", "4", "E");
+            riga[caso.campo - 1] = testo;
+            EXPECT_FALSE(load({buona, riga}));
+            EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggSpese - 13 - Il campo " + caso.colonna +
+                                                              " di kl_spese.txt del servizio DATIPRATICHE riporta \""))
+                << finestra.ErroreCaricamento.left(200).toStdString();
+            EXPECT_TRUE(dialogs.shown().empty());
+            EXPECT_EQ(immagineDueDatabase(), before);
+        }
+    }
+    ASSERT_TRUE(load({buona, spesa(1001, 1, 2, 18, 1001, "1.234,50", "12", "120", "4.5", "E")}))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(riga(1001, 1, 1).section('|', 2, 6), "100,5|12|2323524|1200|40");
+    EXPECT_EQ(riga(1001, 1, 2).section('|', 2, 6), "1234,5|12|232352|120|4,5");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // update with and without the questions, refusal, and failures that leave
 // the database as it was.
 
+#include "BothDatabasesPicture.h"
 #include "DownloadedDossier.h"
+#include "core/ReplyFields.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
@@ -181,6 +183,68 @@ TEST_F(ClientCompanyLoaderTest, TheChecksMatchTheWholeCompanyKey) {
     sql("SELECT * INTO TempAziendeCorsi FROM AziendeCorsi WHERE AzCodice = 55");
     EXPECT_TRUE(EsistonoAziendeNonPiuPresenti("2009", "2009/1234"));
     EXPECT_FALSE(g_dbKL5500->tableDefs().contains("TempAziendeCorsi"));
+}
+
+// Every field of a line in the forms its reader refuses, on the second
+// line of the file: the load fails with the loader's label and the line
+// naming the field, its file and the service, no box, and neither database
+// changes; the sound file then still loads as it was.
+TEST_F(ClientCompanyLoaderTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNothing) {
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QString lungo(10000, QLatin1Char('1'));
+    const QStringList numeri{"abc", "-5", "1e3", "1.5", "1,5", "+5", "1234567890123456789", lungo, nul, "5 x"};
+    const QStringList importi{"", "-5", "1e3", "abc", "1.23456", "1234567890123456789", "1,5x", ".5", lungo, nul};
+    struct Caso {
+        int campo;
+        QString colonna;
+        QStringList testi;
+    };
+    const QList<Caso> casi = {
+        {1, "IdAttivita", numeri + QStringList{"", "2147483648"}},
+        {2, "AzIpAddress", {QString(21, '1'), nul}},
+        {3, "AzCodice", numeri + QStringList{"", "2147483648"}},
+        {4, "AzGruppoOperatore", {"AB", nul}},
+        {5, "AzCodOperatore", numeri + QStringList{"", "2147483648"}},
+        {6, "AzDenominazione", {lungo, nul}},
+        {7, "AzCompSubCodice", numeri + QStringList{"", "2147483648"}},
+        {8, "AzCompDenominazione", {lungo, nul}},
+        {9, "AzCodFiscale", {QString(17, 'A'), nul}},
+        {10, "Dimensioni", {"PICCOL", nul}},
+        {11, "ContribPubblico", importi},
+        {12, "ContribPrivato", importi.mid(1)},
+        {13, "CostoTotale", importi},
+        {14, "CodSettoreComparto", {"011", nul}},
+        {15, "NumDipendenti", numeri + QStringList{"2147483648"}},
+        {16, "NumAllievi", numeri + QStringList{"2147483648"}},
+        {17, "Destinatario", {"AB", nul}},
+        {18, "CodQuartiere", numeri + QStringList{"32768"}},
+        {19, "PercMinPrivato", numeri + QStringList{"101", "7.5"}},
+        {20, "StatoAvanzamento", numeri + QStringList{"", "32768"}},
+        {21, "MenoDi15Dip", {"SS", nul}},
+        {22, "NumPratica", {"2009/9999", QString(21, '1'), nul}},
+        {23, "AnnGest", {"20099", nul}},
+    };
+    const QString before = immagineDueDatabase();
+    for (const Caso& caso : casi) {
+        for (const QString& testo : caso.testi) {
+            SCOPED_TRACE((caso.colonna + " " + CampoComeMostrato(testo)).toStdString());
+            QStringList riga = azienda("1001", "10.0.0.1", "56", "Beta");
+            riga[caso.campo - 1] = testo;
+            EXPECT_FALSE(carica({azienda("1001", "10.0.0.1", "55", "Alfa srl"), riga}));
+            EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggAziendeCorsi - 13 - Il campo " + caso.colonna +
+                                                              " di kl_AziendeCorsi.txt del servizio DATIPRATICHE "
+                                                              "riporta \""))
+                << finestra.ErroreCaricamento.left(200).toStdString();
+            EXPECT_TRUE(dialogs.shown().empty());
+            EXPECT_EQ(immagineDueDatabase(), before);
+        }
+    }
+    ASSERT_TRUE(carica(
+        {azienda("1001", "10.0.0.1", "55", "Alfa srl", "1.234,50"), azienda("1001", "10.0.0.1", "56", "Beta", "7.25")}))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT AzCodice, ContribPubblico, ContribPrivato, CostoTotale, NumAllievi, PercMinPrivato FROM "
+                   "AziendeCorsi WHERE StatoAvanzamento = 18 ORDER BY AzCodice"),
+              (QStringList{"55|1234,5|200|1200|3|10", "56|7,25|200|1200|3|10"}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The course loader: the field map of kl_corsi.txt, the final report's
 // flags, suppressed activities, the 2007 move and malformed files.
 
+#include "BothDatabasesPicture.h"
 #include "CourseLineBuilder.h"
 #include "ServicesFixture.h"
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
 #include "platform/base/ItalianLocale.h"
 #include "services/CourseLoader.h"
 
@@ -329,7 +331,10 @@ TEST_F(CourseLoaderTest, MalformedFilesFailWithTheLoadersTextAndChangeNothing) {
         {"line too long", {rigaRecord(riga(1001).set(13, QString(33000, 'x')).fields())}, "AggCorsi - 6 - "},
         {"empty line", {rigaRecord(riga(1001).fields()), ""}, "AggCorsi - 13 - "},
         {"key not a number", {rigaRecord(riga(1001).set(1, "abc").fields())}, "AggCorsi - 13 - "},
-        {"directive out of a byte", {rigaRecord(riga(1001).set(10, "300").fields())}, "AggCorsi - 6 - "},
+        {"directive out of a byte",
+         {rigaRecord(riga(1001).set(10, "300").fields())},
+         "AggCorsi - 13 - Il campo CodDiret di kl_corsi.txt del servizio DATIPRATICHE riporta \"300\", che non è un "
+         "numero intero da 0 a 255"},
     };
     const QString before = picture();
     for (const Case& c : cases) {
@@ -338,6 +343,81 @@ TEST_F(CourseLoaderTest, MalformedFilesFailWithTheLoadersTextAndChangeNothing) {
         EXPECT_TRUE(finestra.ErroreCaricamento.startsWith(c.error)) << finestra.ErroreCaricamento.toStdString();
         EXPECT_EQ(picture(), before);
     }
+}
+
+// Every field of a line in the forms its column's reader refuses, on the
+// second line of the file: the load fails with the loader's label and the
+// line naming the field, its file and the service, no box, and neither
+// database changes; the sound file then still loads as it was.
+TEST_F(CourseLoaderTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNothing) {
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QString lungo(10000, QLatin1Char('1'));
+    const QStringList numeri{"abc", "-5", "1e3", "1.5", "1,5", "+5", "1234567890123456789", lungo, nul, "5 ore"};
+    struct Caso {
+        int campo;
+        QString colonna;
+        QStringList testi;
+    };
+    const QList<Caso> casi = {
+        {1, "IdAttivita", numeri + QStringList{"", "2147483648"}},
+        {2, "TipoAttivita", {nul}},
+        {3, "IdCorsoPadre", numeri + QStringList{"2147483648"}},
+        {4, "IdCorsoPrincipale", numeri + QStringList{"", "2147483648"}},
+        {5, "GrupOpe", {"AB", nul}},
+        {6, "Operatore", numeri + QStringList{"", "2147483648"}},
+        {7, "ProgrAttivita", {QString(12, '1'), nul}},
+        {8, "AnnoInizio", {"20099", nul}},
+        {9, "ProgrAccorp", numeri + QStringList{"32768"}},
+        {10, "CodDiret", numeri + QStringList{"", "256"}},
+        {11, "AnnGest", {"20099", nul}},
+        {12, "Componente", numeri + QStringList{"", "32768"}},
+        {13, "DenCorso", {lungo, nul}},
+        {17, "NumPratica", {"2009/9999", QString(21, '1'), nul}},
+        {19, "DataDetermina", {QString(11, '1'), nul}},
+        {20, "ProgrConvenzione", numeri + QStringList{"", "32768"}},
+        {22, "StatoAvanzamento", numeri + QStringList{"", "256"}},
+        {23, "CausaleSoppressione", numeri + QStringList{"256"}},
+        {24,
+         "DataInizio",
+         {"31/02/2010", "31/12/09", "31-12-2010", "31/12/0009", "2010-12-31", "01/02/2009 10:00", nul, "abc"}},
+        {25, "DataFine", {"31/02/2010", "31/12/09", "31/12/0009", nul}},
+        {27, "OreTeoria", numeri + QStringList{"2147483648"}},
+        {28, "TotOreIter", numeri + QStringList{"2147483648"}},
+        {29, "OreStageIter", {QString(51, 'x'), nul}},
+        {32, "AllieviPrevisti", numeri + QStringList{"", "32768"}},
+        {34, "OrePratica", numeri},
+        {35, "OreStage", numeri},
+        {36, "Prov_Pratica", {"TOR", nul}},
+        {37, "CodPercorso", numeri + QStringList{"256"}},
+        {38, "NumPraticaPadre", {QString(21, '1'), nul}},
+        {39, "ConteggioContrPrivato", numeri + QStringList{"", "256"}},
+        {40, "ProgrMacrocorso", numeri + QStringList{"32768"}},
+        {41, "IdMacrocorso", numeri + QStringList{"2147483648"}},
+        {42, "TipoRapporto", {"APX", nul}},
+        {43, "CodiceAzione", numeri + QStringList{"256"}},
+    };
+    const QString before = immagineDueDatabase();
+    for (const Caso& caso : casi) {
+        for (const QString& testo : caso.testi) {
+            SCOPED_TRACE((caso.colonna + " " + CampoComeMostrato(testo)).toStdString());
+            // Field 26 "S" writes the end date.
+            EXPECT_FALSE(load({riga(1001), riga(1002).set(caso.campo, testo)}));
+            EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCorsi - 13 - Il campo " + caso.colonna +
+                                                              " di kl_corsi.txt del servizio DATIPRATICHE riporta \""))
+                << finestra.ErroreCaricamento.left(200).toStdString();
+            EXPECT_TRUE(dialogs.shown().empty());
+            EXPECT_EQ(immagineDueDatabase(), before);
+        }
+    }
+    // A CR or a LF within a field ends its line there: the line left is
+    // malformed, and fails the load too.
+    for (const QString& a_capo : {QString("\r"), QString("\n")}) {
+        EXPECT_FALSE(load({riga(1001), riga(1002).set(13, "Cuoco" + a_capo + "Pizzaiolo")}));
+        EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCorsi - ")) << finestra.ErroreCaricamento.toStdString();
+        EXPECT_EQ(immagineDueDatabase(), before);
+    }
+    ASSERT_TRUE(load({riga(1001).set(13, "Cuoco"), riga(1002)})) << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(col(1001, "DenCorso, CodDiret, DataInizio, DurataAnnOre"), "Cuoco|60|01/02/2009|52");
 }
 
 TEST_F(CourseLoaderTest, ALongFileLoads) {

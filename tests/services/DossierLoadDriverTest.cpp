@@ -2,6 +2,7 @@
 // its files filed away, a failure at each step and in the middle of a loader
 // leaving the database as it was, and the expenses no longer foreseen.
 
+#include "BothDatabasesPicture.h"
 #include "DownloadedDossier.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
@@ -104,6 +105,66 @@ TEST_F(DossierLoadDriverTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
         attesi.sort();
         EXPECT_EQ(fileIn("BAD"), attesi);
         EXPECT_TRUE(fileInAttesa().isEmpty());
+        EXPECT_FALSE(programFileExists("Kl5500.old"));
+    }
+}
+
+// A field of any of the dossier's files that its reader refuses: the one
+// box of the failed load names the field and its file, neither database
+// keeps anything of the load, and the files go to BAD.
+TEST_F(DossierLoadDriverTest, AFieldItsReaderRefusesIsNamedAndLeavesBothDatabasesAsTheyWere) {
+    struct Case {
+        QString campo;                   // "IdAttivita di kl_corsi.txt"
+        std::function<void()> guasto{};  // writes the file with the field
+        QString primoMessaggio{};        // the work-table load's own box, when it is the one that refuses
+    };
+    const QList<Case> cases{
+        {"Operatore di kl_oper.txt",
+         [this] {
+             download("kl_oper.txt", {{"A", "-417", "Ente", "EN", "", "", "", "", "", "", "", "", "", "", ""}});
+         }},
+        {"Componente di kl_compo.txt",
+         [this] {
+             download("kl_compo.txt", {{"A", "417", "1e3", "SE", "Sede", "", ""}});
+         }},
+        {"DataInizio di kl_corsi.txt",
+         [this] {
+             for (const FileDelloScarico& f : filePraticaScaricata(coding)) {
+                 if (f.nome != "kl_corsi.txt") continue;
+                 QStringList corso = f.record.first();
+                 corso[23] = "31/02/2009";
+                 download(f.nome, {corso});
+             }
+         }},
+        {"TotEuro di kl_spese.txt",
+         [this] {
+             QStringList riga = spesa(1001, 2, 1);
+             riga[7] = "-5";
+             download("kl_spese.txt", {riga});
+         },
+         "Caricamento spese su tabella temporanea"},
+        {"ContribPubblico di kl_AziendeCorsi.txt",
+         [this] { download("kl_AziendeCorsi.txt", {azienda("1001", "10.0.0.1", "55", "Alfa srl", "1e3")}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.campo.toStdString());
+        scriviPratica();
+        c.guasto();
+        for (const QString& nome : fileIn("BAD")) QFile::remove(folder.filePath("BAD/" + nome));
+        const QString prima = immagineDueDatabase();
+        finestra.ErroreCaricamento.clear();
+        const QString riga = "13 - Il campo " + c.campo + " del servizio DATIPRATICHE riporta \"";
+        if (c.primoMessaggio.isEmpty()) {
+            dialogs.expectMessageContaining(riga).withTitle("DICHIARAZIONE DI SPESA");
+        } else {
+            dialogs.expectMessageContaining(riga).withTitle(c.primoMessaggio);
+            dialogs.expectMessageContaining(kRipristino).withTitle("DICHIARAZIONE DI SPESA");
+        }
+        EXPECT_FALSE(CaricaPraticaScaricata(finestra));
+        dialogs.verify();
+        riapri();
+        EXPECT_EQ(immagineDueDatabase(), prima);
+        EXPECT_TRUE(fileIn("BAD").contains("kl_corsi.bad"));
         EXPECT_FALSE(programFileExists("Kl5500.old"));
     }
 }

@@ -1,6 +1,8 @@
 // The operator and component loaders.
 
+#include "BothDatabasesPicture.h"
 #include "ServicesFixture.h"
+#include "core/ReplyFields.h"
 #include "platform/ui/RunMode.h"
 #include "services/OperatorLoaders.h"
 
@@ -84,6 +86,74 @@ TEST_F(OperatorLoadersTest, ComponentsAreUpdatedOrAddedNeverDeleted) {
                    "Componenti ORDER BY Componente"),
               (QStringList{"A|417|1|SE|Sede centrale|L2199X|Via Roma 1", "A|417|2|<null>|Vecchia|<null>|<null>",
                            "A|417|3|SE|Nuova sede|A479|" + QString(50, 'x')}));
+}
+
+// Every field of the two files in the forms its reader refuses: the load
+// fails with the loader's label and the line naming the field, its file and
+// the service, no box, and neither database changes. A text the column
+// keeps a part of is read whole (a NUL anywhere refuses it); the sound
+// files then still load as they were.
+TEST_F(OperatorLoadersTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNothing) {
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QString lungo(10000, QLatin1Char('1'));
+    const QStringList numeri{"",    "abc", "-417", "4e2", "417.0", "417,0", "+417", "1234567890123456789",
+                             lungo, nul,   "417 A"};
+    struct Caso {
+        bool operatore;  // kl_oper.txt, else kl_compo.txt
+        int campo;
+        QString colonna;
+        QStringList testi;
+    };
+    QList<Caso> casi = {
+        {true, 1, "GrupOpe", {"A" + nul}},
+        {true, 2, "Operatore", numeri + QStringList{"2147483648"}},
+        {true, 3, "Denominazione", {QString(200, 'x') + nul}},
+        {true, 4, "TipoOper", {"EN" + nul}},
+        {true, 7, "IndirSL", {QString(60, 'v') + nul}},
+        {false, 1, "GrupOpe", {"A" + nul}},
+        {false, 2, "Operatore", numeri + QStringList{"2147483648"}},
+        {false, 3, "Componente", numeri + QStringList{"32768"}},
+        {false, 4, "TipoCompo", {"SE" + nul}},
+        {false, 5, "Denominazione", {QString(200, 'x') + nul}},
+        {false, 6, "CodComune", {"L219XX" + nul}},
+        {false, 7, "Indirizzo", {QString(60, 'x') + nul}},
+    };
+    const QStringList colonneSeggio{"CodComSL",       "CAPSL",         "IndirSL",       "PrefSL",
+                                    "TelSL",          "RiferimentoSL", "ContIntCCSL",   "ContNumCCSL",
+                                    "ContDesBancaSL", "ContAgeSL",     "ContIndirAgeSL"};
+    for (int i = 0; i < colonneSeggio.size(); ++i)
+        if (colonneSeggio[i] != "IndirSL") casi << Caso{true, 5 + i, colonneSeggio[i], {lungo, nul}};
+    const QStringList operatoreBuono = QStringList{"A", "417", "Ente", "EN"} + seggio();
+    const QStringList componenteBuono{"A", "417", "1", "SE", "Sede", "L219", "Via Roma 1"};
+    const QString before = immagineDueDatabase();
+    for (const Caso& caso : casi) {
+        for (const QString& testo : caso.testi) {
+            SCOPED_TRACE((caso.colonna + " " + CampoComeMostrato(testo)).toStdString());
+            QStringList riga = caso.operatore ? operatoreBuono : componenteBuono;
+            riga[caso.campo - 1] = testo;
+            const QString file = caso.operatore ? "kl_oper.txt" : "kl_compo.txt";
+            // The operator's file holds one operator: its line alone.
+            const QList<QStringList> righe =
+                caso.operatore ? QList<QStringList>{riga} : QList<QStringList>{componenteBuono, riga};
+            const bool caricato = caso.operatore ? AggOperatore(finestra, download(file, righe), "Operatore")
+                                                 : AggComponenti(finestra, download(file, righe), "Componenti");
+            EXPECT_FALSE(caricato);
+            EXPECT_TRUE(finestra.ErroreCaricamento.startsWith((caso.operatore ? "AggOperatore" : "AggComponenti") +
+                                                              QStringLiteral(" - 13 - Il campo ") + caso.colonna +
+                                                              " di " + file + " del servizio DATIPRATICHE riporta \""))
+                << finestra.ErroreCaricamento.left(200).toStdString();
+            EXPECT_TRUE(dialogs.shown().empty());
+            EXPECT_EQ(immagineDueDatabase(), before);
+        }
+    }
+    ASSERT_TRUE(AggOperatore(finestra, download("kl_oper.txt", {operatoreBuono}), "Operatore"))
+        << finestra.ErroreCaricamento.toStdString();
+    ASSERT_TRUE(AggComponenti(finestra, download("kl_compo.txt", {componenteBuono}), "Componenti"))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(operatore(), QStringList{"A|417|Ente|EN|L219|10100|Via Roma 1|011|5551234|Rossi|Ente|123|Banca|Ag. 1|"
+                                       "Via Po 2"});
+    EXPECT_EQ(rows("SELECT TipoCompo, Denominazione, CodComune, Indirizzo FROM Componenti WHERE Componente = 1"),
+              QStringList{"SE|Sede|L219|Via Roma 1"});
 }
 
 TEST_F(OperatorLoadersTest, EmptyFilesFailWithTheirTexts) {
