@@ -36,6 +36,7 @@ QString nomeStato(StatoCorsa stato) {
     case StatoCorsa::InCorso: break;
     case StatoCorsa::RicevuteRipristinate: return QStringLiteral("ricevuteRipristinate");
     case StatoCorsa::Terminata: return QStringLiteral("terminata");
+    case StatoCorsa::RipristinoDellaCorsa: return QStringLiteral("ripristinoDellaCorsa");
     }
     return QString();
 }
@@ -153,6 +154,10 @@ QString DescrizioneCorsa(CorsaDueBasiDati corsa) {
 
 QString MarcaCorsa(const RegistroCorsa& registro) { return QFileInfo(registro.copiaVX7310).fileName(); }
 
+QString MarcaUltimoCommitCorsa(const RegistroCorsa& registro) {
+    return MarcaCorsa(registro) + QStringLiteral(" ultimo");
+}
+
 QByteArray TestoRegistroCorsa(const RegistroCorsa& r) {
     const bool precedente = !r.contatoreVX7310.has_value();
     const std::array<QString, 8> valori{precedente ? kVersionePrecedente : kVersione,
@@ -193,7 +198,8 @@ std::optional<RegistroCorsa> LeggiRegistroCorsa(QByteArrayView testo, QString* e
         righe[righe.size() - 2].startsWith(kChiaveStato + QLatin1Char('='))) {
         const QString riga = righe.takeAt(righe.size() - 2);
         bool noto = false;
-        for (const StatoCorsa s : {StatoCorsa::RicevuteRipristinate, StatoCorsa::Terminata})
+        for (const StatoCorsa s :
+             {StatoCorsa::RicevuteRipristinate, StatoCorsa::Terminata, StatoCorsa::RipristinoDellaCorsa})
             if (riga == kChiaveStato + QLatin1Char('=') + nomeStato(s)) {
                 stato = s;
                 noto = true;
@@ -290,6 +296,12 @@ quint32 contatoreRicevute(const QString& vx7310) {
     return *contatore;
 }
 
+// The commits of the run `corsa` to either file are no longer marked.
+void nonPiuMarcate(const RegistroCorsa& corsa) {
+    kl::db::stopMarkingCommits(corsa.vx7310);
+    if (!corsa.copiaKL5500.isEmpty()) kl::db::stopMarkingCommits(corsa.kl5500);
+}
+
 void scriviRegistro(const RegistroCorsa& completo) {
     const QString percorso = FileRegistroCorsa();
     // On the disk before the rename: a power cut leaves the whole record or
@@ -319,6 +331,19 @@ void RegistraCorsa(const RegistroCorsa& registro) {
     scriviRegistro(completo);
     corsaInCorso() = completo;
     kl::db::markCommits(completo.vx7310, MarcaCorsa(completo), *completo.contatoreVX7310);
+    // The local database, which only this process commits to, has its
+    // counter followed from now on, its commits unmarked (a mark would make a
+    // real commit of one that changes nothing) until the run's last; one
+    // whose counter cannot be read (a file in WAL mode) is not, and its last
+    // commit then proves nothing.
+    if (!completo.copiaKL5500.isEmpty() && QFileInfo(completo.kl5500).isFile())
+        if (const std::optional<quint32> locale = kl::db::committedChangeCounter(completo.kl5500))
+            kl::db::markCommits(completo.kl5500, QString(), *locale);
+}
+
+void UltimoCommitCorsa(const QString& baseDati) {
+    const std::optional<RegistroCorsa>& corsa = corsaInCorso();
+    if (corsa) kl::db::markCommitsAs(baseDati, MarcaUltimoCommitCorsa(*corsa));
 }
 
 void AggiornaRegistroCorsa() {
@@ -327,7 +352,9 @@ void AggiornaRegistroCorsa() {
     // While the run's commits are marked, the mark of the last of them
     // proves the file as the run left it against the counter the record
     // holds (the next start reads both): the record need not follow each.
-    if (kl::db::commitsMarked(corsa->vx7310, MarcaCorsa(*corsa))) return;
+    if (kl::db::commitsMarked(corsa->vx7310, MarcaCorsa(*corsa)) ||
+        kl::db::commitsMarked(corsa->vx7310, MarcaUltimoCommitCorsa(*corsa)))
+        return;
     RegistroCorsa aggiornato = *corsa;
     aggiornato.contatoreVX7310 = contatoreRicevute(aggiornato.vx7310);
     if (aggiornato == *corsa) return;
@@ -345,7 +372,7 @@ void RegistraRicevuteRipristinate(const RegistroCorsa& registro) {
 void RicevuteRipristinateDallaCorsa() {
     std::optional<RegistroCorsa>& corsa = corsaInCorso();
     if (!corsa) return;
-    kl::db::stopMarkingCommits(corsa->vx7310);
+    nonPiuMarcate(*corsa);
     RegistroCorsa ripristinato = *corsa;
     ripristinato.contatoreVX7310 = contatoreRicevute(ripristinato.vx7310);
     ripristinato.stato = StatoCorsa::RicevuteRipristinate;
@@ -356,7 +383,7 @@ void RicevuteRipristinateDallaCorsa() {
 void TerminaCorsa() {
     std::optional<RegistroCorsa>& corsa = corsaInCorso();
     if (!corsa) return;
-    kl::db::stopMarkingCommits(corsa->vx7310);
+    nonPiuMarcate(*corsa);
     RegistroCorsa terminata = *corsa;
     terminata.stato = StatoCorsa::Terminata;
     try {
@@ -395,7 +422,21 @@ bool CorsaNonTerminataImpedisce() {
 }
 
 void FineModificheCorsa() {
-    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
+    std::optional<RegistroCorsa>& corsa = corsaInCorso();
+    if (!corsa) return;
+    const QString ultimo = MarcaUltimoCommitCorsa(*corsa);
+    const bool annunciato = kl::db::commitsMarked(corsa->vx7310, ultimo) ||
+                            (!corsa->copiaKL5500.isEmpty() && kl::db::commitsMarked(corsa->kl5500, ultimo));
+    nonPiuMarcate(*corsa);
+    if (!annunciato || corsa->stato != StatoCorsa::InCorso) return;
+    RegistroCorsa ripristino = *corsa;
+    ripristino.stato = StatoCorsa::RipristinoDellaCorsa;
+    try {
+        scriviRegistro(ripristino);
+        corsa = ripristino;
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("FineModificheCorsa"));
+    }
 }
 
 namespace {
@@ -416,7 +457,7 @@ bool registroDiUnAltraCorsa(const RegistroCorsa& corsa) {
 }  // namespace
 
 void LasciaRegistroCorsa() {
-    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
+    if (corsaInCorso()) nonPiuMarcate(*corsaInCorso());
     corsaInCorso().reset();
 }
 
@@ -430,7 +471,7 @@ void ConcludiCorsa() {
 }
 
 void RimuoviRegistroCorsa() {
-    if (corsaInCorso()) kl::db::stopMarkingCommits(corsaInCorso()->vx7310);
+    if (corsaInCorso()) nonPiuMarcate(*corsaInCorso());
     corsaInCorso().reset();
     const QString percorso = FileRegistroCorsa();
     const QFileInfo file(percorso);

@@ -34,6 +34,8 @@ enum class StatoCorsa {
     InCorso,               // changing the databases, or putting them back
     RicevuteRipristinate,  // the receipts database is back from its copy; the local one is still to be put back
     Terminata,             // ended with both databases consistent: only its last box was still to be shown
+    RipristinoDellaCorsa,  // the run puts its copies back after its last commit was on its way: that commit,
+                           // if it is in its file, is no end of the run
 };
 
 struct RegistroCorsa {
@@ -73,6 +75,11 @@ QString DescrizioneCorsa(CorsaDueBasiDati corsa);
 // (kl::db::markCommits): the name of its receipts copy, which names the
 // dossier, the run and the second it began.
 QString MarcaCorsa(const RegistroCorsa& registro);
+
+// Who the run's last commit is marked as, in the database file it goes to:
+// its mark with " ultimo" after it. That commit carrying it proves the run's
+// last change made, and every change before it.
+QString MarcaUltimoCommitCorsa(const RegistroCorsa& registro);
 
 // The record's bytes (the previous version's nine lines when it holds no
 // counter; a line "stato=" after the counter when the run is past InCorso).
@@ -114,7 +121,9 @@ QString ControllaRegistroCorsa(const RegistroCorsa& registro, const QString& car
 // (AvvisoCorsaNonTerminata), so the call raises 58 and writes nothing. From then on every commit of this process to the
 // receipts database carries the run's mark (MarcaCorsa), so that a start
 // after a crash between a commit and the record's update knows the commit
-// as the run's own. Errors (70, the file or the folder cannot be
+// as the run's own; the local database's counter is followed, so that the
+// run's last commit, if it goes there, carries its last mark
+// (UltimoCommitCorsa). Errors (70, the file or the folder cannot be
 // written; the layer's when the counter cannot be read) reach the caller,
 // who has changed nothing yet. The record is the run in progress until
 // ConcludiCorsa.
@@ -128,6 +137,15 @@ void RegistraCorsa(const RegistroCorsa& registro);
 // Nothing without a run in progress. Errors reach the caller, as
 // RegistraCorsa's.
 void AggiornaRegistroCorsa();
+
+// The next commit of the run in progress to `baseDati` (its local or its
+// receipts database) is its last change of either file: it carries
+// MarcaUltimoCommitCorsa instead of the run's mark, in its own transaction,
+// so that a start after a crash between that commit and TerminaCorsa finds
+// the pair at the run's end, proven by the file itself, with no write of the
+// record. The run calls it only where nothing after that commit may still
+// undo the run. Nothing without a run in progress.
+void UltimoCommitCorsa(const QString& baseDati);
 
 // True when a record stands on the disk: a run that did not end, which the
 // start left in place or whose own restore failed in this process. Then
@@ -143,7 +161,10 @@ bool CorsaNonTerminataImpedisce();
 // The run in progress has made its last change and is putting the copies
 // back: the commits to the receipts database are no longer its own, so they
 // no longer carry its mark (a start after a crash then keeps the copies out
-// of any of them). The record stays until ConcludiCorsa; a restore that
+// of any of them). A run that had announced its last commit
+// (UltimoCommitCorsa) has the record say RipristinoDellaCorsa first, so that
+// a start never takes that commit for the run's end (a record that cannot be
+// written is logged). The record stays until ConcludiCorsa; a restore that
 // stops half way leaves the receipts database equal to its copy, which the
 // next start carries on from.
 void FineModificheCorsa();

@@ -242,6 +242,8 @@ QString CorreggiConsuntivoQuoteParteCIFForfait() {
             CorreggiIncoerenzaConsuntivoAttivita();
         }
         locale.commit();
+        // The run's last change of either file, after the local one.
+        UltimoCommitCorsa(g_PathMdbVX7310);
         ricevute.commit();
         AggiornaRegistroCorsa();
         esito = QStringLiteral("Correzione Effettuata");

@@ -28,8 +28,10 @@ struct Riga {
 // the counter. Once the receipts database is back, any change to it is
 // somebody else's on the file as it was before the run: it stays, and the
 // local database still goes back. Where others committed after the run's
-// own commits the files cannot tell which pair to keep: the user chooses.
-constexpr std::array<Riga, 7> kTabella{{
+// own commits the files cannot tell which pair to keep: the user chooses,
+// unless the run's last commit is among them: the pair is then the run's end,
+// others' work after it. A record of the previous version never has one.
+constexpr std::array<Riga, 8> kTabella{{
     {StatoRicevute::Mancante, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe,
      SceltaAvvio::RipristinaEntrambe},
     {StatoRicevute::UgualeAllaCopia, SceltaAvvio::RipristinaEntrambe, SceltaAvvio::RipristinaEntrambe,
@@ -41,6 +43,8 @@ constexpr std::array<Riga, 7> kTabella{{
     {StatoRicevute::Illeggibile, SceltaAvvio::AccantonaERipristinaEntrambe, SceltaAvvio::AccantonaERipristinaEntrambe,
      SceltaAvvio::AccantonaERipristinaEntrambe},
     {StatoRicevute::SenzaCommitDellaCorsa, SceltaAvvio::RipristinaSoloLocale, SceltaAvvio::ChiediSenzaContatore,
+     SceltaAvvio::RipristinaSoloLocale},
+    {StatoRicevute::UltimoCommitDellaCorsa, SceltaAvvio::TerminataNeiFile, SceltaAvvio::ChiediSenzaContatore,
      SceltaAvvio::RipristinaSoloLocale},
     {StatoRicevute::Cambiata, SceltaAvvio::ChiediComeProcedere, SceltaAvvio::ChiediSenzaContatore,
      SceltaAvvio::RipristinaSoloLocale},
@@ -54,6 +58,22 @@ bool stessaMarca(const std::optional<kl::db::CommitMark>& a, const std::optional
 
 bool illeggibile(const kl::AppError& e) {
     return e.number() == kl::dberr::CorruptDatabase || e.number() == kl::dberr::UnrecognizedFormat;
+}
+
+// Whether the local database of the record `r` holds the run's last commit
+// with nothing after it (only the run commits to it). A journal beside it is
+// played back first, as for the receipts database; a file that cannot be
+// read proves nothing.
+bool ultimoCommitNelLocale(const RegistroCorsa& r) {
+    if (r.copiaKL5500.isEmpty() || !QFileInfo(r.kl5500).isFile()) return false;
+    try {
+        kl::db::recoverInterruptedWrite(r.kl5500);
+        const std::optional<kl::db::CommitMark> marca = kl::db::lastCommitMark(r.kl5500);
+        const std::optional<quint32> contatore = kl::db::committedChangeCounter(r.kl5500);
+        return marca && contatore && marca->owner == MarcaUltimoCommitCorsa(r) && *contatore == marca->fromCounter + 1;
+    } catch (const kl::AppError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -93,8 +113,20 @@ StatoRicevute StatoDelleRicevute(const RegistroCorsa& r, const kl::db::FileHold&
     }
     // A file in WAL mode has been opened by another program since.
     if (!contatore || !r.contatoreVX7310) return StatoRicevute::Cambiata;
-    // The last commit to the file is the run's, and nothing came after it.
-    const bool ultimoDellaCorsa = marca && marca->owner == MarcaCorsa(r) && *contatore == marca->fromCounter + 1;
+    // The run's last commit went to the receipts database, or to the local
+    // one after all its commits to the receipts database (whose last mark is
+    // then the run's: its copy was not put back since). Others' commits to
+    // the receipts database after it leave the mark as it was.
+    // A record that says the run was putting its copies back takes no
+    // commit for its end.
+    if (r.stato != StatoCorsa::RipristinoDellaCorsa && marca &&
+        (marca->owner == MarcaUltimoCommitCorsa(r) || (marca->owner == MarcaCorsa(r) && ultimoCommitNelLocale(r))))
+        return StatoRicevute::UltimoCommitDellaCorsa;
+    // The last commit to the file is the run's (its last among them), and
+    // nothing came after it.
+    const bool ultimoDellaCorsa = marca &&
+                                  (marca->owner == MarcaCorsa(r) || marca->owner == MarcaUltimoCommitCorsa(r)) &&
+                                  *contatore == marca->fromCounter + 1;
     if (*contatore == *r.contatoreVX7310) {
         // The counter alone goes back with a restore of the copy, and others'
         // commits can bring it up to the recorded one again: it is the run's

@@ -12,18 +12,22 @@ class FileHold;
 // The receipts database as the start finds it, beside the run's record and
 // its copy.
 enum class StatoRicevute {
-    Mancante,               // no file: nothing in it to lose
-    UgualeAllaCopia,        // its copy byte for byte: untouched since the copy, or put back by a restore already begun
-    ComeLasciata,           // the change counter the run recorded before its first commit or after a restore
-    CommitDellaCorsa,       // commits past the record, the last carrying the run's mark with nothing after it:
-                            // the run's own
-    Illeggibile,            // SQLite cannot read it (a damaged header or schema, a file cut short): nobody has
-                            // committed into it since
-    SenzaCommitDellaCorsa,  // changed since, but its last commit mark is its copy's: no marked commit came
-                            // after the copy, so none of the run's (every commit of the run is marked), and
-                            // the file holds nothing of the run, only others' work
-    Cambiata,               // anything else: somebody else has committed to it after the run's own commits
-                            // (or the file cannot say whose they are)
+    Mancante,                // no file: nothing in it to lose
+    UgualeAllaCopia,         // its copy byte for byte: untouched since the copy, or put back by a restore already begun
+    ComeLasciata,            // the change counter the run recorded before its first commit or after a restore
+    CommitDellaCorsa,        // commits past the record, the last carrying the run's mark with nothing after it:
+                             // the run's own
+    Illeggibile,             // SQLite cannot read it (a damaged header or schema, a file cut short): nobody has
+                             // committed into it since
+    SenzaCommitDellaCorsa,   // changed since, but its last commit mark is its copy's: no marked commit came
+                             // after the copy, so none of the run's (every commit of the run is marked), and
+                             // the file holds nothing of the run, only others' work
+    UltimoCommitDellaCorsa,  // the run's last commit is in its file (MarcaUltimoCommitCorsa: the receipts
+                             // database's last mark, or the local database's with nothing after it, the receipts
+                             // database's last mark then the run's): the pair is at the run's end, with others'
+                             // commits to the receipts database after it, if any
+    Cambiata,                // anything else: somebody else has committed to it after the run's own commits
+                             // (or the file cannot say whose they are)
 };
 
 // The record: this version's, with the counter, or the previous version's,
@@ -41,6 +45,7 @@ enum class SceltaAvvio {
                                    // same choice, told why
     RipristinaSoloLocale,          // the receipts database holds nothing of the run, only others' work (back
                                    // already, or never committed to by the run): kept; the local copy put back
+    TerminataNeiFile,              // the pair is at the run's end: told so, nothing put back, the record ends
 };
 
 SceltaAvvio SceltaDellAvvio(FormaRegistro registro, StatoRicevute ricevute);

@@ -309,6 +309,12 @@ void RipristinaCorsaNonTerminata() {
         scelta = true;
         break;
     }
+    case SceltaAvvio::TerminataNeiFile:
+        // The run's last commit is in the files: its end is told, as for a
+        // record that says it had ended, and others' work is kept.
+        presa->release();
+        terminataPrimaDellAvviso(r);
+        return;
     case SceltaAvvio::AccantonaERipristinaEntrambe: accantona = accantonata(r); break;
     case SceltaAvvio::RipristinaSoloLocale: ricevute = false; break;
     case SceltaAvvio::RipristinaEntrambe: break;

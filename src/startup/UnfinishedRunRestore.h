@@ -55,6 +55,10 @@
 // writes.
 //
 // A record that says the run had ended is told (a crash came before the
-// run's last box) and removed, nothing replaced. A record of the
+// run's last box) and removed, nothing replaced; so is a record of a run
+// whose last commit is in its file (its last mark: in the receipts database,
+// or in the local one after the run's commits to the receipts database),
+// others' commits to the receipts database after it kept, unless the record
+// says the run was putting its copies back. A record of the
 // realignment names no local copy: its receipts copy alone goes back.
 void RipristinaCorsaNonTerminata();

@@ -191,6 +191,51 @@ TEST_F(UnfinishedRunRecordTest, TheRecordFollowsTheReceiptsDatabaseOnceItsCommit
     EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
 }
 
+// The run's last commit, announced, carries its last mark in the file it
+// goes to, the local database's earlier commits none; a run that puts its
+// copies back after announcing it says so in its record first, one that had
+// not announced it writes nothing more.
+TEST_F(UnfinishedRunRecordTest, TheRunsLastCommitCarriesItsLastMarkAndARestoreAfterItIsRecordedFirst) {
+    for (const bool locale : {true, false}) {
+        SCOPED_TRACE(locale ? "the last commit to the local database" : "to the receipts database");
+        for (const bool annunciato : {true, false}) {
+            SCOPED_TRACE(annunciato ? "announced" : "not announced");
+            const RegistroCorsa r = scarico();
+            QFile::remove(r.kl5500);
+            {
+                auto db = kl::Database::create(r.kl5500);
+                db->execute("CREATE TABLE Spese_Sostenute (IdAttivita INTEGER)", kl::FailOnError);
+                db->close();
+            }
+            RegistraCorsa(r);
+            const RegistroCorsa scritto = *registroSulDisco();
+            const auto commit = [](const QString& file, const QString& sql) {
+                auto db = kl::Database::open(file);
+                db->execute(sql, kl::FailOnError);
+                db->close();
+            };
+            commit(r.kl5500, "INSERT INTO Spese_Sostenute (IdAttivita) VALUES (1)");
+            EXPECT_FALSE(kl::db::lastCommitMark(r.kl5500)) << "the local database's commits unmarked";
+            const QString base = locale ? r.kl5500 : r.vx7310;
+            if (annunciato) UltimoCommitCorsa(base);
+            commit(base, locale ? "INSERT INTO Spese_Sostenute (IdAttivita) VALUES (2)"
+                                : "INSERT INTO ElencoGiustif (ProgrGiustificativo) VALUES ('000001')");
+            const std::optional<kl::db::CommitMark> marca = kl::db::lastCommitMark(base);
+            ASSERT_EQ(marca.has_value(), annunciato || !locale);
+            if (marca) {
+                EXPECT_EQ(marca->owner, annunciato ? MarcaUltimoCommitCorsa(scritto) : MarcaCorsa(scritto));
+                EXPECT_EQ(marca->fromCounter + 1, kl::db::committedChangeCounter(base).value_or(0));
+            }
+            FineModificheCorsa();
+            EXPECT_EQ(registroSulDisco()->stato, annunciato ? StatoCorsa::RipristinoDellaCorsa : StatoCorsa::InCorso);
+            EXPECT_FALSE(kl::db::commitsMarked(r.kl5500));
+            EXPECT_FALSE(kl::db::commitsMarked(r.vx7310));
+            ConcludiCorsa();
+            EXPECT_FALSE(QFileInfo::exists(FileRegistroCorsa()));
+        }
+    }
+}
+
 TEST_F(UnfinishedRunRecordTest, AnythingButTheWrittenFormIsRefused) {
     RegistroCorsa letto = scarico();
     letto.contatoreVX7310 = 7;
@@ -366,7 +411,8 @@ TEST_F(UnfinishedRunRecordTest, TheRunsStateAndTheRealignmentsRecordAreReadBack)
                                  7};
     crea(riallineamento.copiaVX7310);
     for (RegistroCorsa r : {scaricoRegistrato, riallineamento}) {
-        for (const StatoCorsa stato : {StatoCorsa::InCorso, StatoCorsa::RicevuteRipristinate, StatoCorsa::Terminata}) {
+        for (const StatoCorsa stato : {StatoCorsa::InCorso, StatoCorsa::RicevuteRipristinate, StatoCorsa::Terminata,
+                                       StatoCorsa::RipristinoDellaCorsa}) {
             SCOPED_TRACE(SiglaCorsa(r.corsa).toStdString() + " " + std::to_string(int(stato)));
             r.stato = stato;
             const QByteArray testo = TestoRegistroCorsa(r);

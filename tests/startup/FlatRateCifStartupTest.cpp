@@ -338,9 +338,9 @@ TEST_P(FlatRateCifRecordTest, TheCorrectionIsRecordedUntilItHasEnded) {
                              // Done, the record says so while the box is up.
                              riesce ? StatoCorsa::Terminata : StatoCorsa::InCorso}))
         << "the record names the correction and its copies";
-    // The correction's commit carries its mark, which proves it against the
-    // counter recorded before it; a copy put back is followed by the record.
-    EXPECT_EQ(stato, riesce ? StatoRicevute::CommitDellaCorsa : StatoRicevute::UgualeAllaCopia)
+    // The correction's commit carries its last mark, which proves it the
+    // correction's end; a copy put back is followed by the record.
+    EXPECT_EQ(stato, riesce ? StatoRicevute::UltimoCommitDellaCorsa : StatoRicevute::UgualeAllaCopia)
         << "a start knows the receipts database as the correction left it";
     if (!riesce) {
         EXPECT_EQ(registro->contatoreVX7310, contatore);

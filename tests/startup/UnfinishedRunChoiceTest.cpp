@@ -32,6 +32,9 @@ public:
         db->execute("CREATE TABLE ElencoGiustif (ProgrGiustificativo TEXT(6))");
         db->close();
         kl::copyDatabase(vx(), copia());
+        auto locale = kl::Database::create(modelloLocale());
+        locale->execute("CREATE TABLE Spese_Sostenute (IdAttivita INTEGER)");
+        locale->close();
         registro = RegistroCorsa{CorsaDueBasiDati::ScaricoDPS99,
                                  "12/2005",
                                  cartella.path() + "/KL5500.mdb",
@@ -39,11 +42,28 @@ public:
                                  vx(),
                                  copia()};
     }
-    ~UnfinishedRunChoiceTest() override { kl::db::stopMarkingCommits(vx()); }
+    ~UnfinishedRunChoiceTest() override {
+        kl::db::stopMarkingCommits(vx());
+        kl::db::stopMarkingCommits(kl5500());
+    }
 
     QString vx() const { return cartella.path() + "/TenutaDoc.mdb"; }
     QString copia() const { return cartella.path() + "/12-2005-acqDPS99-VX7310-01-03-2026-09.05.07.MDB"; }
     quint32 contatore() const { return *kl::db::committedChangeCounter(vx()); }
+    QString kl5500() const { return cartella.path() + "/KL5500.mdb"; }
+    QString modelloLocale() const { return cartella.path() + "/modello-locale.mdb"; }
+    // One commit to the local database: the run's last (its counter followed
+    // from now, the commit carrying `marca`), or with no mark.
+    void commitLocale(const QString& marca = QString()) const {
+        if (!marca.isEmpty()) {
+            kl::db::markCommits(kl5500(), QString(), *kl::db::committedChangeCounter(kl5500()));
+            kl::db::markCommitsAs(kl5500(), marca);
+        }
+        auto db = kl::Database::open(kl5500());
+        db->execute("INSERT INTO Spese_Sostenute (IdAttivita) VALUES (1001)", kl::FailOnError);
+        db->close();
+        kl::db::stopMarkingCommits(kl5500());
+    }
     // One commit to the receipts database, as the run's or anybody's.
     void commit(const QString& numero) const {
         auto db = kl::Database::open(vx());
@@ -124,8 +144,11 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         A senzaContatore;
         // The record once the receipts database was put back.
         A giaRipristinate;
+        // The record's state, when it says more than the receipts database's.
+        StatoCorsa registro = StatoCorsa::InCorso;
     };
     const QString marca = MarcaCorsa(registro);
+    const QString ultimo = MarcaUltimoCommitCorsa(registro);
     const QList<Caso> casi = {
         {"gone",
          [](UnfinishedRunChoiceTest& t) {
@@ -283,6 +306,81 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
              return c;
          },
          S::SenzaCommitDellaCorsa, A::RipristinaSoloLocale, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        // The run's last commit in its file (MarcaUltimoCommitCorsa): the pair
+        // is the run's end, with others' commits to the receipts database
+        // after it, if any.
+        {"the run's last commit, to the receipts database",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", ultimo);
+             return c;
+         },
+         S::UltimoCommitDellaCorsa, A::TerminataNeiFile, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        {"the run's last commit to the receipts database, then another program's",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", ultimo);
+             t.commitAltrui("000009");
+             return c;
+         },
+         S::UltimoCommitDellaCorsa, A::TerminataNeiFile, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        {"the run's commit to the receipts database, then its last to the local one",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", marca);
+             t.commitLocale(ultimo);
+             return c;
+         },
+         S::UltimoCommitDellaCorsa, A::TerminataNeiFile, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        {"the run's last commit to the local database, then another's to the receipts one",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", marca);
+             t.commitLocale(ultimo);
+             t.commit("000009");
+             return c;
+         },
+         S::UltimoCommitDellaCorsa, A::TerminataNeiFile, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        // Not proven: a commit after the last one in the local database; the
+        // receipts database put back since; a record that says the run was
+        // putting its copies back.
+        {"the run's last commit to the local database, then another to it",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", marca);
+             t.commitLocale(ultimo);
+             t.commitLocale();
+             return c;
+         },
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        {"the run's last commit to the local database, the receipts copy put back since, then another's commit",
+         [&](UnfinishedRunChoiceTest& t) {
+             t.commitDellaCorsa("000001", marca);
+             const quint32 c = t.contatore();
+             t.commitLocale(ultimo);
+             QFile::remove(t.vx());
+             QFile::copy(t.copia(), t.vx());
+             t.commitAltrui("000009");
+             return c;
+         },
+         S::SenzaCommitDellaCorsa, A::RipristinaSoloLocale, A::ChiediSenzaContatore, A::RipristinaSoloLocale},
+        {"the run's last commit, the run putting its copies back",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", ultimo);
+             return c;
+         },
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::ChiediSenzaContatore, A::RipristinaSoloLocale,
+         StatoCorsa::RipristinoDellaCorsa},
+        {"the run's last commit to the local database, the run putting its copies back",
+         [&](UnfinishedRunChoiceTest& t) {
+             const quint32 c = t.contatore();
+             t.commitDellaCorsa("000001", marca);
+             t.commitLocale(ultimo);
+             return c;
+         },
+         S::CommitDellaCorsa, A::RipristinaEntrambe, A::ChiediSenzaContatore, A::RipristinaSoloLocale,
+         StatoCorsa::RipristinoDellaCorsa},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -290,7 +388,11 @@ TEST_F(UnfinishedRunChoiceTest, EachStateOfTheReceiptsDatabaseAgainstEachRecordH
         QFile::remove(vx() + ".lock");
         QFile::remove(vx() + "-journal");
         ASSERT_TRUE(QFile::copy(copia(), vx()));
+        QFile::remove(kl5500());
+        QFile::remove(kl5500() + ".lock");
+        ASSERT_TRUE(QFile::copy(modelloLocale(), kl5500()));
         RegistroCorsa r = registro;
+        r.stato = caso.registro;
         r.contatoreVX7310 = caso.prepara(*this);
         EXPECT_EQ(StatoDelleRicevute(r, kl::db::FileHold(r.vx7310)), caso.stato);
         EXPECT_EQ(SceltaDellAvvio(FormaRegistro::ConContatore, caso.stato), caso.conContatore);

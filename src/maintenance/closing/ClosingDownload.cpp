@@ -9,6 +9,7 @@
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
 #include "maintenance/DatabaseBackups.h"
+#include "maintenance/UnfinishedRunRecord.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/DownloadRestore.h"
@@ -20,6 +21,7 @@
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
@@ -251,7 +253,15 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     } catch (const kl::AppError& errore) {
         kl::MsgBox(errore.numberAndDescription());
     }
-    if (!caricamento(finestra, stato, locale, {[] { return RicalcolaMaturatiPratica(g_NumPratica); }})) return;
+    // The run's last change of either file carries its last mark: the
+    // recalculation's commit, or under the closing period the check of the
+    // maturato after it.
+    const bool chiusura = g_Quadrimestre == QLatin1String("C");
+    if (!caricamento(finestra, stato, locale, {[chiusura] {
+                         return RicalcolaMaturatiPratica(
+                             g_NumPratica, chiusura ? nullptr : +[] { UltimoCommitCorsa(g_dbKL5500->name()); });
+                     }}))
+        return;
     if (g_AnnoSolare.toInt() != anno)
         kl::MsgBox(righeMessaggio({QStringLiteral("Attenzione, la dichiarazione di spesa di chiusura era stata "
                                                   "inserita su un anno solare diverso da quello selezionato."),
@@ -260,7 +270,14 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
                                        QString::number(anno) + QLatin1Char('.')}),
                    kl::vbInformation, QStringLiteral("Anno solare non coerente."));
     g_AnnoSolare = QString::number(anno);
-    passo([] { ControllaMaturatoDPS99Pratica(); });
+    passo([chiusura] {
+        if (!chiusura) return ControllaMaturatoDPS99Pratica();
+        // Its statements in one transaction, the run's last change.
+        kl::Transaction transazione(*g_dbKL5500);
+        UltimoCommitCorsa(g_dbKL5500->name());
+        ControllaMaturatoDPS99Pratica();
+        transazione.commit();
+    });
     passo([] { SpostaFileScaricoDPS99(QStringLiteral(".car")); });
     // Ended: a crash before the box has gone is told by the next start.
     TerminaCorsa();

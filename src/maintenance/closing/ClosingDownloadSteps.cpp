@@ -152,7 +152,7 @@ int LeggiAnnoSolareChiusura() {
     return kl::CLng(rs->field(0));
 }
 
-bool RicalcolaMaturatiPratica(const QString& NumPratica) {
+bool RicalcolaMaturatiPratica(const QString& NumPratica, void (*primaDelCommit)()) {
     try {
         QList<qint32> attivita;
         {
@@ -228,6 +228,7 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
         // leave it: a window that loads one activity into it sums what it
         // finds there.
         db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
+        if (primaDelCommit) primaDelCommit();
         transazione.commit();
         return true;
     } catch (const kl::AppError& errore) {

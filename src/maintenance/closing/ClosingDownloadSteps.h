@@ -66,7 +66,9 @@ int LeggiAnnoSolareChiusura();
 // macro-item rebuild that failed (after its own message), the transaction
 // then undone; an item whose maturato could not be computed is such an
 // error, told once by the item (naming the activity and the item).
-bool RicalcolaMaturatiPratica(const QString& NumPratica);
+// `primaDelCommit`, when given, runs just before the commit of a
+// recalculation that ended (never before the commit of one stopped half way).
+bool RicalcolaMaturatiPratica(const QString& NumPratica, void (*primaDelCommit)() = nullptr);
 
 // The seven PROVVI_ files of the program folder: deleted ("del"), or first
 // copied into the folder "scaricoDPS99" (created when missing) with the

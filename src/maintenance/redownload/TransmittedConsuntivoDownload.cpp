@@ -231,6 +231,14 @@ void Scarico::locale() {
                             sqlTesto(g_NumPratica) +
                             QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM Consuntivi)"),
                         kl::FailOnError);
+    // The reloaded consuntivo against the quote shares, before the commit:
+    // nothing after it may undo the run, so that it is the run's last change
+    // of either file, carrying the run's last mark. Shortfalls undo this unit
+    // of work on the way out, then both databases go back.
+    ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+    const EsitoCoerenzaQQPP coerenza = VerificaCoerenzaConsuntivoQQPP(g_NumPratica);
+    if (coerenza != EsitoCoerenzaQQPP::Coerente) fallisce(kPassoCoerenza, coerenza == EsitoCoerenzaQQPP::Bloccante);
+    UltimoCommitCorsa(g_dbKL5500->name());
     transazione.commit();
 }
 
@@ -256,9 +264,6 @@ void Scarico::esegui() {
     avanza(contesto_.avanzamento);
     ricevute();
     locale();
-    ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
-    const EsitoCoerenzaQQPP coerenza = VerificaCoerenzaConsuntivoQQPP(g_NumPratica);
-    if (coerenza != EsitoCoerenzaQQPP::Coerente) fallisce(kPassoCoerenza, coerenza == EsitoCoerenzaQQPP::Bloccante);
     ChiudiConnessioneVX7310();
     SpostaFileR140(QStringLiteral(".car"));
     g_RevisoreRichiesto = EsisteRichiestaRevisore(g_NumPratica);

@@ -78,6 +78,12 @@ std::optional<Marked> markOf(sqlite3* db) {
 
 }  // namespace
 
+void markCommitsAs(const QString& path, const QString& owner) {
+    const std::lock_guard<std::mutex> lock(guard());
+    const auto it = marked().find(canonical(path));
+    if (it != marked().end()) it->owner = owner;
+}
+
 void markCommits(const QString& path, const QString& owner, quint32 counter) {
     const std::lock_guard<std::mutex> lock(guard());
     const QString file = canonical(path);
@@ -120,7 +126,7 @@ namespace commit_mark {
 
 void beforeCommit(sqlite3* db) {
     const std::optional<Marked> mark = markOf(db);
-    if (!mark || sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE) return;
+    if (!mark || mark->owner.isEmpty() || sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE) return;
     execSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS main.__kl_commit_mark (id INTEGER PRIMARY KEY "
                                "CHECK (id = 1), owner TEXT NOT NULL, from_counter INTEGER NOT NULL)"));
     SqlStatement row(db, QStringLiteral("INSERT OR REPLACE INTO main.__kl_commit_mark (id, owner, from_counter) "

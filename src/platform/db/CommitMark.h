@@ -23,8 +23,14 @@ namespace kl::db {
 // commit to the file while it is marked (the work holds it exclusively).
 
 // Marks the commits to `path` as `owner`'s from now on; `counter` is the
-// file's change counter now, which the first of them starts from.
+// file's change counter now, which the first of them starts from. With no
+// `owner` the commits carry no row: the file's counter is only followed, for
+// markCommitsAs to name an owner later on.
 void markCommits(const QString& path, const QString& owner, quint32 counter);
+// The commits to a marked `path` are `owner`'s from now on, the next of them
+// starting from the counter the last left (nothing when it is not marked):
+// a work tells which of its commits is which, as its last.
+void markCommitsAs(const QString& path, const QString& owner);
 // The commits to `path` are no longer marked (nothing when they were not).
 void stopMarkingCommits(const QString& path);
 // Whether the commits to `path` are marked (as `owner`'s when given).

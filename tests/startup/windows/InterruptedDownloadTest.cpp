@@ -767,6 +767,7 @@ protected:
     bool fermaAlPunto = false;         // the child holds the folder as a running program and stops at its point
     bool primaInstallazione_ = false;  // the dossier load is a first installation's
     pid_t fermato = 0;                 // the child stopped there
+    int fineNeiFile_ = 0;              // kills after the run's last commit, its end told from the files
 
     // Killed while the run's success box is up: the next start tells that
     // the run had ended, puts nothing back, and the start after it tells
@@ -796,11 +797,17 @@ protected:
 bool DownloadKillFixture::dueAvviiDopoLUccisione(const QString& prima, const QString& finito) {
     bool allaFine = false;
     const std::optional<RegistroCorsa> registro = registroSulDisco();
-    if (registro && registro->stato == StatoCorsa::Terminata) {
+    // Killed after the run's last commit, which the files prove (the
+    // realignment checks its amounts after its commit, and may still undo
+    // it): the same as with the run ended.
+    const bool ultimoCommit = registro && registro->stato == StatoCorsa::InCorso && scarico_ != Scarico::RiallCIF &&
+                              scarico_ != Scarico::Pratica && finito != prima && basiDati() == finito;
+    if ((registro && registro->stato == StatoCorsa::Terminata) || ultimoCommit) {
         // Killed with the run ended and its box not yet gone.
         EXPECT_TRUE(basiDati() == finito) << "both databases as the run's end";
         avviatoDopoLaFine(finito);
         allaFine = true;
+        if (ultimoCommit) ++fineNeiFile_;
     } else if (QFileInfo::exists(FileRegistroCorsa())) {
         avviatoDopoLUccisione(prima);
     } else if (scarico_ == Scarico::Pratica) {
@@ -865,9 +872,17 @@ void DownloadKillFixture::rimettiComePrima(const QString& prima) {
     }
     ASSERT_TRUE(scarico_ == Scarico::RiallCIF || !copiaPiuRecente("KL5500").isEmpty());
     ASSERT_FALSE(copiaPiuRecente("VX7310").isEmpty());
-    RegistraCorsa({corsa(), "2009/1234", program.localDatabasePath(), copiaPiuRecente("KL5500"),
-                   program.receiptsDatabasePath(), copiaPiuRecente("VX7310")});
-    avviatoDopoLUccisione(prima);
+    // The copies' bytes over both files: a record naming them would be the
+    // run's own, whose last commit the files hold, and a start would keep
+    // them as its end.
+    for (const auto& [copia, viva] : {std::pair{copiaPiuRecente("KL5500"), program.localDatabasePath()},
+                                      std::pair{copiaPiuRecente("VX7310"), program.receiptsDatabasePath()}}) {
+        if (copia.isEmpty()) continue;
+        QFile::remove(viva + "-journal");
+        QFile::remove(viva);
+        ASSERT_TRUE(QFile::copy(copia, viva));
+    }
+    EXPECT_TRUE(basiDati() == prima) << "both databases as before the run";
 }
 
 void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<void()>& prepara, const QString& prima,
@@ -898,7 +913,8 @@ void DownloadKillFixture::ogniPassoDurevole(Figlio cosa, const std::function<voi
             if (::testing::Test::HasFailure()) return;
         }
     }
-    std::cout << "kill points: " << totale << "\n";
+    std::cout << "kill points: " << totale << ", the run's end told from its last commit in the files: " << fineNeiFile_
+              << "\n";
 }
 
 void DownloadKillFixture::uccisioniCasuali(int casuali) {
@@ -1172,14 +1188,23 @@ void DownloadKillFixture::altraPostazioneDopoOgniUccisione(Figlio cosa) {
                 esito = "asked, kept as they were";
                 EXPECT_TRUE(alBox == allUccisione) << "the databases as the kill left them";
                 EXPECT_TRUE(detto.startsWith(descrizione + "non ")) << detto.toStdString();
-            } else if (registro && registro->stato == StatoCorsa::Terminata) {
-                esito = "the run's end told";
+            } else if (detto == terminataPrimaDellAvviso()) {
+                esito = registro && registro->stato == StatoCorsa::Terminata
+                            ? "the run's end told"
+                            : "the run's end told, its last commit found in the files";
                 EXPECT_TRUE(alBox == finitoConAltra) << "both databases as the run's end";
             } else {
                 esito = registro && registro->stato == StatoCorsa::RicevuteRipristinate
                             ? "the local copy put back, the receipts one already back"
                             : "the local copy put back, the receipts database holding nothing of the run";
                 EXPECT_TRUE(alBox == primaConAltra) << "both databases as before the run: " << detto.toStdString();
+            }
+            // Killed after the run's last commit: the pair is the run's end,
+            // which the files prove (the realignment checks its amounts
+            // after its commit, and may still undo it).
+            if (presente && cosa == Figlio::Scarico && scarico_ != Scarico::RiallCIF &&
+                allUccisione == finitoConAltra) {
+                EXPECT_EQ(detto, terminataPrimaDellAvviso()) << "killed after the run's last commit";
             }
             ++esiti[esito];
             // The start after it tells nothing and changes nothing, and the
@@ -2211,16 +2236,15 @@ TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitAfterEachKillIsKep
 
 // Another workstation tries to commit to the receipts database while each
 // box of the correction is up, and the correction is then killed just after
-// its receipts commit (the start takes that commit for the run's own and puts
-// both copies back): whatever that workstation committed is still there
-// after the start, or it was kept out (3045) while the copies could still be
-// put back.
+// its receipts commit, its last (the start tells its end): whatever that
+// workstation committed is still there after the start, or it was kept out
+// (3045) while the copies could still be put back.
 TEST_F(InterruptedCifCorrectionTest, AnotherWorkstationsCommitDuringEachBoxIsKeptOrRefused) {
     altraPostazione = diario.path() + "/altra.txt";
     const QString prima = basiDati();
     ASSERT_TRUE(scaricaInUnFiglio(PuntoUccisione{Passo::DopoIlCommit, "VX7310", 1}).ucciso);
     const QList<QByteArray> esiti = file(altraPostazione).split('\n');
-    dialogs.expectMessageContaining("non è terminata");
+    dialogs.expectMessage(terminataPrimaDellAvviso());
     EXPECT_EQ(avvia(), Esito::MenuPrincipale);
     dialogs.verify();
     chiudiFinestre();
