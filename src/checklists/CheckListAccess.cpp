@@ -36,6 +36,21 @@ void scaricoFallito(const QString& primaRiga) {
                kl::vbInformation, QStringLiteral("Scarico dati non effettuato"));
 }
 
+// A download step of the access: True once `scarica` succeeds. Its failure
+// gets the step's own box, which names a field the step's reader refused.
+bool scaricoRiuscito(FinestraAccessoCheckList& finestra, const QString& fallito, const std::function<bool()>& scarica) {
+    try {
+        if (scarica()) return true;
+    } catch (const ErroreCampoDiRisposta& e) {
+        PuntatoreNormale();
+        finestra.mostraAttesa(false);
+        scaricoFallito(fallito + QStringLiteral("\r\n") + e.description() + QLatin1Char('.'));
+        return false;
+    }
+    scaricoFallito(fallito);
+    return false;
+}
+
 // A step's own outcome: True to go on. A database error is the step's end
 // and the window's.
 bool passo(FinestraAccessoCheckList& finestra, const QString& nome, const std::function<bool()>& azione) {
@@ -64,18 +79,8 @@ void SequenzaAccessoCheckList(FinestraAccessoCheckList& f) {
                 scaricoRifiutato();
                 return false;
             }
-            const QString fallito = QStringLiteral("Lo scarico degli identificativi non è andato a buon fine.");
-            try {
-                if (ScaricaIdOperazioni(f)) return true;
-            } catch (const ErroreCampoDiRisposta& e) {
-                // The field refused is named in the step's own box.
-                PuntatoreNormale();
-                f.mostraAttesa(false);
-                scaricoFallito(fallito + QStringLiteral("\r\n") + e.description() + QLatin1Char('.'));
-                return false;
-            }
-            scaricoFallito(fallito);
-            return false;
+            return scaricoRiuscito(f, QStringLiteral("Lo scarico degli identificativi non è andato a buon fine."),
+                                   [&] { return ScaricaIdOperazioni(f); });
         }))
         return;
 
@@ -87,19 +92,10 @@ void SequenzaAccessoCheckList(FinestraAccessoCheckList& f) {
                 scaricoRifiutato();
                 return false;
             }
-            const QString fallito =
-                QStringLiteral("Lo scarico del numero di check list delle operazioni non è andato a buon fine.");
-            try {
-                if (ScaricaNumeriCheckListOperazioni(f)) return true;
-            } catch (const ErroreCampoDiRisposta& e) {
-                // The field refused is named in the step's own box.
-                PuntatoreNormale();
-                f.mostraAttesa(false);
-                scaricoFallito(fallito + QStringLiteral("\r\n") + e.description() + QLatin1Char('.'));
-                return false;
-            }
-            scaricoFallito(fallito);
-            return false;
+            return scaricoRiuscito(f,
+                                   QStringLiteral("Lo scarico del numero di check list delle operazioni non è andato a "
+                                                  "buon fine."),
+                                   [&] { return ScaricaNumeriCheckListOperazioni(f); });
         }))
         return;
 
