@@ -4,10 +4,6 @@
 #include "core/RecordLines.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
-#include "platform/db/DbErrors.h"
-
-#include <cmath>
-#include <limits>
 
 bool ChiamaServizioCheckList(FinestraCheckList& finestra, const ChiamataCheckList& chiamata,
                              const QList<CampoQuery>& query) {
@@ -53,4 +49,3 @@ CampiRiga CampiDellaRiga(const QString& riga) {
     ScomponiRecordIn(campi, riga, {}, QStringLiteral("ScomponiRecord"));
     return campi;
 }
-

@@ -2,7 +2,6 @@
 
 #include "checklists/CheckListWindow.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -49,4 +48,3 @@ QList<CampoQuery> QueryOperatore();
 // A last field not closed by "#" raises 5, a field past the 51st raises 9.
 using CampiRiga = std::array<QString, 51>;
 CampiRiga CampiDellaRiga(const QString& riga);
-
