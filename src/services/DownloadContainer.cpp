@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <optional>
 
 namespace download_container {
@@ -52,8 +53,12 @@ std::optional<QString> scriviInCartella(const QString& cartella, const QList<Fil
         QString testo;
         for (const QString& r : f.righe) testo += r + QStringLiteral("\r\n");
         const QByteArray byte = kl::windows1252::encode(testo);
-        if (uscita.write(byte) != byte.size() || !uscita.flush()) return uscita.errorString();
-        uscita.close();
+        // The system's reason is read at once: a full disk is told as such.
+        const bool scritto = uscita.write(byte) == byte.size() && uscita.flush();
+        const int errore = errno;
+        if (scritto) uscita.close();
+        if (!scritto || uscita.error() != QFileDevice::NoError)
+            return kl::fullDisk(errore) ? QStringLiteral("lo spazio sul disco è esaurito") : uscita.errorString();
     }
     return std::nullopt;
 }

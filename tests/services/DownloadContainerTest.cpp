@@ -2,6 +2,7 @@
 
 #include "services/DownloadContainer.h"
 #include "startup/windows/ChildKillPoints.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <QCryptographicHash>
@@ -124,6 +125,25 @@ TEST_F(SalvaContenitoreTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
     const QString lungo = QString(300, 'b') + ".txt";
     dialogs.expectMessageContaining("non è stato possibile salvare i file ricevuti").withTitle("Scarico");
     EXPECT_FALSE(SalvaContenitoreScarico("a.txt\r\n#nuovo a#\r\n\r\n" + lungo + "\r\n#b#\r\n\r\n", "Scarico"));
+    EXPECT_EQ(folder.readText("a.txt"), "#vecchio a#\r\n");
+    EXPECT_EQ(fileScaricati(), QStringList{"a.txt"});
+    dialogs.verify();
+}
+
+// A disk that fills while the reply's files are unpacked: the box tells the
+// full disk, and every file of the folder stays as it was.
+TEST_F(SalvaContenitoreTest, AFullDiskWhileUnpackingIsToldAndLeavesEveryFileAsItWas) {
+    folder.writeText("a.txt", "#vecchio a#\n");
+    dialogs
+        .expectMessageContaining(
+            "non è stato possibile salvare i file ricevuti (lo spazio sul disco è "
+            "esaurito).")
+        .withTitle("Scarico");
+    const QString grande = "#" + QString(4096, 'x') + "#";
+    {
+        const kl::test::FileSizeLimit pieno(1024);
+        EXPECT_FALSE(SalvaContenitoreScarico("a.txt\r\n" + grande + "\r\n\r\n", "Scarico"));
+    }
     EXPECT_EQ(folder.readText("a.txt"), "#vecchio a#\r\n");
     EXPECT_EQ(fileScaricati(), QStringList{"a.txt"});
     dialogs.verify();

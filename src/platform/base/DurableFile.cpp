@@ -93,8 +93,6 @@ int createTemporary(const QString& target, QString* name) {
     return -1;
 }
 
-bool fullDisk(int error) { return error == ENOSPC || error == EFBIG || error == EDQUOT; }
-
 // The folder `path` takes new files: 0 or the system's error number.
 int folderRefusal(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
@@ -103,6 +101,8 @@ int folderRefusal(const QString& path) {
 }
 
 }  // namespace
+
+bool fullDisk(int error) { return error == ENOSPC || error == EFBIG || error == EDQUOT; }
 
 QString fileOpenFailure(const QString& path) {
     const QFileInfo file(path);

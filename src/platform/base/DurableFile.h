@@ -98,6 +98,10 @@ struct FileWrite {
 // Writes the bytes as the whole file through a DurableFile.
 FileWrite writeWholeFile(const QString& path, QByteArrayView bytes);
 
+// Whether a system error number says the disk (or the process's file size
+// limit, or the user's quota) has no room left.
+bool fullDisk(int error);
+
 // Why a file cannot be created where it goes, in the user's words.
 QString fileOpenFailure(const QString& path);
 

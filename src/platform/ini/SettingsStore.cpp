@@ -49,7 +49,9 @@ std::optional<QByteArray> bytesOf(const QString& file) {
 
 bool writeScratch(const QString& file, const QByteArray& bytes) {
     QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) return false;
+    f.close();
+    return f.error() == QFileDevice::NoError;
 }
 
 // Whether a file of `size` bytes finds no room beside the store's file: the
