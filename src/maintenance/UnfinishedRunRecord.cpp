@@ -380,18 +380,29 @@ void RicevuteRipristinateDallaCorsa() {
     corsa = ripristinato;
 }
 
+namespace {
+
+// The run's record written again with `stato`. A record that cannot be
+// written keeps the state it had (the next start reads that one), and the
+// failure goes to the log under `chi`.
+void registraStato(std::optional<RegistroCorsa>& corsa, StatoCorsa stato, const QString& chi) {
+    RegistroCorsa nuovo = *corsa;
+    nuovo.stato = stato;
+    try {
+        scriviRegistro(nuovo);
+        corsa = nuovo;
+    } catch (const kl::AppError& e) {
+        kl::logError(e, chi);
+    }
+}
+
+}  // namespace
+
 void TerminaCorsa() {
     std::optional<RegistroCorsa>& corsa = corsaInCorso();
     if (!corsa) return;
     nonPiuMarcate(*corsa);
-    RegistroCorsa terminata = *corsa;
-    terminata.stato = StatoCorsa::Terminata;
-    try {
-        scriviRegistro(terminata);
-        corsa = terminata;
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("TerminaCorsa"));
-    }
+    registraStato(corsa, StatoCorsa::Terminata, QStringLiteral("TerminaCorsa"));
 }
 
 bool CorsaNonTerminataPresente() {
@@ -429,14 +440,7 @@ void FineModificheCorsa() {
                             (!corsa->copiaKL5500.isEmpty() && kl::db::commitsMarked(corsa->kl5500, ultimo));
     nonPiuMarcate(*corsa);
     if (!annunciato || corsa->stato != StatoCorsa::InCorso) return;
-    RegistroCorsa ripristino = *corsa;
-    ripristino.stato = StatoCorsa::RipristinoDellaCorsa;
-    try {
-        scriviRegistro(ripristino);
-        corsa = ripristino;
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("FineModificheCorsa"));
-    }
+    registraStato(corsa, StatoCorsa::RipristinoDellaCorsa, QStringLiteral("FineModificheCorsa"));
 }
 
 namespace {
