@@ -82,6 +82,26 @@ void data(const QString& testo) {
         fuzz::invariantBroken("date not as written");
 }
 
+// The register's birth date: read exactly when the text, blanks around
+// dropped, is empty or eight ASCII digits forming a real date of a year
+// from 100 to 9999, and then as those digits.
+void nascita(const QString& testo) {
+    const CampoLetto<QString> letta = DataNascitaDiRisposta(testo);
+    motivato(letta);
+    const QString t = senzaSpazi(testo);
+    bool ammessa = t.isEmpty();
+    if (t.size() == 8) {
+        bool cifre = true;
+        for (const QChar c : t) cifre = cifre && c >= u'0' && c <= u'9';
+        if (cifre) {
+            const int anno = t.mid(4).toInt();
+            ammessa = anno >= 100 && QDate(anno, t.mid(2, 2).toInt(), t.left(2).toInt()).isValid();
+        }
+    }
+    if (bool(letta) != ammessa) fuzz::invariantBroken("birth date against its rule");
+    if (letta && *letta != t) fuzz::invariantBroken("birth date not as received");
+}
+
 void percentuale(const QString& testo) {
     const CampoLetto<qint16> letta = PercentualeDiRisposta(testo);
     motivato(letta);
@@ -120,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data_, size_t size) {
     intero(t);
     importo(t);
     data(t);
+    nascita(t);
     percentuale(t);
     testo(t);
     RigaCampoRifiutato(QStringLiteral("S"), QStringLiteral("C"), t, QStringLiteral("m"));

@@ -138,6 +138,18 @@ CampoLetto<QDate> DataDiRisposta(const QString& testo) {
     return letto(data);
 }
 
+CampoLetto<QString> DataNascitaDiRisposta(const QString& testo) {
+    const QStringView t = senzaSpazi(testo);
+    if (t.isEmpty()) return letto(QString());
+    if (t.size() != 8 || !soloCifre(t))
+        return rifiutato<QString>(QStringLiteral("non è una data di nascita nella forma ggmmaaaa"));
+    const int a = int(*valoreCifre(t.mid(4), 9999));
+    if (a < 100) return rifiutato<QString>(QStringLiteral("ha un anno prima del 100"));
+    if (!QDate(a, int(*valoreCifre(t.mid(2, 2), 99)), int(*valoreCifre(t.left(2), 99))).isValid())
+        return rifiutato<QString>(QStringLiteral("non è una data esistente"));
+    return letto(t.toString());
+}
+
 CampoLetto<qint16> PercentualeDiRisposta(const QString& testo) {
     const QStringView t = senzaSpazi(testo);
     if (t.isEmpty()) return rifiutato<qint16>(kVuoto);

@@ -43,6 +43,16 @@
 // - ChiaveDiRisposta: a key of what was asked for: the text, blanks around
 //   dropped, equal to one of `attese`; anything else (another dossier's key)
 //   is refused.
+// - DataNascitaDiRisposta: the birth date of a person's register (the
+//   trainee and teacher files of the final report and of the transmitted
+//   consuntivo), written "ddmmyyyy": exactly eight ASCII digits, day, month
+//   and year, forming a real date of a year from 0100 to 9999. Those files
+//   may leave it empty (a field the line lacks reads as empty): unlike the
+//   other readers, the empty text (or blanks alone) is read, as the empty
+//   text. It gives the eight digits as received (blanks around dropped),
+//   for the callers that store day, month and year by position. "1021990",
+//   "31021990", "010219900", "01/02/1990", "01021990 10:00" and "01020009"
+//   are refused.
 // - TestoDiRisposta: a text that goes into a column of `massimo` characters
 //   (a negative `massimo`: a text bound for no column, such as a value sent
 //   on in a query): refused when longer, or when it holds a NUL, CR, LF or
@@ -78,6 +88,9 @@ enum class SegnoImporto { SoloPositivo, AncheNegativo };
 CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto segno = SegnoImporto::SoloPositivo);
 
 CampoLetto<QDate> DataDiRisposta(const QString& testo);
+
+// The eight digits "ddmmyyyy", or the empty text when none was given.
+CampoLetto<QString> DataNascitaDiRisposta(const QString& testo);
 
 CampoLetto<qint16> PercentualeDiRisposta(const QString& testo);
 

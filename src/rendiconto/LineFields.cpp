@@ -1,5 +1,6 @@
 #include "rendiconto/LineFields.h"
 
+#include "core/BlankTrim.h"
 #include "core/ReplyFieldRefusal.h"
 #include "maintenance/closing/ClosingFiles.h"
 
@@ -17,6 +18,27 @@ QString CampiDiRiga::testo(int n, const QString& nome, qsizetype massimo) const 
 
 QString CampiDiRiga::testoFino(int n, const QString& nome, qsizetype massimo) const {
     return ValoreDiRisposta(TestoDiRisposta(campo(n), massimo), di(n, nome));
+}
+
+QString CampiDiRiga::senzaSpazi(int n, const QString& nome, qsizetype massimo, bool richiesto) const {
+    const QString pulito = senzaSpaziAgliEstremi(campo(n));
+    return ValoreDiRisposta(richiesto ? TestoRichiestoDiRisposta(pulito, massimo) : TestoDiRisposta(pulito, massimo),
+                            di(n, nome));
+}
+
+kl::Variant CampiDiRiga::testoS(int n, const QString& nome, qsizetype massimo) const {
+    if (campo(n).isEmpty()) return kl::Variant::null();
+    return kl::Variant(senzaSpazi(n, nome, massimo));
+}
+
+QString CampiDiRiga::unoDi(int n, const QString& nome, const QStringList& ammessi) const {
+    const QString pulito = senzaSpazi(n, nome, -1);
+    if (pulito.isEmpty() || ammessi.contains(pulito)) return pulito;
+    RifiutaCampoDiRisposta(di(n, nome), QStringLiteral("non è uno dei valori ") + ammessi.join(QStringLiteral(", ")));
+}
+
+QString CampiDiRiga::dataNascita(int n, const QString& nome) const {
+    return ValoreDiRisposta(DataNascitaDiRisposta(campo(n)), di(n, nome));
 }
 
 QString CampiDiRiga::unione(int prima, int seconda, const QString& nome, qsizetype massimo) const {

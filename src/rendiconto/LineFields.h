@@ -2,9 +2,11 @@
 
 #include "core/LireEuro.h"
 #include "core/ReplyFieldRefusal.h"
+#include "platform/base/Variant.h"
 #include "rendiconto/RendLoaderShape.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The fields of a line of one of the region's record files, each by its
@@ -25,6 +27,18 @@ public:
     QString testo(int n, const QString& nome, qsizetype massimo) const;
     // A text of at most `massimo` characters (empty allowed), as it is.
     QString testoFino(int n, const QString& nome, qsizetype massimo) const;
+    // The field without blanks at its ends (core/BlankTrim.h), of at most
+    // `massimo` characters so: a register's text column. `richiesto`: an
+    // empty one is refused (a key column).
+    QString senzaSpazi(int n, const QString& nome, qsizetype massimo, bool richiesto = false) const;
+    // The "S" value of a register's text column: Null for an empty field,
+    // else as senzaSpazi (a field of blanks alone gives the empty text).
+    kl::Variant testoS(int n, const QString& nome, qsizetype massimo) const;
+    // Empty, or one of `ammessi`, blanks at its ends dropped.
+    QString unoDi(int n, const QString& nome, const QStringList& ammessi) const;
+    // A register's birth date: empty, or the eight digits "ddmmyyyy" of a
+    // real date (DataNascitaDiRisposta).
+    QString dataNascita(int n, const QString& nome) const;
     // Two fields one after the other (a prefix and its number), joined: at
     // most `massimo` characters in all.
     QString unione(int prima, int seconda, const QString& nome, qsizetype massimo) const;

@@ -3,7 +3,9 @@
 #include "core/BlankTrim.h"
 #include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
+#include "platform/db/DbConstants.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/LineFields.h"
 #include "services/LoaderRun.h"
 
 namespace rendiconto {
@@ -36,19 +38,29 @@ ColonneNascita::ColonneNascita(const kl::Recordset& rs)
       cittaEstera(rs.fieldIndex(u"CittaEsteraNasc")),
       sesso(rs.fieldIndex(u"Sesso")) {}
 
-void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> c) {
-    scriviNascitaESesso(rs, ColonneNascita(rs), c);
+qsizetype misuraTesto(const kl::Recordset& rs, int indice) {
+    const int misura = rs.fieldSize(indice);
+    return rs.fieldType(indice) == kl::dbType::Memo ? -1 : misura;
 }
 
-void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, std::span<const QString> c) {
-    const QString nascita = senzaSpaziAgliEstremi(c[3]);
-    rs.setField(colonne.giorno, kl::Variant(nascita.left(2)));
-    rs.setField(colonne.mese, kl::Variant(nascita.mid(2, 2)));
-    rs.setField(colonne.anno, kl::Variant(nascita.right(4)));
-    rs.setField(colonne.comune, testoS(c[4]));
-    rs.setField(colonne.estero, testoS(c[5]));
-    rs.setField(colonne.cittaEstera, testoS(c[6]));
-    rs.setField(colonne.sesso, senzaSpazi(c[7]));
+NascitaESesso leggiNascitaESesso(const CampiDiRiga& campi, const kl::Recordset& rs, const ColonneNascita& colonne) {
+    NascitaESesso dati;
+    dati.nascita = campi.dataNascita(4, QStringLiteral("DataNascita"));
+    dati.comune = campi.testoS(5, QStringLiteral("ComuneNasc"), misuraTesto(rs, colonne.comune));
+    dati.estero = campi.testoS(6, QStringLiteral("EsteroNasc"), misuraTesto(rs, colonne.estero));
+    dati.cittaEstera = campi.testoS(7, QStringLiteral("CittaEsteraNasc"), misuraTesto(rs, colonne.cittaEstera));
+    dati.sesso = campi.unoDi(8, QStringLiteral("Sesso"), {QStringLiteral("M"), QStringLiteral("F")});
+    return dati;
+}
+
+void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, const NascitaESesso& dati) {
+    rs.setField(colonne.giorno, kl::Variant(dati.nascita.left(2)));
+    rs.setField(colonne.mese, kl::Variant(dati.nascita.mid(2, 2)));
+    rs.setField(colonne.anno, kl::Variant(dati.nascita.right(4)));
+    rs.setField(colonne.comune, dati.comune);
+    rs.setField(colonne.estero, dati.estero);
+    rs.setField(colonne.cittaEstera, dati.cittaEstera);
+    rs.setField(colonne.sesso, kl::Variant(dati.sesso));
 }
 
 }  // namespace rendiconto

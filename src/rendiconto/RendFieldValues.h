@@ -3,8 +3,8 @@
 #include "platform/base/Variant.h"
 
 #include <QString>
-#include <span>
 
+class CampiDiRiga;
 namespace kl {
 class Recordset;
 }
@@ -31,13 +31,26 @@ struct ColonneNascita {
     int giorno, mese, anno, comune, estero, cittaEstera, sesso;
 };
 
-// Fields 4 to 8 of a person's record (trainees and teachers alike) into the
-// current row: the birth date "ddmmyyyy" without blanks at its ends by
-// position into DataNascGG (characters 1-2), DataNascMM (3-4) and
-// DataNascAAAA (the last four); ComuneNasc, EsteroNasc, CittaEsteraNasc
-// through testoS; Sesso without blanks at its ends.
-void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> campi);
-// The same into the columns found before.
-void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, std::span<const QString> campi);
+// The size of the text column `indice` of `rs`, for the reader of the value
+// bound for it (-1 for a memo, which takes any length). A column `rs` lacks
+// (-1) raises 3265, as writing it would.
+qsizetype misuraTesto(const kl::Recordset& rs, int indice);
+
+// Fields 4 to 8 of a person's record (trainees and teachers alike), each
+// read by its reader (CampiDiRiga) for the register's column: the birth
+// date "ddmmyyyy" or empty (DataNascita); ComuneNasc, EsteroNasc and
+// CittaEsteraNasc as "S" values that fit their columns; Sesso empty, "M" or
+// "F". A refused field raises ErroreCampoDiRisposta naming it.
+struct NascitaESesso {
+    QString nascita;
+    kl::Variant comune, estero, cittaEstera;
+    QString sesso;
+};
+NascitaESesso leggiNascitaESesso(const CampiDiRiga& campi, const kl::Recordset& rs, const ColonneNascita& colonne);
+
+// Those fields into the current row: the birth date by position into
+// DataNascGG (characters 1-2), DataNascMM (3-4) and DataNascAAAA (the last
+// four), the empty date as three empty texts.
+void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, const NascitaESesso& dati);
 
 }  // namespace rendiconto

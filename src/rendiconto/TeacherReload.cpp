@@ -21,23 +21,79 @@ using rendiconto::Campi;
 // The width of each of the three experience columns.
 constexpr int kPezzoEsperienza = 255;
 
-void scriviDocente(kl::Recordset& rs, const Campi& c) {
-    rs.setField(u"Cognome", rendiconto::senzaSpazi(c[1]));
-    rs.setField(u"Nome", rendiconto::senzaSpazi(c[2]));
-    rendiconto::scriviNascitaESesso(rs, c);
-    rs.setField(u"ComuneRes", rendiconto::senzaSpazi(c[8]));
-    rs.setField(u"EsteroRes", rendiconto::senzaSpazi(c[9]));
-    rs.setField(u"CittaEsteraRes", rendiconto::testoS(c[10]));
-    rs.setField(u"IndirRes", rendiconto::testoS(c[11]));
-    rs.setField(u"CAPRes", rendiconto::testoS(c[12]));
-    rs.setField(u"PrefRes", rendiconto::testoS(c[13]));
-    rs.setField(u"TelRes", rendiconto::testoS(c[14]));
-    rs.setField(u"TitoloStudio", rendiconto::testoS(c[15]));
-    if (!VarianteInStringa(rs.field(u"EsperienzeProf1")).isEmpty()) return;
-    const QString& esperienza = c[16];
-    rs.setField(u"EsperienzeProf1", kl::Variant(esperienza.left(kPezzoEsperienza)));
-    rs.setField(u"EsperienzeProf2", kl::Variant(esperienza.mid(kPezzoEsperienza, kPezzoEsperienza)));
-    rs.setField(u"EsperienzeProf3", kl::Variant(esperienza.mid(2 * kPezzoEsperienza)));
+// The columns of the teacher register the lines write, found once by name
+// (-1 for a column it lacks: writing it, or reading its size, raises 3265).
+struct ColonneDocente {
+    explicit ColonneDocente(const kl::Recordset& rs)
+        : codFiscale(rs.fieldIndex(u"CodFiscale")),
+          cognome(rs.fieldIndex(u"Cognome")),
+          nome(rs.fieldIndex(u"Nome")),
+          nascita(rs),
+          comuneRes(rs.fieldIndex(u"ComuneRes")),
+          esteroRes(rs.fieldIndex(u"EsteroRes")),
+          cittaEsteraRes(rs.fieldIndex(u"CittaEsteraRes")),
+          indirRes(rs.fieldIndex(u"IndirRes")),
+          capRes(rs.fieldIndex(u"CAPRes")),
+          prefRes(rs.fieldIndex(u"PrefRes")),
+          telRes(rs.fieldIndex(u"TelRes")),
+          titoloStudio(rs.fieldIndex(u"TitoloStudio")),
+          esperienze{rs.fieldIndex(u"EsperienzeProf1"), rs.fieldIndex(u"EsperienzeProf2"),
+                     rs.fieldIndex(u"EsperienzeProf3")} {}
+    int codFiscale, cognome, nome;
+    rendiconto::ColonneNascita nascita;
+    int comuneRes, esteroRes, cittaEsteraRes, indirRes, capRes, prefRes, telRes, titoloStudio;
+    int esperienze[3];
+};
+
+// A line's teacher, every field read by its reader, the texts by the size
+// of their columns (never cut), before anything is written: a field refused
+// raises ErroreCampoDiRisposta naming the field, the file and the service.
+struct Docente {
+    QString codFiscale, cognome, nome;
+    rendiconto::NascitaESesso nascita;
+    QString comuneRes, esteroRes;
+    kl::Variant cittaEsteraRes, indirRes, capRes, prefRes, telRes, titoloStudio;
+    QString esperienza;  // as read, blanks included
+};
+
+Docente leggiDocente(const CampiDiRiga& campi, const kl::Recordset& rs, const ColonneDocente& col) {
+    const auto misura = [&](int colonna) { return rendiconto::misuraTesto(rs, colonna); };
+    Docente d;
+    d.codFiscale = campi.senzaSpazi(1, QStringLiteral("CodFiscale"), misura(col.codFiscale), /*richiesto=*/true);
+    d.cognome = campi.senzaSpazi(2, QStringLiteral("Cognome"), misura(col.cognome));
+    d.nome = campi.senzaSpazi(3, QStringLiteral("Nome"), misura(col.nome));
+    d.nascita = rendiconto::leggiNascitaESesso(campi, rs, col.nascita);
+    d.comuneRes = campi.senzaSpazi(9, QStringLiteral("ComuneRes"), misura(col.comuneRes));
+    d.esteroRes = campi.senzaSpazi(10, QStringLiteral("EsteroRes"), misura(col.esteroRes));
+    d.cittaEsteraRes = campi.testoS(11, QStringLiteral("CittaEsteraRes"), misura(col.cittaEsteraRes));
+    d.indirRes = campi.testoS(12, QStringLiteral("IndirRes"), misura(col.indirRes));
+    d.capRes = campi.testoS(13, QStringLiteral("CAPRes"), misura(col.capRes));
+    d.prefRes = campi.testoS(14, QStringLiteral("PrefRes"), misura(col.prefRes));
+    d.telRes = campi.testoS(15, QStringLiteral("TelRes"), misura(col.telRes));
+    d.titoloStudio = campi.testoS(16, QStringLiteral("TitoloStudio"), misura(col.titoloStudio));
+    // The experience fills the three columns one after the other.
+    qsizetype posto = 0;
+    for (const int colonna : col.esperienze) posto += misura(colonna);
+    d.esperienza = campi.testoFino(17, QStringLiteral("EsperienzeProf"), posto);
+    return d;
+}
+
+void scriviDocente(kl::Recordset& rs, const ColonneDocente& col, const Docente& d) {
+    rs.setField(col.cognome, kl::Variant(d.cognome));
+    rs.setField(col.nome, kl::Variant(d.nome));
+    rendiconto::scriviNascitaESesso(rs, col.nascita, d.nascita);
+    rs.setField(col.comuneRes, kl::Variant(d.comuneRes));
+    rs.setField(col.esteroRes, kl::Variant(d.esteroRes));
+    rs.setField(col.cittaEsteraRes, d.cittaEsteraRes);
+    rs.setField(col.indirRes, d.indirRes);
+    rs.setField(col.capRes, d.capRes);
+    rs.setField(col.prefRes, d.prefRes);
+    rs.setField(col.telRes, d.telRes);
+    rs.setField(col.titoloStudio, d.titoloStudio);
+    if (!VarianteInStringa(rs.field(col.esperienze[0])).isEmpty()) return;
+    for (int i = 0; i < 3; ++i)
+        rs.setField(col.esperienze[i],
+                    kl::Variant(d.esperienza.mid(i * kPezzoEsperienza, i < 2 ? kPezzoEsperienza : -1)));
 }
 
 }  // namespace
@@ -53,11 +109,14 @@ bool CaricaDocentiR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
         // The teacher of a line is found by the tax code among the rows read
         // once.
         rendiconto::RigheChiave righe(rendiconto::ColonneChiave{{}, {QStringLiteral("CodFiscale")}, {}});
+        const ColonneDocente colonne(*docenti);
         rendiconto::scorriFile(contesto, nomeFile, modo, [&](const Campi& c) {
-            const QString codFiscale = senzaSpaziAgliEstremi(c[0]);
-            righe.scrivi(*docenti, rendiconto::chiaveCriterio({}, {codFiscale}), [&](kl::Recordset& riga) {
-                if (riga.editMode() == kl::EditMode::Add) riga.setField(u"CodFiscale", kl::Variant(codFiscale));
-                scriviDocente(riga, c);
+            const Docente docente =
+                leggiDocente(CampiDiRiga(c, nomeFile, ServizioDelFile(nomeFile)), *docenti, colonne);
+            righe.scrivi(*docenti, rendiconto::chiaveCriterio({}, {docente.codFiscale}), [&](kl::Recordset& riga) {
+                if (riga.editMode() == kl::EditMode::Add)
+                    riga.setField(colonne.codFiscale, kl::Variant(docente.codFiscale));
+                scriviDocente(riga, colonne, docente);
             });
         });
         docenti->close();

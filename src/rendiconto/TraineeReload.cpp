@@ -6,6 +6,7 @@
 #include "core/MessageLines.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -40,23 +41,60 @@ struct ColonneAllievo {
         consensoInternet;
 };
 
+// A line's trainee, every field read by its reader before anything is
+// written: a field refused raises ErroreCampoDiRisposta naming the field,
+// the file and the service.
+struct Allievo {
+    QString codFiscale, cognome, nome;  // the first name whole
+    rendiconto::NascitaESesso nascita;
+    kl::Variant nazionalita, cittadinanza;
+    QString comuneRes, esteroRes;
+    kl::Variant cittaEsteraRes, indirRes, capRes, prefRes, telRes;
+    bool consensoInternet = false;
+};
+
+// The texts by the size of their columns in `rs`, so that none is cut.
+Allievo leggiAllievo(const CampiDiRiga& campi, const Campi& c, const kl::Recordset& rs, const ColonneAllievo& col,
+                     int lunghezzaNome) {
+    const auto misura = [&](int colonna) { return rendiconto::misuraTesto(rs, colonna); };
+    Allievo a;
+    a.codFiscale = campi.senzaSpazi(1, QStringLiteral("CodFiscale"), misura(col.codFiscale), /*richiesto=*/true);
+    a.cognome = campi.senzaSpazi(2, QStringLiteral("Cognome"), misura(col.cognome));
+    // The final report's load cuts the first name to its first characters:
+    // the whole of it is read all the same, and listed whole.
+    a.nome = campi.senzaSpazi(3, QStringLiteral("Nome"), lunghezzaNome > 0 ? -1 : misura(col.nome));
+    a.nascita = rendiconto::leggiNascitaESesso(campi, rs, col.nascita);
+    a.nazionalita = campi.testoS(9, QStringLiteral("Nazionalita"), misura(col.nazionalita));
+    a.cittadinanza = campi.testoS(10, QStringLiteral("Cittadinanza"), misura(col.cittadinanza));
+    a.comuneRes = campi.senzaSpazi(11, QStringLiteral("ComuneRes"), misura(col.comuneRes));
+    a.esteroRes = campi.senzaSpazi(12, QStringLiteral("EsteroRes"), misura(col.esteroRes));
+    a.cittaEsteraRes = campi.testoS(13, QStringLiteral("CittaEsteraRes"), misura(col.cittaEsteraRes));
+    a.indirRes = campi.testoS(14, QStringLiteral("IndirRes"), misura(col.indirRes));
+    a.capRes = campi.testoS(15, QStringLiteral("CAPRes"), misura(col.capRes));
+    a.prefRes = campi.testoS(16, QStringLiteral("PrefRes"), misura(col.prefRes));
+    // Ten zeros are the files' way of writing the eight of no number.
+    a.telRes = c[16] == QLatin1String("0000000000") ? kl::Variant(QStringLiteral("00000000"))
+                                                    : campi.testoS(17, QStringLiteral("TelRes"), misura(col.telRes));
+    // A one-letter flag: "S" is the consent, anything else its absence.
+    a.consensoInternet = campi.senzaSpazi(18, QStringLiteral("ConsensoInternet"), 1) == QLatin1String("S");
+    return a;
+}
+
 // The seventeen columns after the tax code, in the register's order.
-void scriviAllievo(kl::Recordset& rs, const ColonneAllievo& col, const Campi& c, int lunghezzaNome) {
-    rs.setField(col.cognome, rendiconto::senzaSpazi(c[1]));
-    const QString nome = senzaSpaziAgliEstremi(c[2]);
-    rs.setField(col.nome, kl::Variant(lunghezzaNome > 0 ? nome.left(lunghezzaNome) : nome));
-    rendiconto::scriviNascitaESesso(rs, col.nascita, c);
-    rs.setField(col.nazionalita, rendiconto::testoS(c[8]));
-    rs.setField(col.cittadinanza, rendiconto::testoS(c[9]));
-    rs.setField(col.comuneRes, rendiconto::senzaSpazi(c[10]));
-    rs.setField(col.esteroRes, rendiconto::senzaSpazi(c[11]));
-    rs.setField(col.cittaEsteraRes, rendiconto::testoS(c[12]));
-    rs.setField(col.indirRes, rendiconto::testoS(c[13]));
-    rs.setField(col.capRes, rendiconto::testoS(c[14]));
-    rs.setField(col.prefRes, rendiconto::testoS(c[15]));
-    rs.setField(col.telRes,
-                rendiconto::testoS(c[16] == QLatin1String("0000000000") ? QStringLiteral("00000000") : c[16]));
-    rs.setField(col.consensoInternet, kl::Variant(senzaSpaziAgliEstremi(c[17]) == QLatin1String("S")));
+void scriviAllievo(kl::Recordset& rs, const ColonneAllievo& col, const Allievo& a, int lunghezzaNome) {
+    rs.setField(col.cognome, kl::Variant(a.cognome));
+    rs.setField(col.nome, kl::Variant(lunghezzaNome > 0 ? a.nome.left(lunghezzaNome) : a.nome));
+    rendiconto::scriviNascitaESesso(rs, col.nascita, a.nascita);
+    rs.setField(col.nazionalita, a.nazionalita);
+    rs.setField(col.cittadinanza, a.cittadinanza);
+    rs.setField(col.comuneRes, kl::Variant(a.comuneRes));
+    rs.setField(col.esteroRes, kl::Variant(a.esteroRes));
+    rs.setField(col.cittaEsteraRes, a.cittaEsteraRes);
+    rs.setField(col.indirRes, a.indirRes);
+    rs.setField(col.capRes, a.capRes);
+    rs.setField(col.prefRes, a.prefRes);
+    rs.setField(col.telRes, a.telRes);
+    rs.setField(col.consensoInternet, kl::Variant(a.consensoInternet));
 }
 
 }  // namespace
@@ -74,18 +112,19 @@ bool CaricaAnagrafeAllievi(ContestoCaricamentoRend& contesto, const OpzioniAnagr
         // An added trainee is told under the line's key, as its tax code is
         // written as the key has it.
         rendiconto::scorriFile(contesto, opzioni.nomeFile, modo, [&](const Campi& c) {
-            const QString codFiscale = senzaSpaziAgliEstremi(c[0]);
+            const Allievo allievo = leggiAllievo(CampiDiRiga(c, opzioni.nomeFile, ServizioDelFile(opzioni.nomeFile)), c,
+                                                 *rs, colonne, opzioni.lunghezzaNome);
             righe.scrivi(
-                *rs, rendiconto::chiaveCriterio({}, {codFiscale}),
+                *rs, rendiconto::chiaveCriterio({}, {allievo.codFiscale}),
                 [&](kl::Recordset& riga) {
                     if (riga.editMode() == kl::EditMode::Add) {
                         if (opzioni.elencaNuovi)
-                            g_ElencoAllieviNuovi += QStringLiteral("viduv allievo:  ") + senzaSpaziAgliEstremi(c[1]) +
-                                                    QStringLiteral(" - ") + senzaSpaziAgliEstremi(c[2]) +
-                                                    QStringLiteral(" - ") + codFiscale + kACapo;
-                        riga.setField(colonne.codFiscale, kl::Variant(codFiscale));
+                            g_ElencoAllieviNuovi += QStringLiteral("viduv allievo:  ") + allievo.cognome +
+                                                    QStringLiteral(" - ") + allievo.nome + QStringLiteral(" - ") +
+                                                    allievo.codFiscale + kACapo;
+                        riga.setField(colonne.codFiscale, kl::Variant(allievo.codFiscale));
                     }
-                    scriviAllievo(riga, colonne, c, opzioni.lunghezzaNome);
+                    scriviAllievo(riga, colonne, allievo, opzioni.lunghezzaNome);
                 },
                 /*scritta=*/true);
         });

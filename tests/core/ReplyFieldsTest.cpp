@@ -167,6 +167,57 @@ TEST(ReplyFields, DatesOnlyAsDayMonthFourDigitYearFrom100To9999) {
     EXPECT_EQ(DataDiRisposta(QStringLiteral("31/12/0009")).motivo, "ha un anno prima del 100");
 }
 
+struct CasoNascita {
+    QString testo;
+    std::optional<QString> attesa;
+};
+
+// The register's birth date: eight digits forming a real date, or nothing.
+TEST(ReplyFields, BirthDatesAsEightDigitsOfARealDateOrNone) {
+    const CasoNascita casi[] = {
+        {"01021990", "01021990"},
+        {" 01021990 ", "01021990"},
+        {"29022012", "29022012"},
+        {"31120100", "31120100"},
+        {"31129999", "31129999"},
+        {"", QString()},
+        {"   ", QString()},
+        {"1021990", std::nullopt},
+        {"010219900", std::nullopt},
+        {"29022011", std::nullopt},
+        {"31041990", std::nullopt},
+        {"00011990", std::nullopt},
+        {"01131990", std::nullopt},
+        {"01020009", std::nullopt},
+        {"01020099", std::nullopt},
+        {"01/02/1990", std::nullopt},
+        {"01-02-90", std::nullopt},
+        {"0102199O", std::nullopt},
+        {"-1021990", std::nullopt},
+        {"0102.990", std::nullopt},
+        {"1e301990", std::nullopt},
+        {"01021990 10:00", std::nullopt},
+        {"1234567890123456789", std::nullopt},
+        {QString(10000, u'1'), std::nullopt},
+        {QStringLiteral("0102199") + QChar(0), std::nullopt},
+        {"0102\r\n1990", std::nullopt},
+        {"01021990\n", std::nullopt},
+        {"\t01021990", std::nullopt},
+        {QStringLiteral("\u0660\u0661\u0660\u0662\u0661\u0669\u0669\u0660"), std::nullopt},
+        {QString::fromUtf8("0102199\xef\xbf\xbd"), std::nullopt},
+    };
+    for (const CasoNascita& c : casi) {
+        SCOPED_TRACE(c.testo.left(20).toStdString());
+        const CampoLetto<QString> letta = DataNascitaDiRisposta(c.testo);
+        EXPECT_EQ(letta.valore, c.attesa);
+        EXPECT_EQ(letta.motivo.isEmpty(), c.attesa.has_value());
+    }
+    EXPECT_EQ(DataNascitaDiRisposta(QStringLiteral("01020009")).motivo, "ha un anno prima del 100");
+    EXPECT_EQ(DataNascitaDiRisposta(QStringLiteral("31021990")).motivo, "non è una data esistente");
+    EXPECT_EQ(DataNascitaDiRisposta(QStringLiteral("1021990")).motivo,
+              "non è una data di nascita nella forma ggmmaaaa");
+}
+
 struct CasoPercentuale {
     const char* testo;
     std::optional<qint16> attesa;

@@ -91,6 +91,12 @@ TEST_F(FinalReportLoadTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
          "AggiornaDateInt - 94 - ",
          ""},
         {"RenAnag.tx1", {kRigaTroppoLunga}, "CaricaAnag - 9 - ", ""},
+        // A field its reader refuses, named with its file and the service.
+        {"RenAnag.tx1",
+         {{kRossi.codFiscale, "Rossi", "Mario", "31021985"}},
+         "CaricaAnag - 13 - Il campo DataNascita di RenAnag.tx1 del servizio RENDICONTO riporta \"31021985\", che non "
+         "è una data esistente",
+         ""},
         {"CorsiCodPercorso.txt", {kRigaTroppoLunga}, "AggiornaCorsiCodPercorso - 9 - ", ""},
         {"AziendeCorsi.txt", {kRigaTroppoLunga}, "AggAziendeCorsi - 9 - ", ""},
         {"Caratteristiche.txt",
@@ -104,6 +110,11 @@ TEST_F(FinalReportLoadTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
         {"OrePresenzaModuli.tx1", {kRigaTroppoLunga}, "CaricaOrePresenzaModuli - 9 - ", ""},
         {"RenIscriAZ.tx1", {kRigaTroppoLunga}, "CaricaIscriAZ - 9 - ", ""},
         {"RenDOCENTI.tx1", {kRigaTroppoLunga}, "CaricaDocentiR140 - 9 - ", ""},
+        {"RenDOCENTI.tx1",
+         {{kVerdi.codFiscale, "Verdi", "Giuseppe", "03031970", "", "", "", "X"}},
+         "CaricaDocentiR140 - 13 - Il campo Sesso di RenDOCENTI.tx1 del servizio RENDICONTO riporta \"X\", che non è "
+         "uno dei valori M, F",
+         ""},
         // The last step undoes the admitted flags of the step before too.
         {"RenDOCENZE.tx1", {kRigaTroppoLunga}, "CaricaIscri - 9 - ", ""},
     };

@@ -61,8 +61,9 @@ TEST_F(TeacherReloadTest, AnExperienceLongerThanThreeColumnsFails) {
     download("RenDOCENTI.tx1",
              {docente("BNCNNA90B41L219W", "Bianchi", lettere(10)), docente("RSSLRA85A41L219Z", "Rossi", lettere(766))});
     EXPECT_FALSE(CaricaDocentiR140(contesto, "RenDOCENTI.tx1", "DocentiAnagrafica"));
-    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaDocentiR140 - 3163 - "))
-        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "CaricaDocentiR140 - 13 - Il campo EsperienzeProf di RenDOCENTI.tx1 del servizio RENDICONTO riporta \"" +
+                  lettere(40) + "...\", che supera i 765 caratteri");
     EXPECT_EQ(picture(), before);
 }
 

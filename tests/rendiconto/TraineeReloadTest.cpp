@@ -63,11 +63,12 @@ TEST_F(TraineeReloadTest, AFailureChangesNothing) {
     const QString before = picture();
     // A surname longer than the register takes.
     download("RenAnag.tx1", {{"BNCLGU90B02A479Y", "Bianchi"}, {"RSSMRA85A01L219X", QString(31, 'R')}});
+    const QString rifiuto = " - 13 - Il campo Cognome di RenAnag.tx1 del servizio RENDICONTO riporta \"" +
+                            QString(31, 'R').left(40) + "\", che supera i 30 caratteri";
     EXPECT_FALSE(CaricaAnag(contesto));
-    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaAnag - 3163 - "))
-        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAnag" + rifiuto);
     EXPECT_FALSE(CaricaAnagAllievi(contesto));
-    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaAnagAllievi - 3163 - "));
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAnagAllievi" + rifiuto);
     EXPECT_EQ(picture(), before);
 }
 

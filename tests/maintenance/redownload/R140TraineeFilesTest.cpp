@@ -5,8 +5,12 @@
 
 #include "../../rendiconto/RendFixture.h"
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/TeacherReload.h"
+#include "rendiconto/TraineeReload.h"
 
 #include <functional>
 
@@ -31,11 +35,12 @@ protected:
 };
 
 // Trainees are added or rewritten by tax code, the first name whole, the
-// birth date split by position; the bar is the step before's.
+// birth date split by position (a date of seven digits is refused with the
+// other malformed forms, below); the bar is the step before's.
 TEST_F(R140TraineeFilesTest, TraineesAddedAndRewritten) {
     const QString rosa = rows("SELECT * FROM AllieviAnagrafica WHERE CodFiscale = '" + kRosa.codFiscale + "'").value(0);
     download("R140_ALLIEVI.txt", {allievo(" BNCNNA90B41L219W ", " Anna Maria ", "01021990", "0000000000"),
-                                  allievo(kRossi.codFiscale, "Mario", "1021990", " 5551234 "),
+                                  allievo(kRossi.codFiscale, "Mario", "10121990", " 5551234 "),
                                   allievo("BNCNNA90B41L219W", "Anna Maria Giovanna Lucia", "01021990", "0000000000")});
     ASSERT_TRUE(CaricaAllieviR140(contesto, "R140_ALLIEVI.txt", "AllieviAnagrafica"))
         << contesto.ErroreCaricamento.toStdString();
@@ -45,18 +50,20 @@ TEST_F(R140TraineeFilesTest, TraineesAddedAndRewritten) {
                    kRosa.codFiscale + "' ORDER BY CodFiscale"),
               (QStringList{"BNCNNA90B41L219W|Bianchi|Anna Maria Giovanna Lucia|01|02|1990|<null>|Z110|F|L219|<null>|"
                            "00000000|True",
-                           "RSSMRA85A01L219X|Bianchi|Mario|10|21|1990|<null>|Z110|F|L219|<null>|5551234|True"}));
+                           "RSSMRA85A01L219X|Bianchi|Mario|10|12|1990|<null>|Z110|F|L219|<null>|5551234|True"}));
     EXPECT_EQ(rows("SELECT * FROM AllieviAnagrafica WHERE CodFiscale = '" + kRosa.codFiscale + "'").value(0), rosa);
     EXPECT_EQ(barra.massimi, QList<int>{9});
     EXPECT_EQ(barra.valore(), 5);
     EXPECT_EQ(barra.didascalie, QStringList{"Caricamento R140_ALLIEVI.txt  -  Caricamento Allievi"});
 
     // The first name is not cut to the column, as the final report's load
-    // cuts it: one too long fails the file.
+    // cuts it: one too long fails the file, naming the field.
     const QString before = picture();
     download("R140_ALLIEVI.txt", {allievo(kVerde.codFiscale, "Anna Maria Giovanna Lucia Pia", "01021990", "")});
     EXPECT_FALSE(CaricaAllieviR140(contesto, "R140_ALLIEVI.txt", "AllieviAnagrafica"));
-    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaAllieviR140 - 3163 - "));
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "CaricaAllieviR140 - 13 - Il campo Nome di R140_ALLIEVI.txt del servizio SCARICAR140CONSUNTIVO riporta "
+              "\"Anna Maria Giovanna Lucia Pia\", che supera i 25 caratteri");
     EXPECT_EQ(picture(), before);
     EXPECT_FALSE(CaricaAllieviR140(contesto, "R140_NESSUNO.txt", "AllieviAnagrafica"));
     EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAllieviR140 - 53 - Impossibile trovare il file");
@@ -193,6 +200,272 @@ TEST_F(R140TraineeFilesTest, ALineOfAnotherDossiersActivityRefusesTheFile) {
         << contesto.ErroreCaricamento.toStdString();
     EXPECT_EQ(rows("SELECT IdAttivita, FineCorso FROM Corsi WHERE IdAttivita IN (1001, 2001, 2002, 2003) ORDER BY 1"),
               (QStringList{"1001|True", "2001|False", "2002|False", "2003|False"}));
+}
+
+// The fields of a person's register and what each holds, for the tables of
+// malformed forms below.
+enum class Tipo { Chiave, Testo, Tagliato, Nascita, Sesso, Flag, Esperienza };
+struct CampoRegistro {
+    int numero;
+    QString nome;
+    Tipo tipo;
+};
+
+// The size of a register's text column in the dossier's database.
+int misura(const QString& tabella, const QString& colonna) {
+    auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Snapshot);
+    const int indice = rs->fieldIndex(colonna);
+    return indice < 0 ? 0 : rs->fieldSize(indice);
+}
+
+// The malformed forms of a field of `tipo` bound for `colonna` of `tabella`.
+QStringList malformati(const CampoRegistro& campo, const QString& tabella) {
+    const QString nul = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
+    const QString c1 = QStringLiteral("A") + QChar(0x81) + QStringLiteral("B");
+    switch (campo.tipo) {
+    case Tipo::Chiave: return {"", "   ", QString(misura(tabella, campo.nome) + 1, 'A'), QString(10000, 'A'), nul};
+    case Tipo::Testo: return {" " + QString(misura(tabella, campo.nome) + 1, 'A') + " ", QString(10000, 'A'), nul};
+    case Tipo::Tagliato:  // cut to the column once read whole
+        return {nul, QString(30, 'N') + QChar(0)};
+    case Tipo::Nascita:
+        return {"1021990",
+                "010219900",
+                "31021990",
+                "29022011",
+                "00011990",
+                "01131990",
+                "01020009",
+                "01/02/1990",
+                "-1021990",
+                "1e301990",
+                "0102.990",
+                "abcdefgh",
+                "0102199" + QString(QChar(0)),
+                "0102199" + QString(QChar(0x81)),
+                "1234567890123456789",
+                QString(10000, '1')};
+    case Tipo::Sesso: return {"X", "m", "MF", "M" + QString(QChar(0)), c1, QString(10000, 'M')};
+    case Tipo::Flag: return {"SI", "S" + QString(QChar(0)), QString(10000, 'S')};
+    case Tipo::Esperienza: return {QString(766, 'a'), QString(10000, 'a'), nul};
+    }
+    return {};
+}
+
+struct Caricamento {
+    QString etichetta;
+    QString file;
+    QString servizio;
+    std::function<bool(ContestoCaricamentoRend&, const QString& file)> carica;
+};
+
+class RegisterFieldsTest : public R140TraineeFilesTest {
+protected:
+    // Each field of `campi` in each of its malformed forms, one at a time in
+    // the second line of `sana`'s file: the load fails naming the field, its
+    // file and the service, and no table changes; then the sound line is
+    // loaded.
+    void rifiuta(const Caricamento& caricamento, const QString& tabella, const QStringList& sana,
+                 const QList<CampoRegistro>& campi) {
+        const QString before = picture();
+        for (const CampoRegistro& campo : campi)
+            for (const QString& testo : malformati(campo, tabella)) {
+                SCOPED_TRACE((caricamento.file + " " + campo.nome + " " + testo.left(20)).toStdString());
+                QStringList riga = sana;
+                riga[campo.numero - 1] = testo;
+                QStringList prima = sana;
+                prima[0] = kVerde.codFiscale;
+                download(caricamento.file, {prima, riga});
+                EXPECT_FALSE(caricamento.carica(contesto, caricamento.file));
+                EXPECT_TRUE(contesto.ErroreCaricamento.startsWith(
+                    caricamento.etichetta + " - 13 - Il campo " + campo.nome + " di " + caricamento.file +
+                    " del servizio " + caricamento.servizio + " riporta \"" + CampoComeMostrato(testo) + "\", che "))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(picture(), before);
+            }
+    }
+};
+
+const QList<CampoRegistro> kCampiComuni = {
+    {1, "CodFiscale", Tipo::Chiave}, {2, "Cognome", Tipo::Testo},    {4, "DataNascita", Tipo::Nascita},
+    {5, "ComuneNasc", Tipo::Testo},  {6, "EsteroNasc", Tipo::Testo}, {7, "CittaEsteraNasc", Tipo::Testo},
+    {8, "Sesso", Tipo::Sesso},
+};
+
+// A trainee's field in a form its reader refuses fails either load of the
+// register, the final report's and the transmitted consuntivo's; a sound
+// line, each text as long as its column with blanks around it, is stored
+// as it was sent, without the blanks.
+TEST_F(RegisterFieldsTest, ATraineeFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    const QStringList sana = allievo(" " + kRossi.codFiscale + " ", " Rossi ", "01021990", "0000000000");
+    const Caricamento caricamenti[] = {
+        {"CaricaAnag", "RenAnag.tx1", "RENDICONTO",
+         [](ContestoCaricamentoRend& c, const QString&) { return CaricaAnag(c); }},
+        {"CaricaAllieviR140", "R140_ALLIEVI.txt", "SCARICAR140CONSUNTIVO",
+         [](ContestoCaricamentoRend& c, const QString& file) {
+             return CaricaAllieviR140(c, file, "AllieviAnagrafica");
+         }},
+    };
+    const QList<CampoRegistro> campi =
+        kCampiComuni + QList<CampoRegistro>{{9, "Nazionalita", Tipo::Testo},     {10, "Cittadinanza", Tipo::Testo},
+                                            {11, "ComuneRes", Tipo::Testo},      {12, "EsteroRes", Tipo::Testo},
+                                            {13, "CittaEsteraRes", Tipo::Testo}, {14, "IndirRes", Tipo::Testo},
+                                            {15, "CAPRes", Tipo::Testo},         {16, "PrefRes", Tipo::Testo},
+                                            {17, "TelRes", Tipo::Testo},         {18, "ConsensoInternet", Tipo::Flag}};
+    for (const Caricamento& caricamento : caricamenti) {
+        // The first name: whole in the transmitted consuntivo's register,
+        // cut in the final report's.
+        const bool tagliato = caricamento.file == "RenAnag.tx1";
+        rifiuta(caricamento, "AllieviAnagrafica", sana,
+                campi + QList<CampoRegistro>{{3, "Nome", tagliato ? Tipo::Tagliato : Tipo::Testo}});
+    }
+    // Each text as long as its column, with blanks around.
+    const auto piena = [](const char* colonna, QChar c) {
+        return " " + QString(misura("AllieviAnagrafica", colonna), c) + " ";
+    };
+    const QStringList riga{" " + kVerde.codFiscale + " ",
+                           piena("Cognome", 'C'),
+                           piena("Nome", 'N'),
+                           " 29022012 ",
+                           piena("ComuneNasc", '1'),
+                           piena("EsteroNasc", '2'),
+                           piena("CittaEsteraNasc", 'E'),
+                           " F ",
+                           piena("Nazionalita", 'I'),
+                           piena("Cittadinanza", '3'),
+                           piena("ComuneRes", '4'),
+                           piena("EsteroRes", '5'),
+                           piena("CittaEsteraRes", 'R'),
+                           piena("IndirRes", 'V'),
+                           piena("CapRes", '6'),
+                           piena("PrefRes", '7'),
+                           piena("TelRes", '8'),
+                           " S "};
+    const auto t = [&](int i) { return riga[i].trimmed(); };
+    const QStringList attesa{kVerde.codFiscale,
+                             t(1),
+                             t(2),
+                             "29",
+                             "02",
+                             "2012",
+                             t(4),
+                             t(5),
+                             t(6),
+                             "F",
+                             t(8),
+                             t(9),
+                             t(10),
+                             t(11),
+                             t(12),
+                             t(13),
+                             t(14),
+                             t(15),
+                             t(16),
+                             "True"};
+    const QString select =
+        "SELECT CodFiscale, Cognome, Nome, DataNascGG, DataNascMM, DataNascAAAA, ComuneNasc, EsteroNasc, "
+        "CittaEsteraNasc, Sesso, Nazionalita, Cittadinanza, ComuneRes, EsteroRes, CittaEsteraRes, IndirRes, CapRes, "
+        "PrefRes, TelRes, ConsensoInternet FROM AllieviAnagrafica WHERE CodFiscale = '" +
+        kVerde.codFiscale + "'";
+    for (const Caricamento& caricamento : caricamenti) {
+        SCOPED_TRACE(caricamento.file.toStdString());
+        sql("DELETE FROM AllieviAnagrafica WHERE CodFiscale = '" + kVerde.codFiscale + "'");
+        download(caricamento.file, {riga});
+        ASSERT_TRUE(caricamento.carica(contesto, caricamento.file)) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(rows(select), QStringList{attesa.join('|')});
+    }
+}
+
+// A teacher's field in a form its reader refuses fails the register's load
+// from either teachers file; a sound line, each text as long as its column
+// with blanks around it and the experience filling its three columns, is
+// stored as it was sent (the experience with its blanks, split by 255).
+TEST_F(RegisterFieldsTest, ATeacherFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    const QStringList sana{" " + kVerdi.codFiscale + " ",
+                           " Verdi ",
+                           " Anna ",
+                           "01021990",
+                           "",
+                           "Z110",
+                           "Parigi",
+                           "F",
+                           "L219",
+                           "",
+                           "",
+                           "Via Po 3",
+                           "10100",
+                           "",
+                           "5551234",
+                           "Laurea",
+                           "Cuoco"};
+    const auto carica = [](ContestoCaricamentoRend& c, const QString& file) {
+        return CaricaDocentiR140(c, file, "DocentiAnagrafica");
+    };
+    const QList<CampoRegistro> campi =
+        kCampiComuni +
+        QList<CampoRegistro>{{3, "Nome", Tipo::Testo},          {9, "ComuneRes", Tipo::Testo},
+                             {10, "EsteroRes", Tipo::Testo},    {11, "CittaEsteraRes", Tipo::Testo},
+                             {12, "IndirRes", Tipo::Testo},     {13, "CAPRes", Tipo::Testo},
+                             {14, "PrefRes", Tipo::Testo},      {15, "TelRes", Tipo::Testo},
+                             {16, "TitoloStudio", Tipo::Testo}, {17, "EsperienzeProf", Tipo::Esperienza}};
+    const Caricamento caricamenti[] = {{"CaricaDocentiR140", "RenDOCENTI.tx1", "RENDICONTO", carica},
+                                       {"CaricaDocentiR140", "R140_DOCENTI.txt", "SCARICAR140CONSUNTIVO", carica}};
+    for (const Caricamento& caricamento : caricamenti) rifiuta(caricamento, "DocentiAnagrafica", sana, campi);
+
+    const auto piena = [](const char* colonna, QChar c) {
+        return " " + QString(misura("DocentiAnagrafica", colonna), c) + " ";
+    };
+    const QString esperienza = " " + QString(763, 'x') + " ";
+    const QStringList riga{" " + kVerde.codFiscale + " ",
+                           piena("Cognome", 'C'),
+                           piena("Nome", 'N'),
+                           " 31129999 ",
+                           piena("ComuneNasc", '1'),
+                           piena("EsteroNasc", '2'),
+                           piena("CittaEsteraNasc", 'E'),
+                           " M ",
+                           piena("ComuneRes", '4'),
+                           piena("EsteroRes", '5'),
+                           piena("CittaEsteraRes", 'R'),
+                           piena("IndirRes", 'V'),
+                           piena("CapRes", '6'),
+                           piena("PrefRes", '7'),
+                           piena("TelRes", '8'),
+                           piena("TitoloStudio", 'T'),
+                           esperienza};
+    const auto t = [&](int i) { return riga[i].trimmed(); };
+    const QStringList attesa{kVerde.codFiscale,
+                             t(1),
+                             t(2),
+                             "31",
+                             "12",
+                             "9999",
+                             t(4),
+                             t(5),
+                             t(6),
+                             "M",
+                             t(8),
+                             t(9),
+                             t(10),
+                             t(11),
+                             t(12),
+                             t(13),
+                             t(14),
+                             t(15),
+                             esperienza.left(255),
+                             esperienza.mid(255, 255),
+                             esperienza.mid(510)};
+    const QString select =
+        "SELECT CodFiscale, Cognome, Nome, DataNascGG, DataNascMM, DataNascAAAA, ComuneNasc, EsteroNasc, "
+        "CittaEsteraNasc, Sesso, ComuneRes, EsteroRes, CittaEsteraRes, IndirRes, CapRes, PrefRes, TelRes, "
+        "TitoloStudio, EsperienzeProf1, EsperienzeProf2, EsperienzeProf3 FROM DocentiAnagrafica WHERE CodFiscale = '" +
+        kVerde.codFiscale + "'";
+    for (const Caricamento& caricamento : caricamenti) {
+        SCOPED_TRACE(caricamento.file.toStdString());
+        sql("DELETE FROM DocentiAnagrafica WHERE CodFiscale = '" + kVerde.codFiscale + "'");
+        download(caricamento.file, {riga});
+        ASSERT_TRUE(caricamento.carica(contesto, caricamento.file)) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(rows(select), QStringList{attesa.join('|')});
+    }
 }
 
 }  // namespace

@@ -513,6 +513,8 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFieldItsReaderRefusesPutsBothDatabase
         {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "40", "10", "20", "10", "-5", "8"}), "RendAllM"},
         {"R140_FREQUENZE.txt", righe({corso, "RSSMRA85A01L219X", "", "S", "I", "", "10", "1.5", "1"}), "OreCredForm"},
         {"R140_DOCENZE.txt", righe({corso, "VRDGPP70C03L219K", "", "1e3"}), "OreDocenza"},
+        {"R140_ALLIEVI.txt", righe({"BNCNNA90B41L219W", "Bianchi", "Anna", "1021990"}), "DataNascita"},
+        {"R140_DOCENTI.txt", righe({"VRDGPP70C03L219K", QString(31, 'V')}), "Cognome"},
         {"R140_ATT_AZI.txt", righe({"2009/1234", corso, "", "", "PI", "1", "1", "1", "", "", "", "10.0.0.1", "-5"}),
          "AzCodice"},
     };
@@ -525,7 +527,7 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFieldItsReaderRefusesPutsBothDatabase
         conferma();
         // The files after the enrolments' come after the attendance hours'
         // own box.
-        if (caso.file == "R140_DOCENZE.txt" || caso.file == "R140_ATT_AZI.txt")
+        if (caso.file == "R140_DOCENTI.txt" || caso.file == "R140_DOCENZE.txt" || caso.file == "R140_ATT_AZI.txt")
             dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
         dialogs
             .expectMessageContaining("Il campo " + caso.campo + " di " + caso.file +
