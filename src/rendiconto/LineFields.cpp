@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/ReplyFieldRefusal.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "rendiconto/RendFieldValues.h"
 
 qint32 CampiDiRiga::intero(int n, const QString& nome, qint64 massimo) const {
     return static_cast<qint32>(ValoreDiRisposta(ConteggioDiRisposta(campo(n), massimo), di(n, nome)));
@@ -27,8 +28,8 @@ QString CampiDiRiga::senzaSpazi(int n, const QString& nome, qsizetype massimo, b
 }
 
 kl::Variant CampiDiRiga::testoS(int n, const QString& nome, qsizetype massimo) const {
-    if (campo(n).isEmpty()) return kl::Variant::null();
-    return kl::Variant(senzaSpazi(n, nome, massimo));
+    senzaSpazi(n, nome, massimo);
+    return rendiconto::testoS(campo(n));
 }
 
 QString CampiDiRiga::unoDi(int n, const QString& nome, const QStringList& ammessi) const {

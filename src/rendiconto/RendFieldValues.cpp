@@ -10,8 +10,6 @@
 
 namespace rendiconto {
 
-kl::Variant senzaSpazi(const QString& campo) { return kl::Variant(senzaSpaziAgliEstremi(campo)); }
-
 kl::Variant testoS(const QString& campo) {
     // ConvertiValore's rule for "S" (Null for an empty field), without its
     // look-up of the type on every field.

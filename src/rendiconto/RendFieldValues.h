@@ -12,8 +12,6 @@ class Recordset;
 // The values the final-report loaders take from their fields and rows.
 namespace rendiconto {
 
-// The field without blanks at its ends (an empty field gives "").
-kl::Variant senzaSpazi(const QString& campo);
 // ConvertiValore "S": Null for an empty field, else without blanks at its
 // ends.
 kl::Variant testoS(const QString& campo);

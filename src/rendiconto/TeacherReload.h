@@ -17,8 +17,12 @@ class ContestoCaricamentoRend;
 // ConvertiValore "S" (empty gives Null). The professional experience (field
 // 17, as read) only while EsperienzeProf1 is empty: characters 1 to 255 into
 // EsperienzeProf1, 256 to 510 into EsperienzeProf2, the rest into
-// EsperienzeProf3 (a text past 765 characters does not fit and fails the
-// load). The bar keeps what the step before left.
+// EsperienzeProf3. The bar keeps what the step before left.
+// Every field of a line is read by its reader (rendiconto/LineFields.h)
+// before the row is written, as the trainee register's (TraineeReload.h):
+// the texts fit their columns, the experience the three together; a field
+// refused fails the load with error 13 naming the field, the file and the
+// service.
 // True when every line was loaded; on false nothing changed and
 // ErroreCaricamento is "CaricaDocentiR140 - " + number + " - " +
 // description. In the "DEBUG" command-line mode a failure offers "resume"

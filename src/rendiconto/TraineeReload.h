@@ -17,6 +17,13 @@ class ContestoCaricamentoRend;
 // ten zeros is taken as eight); ConsensoInternet true when field 18,
 // without blanks, is "S". CodFiscaleCalc, CodFiscaleErr and CodFiscaleForz
 // are never written.
+// Every field of a line is read by its reader (rendiconto/LineFields.h)
+// before the row is written: the tax code and each text must fit its
+// column (the first name read whole before its cut), without NUL, CR, LF
+// or another line break; the tax code not empty; the birth date empty or
+// eight digits of a real date of the years 100-9999; the sex empty, "M" or
+// "F"; field 18 one character at most. A field refused fails the load with
+// error 13, whose description names the field, the file and the service.
 // True when every line was loaded; on false nothing changed and
 // ErroreCaricamento is "CaricaAnag - " + number + " - " + description. In
 // the "DEBUG" command-line mode a failure shows the error's description and

@@ -14,9 +14,10 @@ class ContestoCaricamentoRend;
 
 // R140_ALLIEVI.txt into `tabella` (AllieviAnagrafica), as CaricaAnag: the
 // first name whole, the bar left as the step before set it, the caption
-// "Caricamento R140_ALLIEVI.txt  -  Caricamento Allievi". Failures
-// "CaricaAllieviR140 - ..."; "resume" is offered when the command line is
-// exactly "DEBUG".
+// "Caricamento R140_ALLIEVI.txt  -  Caricamento Allievi", each field by
+// its reader (a first name longer than its column is refused, not cut).
+// Failures "CaricaAllieviR140 - ..."; "resume" is offered when the command
+// line is exactly "DEBUG".
 bool CaricaAllieviR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella);
 
 // R140_FREQUENZE.txt into `tabella` (AllieviIscrizioni), as CaricaIscri
