@@ -11,6 +11,7 @@
 #include "platform/ui/RunMode.h"
 #include "rendiconto/TeacherReload.h"
 #include "rendiconto/TraineeReload.h"
+#include "support/fixtures/DatabaseListing.h"
 
 #include <functional>
 
@@ -260,13 +261,20 @@ struct Caricamento {
 
 class RegisterFieldsTest : public R140TraineeFilesTest {
 protected:
+    // Both databases: the dossier's and the receipts'.
+    QString basiDati() {
+        const auto ricevute = program.openReceipts();
+        const QString p = picture() + kl::test::databasePicture(*ricevute);
+        ricevute->close();
+        return p;
+    }
     // Each field of `campi` in each of its malformed forms, one at a time in
-    // the second line of `sana`'s file: the load fails naming the field, its
-    // file and the service, and no table changes; then the sound line is
-    // loaded.
+    // `sana` as the second line of the file (the first, sound, names another
+    // person): the load fails naming the field, its file and the service,
+    // and no table of either database changes.
     void rifiuta(const Caricamento& caricamento, const QString& tabella, const QStringList& sana,
                  const QList<CampoRegistro>& campi) {
-        const QString before = picture();
+        const QString before = basiDati();
         for (const CampoRegistro& campo : campi)
             for (const QString& testo : malformati(campo, tabella)) {
                 SCOPED_TRACE((caricamento.file + " " + campo.nome + " " + testo.left(20)).toStdString());
@@ -280,7 +288,7 @@ protected:
                     caricamento.etichetta + " - 13 - Il campo " + campo.nome + " di " + caricamento.file +
                     " del servizio " + caricamento.servizio + " riporta \"" + CampoComeMostrato(testo) + "\", che "))
                     << contesto.ErroreCaricamento.left(200).toStdString();
-                EXPECT_EQ(picture(), before);
+                EXPECT_EQ(basiDati(), before);
             }
     }
 };
