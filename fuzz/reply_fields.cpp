@@ -70,6 +70,28 @@ void importo(const QString& testo) {
         fuzz::invariantBroken("amount's double far from its scaled value");
 }
 
+// A decimal accepted is finite, not negative, and written back with as
+// many decimals as the text holds (trailing zeros aside) gives the text's
+// digits.
+void decimale(const QString& testo) {
+    const CampoLetto<double> letto = DecimaleDiRisposta(testo);
+    motivato(letto);
+    const CampoLetto<double> conPunto = DecimaleDiRisposta(testo, SeparatoreDecimale::Punto);
+    motivato(conPunto);
+    if (conPunto && (!letto || *letto != *conPunto)) fuzz::invariantBroken("point form read otherwise");
+    if (!letto) return;
+    if (!std::isfinite(*letto) || *letto < 0) fuzz::invariantBroken("decimal out of range");
+    QString t = senzaSpazi(testo);
+    if (conPunto == bool(t.contains(u','))) fuzz::invariantBroken("comma rule");
+    t.replace(u',', u'.');
+    const QString intera = senzaZeriIniziali(t.section(u'.', 0, 0));
+    QString decimali = t.section(u'.', 1);
+    while (decimali.endsWith(u'0')) decimali.chop(1);
+    const QString scritto = QString::number(*letto, 'f', int(decimali.size()));
+    if (scritto != intera + (decimali.isEmpty() ? QString() : u'.' + decimali))
+        fuzz::invariantBroken("decimal not as written");
+}
+
 void data(const QString& testo) {
     const CampoLetto<QDate> letta = DataDiRisposta(testo);
     motivato(letta);
@@ -119,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data_, size_t size) {
     const QString t = fuzz::textOf(data_, size);
     intero(t);
     importo(t);
+    decimale(t);
     data(t);
     percentuale(t);
     testo(t);

@@ -120,6 +120,28 @@ CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto se
     return letto(ImportoLetto{scalato, valore});
 }
 
+CampoLetto<double> DecimaleDiRisposta(const QString& testo, SeparatoreDecimale separatore) {
+    const QStringView t = senzaSpazi(testo);
+    if (t.isEmpty()) return rifiutato<double>(kVuoto);
+    qsizetype posizione = t.indexOf(u'.');
+    if (posizione < 0 && separatore == SeparatoreDecimale::PuntoOVirgola) posizione = t.indexOf(u',');
+    QStringView intera = posizione < 0 ? t : t.left(posizione);
+    QStringView decimali = posizione < 0 ? QStringView() : t.mid(posizione + 1);
+    if (!soloCifre(intera) || (posizione >= 0 && !soloCifre(decimali)))
+        return rifiutato<double>(QStringLiteral("non è un numero decimale"));
+    while (intera.size() > 1 && intera.front() == u'0') intera = intera.mid(1);
+    while (!decimali.isEmpty() && decimali.back() == u'0') decimali.chop(1);
+    constexpr qsizetype kCifreDouble = 15;
+    if ((intera == u"0" ? 0 : intera.size()) + decimali.size() > kCifreDouble)
+        return rifiutato<double>(QStringLiteral("ha più di 15 cifre"));
+    const std::string decimale =
+        (intera.toString() + (decimali.isEmpty() ? QString() : QStringLiteral(".") + decimali.toString()))
+            .toStdString();
+    double valore = 0;
+    std::from_chars(decimale.data(), decimale.data() + decimale.size(), valore);
+    return letto(valore);
+}
+
 // serves: ConvertiDataFormatoSistema
 CampoLetto<QDate> DataDiRisposta(const QString& testo) {
     const QStringView t = senzaSpazi(testo);

@@ -32,6 +32,14 @@
 //   whole part by threes ("1.234,50", "1234,50"). At most four decimals;
 //   a leading "-" only when the caller admits negative amounts. No exponent,
 //   no "+", no point in last or first place.
+// - DecimaleDiRisposta: a non-negative decimal bound for a floating-point
+//   column (a coefficient): digits, optionally followed by the decimal
+//   separator and at least one digit. The separator is a point, or a comma
+//   too when the caller admits it (SeparatoreDecimale); no grouping, no
+//   sign, no exponent, no separator in first or last place. At most 15
+//   digits in all, leading zeros of the whole part and trailing zeros of the
+//   decimals not counted: the precision a double keeps, so that the value
+//   is the double nearest the text and reads back as the same digits.
 // - DataDiRisposta: a real date written "dd/mm/yyyy": day and month of one
 //   or two digits, a year of exactly four digits from 0100 to 9999 (the
 //   years the program's dates can hold). "31/12/09", "31/02/2010",
@@ -76,6 +84,10 @@ struct ImportoLetto {
 };
 enum class SegnoImporto { SoloPositivo, AncheNegativo };
 CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto segno = SegnoImporto::SoloPositivo);
+
+enum class SeparatoreDecimale { Punto, PuntoOVirgola };
+CampoLetto<double> DecimaleDiRisposta(const QString& testo,
+                                      SeparatoreDecimale separatore = SeparatoreDecimale::PuntoOVirgola);
 
 CampoLetto<QDate> DataDiRisposta(const QString& testo);
 

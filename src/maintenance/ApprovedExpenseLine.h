@@ -46,7 +46,7 @@ public:
     // TotEuro, Ore_Spesa (9). Each field is read first by its kind's reader:
     // fields 1 to 5 and 7 whole numbers from 0 to their column's maximum,
     // fields 6, 8 and 9 decimals of the files' forms, never negative, none
-    // of them empty; a field refused raises ErroreCampoDiRisposta
+    // of them empty, field 10 empty, "*L", "*E" or "E"; a field refused raises ErroreCampoDiRisposta
     // naming it, kl_spese.txt and the service DATIPRATICHE, before the row
     // changes. The other errors are the recordset's (3265 for a missing
     // field). Does not save the row. `cifreChiave`, when given, holds
