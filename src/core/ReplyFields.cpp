@@ -120,9 +120,14 @@ CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto se
     return letto(ImportoLetto{scalato, valore});
 }
 
-CampoLetto<double> DecimaleDiRisposta(const QString& testo, SeparatoreDecimale separatore) {
-    const QStringView t = senzaSpazi(testo);
+CampoLetto<double> DecimaleDiRisposta(const QString& testo, SeparatoreDecimale separatore, SegnoImporto segno) {
+    QStringView t = senzaSpazi(testo);
     if (t.isEmpty()) return rifiutato<double>(kVuoto);
+    const bool negativo = t.front() == u'-';
+    if (negativo) {
+        if (segno == SegnoImporto::SoloPositivo) return rifiutato<double>(QStringLiteral("è negativo"));
+        t = t.mid(1);
+    }
     qsizetype posizione = t.indexOf(u'.');
     if (posizione < 0 && separatore == SeparatoreDecimale::PuntoOVirgola) posizione = t.indexOf(u',');
     QStringView intera = posizione < 0 ? t : t.left(posizione);
@@ -139,7 +144,21 @@ CampoLetto<double> DecimaleDiRisposta(const QString& testo, SeparatoreDecimale s
             .toStdString();
     double valore = 0;
     std::from_chars(decimale.data(), decimale.data() + decimale.size(), valore);
-    return letto(valore);
+    return letto(negativo && valore != 0 ? -valore : valore);
+}
+
+CampoLetto<bool> SiNoDiRisposta(const QString& testo) {
+    const QString t = senzaSpazi(testo).toString().toLower();
+    if (t.isEmpty()) return rifiutato<bool>(kVuoto);
+    static const QStringList si{QStringLiteral("true"), QStringLiteral("vero"), QStringLiteral("yes"),
+                                QStringLiteral("sì"),   QStringLiteral("si"),   QStringLiteral("on")};
+    static const QStringList no{QStringLiteral("false"), QStringLiteral("falso"), QStringLiteral("no"),
+                                QStringLiteral("off")};
+    if (si.contains(t)) return letto(true);
+    if (no.contains(t)) return letto(false);
+    const CampoLetto<qint64> numero = InteroDiRisposta(t, -kMassimoLong - 1, kMassimoLong);
+    if (!numero) return rifiutato<bool>(QStringLiteral("non è un valore sì/no"));
+    return letto(*numero != 0);
 }
 
 // serves: ConvertiDataFormatoSistema
