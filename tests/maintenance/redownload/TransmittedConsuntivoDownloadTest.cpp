@@ -512,6 +512,9 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFieldItsReaderRefusesPutsBothDatabase
         {"R140_CONSUNTIVI.txt", righe({"2009/1234", corso, "1", "1", corso, "", "-5", "600.00"}), "NumAllievi"},
         {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "-5", "10", "20", "10", "12", "8"}), "RendOre"},
         {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "40", "10", "20", "10", "-5", "8"}), "RendAllM"},
+        // Each count within its column, their sum beyond RendVA's.
+        {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "40", "10", "20", "10", "20000", "12768"}),
+         "RendVA (RendAllM + RendAllF)"},
         {"R140_FREQUENZE.txt", righe({corso, "RSSMRA85A01L219X", "", "S", "I", "", "10", "1.5", "1"}), "OreCredForm"},
         {"R140_DOCENZE.txt", righe({corso, "VRDGPP70C03L219K", "", "1e3"}), "OreDocenza"},
         {"R140_ATT_AZI.txt", righe({"2009/1234", corso, "", "", "PI", "1", "1", "1", "", "", "", "10.0.0.1", "-5"}),
