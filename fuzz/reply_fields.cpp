@@ -70,6 +70,57 @@ void importo(const QString& testo) {
         fuzz::invariantBroken("amount's double far from its scaled value");
 }
 
+// A decimal accepted is finite, not negative, and written back with as
+// many decimals as the text holds (trailing zeros aside) gives the text's
+// digits.
+void decimale(const QString& testo) {
+    const CampoLetto<double> letto = DecimaleDiRisposta(testo);
+    motivato(letto);
+    const CampoLetto<double> conPunto = DecimaleDiRisposta(testo, SeparatoreDecimale::Punto);
+    motivato(conPunto);
+    if (conPunto && (!letto || *letto != *conPunto)) fuzz::invariantBroken("point form read otherwise");
+    if (!letto) return;
+    if (!std::isfinite(*letto) || *letto < 0) fuzz::invariantBroken("decimal out of range");
+    QString t = senzaSpazi(testo);
+    if (bool(conPunto) == t.contains(u',')) fuzz::invariantBroken("comma rule");
+    t.replace(u',', u'.');
+    const QString intera = senzaZeriIniziali(t.section(u'.', 0, 0));
+    QString decimali = t.section(u'.', 1);
+    while (decimali.endsWith(u'0')) decimali.chop(1);
+    const QString scritto = QString::number(*letto, 'f', int(decimali.size()));
+    if (scritto != intera + (decimali.isEmpty() ? QString() : u'.' + decimali))
+        fuzz::invariantBroken("decimal not as written");
+}
+
+// With a sign admitted: the text without its "-" reads as the value's
+// magnitude; without one, a "-" is refused.
+void decimaleConSegno(const QString& testo) {
+    const CampoLetto<double> letto =
+        DecimaleDiRisposta(testo, SeparatoreDecimale::PuntoOVirgola, SegnoImporto::AncheNegativo);
+    motivato(letto);
+    QString t = senzaSpazi(testo);
+    const bool negativo = t.startsWith(u'-');
+    if (bool(DecimaleDiRisposta(testo)) != (letto && !negativo)) fuzz::invariantBroken("decimal sign rule");
+    if (!letto || !negativo) return;
+    t.remove(0, 1);
+    const CampoLetto<double> modulo = DecimaleDiRisposta(t);
+    if (!modulo || *modulo != -*letto) fuzz::invariantBroken("negative decimal not as written");
+}
+
+// A yes/no: one of the names, or a whole number in a Long's range whose
+// truth is its being other than 0.
+void siNo(const QString& testo) {
+    const CampoLetto<bool> letto = SiNoDiRisposta(testo);
+    motivato(letto);
+    const QString t = senzaSpazi(testo).toLower();
+    static const QStringList si{"true", "vero", "yes", QString::fromUtf8("sì"), "si", "on"};
+    static const QStringList no{"false", "falso", "no", "off"};
+    const CampoLetto<qint64> numero = InteroDiRisposta(testo, -2147483648LL, 2147483647LL);
+    const bool atteso = si.contains(t) || no.contains(t) || bool(numero);
+    if (bool(letto) != atteso) fuzz::invariantBroken("yes/no accepted otherwise");
+    if (letto && *letto != (si.contains(t) || (numero && *numero != 0))) fuzz::invariantBroken("yes/no value");
+}
+
 void data(const QString& testo) {
     const CampoLetto<QDate> letta = DataDiRisposta(testo);
     motivato(letta);
@@ -139,6 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data_, size_t size) {
     const QString t = fuzz::textOf(data_, size);
     intero(t);
     importo(t);
+    decimale(t);
+    decimaleConSegno(t);
+    siNo(t);
     data(t);
     nascita(t);
     percentuale(t);

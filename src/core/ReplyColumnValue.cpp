@@ -33,6 +33,13 @@ CampoLetto<kl::Variant> ValorePerColonna(const QString& testo, int tipo, int dim
                           [](const QString& t) { return kl::Variant(t); });
     case kl::dbType::Memo: return convertito(TestoDiRisposta(testo), [](const QString& t) { return kl::Variant(t); });
     case kl::dbType::Date: return convertito(DataDiRisposta(testo), [](const QDate& d) { return kl::Variant(d); });
+    case kl::dbType::Boolean: return convertito(SiNoDiRisposta(testo), [](bool b) { return kl::Variant(b); });
+    case kl::dbType::Double:
+        return convertito(DecimaleDiRisposta(testo, SeparatoreDecimale::PuntoOVirgola, SegnoImporto::AncheNegativo),
+                          [](double d) { return kl::Variant::fromDouble(d); });
+    case kl::dbType::Currency:
+        return convertito(ImportoDiRisposta(testo, SegnoImporto::AncheNegativo),
+                          [](const ImportoLetto& i) { return kl::Variant::fromCurrencyScaled(i.decimillesimi); });
     default: return {kl::Variant(testo), QString()};
     }
 }

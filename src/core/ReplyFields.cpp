@@ -120,6 +120,47 @@ CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto se
     return letto(ImportoLetto{scalato, valore});
 }
 
+CampoLetto<double> DecimaleDiRisposta(const QString& testo, SeparatoreDecimale separatore, SegnoImporto segno) {
+    QStringView t = senzaSpazi(testo);
+    if (t.isEmpty()) return rifiutato<double>(kVuoto);
+    const bool negativo = t.front() == u'-';
+    if (negativo) {
+        if (segno == SegnoImporto::SoloPositivo) return rifiutato<double>(QStringLiteral("è negativo"));
+        t = t.mid(1);
+    }
+    qsizetype posizione = t.indexOf(u'.');
+    if (posizione < 0 && separatore == SeparatoreDecimale::PuntoOVirgola) posizione = t.indexOf(u',');
+    QStringView intera = posizione < 0 ? t : t.left(posizione);
+    QStringView decimali = posizione < 0 ? QStringView() : t.mid(posizione + 1);
+    if (!soloCifre(intera) || (posizione >= 0 && !soloCifre(decimali)))
+        return rifiutato<double>(QStringLiteral("non è un numero decimale"));
+    while (intera.size() > 1 && intera.front() == u'0') intera = intera.mid(1);
+    while (!decimali.isEmpty() && decimali.back() == u'0') decimali.chop(1);
+    constexpr qsizetype kCifreDouble = 15;
+    if ((intera == u"0" ? 0 : intera.size()) + decimali.size() > kCifreDouble)
+        return rifiutato<double>(QStringLiteral("ha più di 15 cifre"));
+    const std::string decimale =
+        (intera.toString() + (decimali.isEmpty() ? QString() : QStringLiteral(".") + decimali.toString()))
+            .toStdString();
+    double valore = 0;
+    std::from_chars(decimale.data(), decimale.data() + decimale.size(), valore);
+    return letto(negativo && valore != 0 ? -valore : valore);
+}
+
+CampoLetto<bool> SiNoDiRisposta(const QString& testo) {
+    const QString t = senzaSpazi(testo).toString().toLower();
+    if (t.isEmpty()) return rifiutato<bool>(kVuoto);
+    static const QStringList si{QStringLiteral("true"), QStringLiteral("vero"), QStringLiteral("yes"),
+                                QStringLiteral("sì"),   QStringLiteral("si"),   QStringLiteral("on")};
+    static const QStringList no{QStringLiteral("false"), QStringLiteral("falso"), QStringLiteral("no"),
+                                QStringLiteral("off")};
+    if (si.contains(t)) return letto(true);
+    if (no.contains(t)) return letto(false);
+    const CampoLetto<qint64> numero = InteroDiRisposta(t, -kMassimoLong - 1, kMassimoLong);
+    if (!numero) return rifiutato<bool>(QStringLiteral("non è un valore sì/no"));
+    return letto(*numero != 0);
+}
+
 // serves: ConvertiDataFormatoSistema
 CampoLetto<QDate> DataDiRisposta(const QString& testo) {
     const QStringView t = senzaSpazi(testo);

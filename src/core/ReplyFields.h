@@ -32,6 +32,21 @@
 //   whole part by threes ("1.234,50", "1234,50"). At most four decimals;
 //   a leading "-" only when the caller admits negative amounts. No exponent,
 //   no "+", no point in last or first place.
+// - DecimaleDiRisposta: a decimal bound for a floating-point column (a
+//   coefficient, a percentage): digits, optionally followed by the decimal
+//   separator and at least one digit. The separator is a point, or a comma
+//   too when the caller admits it (SeparatoreDecimale); a leading "-" only
+//   when the caller admits negative values; no grouping, no "+", no
+//   exponent, no separator in first or last place. At most 15 digits in
+//   all, leading zeros of the whole part and trailing zeros of the decimals
+//   not counted: the precision a double keeps, so that the value is the
+//   double nearest the text and reads back as the same digits.
+// - SiNoDiRisposta: a yes/no value: "True", "Vero", "Yes", "Sì", "Si", "On"
+//   for yes and "False", "Falso", "No", "Off" for no, in any letter case
+//   (the names the engine's conversion of a text into a yes/no column
+//   takes), or a whole number as InteroDiRisposta reads it within the range
+//   of a Long, 0 for no and any other for yes (the engine's truth of a
+//   number). A decimal, an exponent or any other word is refused.
 // - DataDiRisposta: a real date written "dd/mm/yyyy": day and month of one
 //   or two digits, a year of exactly four digits from 0100 to 9999 (the
 //   years the program's dates can hold). "31/12/09", "31/02/2010",
@@ -86,6 +101,13 @@ struct ImportoLetto {
 };
 enum class SegnoImporto { SoloPositivo, AncheNegativo };
 CampoLetto<ImportoLetto> ImportoDiRisposta(const QString& testo, SegnoImporto segno = SegnoImporto::SoloPositivo);
+
+enum class SeparatoreDecimale { Punto, PuntoOVirgola };
+CampoLetto<double> DecimaleDiRisposta(const QString& testo,
+                                      SeparatoreDecimale separatore = SeparatoreDecimale::PuntoOVirgola,
+                                      SegnoImporto segno = SegnoImporto::SoloPositivo);
+
+CampoLetto<bool> SiNoDiRisposta(const QString& testo);
 
 CampoLetto<QDate> DataDiRisposta(const QString& testo);
 

@@ -69,6 +69,16 @@ qint64 massimoDi(int tipo) {
     return tipo == kl::dbType::Byte ? kMassimoByte : tipo == kl::dbType::Integer ? kMassimoInteger : kMassimoLong;
 }
 
+// The amounts' currency (field 10): empty (or missing) or "*L" lire, "*E"
+// or "E" euro. Any other text is refused rather than taken for euro: a
+// currency misread multiplies or divides every amount of the line by
+// 1936.27.
+QString valutaLetta(const QString& testo) {
+    if (testo.isEmpty()) return testo;
+    return ValoreDiRisposta(ChiaveDiRisposta(testo, {QStringLiteral("*L"), QStringLiteral("*E"), QStringLiteral("E")}),
+                            campoSpese(u"Valuta", testo));
+}
+
 }  // namespace
 
 qint64 CampiSpesaScaricata::intero(const Campo& campo, const char16_t* colonna, const QString& testo) {
@@ -102,6 +112,7 @@ void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51
         ValoreDiRisposta(ImportoDiRisposta(c[en(colonna)]), campoSpese(colonna, c[en(colonna)]));
     const kl::Variant ore(
         ValoreDiRisposta(ImportoDiRisposta(c[en(u"Ore_Spesa")]), campoSpese(u"Ore_Spesa", c[en(u"Ore_Spesa")])).valore);
+    const QString valuta = valutaLetta(c[kCampoValutaSpese - 1]);
     const auto chiave = [&](const Campo& campo, int k) {
         if (cifreChiave && campo.numerico) {
             rs.setField(campo.posizione, valoreDiCifreLette(campo, cifreChiave[k]));
@@ -116,7 +127,6 @@ void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51
     chiave(codSpesa_, static_cast<int>(en(u"Cod_Spesa")));
     chiave(stato_, static_cast<int>(en(u"StatoAvanzamentoSpesa")));
     rs.setField(idCorsoPrincipale_.posizione, idCorsoPrincipale);
-    const QString& valuta = c[kCampoValutaSpese - 1];
     const ImportoLireEuro parametro = ConvertiImportoScaricato(c[en(u"Euro")], valuta);
     const ImportoLireEuro totale = ConvertiImportoScaricato(c[en(u"TotEuro")], valuta);
     rs.setField(parametro_.posizione, kl::Variant(parametro.lire));

@@ -46,10 +46,10 @@ public:
     // TotEuro, Ore_Spesa (9). Each field is read first by its kind's reader:
     // fields 1 to 5 and 7 whole numbers from 0 to their column's maximum,
     // fields 6, 8 and 9 decimals of the files' forms, never negative, none
-    // of them empty; a field refused raises ErroreCampoDiRisposta
-    // naming it, kl_spese.txt and the service DATIPRATICHE, before the row
-    // changes. The other errors are the recordset's (3265 for a missing
-    // field). Does not save the row. `cifreChiave`, when given, holds
+    // of them empty, field 10 empty, "*L", "*E" or "E"; a field refused
+    // raises ErroreCampoDiRisposta naming it, kl_spese.txt and the service
+    // DATIPRATICHE, before the row changes. The other errors are the
+    // recordset's (3265 for a missing field). Does not save the row. `cifreChiave`, when given, holds
     // the values of fields 1 to 4, each of plain digits (as
     // ricarica_scarico::chiaveDeiCampi read them): they are not read again.
     void scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,

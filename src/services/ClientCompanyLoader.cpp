@@ -93,7 +93,13 @@ QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> c, const 
     v.append({t[20], testo(20, 1)});
     v.append({t[21], testo(21, 20)});
     v.append({t[22], testo(22, 4)});
-    v.append({t[23], kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni))});
+    // The coefficient: a decimal the column keeps as received (its decimals
+    // may be more than an amount's four); empty is 0.
+    const SeparatoreDecimale separatore =
+        opzioni.decimaliConPunto ? SeparatoreDecimale::Punto : SeparatoreDecimale::PuntoOVirgola;
+    v.append({t[23], kl::Variant(c[23].isEmpty()
+                                     ? 0.0
+                                     : ValoreDiRisposta(DecimaleDiRisposta(c[23], separatore), campo(23, c[23])))});
     return v;
 }
 

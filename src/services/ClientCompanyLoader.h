@@ -87,7 +87,8 @@ struct ValoreColonna {
 // the minimum private percentage a whole percentage, the texts within their
 // columns; a field refused raises ErroreCampoDiRisposta naming the field,
 // opzioni.file and opzioni.servizio. The coefficient (field 24) is read as
-// a decimal (13 for a text that is no number, 6 past the range).
+// a decimal of at most 15 digits (a point, or a comma too unless
+// decimaliConPunto), 0 when empty.
 QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> campi, const OpzioniAziendeCorsi& opzioni);
 
 // Adds that row to the work copy `provvi` (AziendeCorsi_Provvi).

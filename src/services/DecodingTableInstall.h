@@ -55,9 +55,11 @@ bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni);
 // Loads one decoding file into its table in the given mode (the install
 // mode empties the table first), inside the caller's transaction. Each line
 // is trimmed and split into at most `numeroCampi` fields; its first fields
-// fill the layout's columns ("NULL" in any letter case gives Null; other
-// texts go to the column unchanged and the database converts them); fields
-// past the layout's count are ignored. An empty line raises 13. A missing
+// fill the layout's columns ("NULL" in any letter case gives Null; every
+// other text is read by its column's reader, ValorePerColonna, before the
+// row is looked for or changed, and one refused raises
+// ErroreCampoDiRisposta naming the field, the file and AGGIORNATABELLE);
+// fields past the layout's count are ignored. An empty line raises 13. A missing
 // file does nothing. Raises the errors of the file, the split, the search
 // or the write; `record` is then the number of records written.
 void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,

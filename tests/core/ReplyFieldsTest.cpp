@@ -30,6 +30,9 @@ TEST(ReplyFields, EveryReaderRefusesTheMalformedForms) {
         SCOPED_TRACE(testo.left(20).toStdString());
         EXPECT_FALSE(InteroDiRisposta(testo, -100000, 100000));
         EXPECT_FALSE(ImportoDiRisposta(testo, SegnoImporto::AncheNegativo));
+        EXPECT_FALSE(DecimaleDiRisposta(testo));
+        EXPECT_FALSE(DecimaleDiRisposta(testo, SeparatoreDecimale::PuntoOVirgola, SegnoImporto::AncheNegativo));
+        EXPECT_FALSE(SiNoDiRisposta(testo));
         EXPECT_FALSE(DataDiRisposta(testo));
         EXPECT_FALSE(PercentualeDiRisposta(testo));
         EXPECT_FALSE(ChiaveDiRisposta(testo, {QStringLiteral("12")}));
@@ -125,6 +128,71 @@ TEST(ReplyFields, AmountsInTheFormsOfTheRegionsFiles) {
         }
     }
     EXPECT_EQ(ImportoDiRisposta(QStringLiteral("12.3"))->valore, 12.3);
+}
+
+struct CasoDecimale {
+    const char* testo;
+    SeparatoreDecimale separatore;
+    std::optional<double> atteso;
+};
+
+TEST(ReplyFields, DecimalsOfAtMostFifteenDigitsAsTheDoubleNearestThem) {
+    constexpr auto P = SeparatoreDecimale::Punto;
+    constexpr auto V = SeparatoreDecimale::PuntoOVirgola;
+    const CasoDecimale casi[] = {
+        {"0", P, 0.0},
+        {"1", P, 1.0},
+        {"0.5", P, 0.5},
+        {" 0.5 ", P, 0.5},
+        {"0,5", V, 0.5},
+        {"0,5", P, std::nullopt},
+        {"0.123456", P, 0.123456},
+        {"0.333333333333333", P, 0.333333333333333},
+        {"0.3333333333333333", P, std::nullopt},
+        {"12.3456789012345", P, 12.3456789012345},
+        {"12.34567890123456", P, std::nullopt},
+        {"0.50000000000000000000", P, 0.5},
+        {"000000000000000001.25", P, 1.25},
+        {"123456789012345", P, 123456789012345.0},
+        {"1234567890123456", P, std::nullopt},
+        {"1234567890123456789", P, std::nullopt},
+        {"-0.5", V, std::nullopt},
+        {"-5", V, std::nullopt},
+        {"1e3", V, std::nullopt},
+        {"1.5E2", V, std::nullopt},
+        {"5.", V, std::nullopt},
+        {".5", V, std::nullopt},
+        {",5", V, std::nullopt},
+        {"1.2.3", V, std::nullopt},
+        {"1.234,5", V, std::nullopt},
+        {"1,234.5", V, std::nullopt},
+        {"1 000", V, std::nullopt},
+        {"inf", V, std::nullopt},
+        {"nan", V, std::nullopt},
+    };
+    for (const CasoDecimale& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const CampoLetto<double> letto = DecimaleDiRisposta(QString::fromUtf8(c.testo), c.separatore);
+        EXPECT_EQ(letto.valore, c.atteso);
+        EXPECT_EQ(letto.motivo.isEmpty(), c.atteso.has_value());
+    }
+    // With a sign where the caller admits negative values.
+    const struct {
+        const char* testo;
+        std::optional<double> atteso;
+    } conSegno[] = {{"-1", -1.0},          {"-0.5", -0.5},         {"-0,5", -0.5},       {"-0", 0.0},
+                    {"--1", std::nullopt}, {"- 1", std::nullopt},  {"-", std::nullopt},  {"+1", std::nullopt},
+                    {"1-", std::nullopt},  {"-1e3", std::nullopt}, {"-.5", std::nullopt}};
+    for (const auto& c : conSegno) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(DecimaleDiRisposta(QString::fromUtf8(c.testo), SeparatoreDecimale::PuntoOVirgola,
+                                     SegnoImporto::AncheNegativo)
+                      .valore,
+                  c.atteso);
+    }
+    EXPECT_EQ(DecimaleDiRisposta(QStringLiteral("-1")).motivo, "è negativo");
+    EXPECT_EQ(DecimaleDiRisposta(QStringLiteral("0.1234567890123456")).motivo, "ha più di 15 cifre");
+    EXPECT_EQ(DecimaleDiRisposta(QStringLiteral("1e3")).motivo, "non è un numero decimale");
 }
 
 struct CasoData {
@@ -248,6 +316,52 @@ TEST(ReplyFields, PercentagesWholeFrom0To100WithAPointAsDecimalSeparator) {
         SCOPED_TRACE(c.testo);
         EXPECT_EQ(PercentualeDiRisposta(QString::fromUtf8(c.testo)).valore, c.attesa);
     }
+}
+
+TEST(ReplyFields, YesNoAsTheEnginesNamesOrAWholeNumber) {
+    const struct {
+        const char* testo;
+        std::optional<bool> atteso;
+    } casi[] = {
+        {"True", true},
+        {"TRUE", true},
+        {" true ", true},
+        {"Vero", true},
+        {"yes", true},
+        {"Sì", true},
+        {"si", true},
+        {"On", true},
+        {"False", false},
+        {"falso", false},
+        {"No", false},
+        {"OFF", false},
+        {"0", false},
+        {"-1", true},
+        {"1", true},
+        {"2", true},
+        {"-0", false},
+        {"2147483647", true},
+        {"-2147483648", true},
+        {"2147483648", std::nullopt},
+        {"T", std::nullopt},
+        {"S", std::nullopt},
+        {"N", std::nullopt},
+        {"1.5", std::nullopt},
+        {"0.0", std::nullopt},
+        {"1,0", std::nullopt},
+        {"1e3", std::nullopt},
+        {"true false", std::nullopt},
+        {"#TRUE#", std::nullopt},
+        {"yes!", std::nullopt},
+        {"1234567890123456789", std::nullopt},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const CampoLetto<bool> letto = SiNoDiRisposta(QString::fromUtf8(c.testo));
+        EXPECT_EQ(letto.valore, c.atteso);
+        EXPECT_EQ(letto.motivo.isEmpty(), c.atteso.has_value());
+    }
+    EXPECT_EQ(SiNoDiRisposta(QStringLiteral("forse")).motivo, "non è un valore sì/no");
 }
 
 TEST(ReplyFields, KeysOfWhatWasAskedForAndTextsThatFitTheirColumn) {

@@ -165,6 +165,15 @@ TEST_F(ApprovedExpenseReloadTest, AFileThatDoesNotLoadLeavesTheWorkTableAsItWas)
     dialogs.expectMessageContaining("13").withTitle("Caricamento spese su tabella temporanea");
     EXPECT_FALSE(CaricaTempSpeseNew());
     EXPECT_EQ(databasePicture(*g_dbKL5500), before);
+    // A currency neither lire nor euro: named, not taken for euro.
+    spese({voce(1001, 2, 1), voce(1001, 2, 2, 18, "10", "100", "L")});
+    dialogs
+        .expectMessageContaining(
+            "Il campo Valuta di kl_spese.txt del servizio DATIPRATICHE riporta \"L\", che non è "
+            "la chiave richiesta")
+        .withTitle("Caricamento spese su tabella temporanea");
+    EXPECT_FALSE(CaricaTempSpeseNew());
+    EXPECT_EQ(databasePicture(*g_dbKL5500), before);
 
     kl::db::StatementFailure failure("DELETE * FROM TempSpeseNew", 0, 3035, kl::db::StatementFailure::Level::Program);
     dialogs

@@ -221,6 +221,7 @@ TEST_F(ApprovedExpenseLoaderTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNo
         {7, "Allievi_Valore", numeri + QStringList{"32768"}},
         {8, "TotEuro", decimali},
         {9, "Ore_Spesa", decimali},
+        {10, "Valuta", {"abc", "L", "*l", "*e", "EURO", "*E*L", "   ", lungo, nul, "\xe2\x82\xac"}},
     };
     const QStringList buona = spesa(1001, 1, 1, 18, 1001, "100.50", "12", "1200.00", "40", "E");
     const QString before = immagineDueDatabase();

@@ -223,6 +223,10 @@ TEST_F(ClientCompanyLoaderTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNoth
         {21, "MenoDi15Dip", {"SS", nul}},
         {22, "NumPratica", {"2009/9999", QString(21, '1'), nul}},
         {23, "AnnGest", {"20099", nul}},
+        {24,
+         "CoeffQuotaPri",
+         {"abc", "-5", "-0.5", "1e3", "1.5E2", "+5", "1.2.3", "1.234,5", ".5", "5.", "1234567890123456789",
+          "0.1234567890123456", lungo, nul, "5 x", "1,5x", "0x1F"}},
     };
     const QString before = immagineDueDatabase();
     for (const Caso& caso : casi) {
@@ -239,12 +243,20 @@ TEST_F(ClientCompanyLoaderTest, AFieldItsReaderRefusesFailsTheLoadAndChangesNoth
             EXPECT_EQ(immagineDueDatabase(), before);
         }
     }
-    ASSERT_TRUE(carica(
-        {azienda("1001", "10.0.0.1", "55", "Alfa srl", "1.234,50"), azienda("1001", "10.0.0.1", "56", "Beta", "7.25")}))
-        << finestra.ErroreCaricamento.toStdString();
+    QStringList alfa = azienda("1001", "10.0.0.1", "55", "Alfa srl", "1.234,50");
+    alfa[23] = "0.123456789012345";
+    QStringList beta = azienda("1001", "10.0.0.1", "56", "Beta", "7.25");
+    beta[23] = "0,75";
+    ASSERT_TRUE(carica({alfa, beta})) << finestra.ErroreCaricamento.toStdString();
     EXPECT_EQ(rows("SELECT AzCodice, ContribPubblico, ContribPrivato, CostoTotale, NumAllievi, PercMinPrivato FROM "
                    "AziendeCorsi WHERE StatoAvanzamento = 18 ORDER BY AzCodice"),
               (QStringList{"55|1234,5|200|1200|3|10", "56|7,25|200|1200|3|10"}));
+    EXPECT_EQ(value("SELECT CoeffQuotaPri FROM AziendeCorsi WHERE AzCodice = 55 AND StatoAvanzamento = 18")
+                  .numberValue(),
+              0.123456789012345);
+    EXPECT_EQ(value("SELECT CoeffQuotaPri FROM AziendeCorsi WHERE AzCodice = 56 AND StatoAvanzamento = 60")
+                  .numberValue(),
+              0.75);
 }
 
 }  // namespace

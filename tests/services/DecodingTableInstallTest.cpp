@@ -249,6 +249,22 @@ TEST_F(DecodingTableInstallTest, AFieldItsColumnsReaderRefusesEndsTheLoadWithNot
         cases << Case{"CaratteristicheDecurtazioni.txt", {t, "13", "2007", "1", "TO", "10"}, "CodArgomento"};
     for (const QString& t : {QString(256, QLatin1Char('x')), lungo, QStringLiteral("a") + QChar(0)})
         cases << Case{"misura.txt", {"D", "3", "2009", t}, "Descrizione"};
+    // The directive's yes/no and floating-point columns (fields 6 and 22).
+    QStringList direttiva{"60", "2009", "Nuova descrizione", "M"};
+    while (direttiva.size() < 26) direttiva << "NULL";
+    for (const QString& t : {QString("abc"), QString("T"), QString("S"), QString("1.5"), QString("1e3"),
+                             QString("-0,5"), QString("1234567890123456789"), QString(""), QString("  "), lungo, nul}) {
+        QStringList riga = direttiva;
+        riga[5] = t;
+        cases << Case{"direttiva.txt", riga, "RAmmesso"};
+    }
+    for (const QString& t : {QString("abc"), QString("1e3"), QString("1E-2"), QString("+5"), QString("1.2.3"),
+                             QString("1.234,5"), QString("12."), QString(".5"), QString("0.1234567890123456"),
+                             QString("1234567890123456789"), QString("inf"), QString("nan"), QString(""), lungo, nul}) {
+        QStringList riga = direttiva;
+        riga[21] = t;
+        cases << Case{"direttiva.txt", riga, "PercMINreal"};
+    }
     const QString before = picture();
     for (const Case& c : cases) {
         SCOPED_TRACE((c.file + " " + c.riga.join("|").left(60)).toStdString());
@@ -272,6 +288,32 @@ TEST_F(DecodingTableInstallTest, AFieldItsColumnsReaderRefusesEndsTheLoadWithNot
               QStringList{" Misura tre "});
     EXPECT_EQ(rows("SELECT CodDiret, Cod_Gruppo_M FROM CdC_Ms WHERE AnnGest = '2007' AND Cod_Gruppo = 57"),
               QStringList{"13|5"});
+    // The yes/no and floating-point forms the files and the engine's
+    // conversion take, each stored as written.
+    const struct {
+        const char* rAmmesso;
+        const char* percMinReal;
+        bool ammesso;
+        double minimo;
+    } sani[] = {{"True", "-1", true, -1},
+                {"false", "12.5", false, 12.5},
+                {" 0 ", "12,5", false, 12.5},
+                {"-1", "0.123456789012345", true, 0.123456789012345},
+                {"Vero", "30", true, 30}};
+    for (const auto& sano : sani) {
+        SCOPED_TRACE(sano.rAmmesso);
+        QStringList riga = direttiva;
+        riga[5] = QString::fromUtf8(sano.rAmmesso);
+        riga[21] = QString::fromUtf8(sano.percMinReal);
+        folder.writeText("aggiorna.tab", "");
+        download("direttiva.txt", {riga});
+        AggiornaTabelleDecodifica(finestra);
+        auto rs = g_dbKL5500->openRecordset("SELECT RAmmesso, PercMINreal FROM Direttiva WHERE CodDiret = 60",
+                                            kl::RecordsetType::Snapshot);
+        ASSERT_FALSE(rs->eof());
+        EXPECT_EQ(rs->field(u"RAmmesso").boolValue(), sano.ammesso);
+        EXPECT_EQ(rs->field(u"PercMINreal").numberValue(), sano.minimo);
+    }
 }
 
 TEST_F(DecodingTableInstallTest, FlagFilesDecideWhetherAnythingRuns) {

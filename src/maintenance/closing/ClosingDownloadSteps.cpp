@@ -14,6 +14,7 @@
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
+#include "maintenance/ControlFileCounts.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DiskSync.h"
 #include "platform/base/ToldError.h"
@@ -93,10 +94,11 @@ bool VerificaFileControlloDPS99() {
     // as a record whose counts are all present.
     if (file.atEnd()) kl::raiseError(kl::err::InputPastEndOfFile, QStringLiteral("VerificaFileControlloDPS99"));
     ScomponiRecord(file.readLine());
-    // The count of a file's records: the field after its name.
-    const auto zero = [](std::u16string_view file) {
-        const int n = 2 * kl::layout::campoIn(kControlloChiusura, file);
-        return g_CampiRecord.at(static_cast<size_t>(n - 1)) == QLatin1String("0");
+    // Every name and count read before any is judged.
+    const std::vector<qint64> conteggi =
+        ConteggiFileControllo(g_CampiRecord, kControlloChiusura, QStringLiteral("SCARICADPSCHIUSURA"));
+    const auto zero = [&](std::u16string_view file) {
+        return conteggi.at(static_cast<size_t>(kl::layout::campoIn(kControlloChiusura, file) - 1)) == 0;
     };
     if (zero(u"PROVVI_ATTIVITA")) return false;
     if (zero(u"PROVVI_SPESA") && !ElencoAttivitaTipo(g_NumPratica)) return false;

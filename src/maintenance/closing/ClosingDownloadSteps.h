@@ -33,11 +33,13 @@ inline constexpr std::array<const char16_t*, 5> kControlloChiusura{u"PROVVI_ATTI
                                                                    u"PROVVI_AZIENDA", u"PROVVI_GIUSTIFICATIVI",
                                                                    u"PROVVI_QUOTE_PARTE"};
 
-// The control file PROVVI_CONTROLLO.txt (its first line), fields compared
-// with "0" as text: field 2 "0" refuses; field 4 "0" refuses unless every
-// activity of the reported types is an excluded action; field 6 "0"
-// refuses a dossier that manages client companies (the command line
-// "DEBUG" first shows "Mancano i dati delle aziende"); field 8 or 10 "0"
+// The control file PROVVI_CONTROLLO.txt (its first line), its names and
+// counts read by ConteggiFileControllo (a field refused raises
+// ErroreCampoDiRisposta naming it and SCARICADPSCHIUSURA), each count then
+// judged by whether it is 0: field 2 at 0 refuses; field 4 at 0 refuses
+// unless every activity of the reported types is an excluded action; field
+// 6 at 0 refuses a dossier that manages client companies (the command line
+// "DEBUG" first shows "Mancano i dati delle aziende"); field 8 or 10 at 0
 // refuses when the directive requires receipts, except with the command
 // line "DEBUG" ("Mancani i record dei giustificativi e delle quote parte",
 // then accepted). Errors (a missing file, an empty one: 62) reach the

@@ -74,7 +74,7 @@ void scriviSede(kl::Recordset& rs, const CampiDiRiga& c) {
     rs.setField(u"ConsuntivoTrasmesso", kl::Variant(QStringLiteral("S")));
 }
 
-void scriviCorso(kl::Recordset& rs, const CampiDiRiga& c) {
+void scriviCorso(kl::Recordset& rs, const CampiDiRiga& c, const QString& nomeFile) {
     constexpr const auto& t = r140::tracciato::kCorsi;
     const auto ore = [&](const char16_t* colonna) {
         return kl::Variant::fromLong(
@@ -86,6 +86,14 @@ void scriviCorso(kl::Recordset& rs, const CampiDiRiga& c) {
     const kl::Variant valori[] = {ore(u"RendOre"), ore(u"RendOreTeoria"), ore(u"RendOrePratica"), ore(u"RendOreStage")};
     const qint32 maschi = allievi(u"RendAllM");
     const qint32 femmine = allievi(u"RendAllF");
+    // Their sum goes into RendVA, which holds a count of at most 32767: a
+    // larger one is refused as the two fields' value, not left to the
+    // column's overflow.
+    const QString somma = QString::number(maschi + femmine);
+    const qint64 totale =
+        ValoreDiRisposta(ConteggioDiRisposta(somma, kMassimoInteger),
+                         CampoDiRisposta{QStringLiteral("SCARICAR140CONSUNTIVO"),
+                                         QStringLiteral("RendVA (RendAllM + RendAllF) di ") + nomeFile, somma});
     // Every field read before the row changes.
     rs.setField(u"RendOre", valori[0]);
     rs.setField(u"RendOreTeoria", valori[1]);
@@ -93,7 +101,7 @@ void scriviCorso(kl::Recordset& rs, const CampiDiRiga& c) {
     rs.setField(u"RendOreStage", valori[3]);
     rs.setField(u"RendAllM", kl::Variant::fromInteger(static_cast<qint16>(maschi)));
     rs.setField(u"RendAllF", kl::Variant::fromInteger(static_cast<qint16>(femmine)));
-    rs.setField(u"RendVA", kl::Variant::fromLong(maschi + femmine));
+    rs.setField(u"RendVA", kl::Variant::fromInteger(static_cast<qint16>(totale)));
 }
 
 }  // namespace
@@ -138,7 +146,7 @@ bool CaricaCorsiR140(ContestoCaricamentoRend& contesto, const QString& nomeFile,
         if (attivita->soppressa)
             rs.setField(u"Rendicontato", kl::Variant(QStringLiteral("N")));
         else
-            scriviCorso(rs, campi);
+            scriviCorso(rs, campi, nomeFile);
         rs.update();
         return true;
     });

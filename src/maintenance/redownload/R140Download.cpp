@@ -3,6 +3,7 @@
 #include "core/DirectiveYearRules.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "maintenance/ControlFileCounts.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
 #include "maintenance/redownload/R140FileLayouts.h"
 #include "platform/base/AppError.h"
@@ -41,7 +42,10 @@ bool VerificaPresenzaDatiConsuntivo(ContestoCaricamentoRend& contesto) {
         prima = file.readLine();
     }
     ScomponiRecordRendiconti(contesto, prima);
-    const auto zero = [&](int n) { return contesto.CampiRecordRend.at(size_t(n - 1)) == QLatin1String("0"); };
+    // Every name and count read before any is judged.
+    const std::vector<qint64> conteggi = ConteggiFileControllo(contesto.CampiRecordRend, r140::tracciato::kControllo,
+                                                               QStringLiteral("SCARICAR140CONSUNTIVO"));
+    const auto zero = [&](int n) { return conteggi.at(size_t(n / 2 - 1)) == 0; };
     using r140::tracciato::campoConteggio;
     if (zero(campoConteggio(u"R140_SEDE_RENDICONTO")) || zero(campoConteggio(u"R140_CONSUNTIVI"))) return false;
     if (!zero(campoConteggio(u"R140_GIUSTIF")) && !zero(campoConteggio(u"R140_QQPP"))) return true;

@@ -26,9 +26,11 @@ const QStringList& FileR140();
 bool ScaricaR140Consuntivo(FinestraServizi& finestra, const QString& operazione);
 
 // The control file PROVVI_CONTROLLO.txt (its first line, split by
-// ScomponiRecordRendiconti; its counts by R140FileLayouts.h): the header's
-// or the consuntivo's count (fields 2, 4) "0" is False; else neither the
-// receipts' nor the quote shares' (6, 8) "0" is True; else True only when
+// ScomponiRecordRendiconti; its counts by R140FileLayouts.h), its names and
+// counts read by ConteggiFileControllo (a field refused raises
+// ErroreCampoDiRisposta naming it and SCARICAR140CONSUNTIVO): the header's
+// or the consuntivo's count (fields 2, 4) at 0 is False; else neither the
+// receipts' nor the quote shares' (6, 8) at 0 is True; else True only when
 // every reported activity of the dossier is an excluded action
 // (ElencoAttivitaTipo). Errors (a missing file 53, an empty one 62) reach
 // the caller.

@@ -4,6 +4,7 @@
 #include "maintenance/closing/ClosingDownload.h"
 
 #include "../../services/ServiceCallFixture.h"
+#include "ControlLineForms.h"
 #include "ClosingDownloadReplies.h"
 #include "ClosingFixture.h"
 #include "OtherWorkstationAttempt.h"
@@ -706,5 +707,39 @@ TEST_P(ClosingDownloadSkippedShareTest, TheDownloadCompletesWithTheShareThatLoad
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivityTexts, ClosingDownloadSkippedShareTest, ::testing::Values("", "abc", "99999999999"));
+
+// Every field of the control line in the forms its reader refuses (a name
+// with a NUL, a count that is not a whole number from 0 to a Long's
+// maximum, a field missing): one anomaly box naming the field, the control
+// file and the service, no confirmation asked, no copy and neither database
+// changed.
+TEST_F(ClosingDownloadTest, AControlFieldItsReaderRefusesIsNamedAndChangesNothing) {
+    const QStringList nomi{"PROVVI_ATTIVITA", "PROVVI_SPESA", "PROVVI_AZIENDA", "PROVVI_GIUSTIFICATIVI",
+                           "PROVVI_QUOTE_PARTE"};
+    const FormeControllo forme = formeControllo();
+    const QString prima = picture();
+    for (int posizione = 1; posizione <= 10; ++posizione) {
+        const bool conteggio = posizione % 2 == 0;
+        const QString campo =
+            QString::number(posizione) + (conteggio ? " (record di " : " (nome di ") + nomi[(posizione - 1) / 2] + ")";
+        for (const QByteArray& testo : conteggio ? forme.conteggi : forme.nomi) {
+            SCOPED_TRACE((campo + " " + QString::fromLatin1(testo.left(20).toHex())).toStdString());
+            controllo(rigaControllo(10, posizione, testo));
+            ApriConnessioneVX7310("MULTIUTENZA");
+            dialogs
+                .expectMessageContaining(
+                    "Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n13 - Il "
+                    "campo " +
+                    campo + " di PROVVI_CONTROLLO.txt del servizio SCARICADPSCHIUSURA riporta \"")
+                .withTitle("Anomalia scarico DPS-chiusura")
+                .withIcon(kl::Icon::Critical);
+            ScaricaDPSChiusura(finestra, stato);
+            dialogs.verify();
+            EXPECT_EQ(picture(), prima);
+            EXPECT_TRUE(copie().isEmpty());
+            EXPECT_FALSE(stato.CopieEseguite);
+        }
+    }
+}
 
 }  // namespace

@@ -172,6 +172,11 @@ TEST_F(R140LocalFilesTest, CourseFigures) {
     EXPECT_EQ(corso(1002), "0|0|0|0|0|0|0|S");
     EXPECT_EQ(corso(1003), "99|99|99|99|9|9|18|N");
     EXPECT_EQ(pannello.didascalia, "Controllo dati in corso...");
+    // Trainees whose sum is the most RendVA holds.
+    download("R140_CORSI.txt", {corsoR140("1001", {"40", "10", "20", "4", "16384", "16383"})});
+    ASSERT_TRUE(CaricaCorsiR140(contesto, "R140_CORSI.txt", "Corsi", &pannello))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(corso(1001), "40|10|20|4|16384|16383|32767|S");
 }
 
 // A line the loader cannot take fails the whole file with its text.

@@ -6,6 +6,7 @@
 #include "maintenance/redownload/UpdateCommand.h"
 
 #include "../../services/ServiceCallFixture.h"
+#include "../closing/ControlLineForms.h"
 #include "support/Regia.h"
 #include "../closing/ClosingFixture.h"
 #include "../closing/OtherWorkstationAttempt.h"
@@ -511,6 +512,9 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFieldItsReaderRefusesPutsBothDatabase
         {"R140_CONSUNTIVI.txt", righe({"2009/1234", corso, "1", "1", corso, "", "-5", "600.00"}), "NumAllievi"},
         {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "-5", "10", "20", "10", "12", "8"}), "RendOre"},
         {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "40", "10", "20", "10", "-5", "8"}), "RendAllM"},
+        // Each count within its column, their sum beyond RendVA's.
+        {"R140_CORSI.txt", righe({"2009/1234", corso, "", "", "40", "10", "20", "10", "20000", "12768"}),
+         "RendVA (RendAllM + RendAllF)"},
         {"R140_FREQUENZE.txt", righe({corso, "RSSMRA85A01L219X", "", "S", "I", "", "10", "1.5", "1"}), "OreCredForm"},
         {"R140_DOCENZE.txt", righe({corso, "VRDGPP70C03L219K", "", "1e3"}), "OreDocenza"},
         {"R140_ALLIEVI.txt", righe({"BNCNNA90B41L219W", "Bianchi", "Anna", "1021990"}), "DataNascita"},
@@ -682,6 +686,39 @@ TEST_F(TransmittedConsuntivoDownloadTest, TheCommandRunsTheReDownloadWithTheWind
         rend, stato, [] { ADD_FAILURE() << "no choice"; }, [](bool) {});
     dialogs.verify();
     g_ConsuntivoStampato = g_ConsuntivoTrasmesso = g_RevisoreRichiesto = false;
+}
+
+// Every field of the control line in the forms its reader refuses (a name
+// with a NUL, a count that is not a whole number from 0 to a Long's
+// maximum, a field missing): one anomaly box naming the field, the control
+// file and the service, no confirmation asked, no copy and neither database
+// changed.
+TEST_F(TransmittedConsuntivoDownloadTest, AControlFieldItsReaderRefusesIsNamedAndChangesNothing) {
+    const QStringList nomi{"R140_SEDE_RENDICONTO", "R140_CONSUNTIVI", "R140_GIUSTIF", "R140_QQPP"};
+    const FormeControllo forme = formeControllo();
+    const QString prima = picture();
+    for (int posizione = 1; posizione <= 8; ++posizione) {
+        const bool conteggio = posizione % 2 == 0;
+        const QString campo =
+            QString::number(posizione) + (conteggio ? " (record di " : " (nome di ") + nomi[(posizione - 1) / 2] + ")";
+        for (const QByteArray& testo : conteggio ? forme.conteggi : forme.nomi) {
+            SCOPED_TRACE((campo + " " + QString::fromLatin1(testo.left(20).toHex())).toStdString());
+            controllo(rigaControllo(8, posizione, testo));
+            ApriConnessioneVX7310("MULTIUTENZA");
+            dialogs
+                .expectMessageContaining(
+                    "Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n13 - Il "
+                    "campo " +
+                    campo + " di PROVVI_CONTROLLO.txt del servizio SCARICAR140CONSUNTIVO riporta \"")
+                .withTitle("Anomalia scarico DPS-chiusura")
+                .withIcon(kl::Icon::Critical);
+            ScaricaConsuntivoTrasmesso(rend, stato);
+            dialogs.verify();
+            EXPECT_EQ(picture(), prima);
+            EXPECT_TRUE(copie().isEmpty());
+            EXPECT_FALSE(stato.CopieEseguite);
+        }
+    }
 }
 
 }  // namespace
