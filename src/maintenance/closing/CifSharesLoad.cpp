@@ -79,6 +79,7 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
                                        const CampiQuote campi(opzioni.tracciato);
                                        const qint64 righe = lettura.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
+                                               ControllaCampiQuotaCif(lettura.campo, campi, nomeFile);
                                                caricaQuotaCif(*rs, colonne, quote, marcati, lettura.campo, campi,
                                                               opzioni);
                                            });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/LireEuro.h"
+// The typed reading of the receipts files' fields, for every loader of them.
+#include "maintenance/closing/ReceiptFileFields.h"
 #include "platform/base/Variant.h"
 
 #include <QDate>

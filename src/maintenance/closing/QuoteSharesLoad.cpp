@@ -120,6 +120,7 @@ EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, cons
                             const OpzioniQuoteParte& opzioni, const AttivitaDelleQuote& attivita, qint64 riga) {
     const auto valore = [&](int n) -> const QString& { return campo(n); };
     if (attivita.rifiutata(valore(c.attivita))) return EsitoQuota::Rifiutata;
+    ControllaCampiQuotaParte(campo, c, opzioni, marcati);
     const bool collettiva = valore(c.progr) == QLatin1String("000000");
     QString numero;
     QString anno;

@@ -146,6 +146,7 @@ CaricamentoGiustificativi::CaricamentoGiustificativi(kl::Database& db, const QSt
 }
 
 void CaricamentoGiustificativi::carica() {
+    ControllaCampiGiustificativo(campo_, opzioni_);
     const qint32 tipo = InteroScaricato(campo_(giust(u"TipoGiustif")));
     const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
     if (cerca) {

@@ -8,6 +8,7 @@
 #include "ClosingDownloadReplies.h"
 #include "ClosingFixture.h"
 #include "OtherWorkstationAttempt.h"
+#include "ReceiptFieldForms.h"
 #include "SyncCount.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -301,10 +302,13 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         QString causa;  // what the box and the log tell of the refusal
     };
     const QByteArray cattiva = "#A#,#417#,#C1";
-    const auto attivita = [](const QString& testo) {
-        return "CaricaQuoteParteDPS - 13 - Tipo non corrispondente (file PROVVI_QUOTE_PARTE.txt, riga 2, campo 5 "
-               "IDAttivita \"" +
-               testo + "\")";
+    const auto campoQuota = [](const QString& campo, const QString& testo, const QString& motivo) {
+        return "CaricaQuoteParteDPS - 13 - Il campo " + campo +
+               " di PROVVI_QUOTE_PARTE.txt del servizio SCARICADPSCHIUSURA riporta \"" +
+               QString(testo).replace(QChar(0), u'?') + "\", che " + motivo;
+    };
+    const auto attivita = [&](const QString& testo) {
+        return campoQuota("IDAttivita", testo, "non è un numero intero");
     };
     const QString nul = QString("1") + QChar(0) + "99";
     const QString tagliata = "5 - Record non chiuso dal carattere '#'";
@@ -330,7 +334,7 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         {"PROVVI_QUOTE_PARTE.txt", quota("C100", nul), "Caricamento dati VX7310", attivita(nul)},
         {"PROVVI_QUOTE_PARTE.txt", quota("000000", "1.001"), "Caricamento dati VX7310", attivita("1.001")},
         {"PROVVI_QUOTE_PARTE.txt", quota("000000", kCorsoTesto, "1e300"), "Caricamento dati VX7310",
-         "CaricaQuoteParteDPS - 6 - Overflow"},
+         campoQuota("QuotaParteEuro", "1e300", "non è un importo")},
         {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310", "CaricaCifDPS - " + tagliata},
         {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaAttivitaDPS - " + tagliata},
         {"PROVVI_AZIENDA.txt", {cattiva}, "Caricamento dati KL5500", "CaricaAziendaDPS - " + tagliata},
@@ -676,6 +680,101 @@ TEST_F(ClosingDownloadTest, AFailedCifAlignmentRestoresBoth) {
     dialogs.verify();
     EXPECT_EQ(picture(), prima);
     EXPECT_TRUE(g_dbKL5500->isOpen());
+}
+
+// Every field the receipts loaders read, in each form its reader refuses
+// (core/ReplyFields.h): the loading step fails with its one anomaly box,
+// which names the field, its file and the service, and both databases are
+// put back as they were. The quote shares' year is read for a share of
+// the collective receipt only.
+TEST_F(ClosingDownloadTest, AReceiptsFileFieldItsReaderRefusesIsNamedAndChangesNothing) {
+    using T = TipoCampoRicevute;
+    const QString corso = QString::fromLatin1(kCorsoTesto);
+    const QMap<int, QString> ricevuta{{2, "A"},       {3, "417"},        {4, "C100"},    {5, "1"},        {6, "F9"},
+                                      {7, "Docenza"}, {8, "15/03/2010"}, {10, "RSSMRA"}, {12, "1000.00"}, {13, "0"},
+                                      {14, "0"},      {15, "1000.00"},   {28, "N"}};
+    const QMap<int, QString> quota{{2, "A"}, {3, "417"}, {4, "C100"}, {5, corso}, {12, "B"}, {13, "2"}, {14, "600.00"}};
+    const QMap<int, QString> collettiva{{2, "A"},  {3, "417"}, {4, "000000"}, {5, corso},
+                                        {12, "e"}, {13, "31"}, {14, "40.00"}, {25, "2010"}};
+    const QMap<int, QString> cif{{2, "A"}, {3, "417"}, {4, "C100"}, {5, "e"}, {6, "31"}, {7, "100.00"}, {14, "2010"}};
+    struct File {
+        QByteArray nome;
+        QList<CampoRicevute> campi;
+        // The file's lines with the field refused in the line it belongs to.
+        std::function<QList<QByteArray>(const CampoRicevute&, const QString&)> righe;
+    };
+    const QList<File> file = {
+        {"PROVVI_GIUSTIFICATIVI.txt",
+         {{2, "GrupOpe", T::TestoRichiesto, 1},
+          {3, "Operatore", T::Intero},
+          {4, "ProgrGiustificativo_UT", T::Testo, 6},
+          {5, "TipoGiustif", T::Intero},
+          {6, "NumFattura", T::Testo, 50},
+          {7, "Descrizione", T::Testo, 255},
+          {8, "Data", T::Data},
+          {9, "Riferimento", T::Testo, 255},
+          {10, "Riferimento_CodFisc", T::Testo, 16},
+          {11, "DataQuietanza", T::DataFacoltativa},
+          {12, "ImponibileTotEuro", T::Importo},
+          {13, "IVATotEuro", T::Importo},
+          {14, "AltriOneriEuro", T::Importo},
+          {15, "ImportoTotaleEuro", T::Importo},
+          {17, "CodPag", T::Testo, 2},
+          {18, "AltroPag", T::Testo, 100},
+          {28, "CostoIndirettoFunzionamento", T::Testo, 1}},
+         [&](const CampoRicevute& c, const QString& testo) {
+             return QList<QByteArray>{riga(conCampo(ricevuta, c.campo, testo))};
+         }},
+        {"PROVVI_QUOTE_PARTE.txt",
+         {{2, "GrupOpe", T::TestoRichiesto, 1},
+          {3, "Operatore", T::Intero},
+          {5, "IDAttivita", T::Intero},
+          {12, "CodVoceSpesa", T::TestoRichiesto, 1},
+          {13, "CodSottoVoceSpesa", T::Intero},
+          {14, "QuotaParteEuro", T::Importo},
+          {25, "AnnualitaCif", T::Anno}},
+         [&](const CampoRicevute& c, const QString& testo) {
+             if (c.campo == 25) return QList<QByteArray>{riga(quota), riga(conCampo(collettiva, c.campo, testo))};
+             return QList<QByteArray>{riga(conCampo(quota, c.campo, testo)), riga(collettiva)};
+         }},
+        {"PROVVI_QUOTE_PARTE_CIF.txt",
+         {{2, "GrupOpe", T::TestoRichiesto, 1},
+          {3, "Operatore", T::Intero},
+          {4, "ProgrGiustificativo", T::TestoRichiesto, 6},
+          {5, "CodVoceSpesa", T::TestoRichiesto, 1},
+          {6, "CodSottoVoceSpesa", T::Intero},
+          {7, "QuotaParteEuro", T::ImportoConSegno},
+          {14, "AnnualitaCif", T::Anno}},
+         [&](const CampoRicevute& c, const QString& testo) {
+             return QList<QByteArray>{riga(conCampo(cif, c.campo, testo))};
+         }},
+    };
+    const QString prima = picture();
+    for (const File& f : file) {
+        for (const CampoRicevute& c : f.campi) {
+            QList<QString> forme = formeRifiutate(c);
+            // A CIF share's year is required; a collective quote share's may
+            // be empty (no year).
+            if (f.nome == "PROVVI_QUOTE_PARTE_CIF.txt" && c.tipo == T::Anno) forme << "";
+            for (const QString& testo : forme) {
+                SCOPED_TRACE((f.nome + " " + c.nome + " " + testo.left(20).toUtf8().toHex()).toStdString());
+                controllo();
+                scarico(f.nome, f.righe(c, testo));
+                ApriConnessioneVX7310("MULTIUTENZA");
+                fino_alla_conferma();
+                dialogs
+                    .expectMessageContaining("Il campo " + c.nome + " di " + f.nome +
+                                             " del servizio SCARICADPSCHIUSURA riporta \"")
+                    .withTitle("Anomalia Caricamento dati VX7310");
+                dialogs.expectMessageContaining("A causa dell'anomalia è necessario procedere al ripristino")
+                    .withTitle("Ripristino basi dati");
+                ScaricaDPSChiusura(finestra, stato);
+                dialogs.verify();
+                EXPECT_EQ(picture(), prima);
+                QDir(program.folder() + "/scaricoDPS99").removeRecursively();
+            }
+        }
+    }
 }
 
 // A quote share whose receipt is not among those the download marked is

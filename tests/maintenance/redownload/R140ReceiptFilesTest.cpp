@@ -219,8 +219,8 @@ TEST_F(R140ReceiptFilesTest, AShareOfAnotherDossiersActivityRefusesTheFile) {
 
 // A share's activity is read as a number only once its receipt is known: a
 // share without its receipt is told as such whatever its activity holds; a
-// share whose activity is no whole number fails the file with its line and
-// field named, nothing of the file kept.
+// share whose activity is no whole number fails the file with the field,
+// the file and the service named, nothing of the file kept.
 TEST_F(R140ReceiptFilesTest, AShareTellsItsMissingReceiptOrTheLineOfItsActivity) {
     writeFile("R140_GIUSTIF.txt", {riga({.centrale = "C1", .fattura = "F1", .totale = "1000.00"})});
     ASSERT_TRUE(caricaGiustificativi());
@@ -246,9 +246,9 @@ TEST_F(R140ReceiptFilesTest, AShareTellsItsMissingReceiptOrTheLineOfItsActivity)
                   {quota("C1", "5"), quota("000000", "2", "2009"), quota(caso.centrale, "7", "2010", caso.attivita)});
         EXPECT_FALSE(caricaQuote());
         EXPECT_EQ(contesto.ErroreCaricamento,
-                  QString("CaricaQuoteParteR140 - 13 - Tipo non corrispondente (file R140_QQPP.txt, riga 3, campo 5 "
-                          "IDAttivita \"") +
-                      caso.attivita + "\")");
+                  "CaricaQuoteParteR140 - 13 - Il campo IDAttivita di R140_QQPP.txt del servizio "
+                  "SCARICAR140CONSUNTIVO riporta \"" +
+                      QString(caso.attivita).replace(QChar(0), u'?') + "\", che non è un numero intero");
         EXPECT_TRUE(receiptRows("SELECT * FROM GiustifCorsi").isEmpty());
         EXPECT_TRUE(receiptRows("SELECT * FROM ElencoGiustif WHERE ProgrGiustificativo = '000000'").isEmpty());
     }

@@ -10,6 +10,7 @@
 #include "support/Regia.h"
 #include "../closing/ClosingFixture.h"
 #include "../closing/OtherWorkstationAttempt.h"
+#include "../closing/ReceiptFieldForms.h"
 #include "R140DownloadReplies.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -551,6 +552,111 @@ TEST_F(TransmittedConsuntivoDownloadTest, AFieldItsReaderRefusesPutsBothDatabase
         for (const QString& f : QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files))
             QFile::remove(program.folder() + "/" + f);
         QDir(program.folder() + "/scaricoR140").removeRecursively();
+    }
+}
+
+// The receipts files of the re-download share the closing download's
+// loaders and readers: every field they read, in two forms its reader
+// refuses, among them the fields of a credit note's reference (read here
+// only), the year of a flat-rate share in field 23 and a CIF share's amount
+// in field 12. The loading step's box names the field, its file and
+// SCARICAR140CONSUNTIVO, and both database files are their copies.
+TEST_F(TransmittedConsuntivoDownloadTest, AReceiptsFileFieldItsReaderRefusesPutsBothDatabasesBack) {
+    using T = TipoCampoRicevute;
+    const QString corso = QString::number(kl::test::fixture::kCorso);
+    const auto riga = [](const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); };
+    const QMap<int, QString> ricevuta{{2, "A"},           {3, "417"},         {4, "C100"},       {5, "1"},
+                                      {6, "F9"},          {7, "Docenza"},     {8, "15/03/2009"}, {9, "Fornitore"},
+                                      {10, "RSSMRA"},     {11, "20/03/2009"}, {12, "1000.00"},   {13, "0"},
+                                      {14, "0"},          {15, "1000.00"},    {17, "01"},        {22, "F1"},
+                                      {23, "01/03/2009"}, {24, "RSSMRA"},     {28, "N"}};
+    const QMap<int, QString> quota{{2, "A"}, {3, "417"}, {4, "C100"}, {5, corso}, {12, "B"}, {13, "2"}, {14, "600.00"}};
+    const QMap<int, QString> collettiva{{2, "A"},  {3, "417"}, {4, "000000"}, {5, corso},
+                                        {12, "e"}, {13, "31"}, {14, "4.00"},  {23, "2009"}};
+    const QMap<int, QString> cif{{2, "A"}, {3, "417"}, {4, "C100"}, {5, "e"}, {6, "31"}, {12, "10.00"}, {14, "2009"}};
+    struct File {
+        QByteArray nome;
+        QList<CampoRicevute> campi;
+        std::function<QList<QByteArray>(const CampoRicevute&, const QString&)> righe;
+    };
+    const QList<File> files = {
+        {"R140_GIUSTIF.txt",
+         {{2, "GrupOpe", T::TestoRichiesto, 1},
+          {3, "Operatore", T::Intero},
+          {4, "ProgrGiustificativo_UT", T::Testo, 6},
+          {5, "TipoGiustif", T::Intero},
+          {6, "NumFattura", T::Testo, 50},
+          {7, "Descrizione", T::Testo, 255},
+          {8, "Data", T::Data},
+          {9, "Riferimento", T::Testo, 255},
+          {10, "Riferimento_CodFisc", T::Testo, 16},
+          {11, "DataQuietanza", T::DataFacoltativa},
+          {12, "ImponibileTotEuro", T::Importo},
+          {13, "IVATotEuro", T::Importo},
+          {14, "AltriOneriEuro", T::Importo},
+          {15, "ImportoTotaleEuro", T::Importo},
+          {17, "CodPag", T::Testo, 2},
+          {18, "AltroPag", T::Testo, 100},
+          {22, "NumFatturaAcc", T::Testo, 50},
+          {23, "DataFatturaAcc", T::Data},
+          {24, "CodFiscFatturaAcc", T::Testo, 16},
+          {28, "CostoIndirettoFunzionamento", T::Testo, 1}},
+         [&](const CampoRicevute& c, const QString& testo) {
+             return QList<QByteArray>{riga(conCampo(ricevuta, c.campo, testo))};
+         }},
+        {"R140_QQPP.txt",
+         {{2, "GrupOpe", T::TestoRichiesto, 1},
+          {3, "Operatore", T::Intero},
+          {5, "IDAttivita", T::Intero},
+          {12, "CodVoceSpesa", T::TestoRichiesto, 1},
+          {13, "CodSottoVoceSpesa", T::Intero},
+          {14, "QuotaParteEuro", T::Importo},
+          {23, "AnnualitaCif", T::Anno}},
+         [&](const CampoRicevute& c, const QString& testo) {
+             if (c.campo == 23) return QList<QByteArray>{riga(quota), riga(conCampo(collettiva, c.campo, testo))};
+             return QList<QByteArray>{riga(conCampo(quota, c.campo, testo))};
+         }},
+        {"R140_CIF.txt",
+         {{2, "GrupOpe", T::TestoRichiesto, 1},
+          {3, "Operatore", T::Intero},
+          {4, "ProgrGiustificativo", T::TestoRichiesto, 6},
+          {5, "CodVoceSpesa", T::TestoRichiesto, 1},
+          {6, "CodSottoVoceSpesa", T::Intero},
+          {12, "QuotaParteEuro", T::ImportoConSegno},
+          {14, "AnnualitaCif", T::Anno}},
+         [&](const CampoRicevute& c, const QString& testo) {
+             return QList<QByteArray>{riga(conCampo(cif, c.campo, testo))};
+         }},
+    };
+    for (const File& f : files) {
+        for (const CampoRicevute& c : f.campi) {
+            // Two forms a lenient reading would store: the last but one and
+            // the one before the NUL.
+            const QList<QString> forme = formeRifiutate(c);
+            for (const QString& testo : {forme[forme.size() / 2], forme[forme.size() - 2]}) {
+                SCOPED_TRACE((f.nome + " " + c.nome + " " + testo.left(20).toUtf8().toHex()).toStdString());
+                controllo();
+                scarico("600.00", f.nome, f.righe(c, testo));
+                const QString fotografia = picture();
+                ApriConnessioneVX7310("MULTIUTENZA");
+                conferma();
+                dialogs
+                    .expectMessageContaining("Il campo " + c.nome + " di " + f.nome +
+                                             " del servizio SCARICAR140CONSUNTIVO riporta \"")
+                    .withTitle("Anomalia Caricamento dati Consuntivo su KL5500");
+                dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
+                ScaricaConsuntivoTrasmesso(rend, stato);
+                dialogs.verify();
+                ASSERT_TRUE(stato.CopieEseguite);
+                EXPECT_EQ(picture(), fotografia);
+                const auto dopo = basiDati();
+                EXPECT_TRUE(dopo.first == file(stato.CopiaKL5500)) << "KL5500.mdb is its copy";
+                EXPECT_TRUE(dopo.second == file(stato.CopiaVX7310)) << "the receipts database is its copy";
+                for (const QString& copia : QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files))
+                    QFile::remove(program.folder() + "/" + copia);
+                QDir(program.folder() + "/scaricoR140").removeRecursively();
+            }
+        }
     }
 }
 
