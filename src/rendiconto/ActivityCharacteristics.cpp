@@ -15,6 +15,9 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <span>
+#include <vector>
+
 namespace {
 
 using rendiconto::Campi;
@@ -30,11 +33,20 @@ int cifre(QStringView testo, qsizetype& da, int massimo) {
     return lette == 0 ? -1 : valore;
 }
 
-// The size of the text column `nome` of `rs`, as its field's reader takes
-// it: a memo holds any length.
-qsizetype dimensione(const kl::Recordset& rs, const char16_t* nome) {
-    const int colonna = rs.fieldIndex(nome);
-    return rs.fieldType(colonna) == kl::dbType::Memo ? -1 : rs.fieldSize(colonna);
+// The sizes of the columns of a file's fields in `rs`, found once for all
+// its lines, as the text readers take them: a memo holds any length, and
+// so does a column the table lacks (writing it raises 3265, as its name
+// would); a column of another kind has 0 (no text is read for it).
+using Dimensioni = std::vector<qsizetype>;
+
+Dimensioni dimensioni(const kl::Recordset& rs, std::span<const char16_t* const> tracciato) {
+    Dimensioni d;
+    for (const char16_t* nome : tracciato) {
+        const int colonna = nome ? rs.fieldIndex(nome) : -1;
+        const int tipo = colonna < 0 ? kl::dbType::Memo : rs.fieldType(colonna);
+        d.push_back(tipo == kl::dbType::Memo ? -1 : tipo == kl::dbType::Text ? rs.fieldSize(colonna) : 0);
+    }
+    return d;
 }
 
 // The columns that name a characteristic and a report.
@@ -53,17 +65,18 @@ rendiconto::ColonneChiave colonneVerbale() {
 
 // Every field of a line is read by its reader, within its column's range or
 // size, before the row is looked for: a refused one fails the file.
-void scriviCaratteristica(rendiconto::RigheChiave& righe, kl::Recordset& rs, const CampiDiRiga& campi) {
+void scriviCaratteristica(rendiconto::RigheChiave& righe, kl::Recordset& rs, const Dimensioni& d,
+                          const CampiDiRiga& campi) {
     const auto& t = rendiconto::tracciato::kCaratteristiche;
     const qint16 argomento = qint16(campi.intero(1, QString::fromUtf16(t[0]), kMassimoInteger));
     const qint16 caratteristica = qint16(campi.intero(2, QString::fromUtf16(t[1]), kMassimoInteger));
     const quint8 direttiva = quint8(campi.intero(3, QString::fromUtf16(t[2]), kMassimoByte));
-    const QString anno = campi.testo(4, QString::fromUtf16(t[3]), dimensione(rs, t[3]));
-    const QString descrizione = campi.testoFino(5, QString::fromUtf16(t[4]), dimensione(rs, t[4]));
+    const QString anno = campi.testo(4, QString::fromUtf16(t[3]), d[3]);
+    const QString descrizione = campi.testoFino(5, QString::fromUtf16(t[4]), d[4]);
     const qint32 idAttivita = campi.intero(6, QString::fromUtf16(t[5]), kMassimoLong);
-    const QString risposta = campi.testoFino(7, QString::fromUtf16(t[6]), dimensione(rs, t[6]));
-    const QString validata = campi.testoFino(9, QString::fromUtf16(t[8]), dimensione(rs, t[8]));
-    const QString pratica = campi.testo(10, QString::fromUtf16(t[9]), dimensione(rs, t[9]));
+    const QString risposta = campi.testoFino(7, QString::fromUtf16(t[6]), d[6]);
+    const QString validata = campi.testoFino(9, QString::fromUtf16(t[8]), d[8]);
+    const QString pratica = campi.testo(10, QString::fromUtf16(t[9]), d[9]);
     const auto chiave = rendiconto::chiaveCriterio({QString::number(argomento), QString::number(caratteristica),
                                                     QString::number(direttiva), QString::number(idAttivita)},
                                                    {anno});
@@ -83,18 +96,18 @@ void scriviCaratteristica(rendiconto::RigheChiave& righe, kl::Recordset& rs, con
     });
 }
 
-void scriviVerbale(rendiconto::RigheChiave& righe, kl::Recordset& rs, const CampiDiRiga& campi) {
+void scriviVerbale(rendiconto::RigheChiave& righe, kl::Recordset& rs, const Dimensioni& d, const CampiDiRiga& campi) {
     const auto& t = rendiconto::tracciato::kVerbali;
     const qint32 convenzione = campi.intero(1, QString::fromUtf16(t[0]), kMassimoLong);
-    const QString pratica = campi.testo(2, QString::fromUtf16(t[1]), dimensione(rs, t[1]));
+    const QString pratica = campi.testo(2, QString::fromUtf16(t[1]), d[1]);
     const qint32 numero = campi.intero(3, QString::fromUtf16(t[2]), kMassimoLong);
     // An empty date is written as none, which the column refuses.
     const QString data = campi.data(4, QString::fromUtf16(t[3]));
     const double punteggio = campi.numeroConPunto(5, QString::fromUtf16(t[4]));
-    const QString note = campi.testoFino(6, QString::fromUtf16(t[5]), dimensione(rs, t[5]));
-    const QString osservazioni = campi.testoFino(7, QString::fromUtf16(t[6]), dimensione(rs, t[6]));
-    const QString esito = campi.testoFino(8, QString::fromUtf16(t[7]), dimensione(rs, t[7]));
-    const QString anno = campi.testo(9, QString::fromUtf16(t[8]), dimensione(rs, t[8]));
+    const QString note = campi.testoFino(6, QString::fromUtf16(t[5]), d[5]);
+    const QString osservazioni = campi.testoFino(7, QString::fromUtf16(t[6]), d[6]);
+    const QString esito = campi.testoFino(8, QString::fromUtf16(t[7]), d[7]);
+    const QString anno = campi.testo(9, QString::fromUtf16(t[8]), d[8]);
     const auto chiave =
         rendiconto::chiaveCriterio({QString::number(g_Operatore), QString::number(numero)}, {g_GrupOpe, anno, pratica});
     righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
@@ -117,16 +130,19 @@ void scriviVerbale(rendiconto::RigheChiave& righe, kl::Recordset& rs, const Camp
 // named after the file and its service.
 bool carica(ContestoCaricamentoRend& contesto, const QString& nome, const rendiconto::RitentaInDebug& ritenta,
             const QString& percorso, const QString& tabella, const rendiconto::ColonneChiave& colonne,
-            const std::function<void(rendiconto::RigheChiave&, kl::Recordset&, const CampiDiRiga&)>& scrivi) {
+            std::span<const char16_t* const> tracciato,
+            const std::function<void(rendiconto::RigheChiave&, kl::Recordset&, const Dimensioni&, const CampiDiRiga&)>&
+                scrivi) {
     const QString nomeFile = QFileInfo(percorso).fileName();
     const QString servizio = ServizioDelFile(nomeFile);
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
         rendiconto::RigheChiave righe(colonne);
+        const Dimensioni d = dimensioni(*rs, tracciato);
         rendiconto::Scorrimento modo;
         modo.togliSpazi = true;
         rendiconto::scorriFile(contesto, percorso, modo,
-                               [&](const Campi& c) { scrivi(righe, *rs, CampiDiRiga(c, nomeFile, servizio)); });
+                               [&](const Campi& c) { scrivi(righe, *rs, d, CampiDiRiga(c, nomeFile, servizio)); });
         rs->close();
         return true;
     });
@@ -160,12 +176,13 @@ bool AggCaratteristiche(ContestoCaricamentoRend& contesto, const QString& percor
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("Resume")};
     if (carica(contesto, QStringLiteral("AggCaratteristiche"), ritenta, percorso, tabella, colonneCaratteristica(),
-               scriviCaratteristica))
+               rendiconto::tracciato::kCaratteristiche, scriviCaratteristica))
         return true;
     kl::MsgBox(QStringLiteral("L'acquisizione dei dati delle Caratteristiche non è andata a buon fine."));
     return false;
 }
 
 bool AggVerbali(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella) {
-    return carica(contesto, QStringLiteral("AggVerbali"), {}, percorso, tabella, colonneVerbale(), scriviVerbale);
+    return carica(contesto, QStringLiteral("AggVerbali"), {}, percorso, tabella, colonneVerbale(),
+                  rendiconto::tracciato::kVerbali, scriviVerbale);
 }
