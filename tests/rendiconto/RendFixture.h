@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../services/MalformedWholeNumbers.h"
 #include "../services/ServicesFixture.h"
 
 #include "rendiconto/RendLoadContext.h"
@@ -39,12 +40,6 @@ inline const Person kBianchi{"BNCLGU90B02A479Y", "Bianchi", "Luigi", "M", "A479"
 inline const Person kVerde{"VRDNNA88C43A479W", "Verde", "Anna", "F", "A479", "", "A479"};
 inline const Person kVerdi{"VRDGPP70C03L219K", "Verdi", "Giuseppe", "M", "L219", "", "L219"};
 }  // namespace persone
-
-// The forms a whole number of the files is never written in: empty,
-// negative, not a number, an exponent, decimals, 19 digits, past the Long
-// range, 10,000 digits, a NUL, a tab and the text of bytes that are
-// not UTF-8. A caller adds the bounds of its column.
-QStringList InteriMalformati();
 
 // The final-report loaders' tests: the fixture dossier (activities 1001,
 // 1002 and the intervention 1003 on 1001) on the upgraded structure, a
