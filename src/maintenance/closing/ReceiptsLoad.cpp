@@ -138,7 +138,7 @@ CaricamentoGiustificativi::CaricamentoGiustificativi(kl::Database& db, const QSt
         if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
         // A receipt the load does not write again keeps its flag: one
         // the statement would change from a text equal to "S" to "S".
-        if (costoS(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
+        if (costo_.di(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
     }
 }
 
@@ -291,7 +291,7 @@ void CaricamentoGiustificativi::salva(kl::Recordset& rs, ModoRiga modo, const QS
         scriviGiustificativo(rs, *colonne_, campo_, opzioni_, dataRecord_);
         if (finali_) scritta = scriviFinale(rs);
         chiavi = chiaviRiga(rs);
-        costo = costoS(colonne_->leggi(rs, cCosto));
+        costo = costo_.di(colonne_->leggi(rs, cCosto));
     });
     const kl::Bookmark riga = modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark();
     registra(riga, std::move(chiavi));

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
@@ -43,6 +44,30 @@ consteval int giust(std::u16string_view colonna) {
 // write would leave as it is (an unchanged value meets no rule).
 enum class CostoS { Diverso, Esatto, Incerto };
 CostoS costoS(const kl::Variant& v);
+
+// costoS with the answers for the last few texts kept: a file's receipts
+// mostly carry one of a few flags.
+class CostoLetto {
+public:
+    CostoS di(const kl::Variant& v) {
+        if (v.type() != kl::Variant::Type::String) return costoS(v);
+        for (int i = 0; i < letti_; ++i)
+            if (v.stringValue() == testi_[size_t(i)]) return esiti_[size_t(i)];
+        const CostoS esito = costoS(v);
+        const size_t posto = size_t(prossimo_);
+        testi_[posto] = v.stringValue();
+        esiti_[posto] = esito;
+        prossimo_ = (prossimo_ + 1) % int(testi_.size());
+        if (letti_ < int(testi_.size())) ++letti_;
+        return esito;
+    }
+
+private:
+    std::array<QString, 4> testi_;
+    std::array<CostoS, 4> esiti_{};
+    int letti_ = 0;
+    int prossimo_ = 0;
+};
 
 // The receipts loader's state for one file: the receipts of the table by
 // the values each search compares, the next local number and the recordset
@@ -197,6 +222,7 @@ private:
     // The record's search key, and its date once read for it.
     QString cercata_;
     mutable UltimaChiave gruppo_;
+    CostoLetto costo_;
     std::optional<QDate> dataRecord_;
     std::unique_ptr<kl::Recordset> tutte_;
     std::optional<colonne_scarico::ColonneGiustificativi> colonne_;
