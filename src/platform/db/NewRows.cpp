@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace kl {
@@ -20,6 +21,23 @@ namespace {
 
 // The size a recordset's column of the field holds.
 int columnSize(const db::FieldInfo& f) { return f.type == dbType::Text ? f.size : db::fixedSize(f.type); }
+
+// A slot of the row remade in place with its value, as a recordset's edit
+// buffer takes it: a slot that holds no text or bytes has nothing to
+// release and is written over.
+bool holdsNoData(const Variant& v) { return v.type() != Variant::Type::String && v.type() != Variant::Type::Binary; }
+
+Q_ALWAYS_INLINE void place(Variant& slot, const Variant& value) {
+    if (&slot == &value) return;
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
+    std::construct_at(&slot, value);
+}
+
+void place(Variant& slot, Variant&& value) {
+    if (&slot == &value) return;
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
+    std::construct_at(&slot, std::move(value));
+}
 
 }  // namespace
 
@@ -59,7 +77,7 @@ void NewRows::requireOpen() const {
 int NewRows::fieldIndex(QLatin1StringView name) const { return table_ ? table_->fieldIndex(QString(name)) : -1; }
 
 void NewRows::fillDefaults() {
-    for (const int c : booleans_) buffer_[size_t(c)] = Variant(false);
+    for (const int c : booleans_) place(buffer_[size_t(c)], Variant(false));
     if (!defaultsKnown_) {
         for (int c = 0; c < int(table_->fields.size()); ++c) {
             const db::FieldInfo& f = table_->fields[c];
@@ -74,7 +92,7 @@ void NewRows::fillDefaults() {
     }
     for (Default& d : defaults_) {
         if (d.value) {
-            buffer_[size_t(d.field)] = *d.value;
+            place(buffer_[size_t(d.field)], *d.value);
             continue;
         }
         try {
@@ -92,7 +110,7 @@ void NewRows::addNew() {
     requireOpen();
     if (!table_) raiseDbError(dberr::ReadOnlyObject);
     for (Variant& v : buffer_) {
-        if (!v.isNull()) v = Variant::null();
+        if (!v.isNull()) place(v, Variant::null());
     }
     fillDefaults();
     adding_ = true;
@@ -112,13 +130,13 @@ void NewRows::setField(int index, const Variant& value) {
     Variant& slot = buffer_[size_t(index)];
     if (type == 0 || db::holdsFieldType(value, type)) {
         if (value.type() != Variant::Type::Double) requireFits(value);
-        slot = value;
+        place(slot, value);
     } else if (type >= dbType::Boolean && type <= dbType::Date) {
-        slot = db::convertForField(value, type);
+        place(slot, db::convertForField(value, type));
     } else {
         Variant converted = db::convertForField(value, type);
         requireFits(converted);
-        slot = std::move(converted);
+        place(slot, std::move(converted));
     }
 }
 
@@ -193,6 +211,12 @@ void NewRows::update() {
     insert.reset();
     counterStamp_ = core_->localStamp();
     adding_ = false;
+    // The row's texts are let go now, as a recordset lets go of its edit
+    // buffer's, so that those it shares (a loader's fields) can take their
+    // next values in place.
+    for (Variant& v : buffer_) {
+        if (!holdsNoData(v)) place(v, Variant::null());
+    }
 }
 
 }  // namespace kl
