@@ -162,9 +162,10 @@ EsitoQuota caricaQuotaParte(RigheQuota& righe, AnnualitaScritte& annualita, cons
     }
     const qint32 idAttivita = attivita.leggi(valore(c.attivita), riga);
     if (collettiva && !collettivi.anni.contains(anno)) {
+        // The receipt just found missing is added without being looked
+        // for again; only a row that may carry the mark is asked about it.
         if (!esisteCollettivo(anno)) {
-            VerificaAggiornaGiust000000(anno);
-            if (collettivoMarcato(anno)) collettivi.marcatoAggiunto = true;
+            if (AggiungiGiust000000(anno) && collettivoMarcato(anno)) collettivi.marcatoAggiunto = true;
         }
         collettivi.anni.insert(anno);
     }
