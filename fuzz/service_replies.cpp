@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EstraiCampoN(risposta, u'#', 2);
     AnnoDaRispostaDataSistema(risposta);
     StatoDaRispostaDataSistema(risposta);
-    for (const QString& riga : risposta.split(QStringLiteral("\r\n"))) ChiaveAttivitaSenzaFineCorso(riga);
+    for (const QString& riga : risposta.split(QStringLiteral("\r\n")))
+        if (const CampoLetto<qint64> chiave = ChiaveAttivitaSenzaFineCorso(riga);
+            chiave && (*chiave < 0 || *chiave > kMassimoLong))
+            fuzz::invariantBroken("an end-of-course key outside the activities' range");
     const QString assunti = NumeroAssunzioniDaRisposta(risposta, 1234);
     if (!assunti.isEmpty() && !risposta.startsWith(u'#')) fuzz::invariantBroken("a number read from no record line");
     if (!assunti.isEmpty() &&

@@ -85,12 +85,15 @@ qint64 CampiSpesaScaricata::intero(const Campo& campo, const char16_t* colonna, 
     return ValoreDiRisposta(ConteggioDiRisposta(testo, massimoDi(campo.tipo)), campoSpese(colonna, testo));
 }
 
-void CampiSpesaScaricata::leggiChiave(const std::array<QString, 51>& c) const {
+std::array<qint64, 4> CampiSpesaScaricata::leggiChiave(const std::array<QString, 51>& c) const {
+    std::array<qint64, 4> chiave{};
+    std::size_t k = 0;
     for (const auto& [campo, colonna] : {std::pair{&idAttivita_, u"IdAttivita"},
                                          {&codGruppo_, u"Cod_Gruppo"},
                                          {&codSpesa_, u"Cod_Spesa"},
                                          {&stato_, u"StatoAvanzamentoSpesa"}})
-        intero(*campo, colonna, c[size_t(kl::layout::campoIn(kTracciatoSpese, colonna) - 1)]);
+        chiave[k++] = intero(*campo, colonna, c[size_t(kl::layout::campoIn(kTracciatoSpese, colonna) - 1)]);
+    return chiave;
 }
 
 void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,

@@ -57,8 +57,9 @@ public:
 
     // Reads the key of the line (fields 1 to 4), for the row to be looked
     // for by it: each a whole number from 0 to its column's maximum, or
-    // ErroreCampoDiRisposta naming it (scrivi reads it too).
-    void leggiChiave(const std::array<QString, 51>& c) const;
+    // ErroreCampoDiRisposta naming it (scrivi reads it too). Gives the four
+    // values as read.
+    std::array<qint64, 4> leggiChiave(const std::array<QString, 51>& c) const;
 
 private:
     struct Campo {

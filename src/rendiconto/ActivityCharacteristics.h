@@ -17,9 +17,14 @@ QDate dataDaGiornoMeseAnno(const QString& testo);
 // RispostaCertificata becomes "" when the validated answer is "N" or when it
 // is Null, else it stays. Lines are read without blanks at their ends;
 // nothing is deleted; the caption is left as the step before set it.
+// Every field goes through its reader before its row is looked for: the
+// codes and the activity whole numbers from 0 to their column's maximum
+// (Integer, Integer, Byte, Long), the texts within their column's size
+// (AnnGest and NumPratica not empty), none with a NUL or a line break.
 // True when every line was applied; on false nothing changed,
 // ErroreCaricamento is "AggCaratteristiche - " + number + " - " +
-// description, and the user is told "L'acquisizione dei dati delle
+// description (a refused field named with its file and the service
+// RENDICONTO), and the user is told "L'acquisizione dei dati delle
 // Caratteristiche non è andata a buon fine.". In the "DEBUG" run mode a
 // failure offers "Resume" (bounded).
 bool AggCaratteristiche(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella);
@@ -28,9 +33,14 @@ bool AggCaratteristiche(ContestoCaricamentoRend& contesto, const QString& percor
 // ("verbali.txt") into `tabella` (Verbali), a row per key (Grup_Ope and
 // Operatore of the working context, AnnGest field 9, NumPratica field 2,
 // NumVerbale field 3) edited or added, with IdConvenzione (field 1),
-// DataVerbale (field 4, day/month/year), Punteggio (field 5, a point for
-// decimals; empty gives 0), Note, Osservazioni, EsitoIspezione (fields 6 to
-// 8). True when every line was applied; on false nothing changed and
-// ErroreCaricamento is "AggVerbali - " + number + " - " + description; no
-// message, no retry.
+// DataVerbale (field 4, a real date d/m/yyyy of the years 100-9999; empty
+// is none, which the column refuses), Punteggio (field 5, an amount's forms
+// with a point for decimals, never negative; empty gives 0), Note,
+// Osservazioni, EsitoIspezione (fields 6 to 8). IdConvenzione and
+// NumVerbale are whole numbers from 0 to the Long maximum, the texts fit
+// their columns (AnnGest and NumPratica not empty), each read by its reader
+// before the row is looked for. True when every line was applied; on false
+// nothing changed and ErroreCaricamento is "AggVerbali - " + number + " - "
+// + description (a refused field named with its file and the service
+// RENDICONTO); no message, no retry.
 bool AggVerbali(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella);

@@ -3,19 +3,18 @@
 #include "core/BlankTrim.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
-#include "rendiconto/RendFieldValues.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
-#include "services/LoaderRun.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -26,6 +25,8 @@ int entro16Bit(int valore) {
 }
 
 int oreMemorizzate(const kl::Recordset& rs, int colonna) { return OreMemorizzate(rs.field(colonna)); }
+
+const QString kFile = QStringLiteral("OrePresenzaModuli.tx1");
 
 }  // namespace
 
@@ -44,15 +45,6 @@ int OreMemorizzate(const kl::Variant& valore) {
     default: break;
     }
     return kl::CInt(kl::Variant(CampoInNumero(valore)));
-}
-
-std::optional<int> OreDelModulo(const QString& campo) {
-    // Plain digits within 16 bits (the usual field) are their own value.
-    if (const std::optional<double> cifre = valoreDiCifre(campo); cifre && *cifre <= std::numeric_limits<qint16>::max())
-        return int(*cifre);
-    const kl::Variant valore(campo);
-    if (!kl::IsNumeric(valore)) return std::nullopt;
-    return kl::CInt(valore);
 }
 
 int OrePresenzaDelModulo(int oreModulo, int oreRiduzione, int oreAssenza, int oreCredito) {
@@ -81,17 +73,24 @@ bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita"), QStringLiteral("Ritirato")},
                                       {QStringLiteral("CodFiscale")},
                                       {QStringLiteral("OreAssenzaAnnue")}});
-        rendiconto::scorriFile(contesto, QStringLiteral("OrePresenzaModuli.tx1"),
+        rendiconto::scorriFile(contesto, kFile,
                                {QStringLiteral("Caricamento OrePresenzaModuli.tx1  -  Iscrizione Allievi")},
                                [&](const rendiconto::Campi& c) {
+                                   // Every field is read by its reader before the
+                                   // enrolment is looked for: a refused one fails the
+                                   // file, whatever line it is on.
+                                   const CampiDiRiga campi(c, kFile, ServizioDelFile(kFile));
+                                   const qint32 id = campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong);
+                                   const QString codFiscale =
+                                       senzaSpaziAgliEstremi(campi.testoFino(4, QStringLiteral("CodFiscale"), -1));
+                                   // Empty hours are none: the line is skipped.
+                                   if (senzaSpaziAgliEstremi(c[4]).isEmpty()) return;
+                                   const int oreModulo = campi.intero(5, QStringLiteral("OreModulo"), kMassimoInteger);
                                    const auto chiave =
-                                       rendiconto::chiaveCriterio({rendiconto::intero(c[0]), QStringLiteral("0")},
-                                                                  {senzaSpaziAgliEstremi(c[3])});
+                                       rendiconto::chiaveCriterio({QString::number(id), QStringLiteral("0")},
+                                                                  {codFiscale});
                                    const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
                                    if (!iscrizione) return;
-                                   const std::optional<int> ore = OreDelModulo(c[4]);
-                                   if (!ore) return;
-                                   const int oreModulo = *ore;
                                    iscrizioni->setBookmark(*iscrizione);
                                    const int presenza =
                                        OrePresenzaDelModulo(oreModulo, oreMemorizzate(*iscrizioni, colOreRiduzione),

@@ -2,7 +2,6 @@
 
 #include "core/BlankTrim.h"
 #include "core/ClientCompanyPredicates.h"
-#include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ValueConversions.h"
@@ -10,13 +9,15 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/ReloadNotices.h"
 #include "services/CourseLoader.h"
-#include "services/LoaderRun.h"
+
+#include <QDate>
 
 #include <map>
 #include <optional>
@@ -24,26 +25,59 @@
 
 namespace {
 
-void scriviSoppressione(kl::Recordset& rs, const rendiconto::Campi& c) {
-    if (c[3].isEmpty()) return;
+const QString kFileCorsiRicaricati = QStringLiteral("RenCorsi.tx1");
+
+// The fields of a line of RenCorsi.tx1 that the reload writes, each read by
+// its reader on every line, whether its activity is stored or not: a
+// refused one fails the file.
+struct RigaCorso {
+    qint32 id = 0;
+    kl::Variant stato;
+    std::optional<quint8> causale;  // none: field 4 empty
+    kl::Variant inizio;             // Null when empty
+    kl::Variant fine;               // Null when empty
+    kl::Variant allievi;
+    bool finito = false;
+};
+
+kl::Variant dataONulla(const CampiDiRiga& campi, int n, const QString& nome) {
+    const QString data = campi.data(n, nome);
+    return data.isEmpty() ? kl::Variant::null() : kl::Variant(QDate::fromString(data, QStringLiteral("dd/MM/yyyy")));
+}
+
+RigaCorso leggiRiga(const rendiconto::Campi& c) {
+    const CampiDiRiga campi(c, kFileCorsiRicaricati, ServizioDelFile(kFileCorsiRicaricati));
+    RigaCorso r;
+    r.id = campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong);
+    r.stato = kl::Variant::fromByte(quint8(campi.intero(3, QStringLiteral("StatoAvanzamento"), kMassimoByte)));
+    // The suppression cause is a code of one byte, whatever its column.
+    if (!c[3].isEmpty()) r.causale = quint8(campi.intero(4, QStringLiteral("CausaleSoppressione"), kMassimoByte));
+    r.inizio = dataONulla(campi, 5, QStringLiteral("DataInizio"));
+    r.fine = dataONulla(campi, 6, QStringLiteral("DataFine"));
+    r.allievi = kl::Variant::fromInteger(qint16(campi.intero(7, QStringLiteral("AllieviPrevisti"), kMassimoInteger)));
+    r.finito = senzaSpaziAgliEstremi(campi.testoFino(8, QStringLiteral("FineCorso"), -1)) == QLatin1String("S");
+    return r;
+}
+
+void scriviSoppressione(kl::Recordset& rs, const RigaCorso& r) {
+    if (!r.causale) return;
     const int diret = g_CodDiret;
     if (rendiconto::colonna(rs, u"TipoAttivita") == QLatin1String("M") && (diret == 39 || diret == 57 || diret == 72))
         return;
     if (!EliminazioneAttivitaSoppressaConfermata(rs, QStringLiteral("Se non sono state effettuate dichiarazioni di "
                                                                     "spesa su questa attività, è opportuno "
                                                                     "eliminarla dalla base dati locale."))) {
-        rs.setField(u"CausaleSoppressione", kl::Variant(c[3]));
+        rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(*r.causale));
         return;
     }
     rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
-    SopprimiInterventiHandicap(c[0]);
+    SopprimiInterventiHandicap(r.id);
 }
 
-void scriviFineCorso(kl::Recordset& rs, const rendiconto::Campi& c) {
-    const bool finito = senzaSpaziAgliEstremi(c[7]) == QLatin1String("S");
-    const bool scriviData = !c[5].isEmpty() && (finito || rs.field(u"DataFine").isNull());
-    rs.setField(u"FineCorso", kl::Variant(finito));
-    if (scriviData) rs.setField(u"DataFine", ConvertiValore(c[5], QStringLiteral("D")));
+void scriviFineCorso(kl::Recordset& rs, const RigaCorso& r) {
+    const bool scriviData = !r.fine.isNull() && (r.finito || rs.field(u"DataFine").isNull());
+    rs.setField(u"FineCorso", kl::Variant(r.finito));
+    if (scriviData) rs.setField(u"DataFine", r.fine);
 }
 
 // Whether the dossier manages client companies, by directive and year. The
@@ -95,7 +129,8 @@ struct Conteggi {
     GestioneCommittenti gestione;
 };
 
-void aggiornaAttivita(kl::Recordset& rs, const rendiconto::Campi& c, bool modoConserva, Conteggi& conteggi) {
+void aggiornaAttivita(kl::Recordset& rs, const rendiconto::Campi& c, const RigaCorso& r, bool modoConserva,
+                      Conteggi& conteggi) {
     const QString rendicontato = rendiconto::colonna(rs, u"Rendicontato");
     if (rendicontato == QLatin1String("S") || rendicontato == QLatin1String("N")) {
         if (conteggi.rendicontati++ == 0 && !modoConserva)
@@ -106,11 +141,11 @@ void aggiornaAttivita(kl::Recordset& rs, const rendiconto::Campi& c, bool modoCo
             AvvisaPraticaGiaGestita(QStringLiteral("certificate a riconosciuto."), QStringLiteral("riconosciuti"));
     }
     rs.edit();
-    rs.setField(u"StatoAvanzamento", caricamento::inByte(c[2]));
-    scriviSoppressione(rs, c);
-    rs.setField(u"DataInizio", ConvertiValore(c[4], QStringLiteral("D")));
-    scriviFineCorso(rs, c);
-    rs.setField(u"AllieviPrevisti", caricamento::inIntero(c[6]));
+    rs.setField(u"StatoAvanzamento", r.stato);
+    scriviSoppressione(rs, r);
+    rs.setField(u"DataInizio", r.inizio);
+    scriviFineCorso(rs, r);
+    rs.setField(u"AllieviPrevisti", r.allievi);
     if (!modoConserva) {
         rs.setField(u"Rendicontato", kl::Variant(QString()));
         rs.setField(u"Certificato", kl::Variant(QString()));
@@ -134,10 +169,10 @@ bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool 
         // The activity of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
-        rendiconto::scorriFile(contesto, QStringLiteral("RenCorsi.tx1"),
-                               {QStringLiteral("Caricamento RenCorsi.tx1  -  Aggiornamento Corsi")},
+        rendiconto::scorriFile(contesto, kFileCorsiRicaricati, {QStringLiteral("Caricamento RenCorsi.tx1  -  Aggiornamento Corsi")},
                                [&](const rendiconto::Campi& c) {
-                                   const auto chiave = rendiconto::chiaveCriterio({caricamento::numeroCriterio(c[0])});
+                                   const RigaCorso r = leggiRiga(c);
+                                   const auto chiave = rendiconto::chiaveCriterio({QString::number(r.id)});
                                    const auto corso = chiave ? righe.trova(*rs, *chiave) : std::nullopt;
                                    if (corso) rs->setBookmark(*corso);
                                    if (!corso) {
@@ -153,7 +188,7 @@ bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool 
                                        if (!pratica.isEmpty() && !contesto.PraticheGiaTrasmesse.contains(pratica))
                                            contesto.PraticheGiaTrasmesse << pratica;
                                    } else {
-                                       aggiornaAttivita(*rs, c, modoConserva, conteggi);
+                                       aggiornaAttivita(*rs, c, r, modoConserva, conteggi);
                                    }
                                });
         rs->close();

@@ -4,18 +4,17 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
-#include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
 #include "rendiconto/RendicontoGlobals.h"
-#include "services/LoaderRun.h"
 
 namespace {
 
@@ -59,16 +58,24 @@ bool CaricaStringaIscriPiu(ContestoCaricamentoRend& contesto) {
             g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
         rendiconto::RigheChiave righe(
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
-        rendiconto::scorriFile(contesto, QStringLiteral("RenIscri.tx1"),
-                               {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
+        const QString file = QStringLiteral("RenIscri.tx1");
+        // The new enrolments join the list only once the whole file is read.
+        QString nuove;
+        rendiconto::scorriFile(contesto, file, {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
                                [&](const Campi& c) {
-                                   const auto chiave = rendiconto::chiaveCriterio({rendiconto::intero(c[0])},
-                                                                                  {senzaSpaziAgliEstremi(c[1])});
+                                   // The list shows both fields as received, once
+                                   // their readers have taken them.
+                                   const CampiDiRiga campi(c, file, ServizioDelFile(file));
+                                   const qint32 id = campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong);
+                                   const QString codFiscale = campi.testoFino(2, QStringLiteral("CodFiscale"), -1);
+                                   const auto chiave = rendiconto::chiaveCriterio({QString::number(id)},
+                                                                                  {senzaSpaziAgliEstremi(codFiscale)});
                                    if (!chiave || !righe.trova(*iscrizioni, *chiave))
-                                       g_ElencoIscrizioniVariate += QStringLiteral("nuova iscrizione:  ") + c[0] +
-                                                                    QStringLiteral(" - ") + c[1] + kACapo;
+                                       nuove += QStringLiteral("nuova iscrizione:  ") + c[0] + QStringLiteral(" - ") +
+                                                c[1] + kACapo;
                                });
         iscrizioni->close();
+        g_ElencoIscrizioniVariate += nuove;
         return true;
     });
 }

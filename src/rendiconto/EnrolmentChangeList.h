@@ -12,9 +12,12 @@ class ContestoCaricamentoRend;
 // Appends to g_ElencoIscrizioniVariate "nuova iscrizione:  " + field 1 +
 // " - " + field 2 (both as read) for every line of RenIscri.tx1 whose
 // enrolment (field 1, field 2 without blanks around it) is not in
-// AllieviIscrizioni. On false ErroreCaricamento is "CaricaStringaIscriPiu - "
-// + number + " - " + description; in the "DEBUG" run mode a failure offers
-// "Resume" (bounded).
+// AllieviIscrizioni. Field 1 is a whole number of the Long range, field 2 a
+// text without NUL or line breaks, each read by its reader on every line.
+// On false ErroreCaricamento is "CaricaStringaIscriPiu - " + number + " - "
+// + description (a refused field named with its file and the service
+// RENDICONTO) and the list is as it was; in the "DEBUG" run mode a failure
+// offers "Resume" (bounded).
 bool CaricaStringaIscriPiu(ContestoCaricamentoRend& contesto);
 
 // Appends "iscrizione non piu' presente: " + IdAttivita + " - " + CodFiscale

@@ -7,15 +7,16 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "rendiconto/LineFields.h"
 #include "rendiconto/RendLoaderShape.h"
-#include "services/LoaderRun.h"
 
 namespace {
 
 const QString kNomeDateInt = QStringLiteral("AggiornaDateInt");
+const QString kFileInterventi = QStringLiteral("RenCorsi.tx1");
 
-void copiaDateDelPadre(const rendiconto::Campi& c) {
-    const QString idAttivita = caricamento::numeroCriterio(c[0]);
+void copiaDateDelPadre(const rendiconto::Campi& c, qint32 id) {
+    const QString idAttivita = QString::number(id);
     const auto padre = g_dbKL5500->openRecordset(QStringLiteral("SELECT DataInizio,DataFine,FineCorso FROM Corsi WHERE "
                                                                 "IdAttivita IN (SELECT IdCorsoPadre "
                                                                 "FROM Corsi WHERE IdAttivita=") +
@@ -50,11 +51,19 @@ void copiaDateDelPadre(const rendiconto::Campi& c) {
 bool AggiornaDateInt(ContestoCaricamentoRend& contesto) {
     return rendiconto::esegui(contesto, kNomeDateInt, {}, [&] {
         try {
-            rendiconto::scorriFile(contesto, QStringLiteral("RenCorsi.tx1"),
+            rendiconto::scorriFile(contesto, kFileInterventi,
                                    {QStringLiteral("Caricamento RenCorsi.tx1 - Aggiornamento Date Interventi e Ore")},
                                    [](const rendiconto::Campi& c) {
-                                       if (senzaSpaziAgliEstremi(c[1]) == QLatin1String("I")) copiaDateDelPadre(c);
+                                       // The fields this step reads are read by their
+                                       // readers on every line, an intervention's or not.
+                                       const CampiDiRiga campi(c, kFileInterventi, ServizioDelFile(kFileInterventi));
+                                       const qint32 id = campi.intero(1, QStringLiteral("IdAttivita"), kMassimoLong);
+                                       const QString tipo = campi.testoFino(2, QStringLiteral("TipoAttivita"), -1);
+                                       if (senzaSpaziAgliEstremi(tipo) == QLatin1String("I")) copiaDateDelPadre(c, id);
                                    });
+        } catch (const ErroreCampoDiRisposta&) {
+            // A refused field is told as its reader names it.
+            throw;
         } catch (const kl::AppError& e) {
             if (e.number() != kl::err::TypeMismatch) throw;
             contesto.ErroreCaricamento = kNomeDateInt +

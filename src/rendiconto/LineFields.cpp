@@ -61,6 +61,13 @@ double CampiDiRiga::importo(int n, const QString& nome) const {
     return ValoreDiRisposta(ImportoDiRisposta(campo(n)), di(n, nome)).valore;
 }
 
+double CampiDiRiga::numeroConPunto(int n, const QString& nome) const {
+    if (campo(n).isEmpty()) return 0;
+    if (campo(n).contains(QLatin1Char(',')))
+        RifiutaCampoDiRisposta(di(n, nome), QStringLiteral("non è un numero con il punto per i decimali"));
+    return importo(n, nome);
+}
+
 qint16 CampiDiRiga::percentuale(int n, const QString& nome) const {
     return ValoreDiRisposta(PercentualeDiRisposta(campo(n)), di(n, nome));
 }

@@ -50,6 +50,9 @@ public:
     // An amount in the files' forms, never negative, in the currency range,
     // as the number nearest the text.
     double importo(int n, const QString& nome) const;
+    // A number with a point for decimals (a score): the amounts' forms and
+    // range otherwise, never negative; a comma is refused; empty is 0.
+    double numeroConPunto(int n, const QString& nome) const;
     // A whole percentage from 0 to 100.
     qint16 percentuale(int n, const QString& nome) const;
 

@@ -2,11 +2,9 @@
 
 #include "core/BlankTrim.h"
 #include "core/ValueConversions.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/DbConstants.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/LineFields.h"
-#include "services/LoaderRun.h"
 
 namespace rendiconto {
 
@@ -15,12 +13,6 @@ kl::Variant testoS(const QString& campo) {
     // look-up of the type on every field.
     if (campo.isEmpty()) return kl::Variant::null();
     return kl::Variant(senzaSpaziAgliEstremi(campo));
-}
-
-QString intero(const QString& campo) {
-    // Plain digits without a leading zero are already the number as written.
-    if (valoreDiCifre(campo) && (campo.size() == 1 || campo.front() != u'0')) return campo;
-    return QString::number(kl::CLng(caricamento::inLong(campo)));
 }
 
 QString colonna(const kl::Recordset& rs, const char16_t* nome) {

@@ -15,9 +15,6 @@ namespace rendiconto {
 // ConvertiValore "S": Null for an empty field, else without blanks at its
 // ends.
 kl::Variant testoS(const QString& campo);
-// The field as a 32-bit whole number, written as SQL reads it ("1001").
-// Empty or not a number raises 13; out of range 6.
-QString intero(const QString& campo);
 // A column of the current row as text ("" for Null).
 QString colonna(const kl::Recordset& rs, const char16_t* nome);
 

@@ -19,9 +19,10 @@ using ricarica_scarico::ColonneChiave;
 using ricarica_scarico::RigheChiave;
 
 // The key of a condition "N1 = n1 AND ... AND T1 = 't1' ...": the numbers
-// as the condition's literals write them (rendiconto::intero,
-// caricamento::numeroCriterio), the texts as it quotes them (before their
-// quotes are doubled). None when a literal is no number: no row matches.
+// as the condition's literals write them (a field's whole number as its
+// reader took it, in digits; caricamento::numeroCriterio), the texts as it
+// quotes them (before their quotes are doubled). None when a literal is no
+// number: no row matches.
 std::optional<Chiave> chiaveCriterio(std::initializer_list<QString> numeri, std::initializer_list<QString> testi = {});
 std::optional<Chiave> chiaveCriterio(const QStringList& numeri, std::initializer_list<QString> testi = {});
 

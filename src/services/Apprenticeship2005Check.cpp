@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
+#include "core/ReplyFieldRefusal.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
@@ -43,7 +44,13 @@ QString praticheDaAggiornare(FinestraCaricamento& finestra, const QString& perco
     qint64 conta = 0;
     for (const QString& linea : linee) {
         ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-        const QString pratica = finestra.CampiScarico[0];
+        // A dossier number as Corsi holds one, read before it is looked for:
+        // a refused one ends the check before anything is listed.
+        const QString& campo = finestra.CampiScarico[0];
+        const QString pratica =
+            ValoreDiRisposta(TestoRichiestoDiRisposta(campo, 20),
+                             {QStringLiteral("DATIPRATICHE"),
+                              QStringLiteral("NumPratica di ") + QFileInfo(percorso).fileName(), campo});
         corsi->findFirst(QStringLiteral("NumPratica=") + sqlTesto(pratica) +
                          QStringLiteral(" And AnnGest='2005' and not RendicontoTrasmesso"));
         if (!corsi->noMatch()) elenco += pratica + kACapo;
@@ -60,7 +67,9 @@ void VerificaPraticheApprendistato2005(FinestraCaricamento& finestra, const QStr
     const QString percorso = kl::inProgramFolder(nomeFile);
     if (!QFileInfo::exists(kl::programpath::resolve(percorso))) return;
     kl::DebugRetry retry(QStringLiteral("Resume"), kl::DebugRetry::When::RunModeIsDebug);
-    retry.run([&] {
+    RifiutoTrattenuto rifiuto;
+    retry.onError([&rifiuto](const kl::AppError& e) { rifiuto.annota(e); });
+    const bool completato = retry.run([&] {
         const QString elenco = praticheDaAggiornare(finestra, percorso);
         if (elenco.isEmpty()) return;
         const QString intestazione = righeMessaggio(righeIntestazione());
@@ -74,4 +83,11 @@ void VerificaPraticheApprendistato2005(FinestraCaricamento& finestra, const QStr
                        kRibaltamentiFuturi + QStringLiteral(" ") + kDubbio,
                    kl::vbInformation, QStringLiteral("Elenco Pratiche da aggiornare"));
     });
+    if (completato) return;
+    // Any other error ends the check silently; a refused field is told.
+    try {
+        rifiuto.solleva();
+    } catch (const ErroreCampoDiRisposta& e) {
+        kl::MsgBox(e.description(), kl::vbCritical, QStringLiteral("Controllo pratiche apprendistato 2005"));
+    }
 }

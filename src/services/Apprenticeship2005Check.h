@@ -12,6 +12,10 @@ class FinestraCaricamento;
 // apprendistato 2005", written to ElencoPraticheApprendistatoDaAggiornare.txt
 // in the program folder and named in a second message "Elenco Pratiche da
 // aggiornare". Changes no table; a missing file or an empty list shows and
-// writes nothing. An error ends the check silently (in the "DEBUG" run mode
-// it offers "RESUME", bounded). Raises nothing.
+// writes nothing. Field 1 of every line is read by its reader before it is
+// looked for (a text of 1 to 20 characters without NUL or line breaks): a
+// refused one shows only the line naming the field, its file and the
+// service DATIPRATICHE (critical, "Controllo pratiche apprendistato 2005").
+// Any other error ends the check silently (in the "DEBUG" run mode a
+// failure offers "RESUME", bounded). Raises nothing.
 void VerificaPraticheApprendistato2005(FinestraCaricamento& finestra, const QString& nomeFile);

@@ -144,7 +144,7 @@ void scriviSoppressione(kl::Recordset& rs, const ValoriCorso& v, bool nuova, qin
             rs.setField(u"CausaleSoppressione", causale);
         } else {
             rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
-            SopprimiInterventiHandicap(QString::number(idAttivita));
+            SopprimiInterventiHandicap(idAttivita);
         }
         return;
     }
@@ -153,7 +153,7 @@ void scriviSoppressione(kl::Recordset& rs, const ValoriCorso& v, bool nuova, qin
                                                                    "su questa attività, è opportuno "
                                                                    "eliminarla dalla base dati locale."))) {
         rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
-        SopprimiInterventiHandicap(QString::number(idAttivita));
+        SopprimiInterventiHandicap(idAttivita);
     } else {
         rs.setField(u"CausaleSoppressione", causale);
     }
@@ -249,10 +249,10 @@ bool EliminazioneAttivitaSoppressaConfermata(const kl::Recordset& rs, const QStr
     return kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Attività soppressa da Centrale")) == kl::Answer::Yes;
 }
 
-void SopprimiInterventiHandicap(const QString& idAttivita) {
+void SopprimiInterventiHandicap(qint32 idAttivita) {
     g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET CausaleSoppressione = 0 WHERE TipoAttivita = 'I' AND "
                                        "IdCorsoPadre = ") +
-                            caricamento::numeroCriterio(idAttivita),
+                            QString::number(idAttivita),
                         kl::FailOnError);
 }
 

@@ -84,8 +84,8 @@ inline constexpr auto kTracciatoCorsi = kl::layout::tracciato<43>({{1, u"IdAttiv
 bool EliminazioneAttivitaSoppressaConfermata(const kl::Recordset& rs, const QString& consiglio);
 
 // CausaleSoppressione 0 on the handicap interventions (TipoAttivita "I") of
-// the activity whose IdAttivita the text gives. Not a number: 13.
-void SopprimiInterventiHandicap(const QString& idAttivita);
+// the activity `idAttivita` (as its field's reader took it).
+void SopprimiInterventiHandicap(qint32 idAttivita);
 
 // The name of the key-change report of a dossier: a plain file name.
 QString NomeReportVariazioneChiavi(const QString& numPratica);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/ReplyFields.h"
 #include "services/ServiceProtocol.h"
 
 #include <QString>
-
-#include <optional>
 
 // Where the check is asked from, and how it differs there.
 struct OpzioniFineCorso {
@@ -71,14 +70,16 @@ bool ControllaFineCorsoPratica(FinestraServizi& finestra);
 // Denominazione" in front, every line ends with CR LF, and it replaces
 // Attivita_senza_FC.txt (left as it was for an empty list).
 //
-// A missing SenzaFineCorso.txt, a line whose key is empty or not a whole
-// number, and with `attivitaSconosciuteAnomalia` a key that is no activity
-// of the dossier g_NumPratica, is an anomaly: its message is shown ("Si è
+// A missing SenzaFineCorso.txt, a line whose key its reader refuses, and
+// with `attivitaSconosciuteAnomalia` a key that is no activity of the
+// dossier g_NumPratica, is an anomaly: its message is shown ("Si è
 // verificata una anomalia in fase di verifica delle comunicazioni di fine
-// corso." ..., title "Controllo Fine Corso", critical icon) and its text
-// returned, so that the caller blocks with it.
+// corso." ..., title "Controllo Fine Corso", critical icon; for a refused
+// key followed by the line naming the field and the service NO_FINE_CORSO)
+// and its text returned, so that the caller blocks with it.
 QString LeggiAttivitaSenzaFineCorso(bool attivitaSconosciuteAnomalia = false);
 
 // The activity key of a line of SenzaFineCorso.txt: the line without its
-// "#", a whole number (blanks around it allowed); nullopt otherwise.
-std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga);
+// "#", a whole number of the Long range never negative (blanks around it
+// allowed), by ConteggioDiRisposta; refused with the reason otherwise.
+CampoLetto<qint64> ChiaveAttivitaSenzaFineCorso(QString riga);

@@ -6,6 +6,7 @@
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
+#include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace end_of_course_list {
 
@@ -26,22 +26,17 @@ QString anomalia() {
                         "l'assistenza tecnica riportando questo messaggio.")});
 }
 
-QString segnalaAnomalia() {
-    const QString testo = anomalia();
+// The anomaly's box, with the line of a refused field when there is one.
+QString segnalaAnomalia(const QString& campoRifiutato = {}) {
+    const QString testo = campoRifiutato.isEmpty() ? anomalia() : anomalia() + kACapo + campoRifiutato;
     kl::MsgBox(testo, kl::vbCritical, QStringLiteral("Controllo Fine Corso"));
     return testo;
 }
 
 }  // namespace end_of_course_list
 
-std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga) {
-    static const QRegularExpression intero(QStringLiteral("^\\s*[0-9]{1,10}\\s*$"));
-    riga.remove(u'#');
-    if (!intero.match(riga).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qint32 chiave = riga.trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    return chiave;
+CampoLetto<qint64> ChiaveAttivitaSenzaFineCorso(QString riga) {
+    return ConteggioDiRisposta(riga.remove(u'#'), kMassimoLong);
 }
 
 namespace end_of_course_list {
@@ -73,10 +68,15 @@ QString LeggiAttivitaSenzaFineCorso(bool attivitaSconosciuteAnomalia) {
     if (!QFile::exists(file)) return end_of_course_list::segnalaAnomalia();
     QStringList righe;
     for (const QString& riga : kl::textfile::readLines(file)) {
-        const std::optional<qint32> chiave = ChiaveAttivitaSenzaFineCorso(riga);
-        if (!chiave || (attivitaSconosciuteAnomalia && !end_of_course_list::attivitaDellaPratica(*chiave)))
+        const CampoLetto<qint64> letta = ChiaveAttivitaSenzaFineCorso(riga);
+        if (!letta)
+            return end_of_course_list::segnalaAnomalia(
+                RigaCampoRifiutato(QStringLiteral("NO_FINE_CORSO"), QStringLiteral("IdAttivita di SenzaFineCorso.txt"),
+                                   QString(riga).remove(u'#'), letta.motivo));
+        const qint32 chiave = static_cast<qint32>(*letta);
+        if (attivitaSconosciuteAnomalia && !end_of_course_list::attivitaDellaPratica(chiave))
             return end_of_course_list::segnalaAnomalia();
-        const QString voce = end_of_course_list::rigaAttivita(*chiave);
+        const QString voce = end_of_course_list::rigaAttivita(chiave);
         if (!voce.isEmpty()) righe << voce;
     }
     if (righe.isEmpty()) return {};

@@ -6,6 +6,7 @@
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
+#include "maintenance/ApprovedExpenseLine.h"
 #include "maintenance/DownloadedFileCleanup.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
@@ -15,13 +16,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "services/ApprovedExpenseLoader.h"
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -61,19 +63,25 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
         caricamento::esegui(finestra, QStringLiteral("AggSpese_35_6"), caricamento::RitentaInDebug::Si, [&] {
             rigaMancante = false;
             kl::Database& db = databaseAperto(g_dbKL5500);
+            std::optional<CampiSpesaScaricata> campi;
             const auto scorso =
                 caricamento::scorriRighe(db, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                    if (caricamento::numero(c[1]) == 35 && caricamento::numero(c[2]) == 6) {
-                        rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]) +
-                                     QStringLiteral(" AND Cod_Gruppo=") + caricamento::numeroCriterio(c[1]) +
-                                     QStringLiteral(" AND Cod_Spesa=") + caricamento::numeroCriterio(c[2]) +
-                                     QStringLiteral(" AND StatoAvanzamentoSpesa=") + caricamento::numeroCriterio(c[3]));
+                    if (!campi) campi.emplace(rs);
+                    // The key of every line is read by its readers, a line of
+                    // another item too; a 35.6 line's other fields are read
+                    // before its row changes.
+                    const std::array<qint64, 4> chiave = campi->leggiChiave(c);
+                    if (chiave[1] == 35 && chiave[2] == 6) {
+                        rs.findFirst(QStringLiteral("IdAttivita=") + QString::number(chiave[0]) +
+                                     QStringLiteral(" AND Cod_Gruppo=") + QString::number(chiave[1]) +
+                                     QStringLiteral(" AND Cod_Spesa=") + QString::number(chiave[2]) +
+                                     QStringLiteral(" AND StatoAvanzamentoSpesa=") + QString::number(chiave[3]));
                         if (rs.noMatch()) {
                             rigaMancante = true;
                             return false;
                         }
                         rs.edit();
-                        ScriviSpesaScaricata(rs, c);
+                        campi->scrivi(rs, c, false);
                         rs.update();
                     }
                     return true;

@@ -7,7 +7,10 @@ class FinestraCaricamento;
 // Repairs the approved parameters of spending item 35.6 from a downloaded
 // kl_spese.txt: each line of group 35, item 6 rewrites the row of its
 // activity, group, item and stage (fields 1 to 4) of the named table as the
-// approved-expense loader writes it; other lines are only counted. Then the
+// approved-expense loader writes it; other lines are only counted. The key
+// of every line is read by its readers (CampiSpesaScaricata::leggiChiave:
+// whole numbers from 0 to their column's maximum), the other fields of a
+// 35.6 line before its row changes (CampiSpesaScaricata::scrivi). Then the
 // dossier's rows (g_NumPraticaScaricata) of AAAnomaliaSpesa_35_6 are
 // deleted. The updates and the deletion are one transaction.
 //
@@ -24,7 +27,8 @@ class FinestraCaricamento;
 // è presente." is shown (critical, "Contattare l'assistenza tecnica
 // riportando questo messaggio") and the program ends. An empty file gives
 // the approved-expense loader's empty-file text; any other error
-// "AggSpese_35_6 - " with the number and description (the "DEBUG" run mode
+// "AggSpese_35_6 - " with the number and description (a refused field: 13
+// and the line naming it, kl_spese.txt and DATIPRATICHE; the "DEBUG" run mode
 // offers "RESUME", bounded); both leave the database as it was and give
 // false.
 bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);

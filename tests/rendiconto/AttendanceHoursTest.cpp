@@ -1,5 +1,6 @@
 // The module and presence hours of the final-report load.
 
+#include "../services/BothDatabasesPicture.h"
 #include "RendFixture.h"
 #include "core/FieldProcedures.h"
 #include "platform/base/VbConvert.h"
@@ -73,22 +74,6 @@ TEST(OreMemorizzateTest, ReadAsTheGeneralConversions) {
     }
 }
 
-// A line's module hours read directly when they are plain digits within 16
-// bits read as IsNumeric and CInt read them, for every other field too.
-TEST(OreDelModuloTest, ReadAsIsNumericAndCInt) {
-    const QString campi[] = {"0",         "7",          "300", "0300", "000000300", "32767", "32768",  "40000",
-                             "999999999", "1000000000", "",    " 300", "300 ",      "3,5",   "2,5",    "3.5",
-                             "-5",        "+5",         "abc", "1e3",  "٣",         "12a",   "-32768", "-32769"};
-    for (const QString& campo : campi) {
-        const auto leggi = [](const std::optional<int>& ore) { return ore ? QString::number(*ore) : QString("none"); };
-        const QString generale = esito([&] {
-            const kl::Variant v(campo);
-            return kl::IsNumeric(v) ? QString::number(kl::CInt(v)) : QStringLiteral("none");
-        });
-        EXPECT_EQ(esito([&] { return leggi(OreDelModulo(campo)); }), generale) << campo.toStdString();
-    }
-}
-
 TEST(OrePresenzaDelModuloTest, HoursLessReductionLessAbsenceNetOfCredit) {
     EXPECT_EQ(OrePresenzaDelModulo(100, 10, 20, 5), 75);
     EXPECT_EQ(OrePresenzaDelModulo(30, 10, 20, 0), 0);
@@ -130,14 +115,14 @@ TEST_F(AttendanceHoursTest, PresenceHoursFromTheModule) {
     EXPECT_EQ(barra.didascalie.last(), "Caricamento OrePresenzaModuli.tx1  -  Iscrizione Allievi");
 }
 
-// Withdrawn trainees, Null absences, unknown enrolments and hours that are
-// not a number are skipped.
+// Withdrawn trainees, Null absences, unknown enrolments and empty hours are
+// skipped.
 TEST_F(AttendanceHoursTest, LinesSkipped) {
     sql("UPDATE AllieviIscrizioni SET Ritirato = True WHERE CodFiscale = '" + kRossi.codFiscale + "'");
     sql("UPDATE AllieviIscrizioni SET OreAssenzaAnnue = Null WHERE CodFiscale = '" + kBianchi.codFiscale + "'");
     const QString before = picture();
     download("OrePresenzaModuli.tx1", {riga("1001", kRossi, "100"), riga("1002", kBianchi, "100"),
-                                       riga("1001", kBianchi, "100"), riga("1002", kBianchi, "abc")});
+                                       riga("1001", kBianchi, "100"), riga("1002", kBianchi, "")});
     ASSERT_TRUE(CaricaOrePresenzaModuli(contesto));
     EXPECT_EQ(picture(), before);
 }
@@ -150,8 +135,8 @@ TEST_F(AttendanceHoursTest, FailuresChangeNothing) {
         QString error;
     };
     const Case cases[] = {
-        {"hours past 16 bits", riga("1001", kRossi, "40000"), "CaricaOrePresenzaModuli - 6 - "},
-        {"activity not a number", riga("x", kRossi, "10"), "CaricaOrePresenzaModuli - 13 - "},
+        {"hours past 16 bits", riga("1001", kRossi, "40000"), "CaricaOrePresenzaModuli - 13 - Il campo OreModulo "},
+        {"activity not a number", riga("x", kRossi, "10"), "CaricaOrePresenzaModuli - 13 - Il campo IdAttivita "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +151,50 @@ TEST_F(AttendanceHoursTest, FailuresChangeNothing) {
     EXPECT_FALSE(CaricaOrePresenzaModuli(contesto));
     EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaOrePresenzaModuli - 6 - "));
     EXPECT_EQ(picture(), negativa);
+}
+
+// Each field in a form its reader refuses fails the file with the line
+// naming the field, the file and the service, and neither database
+// changes, a sound line before it included: the activity a whole number of
+// the Long range, the tax code without a NUL, the hours a whole number from
+// 0 to 32,767. A line whose enrolment is not stored is read all the same.
+// The bounds of the hours are taken as they are.
+TEST_F(AttendanceHoursTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    const QString before = immagineDueDatabase();
+    struct Campo {
+        int n;
+        QString nome;
+        QStringList malformati;
+    };
+    const QString nul = kRossi.codFiscale.left(8) + QChar(0) + kRossi.codFiscale.mid(8);
+    const Campo campi[] = {{1, "IdAttivita", InteriMalformati()},
+                           {4, "CodFiscale", {nul}},
+                           {5, "OreModulo", InteriMalformati() + QStringList{"32768", "+5"}}};
+    for (const Campo& campo : campi)
+        for (const QString& testo : campo.malformati)
+            for (const QString& id : {QStringLiteral("1001"), QStringLiteral("1002")}) {
+                if (campo.n == 5 && testo.isEmpty()) continue;  // empty hours skip the line
+                SCOPED_TRACE((campo.nome + " " + id + " " + testo.left(40)).toStdString());
+                QStringList malformata = riga(id, kRossi, "10");
+                malformata[campo.n - 1] = testo;
+                download("OrePresenzaModuli.tx1", {riga("1002", kBianchi, "100"), malformata});
+                EXPECT_FALSE(CaricaOrePresenzaModuli(contesto));
+                EXPECT_TRUE(
+                    contesto.ErroreCaricamento.startsWith("CaricaOrePresenzaModuli - 13 - Il campo " + campo.nome +
+                                                          " di OrePresenzaModuli.tx1 del servizio RENDICONTO riporta"))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(immagineDueDatabase(), before);
+            }
+    const QPair<QString, QString> limiti[] = {{"0", "0|0"},
+                                              {"32767", "32767|32767"},
+                                              {"007", "7|7"},
+                                              {" 12 ", "12|12"}};
+    for (const auto& [ore, atteso] : limiti) {
+        SCOPED_TRACE(ore.toStdString());
+        download("OrePresenzaModuli.tx1", {riga("0001001", kRossi, ore)});
+        ASSERT_TRUE(CaricaOrePresenzaModuli(contesto)) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(modulo(kRossi), atteso);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The course reload of the final-report load.
 
+#include "../services/BothDatabasesPicture.h"
 #include "RendFixture.h"
 #include "core/Globals.h"
 #include "platform/ui/RunMode.h"
@@ -180,7 +181,9 @@ TEST_F(CourseReloadTest, AFailureChangesNothing) {
     };
     const Case cases[] = {
         {"progress empty", {"1001", "C", "", "", "", "", "1", ""}, "AggiornaCorsi - 13 - "},
-        {"progress past a byte", {"1001", "C", "300", "", "", "", "1", ""}, "AggiornaCorsi - 6 - "},
+        {"progress past a byte",
+         {"1001", "C", "300", "", "", "", "1", ""},
+         "AggiornaCorsi - 13 - Il campo StatoAvanzamento "},
         {"trainees empty", {"1001", "C", "40", "", "", "", "", ""}, "AggiornaCorsi - 13 - "},
         {"start not a date", {"1001", "C", "40", "", "31/02/2009", "", "1", ""}, "AggiornaCorsi - 13 - "},
         {"id not a number", {"x", "C", "40", "", "", "", "1", ""}, "AggiornaCorsi - 13 - "},
@@ -198,6 +201,68 @@ TEST_F(CourseReloadTest, AFailureChangesNothing) {
     contesto.ErroreCaricamento = "prima";
     EXPECT_FALSE(AggiornaCorsi510(contesto));
     EXPECT_EQ(contesto.ErroreCaricamento, "prima");
+}
+
+// Each field the reload writes, in a form its reader refuses, fails the
+// file with the line naming the field, the file and the service, and
+// neither database changes, a sound line before it included: the activity
+// a whole number of the Long range, the progress state and the suppression
+// cause 0-255, the dates real dates dd/mm/yyyy of the years 100-9999 (empty
+// is none), the expected trainees 0-32767, the end-of-course flag a text
+// without a NUL. The line of a transmitted activity, which the reload
+// leaves as it is, is read all the same. The bounds are taken exactly.
+TEST_F(CourseReloadTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    build();
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1002");
+    const QString before = immagineDueDatabase();
+    struct Campo {
+        int n;
+        QString nome;
+        QStringList malformati;
+    };
+    const QStringList date{"31/02/2009",
+                           "31/12/09",
+                           "2009-03-01",
+                           "01/03/0009",
+                           "01/03/10000",
+                           "-5",
+                           "1e3",
+                           "01/03/2009 10:00",
+                           "abc",
+                           QString(10000, '1'),
+                           "01/03/2009" + QString(QChar(0)),
+                           QStringLiteral("01/03/2009Ã(")};
+    QStringList cause = InteriMalformati();
+    cause.removeAll(QString());  // an empty cause is no suppression
+    const Campo campi[] = {{1, "IdAttivita", InteriMalformati()},
+                           {3, "StatoAvanzamento", InteriMalformati() + QStringList{"256", "+5"}},
+                           {4, "CausaleSoppressione", cause + QStringList{"256", " "}},
+                           {5, "DataInizio", date},
+                           {6, "DataFine", date},
+                           {7, "AllieviPrevisti", InteriMalformati() + QStringList{"32768"}},
+                           {8, "FineCorso", {"S" + QString(QChar(0))}}};
+    for (const Campo& campo : campi)
+        for (const QString& testo : campo.malformati)
+            for (const QString& id : {QStringLiteral("1001"), QStringLiteral("1002")}) {
+                if (campo.n == 1 && id != "1001") continue;
+                SCOPED_TRACE((campo.nome + " " + id + " " + testo.left(40)).toStdString());
+                QStringList malformata{id, "C", "40", "", "01/03/2009", "30/09/2009", "15", "S"};
+                malformata[campo.n - 1] = testo;
+                renCorsi({{"1003", "I", "42", "", "02/03/2009", "", "3", "S"}, malformata});
+                EXPECT_FALSE(AggiornaCorsi(contesto));
+                EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("AggiornaCorsi - 13 - Il campo " + campo.nome +
+                                                                  " di RenCorsi.tx1 del servizio RENDICONTO riporta"))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(immagineDueDatabase(), before);
+            }
+    dialogs.verify();
+
+    renCorsi({{"0001001", "C", "255", "", "1/3/2009", "9/09/9999", "32767", "S"},
+              {"1003", "I", " 0 ", "", "01/03/0100", "", "0", ""}});
+    ASSERT_TRUE(AggiornaCorsi(contesto)) << contesto.ErroreCaricamento.toStdString();
+    const QStringList dopo = corsi();
+    EXPECT_EQ(dopo.value(0), "1001|255|<null>|01/03/2009|09/09/9999|S|32767|||N|N");
+    EXPECT_EQ(dopo.value(2), "1003|0|<null>|01/03/100|31/07/2009|N|0|||N|N");
 }
 
 // An empty file changes nothing and still gives the bar a maximum.

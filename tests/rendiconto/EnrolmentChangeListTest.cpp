@@ -1,5 +1,6 @@
 // What the trainee and enrolment re-download lists as changed.
 
+#include "../services/BothDatabasesPicture.h"
 #include "RendFixture.h"
 #include "core/Globals.h"
 #include "core/ValueConversions.h"
@@ -120,6 +121,42 @@ TEST_F(EnrolmentChangeListTest, MissingWorkTablesFailTheLists) {
     dialogs.expectMessage("debug");
     CreaTempIscriPratica();
     dialogs.verify();
+}
+
+// A field of RenIscri.tx1 in a form its reader refuses fails the listing
+// with the line naming the field, the file and the service: neither
+// database changes and the list stays as it was, without the new enrolment
+// of the sound line before. A sound activity is listed as written.
+TEST_F(EnrolmentChangeListTest, AFieldItsReaderRefusesLeavesTheListAndBothDatabasesAsTheyWere) {
+    const QString before = immagineDueDatabase();
+    const QString elenco = "nuova iscrizione:  1002 - VRDNNA88C43A479W\r\n";
+    const QString nul = kRossi.codFiscale.left(8) + QChar(0) + kRossi.codFiscale.mid(8);
+    const std::pair<int, QStringList> campi[] = {{1, InteriMalformati()}, {2, {nul}}};
+    const QString nomi[] = {"IdAttivita", "CodFiscale"};
+    for (const auto& [campo, malformati] : campi)
+        for (const QString& testo : malformati) {
+            const QString& nome = nomi[campo - 1];
+            SCOPED_TRACE((nome + " " + testo.left(40)).toStdString());
+            QStringList riga = iscrizioneSemplice("1001", kRossi.codFiscale);
+            riga[campo - 1] = testo;
+            download("RenIscri.tx1", {iscrizioneSemplice("1001", "NRIPLA80A01L219Q"), riga});
+            g_ElencoIscrizioniVariate = elenco;
+            EXPECT_FALSE(CaricaStringaIscriPiu(contesto));
+            EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaStringaIscriPiu - 13 - Il campo " + nome +
+                                                              " di RenIscri.tx1 del servizio RENDICONTO riporta"))
+                << contesto.ErroreCaricamento.left(200).toStdString();
+            EXPECT_EQ(g_ElencoIscrizioniVariate, elenco);
+            EXPECT_EQ(immagineDueDatabase(), before);
+        }
+    download("RenIscri.tx1",
+             {iscrizioneSemplice("0001001", "NRIPLA80A01L219Q"), iscrizioneSemplice("2147483647", kRossi.codFiscale),
+              iscrizioneSemplice("01001", kRossi.codFiscale)});
+    g_ElencoIscrizioniVariate = elenco;
+    ASSERT_TRUE(CaricaStringaIscriPiu(contesto)) << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(g_ElencoIscrizioniVariate, elenco +
+                                             "nuova iscrizione:  0001001 - NRIPLA80A01L219Q\r\n"
+                                             "nuova iscrizione:  2147483647 - " +
+                                             kRossi.codFiscale + "\r\n");
 }
 
 // A trainee's company is looked for among its own activity's companies,

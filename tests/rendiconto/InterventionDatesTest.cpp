@@ -1,5 +1,6 @@
 // The handicap-intervention dates of the final-report load.
 
+#include "../services/BothDatabasesPicture.h"
 #include "RendFixture.h"
 #include "rendiconto/InterventionDates.h"
 
@@ -50,7 +51,8 @@ TEST_F(InterventionDatesTest, FailuresChangeNothing) {
     download("RenCorsi.tx1", {{"1004", "I"}, {"x1", "I"}});
     EXPECT_FALSE(AggiornaDateInt(contesto));
     EXPECT_EQ(contesto.ErroreCaricamento,
-              "AggiornaDateInt - Non è presente il campo 'IdCorsoPadre' sul'intervento handicap 'x1'");
+              "AggiornaDateInt - 13 - Il campo IdAttivita di RenCorsi.tx1 del servizio RENDICONTO riporta \"x1\", che "
+              "non è un numero intero");
     EXPECT_EQ(picture(), before);
 
     // A parent without a start date cannot give it.
@@ -61,6 +63,36 @@ TEST_F(InterventionDatesTest, FailuresChangeNothing) {
     EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("AggiornaDateInt - 94 - "))
         << contesto.ErroreCaricamento.toStdString();
     EXPECT_EQ(picture(), senzaInizio);
+}
+
+// The activity (a whole number of the Long range) and its kind (a text
+// without a NUL) in a form their readers refuse fail the file with the line
+// naming the field, the file and the service, on an intervention's line or
+// a course's, and neither database changes, the sound intervention before
+// included. An activity written with leading zeros is taken as its number.
+TEST_F(InterventionDatesTest, AFieldItsReaderRefusesFailsTheFileAndChangesNothing) {
+    sql("UPDATE Corsi SET DataInizio = #04/01/2009#, DataFine = #10/30/2009# WHERE IdAttivita = 1002");
+    const QString before = immagineDueDatabase();
+    const std::pair<int, QStringList> campi[] = {{1, InteriMalformati()}, {2, {"I" + QString(QChar(0))}}};
+    const QString nomi[] = {"IdAttivita", "TipoAttivita"};
+    for (const auto& [campo, malformati] : campi)
+        for (const QString& testo : malformati)
+            for (const QString& tipo : {QStringLiteral("I"), QStringLiteral("C")}) {
+                const QString& nome = nomi[campo - 1];
+                SCOPED_TRACE((nome + " " + tipo + " " + testo.left(40)).toStdString());
+                QStringList riga{"1003", tipo};
+                riga[campo - 1] = testo;
+                download("RenCorsi.tx1", {{"1004", "I"}, riga});
+                EXPECT_FALSE(AggiornaDateInt(contesto));
+                EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("AggiornaDateInt - 13 - Il campo " + nome +
+                                                                  " di RenCorsi.tx1 del servizio RENDICONTO riporta"))
+                    << contesto.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(immagineDueDatabase(), before);
+            }
+    dialogs.verify();
+    download("RenCorsi.tx1", {{"0001004", "I"}});
+    ASSERT_TRUE(AggiornaDateInt(contesto)) << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(date().value(3), "1004|01/04/2009|30/10/2009|N");
 }
 
 }  // namespace

@@ -120,17 +120,6 @@ TEST_F(LineRowKeysTest, ATaxCodeIsFoundWhateverItsLettersCaseButNotWithAnotherBl
     }
 }
 
-// A line's activity as the loaders write it into their statements and
-// searches: the whole number the field writes.
-TEST(RendActivityField, IsWrittenAsItsWholeNumber) {
-    const QPair<QString, QString> cases[] = {
-        {"1001", "1001"}, {"01001", "1001"}, {"0", "0"}, {" 7 ", "7"}, {"2,5", "2"}, {"-4", "-4"},
-    };
-    for (const auto& [field, written] : cases) EXPECT_EQ(rendiconto::intero(field), written) << field.toStdString();
-    EXPECT_EQ(kl::test::errorNumberOf([] { rendiconto::intero("x"); }), 13);
-    EXPECT_EQ(kl::test::errorNumberOf([] { rendiconto::intero("2147483648"); }), 6);
-}
-
 // A text field as the loaders write it: the same value, type and null-ness
 // as the field conversion of type "S" gives, which it stands for.
 TEST(RendTextField, IsTheTextConversionOfTheField) {

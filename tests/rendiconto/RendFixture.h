@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../services/MalformedWholeNumbers.h"
 #include "../services/ServicesFixture.h"
 
 #include "rendiconto/RendLoadContext.h"

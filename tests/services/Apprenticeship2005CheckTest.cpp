@@ -1,5 +1,6 @@
 // The check of the apprenticeship dossiers moved from 2005 to 2007.
 
+#include "BothDatabasesPicture.h"
 #include "ServicesFixture.h"
 #include "services/Apprenticeship2005Check.h"
 
@@ -51,6 +52,29 @@ TEST_F(Apprenticeship2005CheckTest, NothingToListShowsAndWritesNothing) {
     VerificaPraticheApprendistato2005(finestra, "kl_ribaltAPP.txt");  // ends silently at the bad line
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(programFile("ElencoPraticheApprendistatoDaAggiornare.txt"), "vecchio\r\n");
+}
+
+// A dossier number its reader refuses (empty, with a NUL, longer than the
+// 20 characters of NumPratica) is named, with its file and the service, in
+// one critical box: the dossiers before it are neither listed nor written,
+// and neither database changes.
+TEST_F(Apprenticeship2005CheckTest, ADossierNumberItsReaderRefusesIsToldAndNothingIsListed) {
+    folder.writeText("ElencoPraticheApprendistatoDaAggiornare.txt", "vecchio\n");
+    const QString before = immagineDueDatabase();
+    const QString malformate[] = {"", "2009" + QString(QChar(0)) + "/1234", QString(21, '9'), QString(10000, '9')};
+    for (const QString& pratica : malformate) {
+        SCOPED_TRACE(pratica.left(40).toStdString());
+        download("kl_ribaltAPP.txt", {{"2009/1234"}, {pratica}});
+        dialogs
+            .expectMessageContaining("Il campo NumPratica di kl_ribaltAPP.txt del servizio DATIPRATICHE riporta \"" +
+                                     pratica.left(4))
+            .withTitle("Controllo pratiche apprendistato 2005")
+            .withIcon(kl::Icon::Critical);
+        VerificaPraticheApprendistato2005(finestra, "kl_ribaltAPP.txt");
+        dialogs.verify();
+        EXPECT_EQ(programFile("ElencoPraticheApprendistatoDaAggiornare.txt"), "vecchio\r\n");
+        EXPECT_EQ(immagineDueDatabase(), before);
+    }
 }
 
 }  // namespace

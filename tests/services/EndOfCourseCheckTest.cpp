@@ -1,6 +1,7 @@
 // The end-of-course check: the list built from the service's container,
 // the anomalies that block, and the developer aids of the DEBUG run mode.
 
+#include "BothDatabasesPicture.h"
 #include "ServiceCallFixture.h"
 
 #include "core/Globals.h"
@@ -79,17 +80,52 @@ TEST_F(EndOfCourseCheckTest, AListLeftByAnEarlierCheckNeverAnswers) {
     EXPECT_TRUE(programFileExists("AltroFile.txt"));
 }
 
+// A key its reader refuses (a whole number of the Long range, never
+// negative) blocks with the anomaly, its box followed by the line naming
+// the field and the service, and the list message showing the same; no
+// list is written and neither database changes. The sound forms are taken
+// as their numbers.
 TEST_F(EndOfCourseCheckTest, AKeyThatIsNotAWholeNumberBlocks) {
     costruisci();
-    for (const QByteArray& riga : {QByteArray("##"), QByteArray("#12a#"), QByteArray("#-1#")}) {
-        SCOPED_TRACE(riga.toStdString());
-        rispondi({"#1001#", riga});
-        dialogs.expectMessage(kAnomaliaFineCorso);
-        dialogs.expectMessage(messaggioElenco(kAnomaliaFineCorso));
+    const QString before = immagineDueDatabase();
+    const QByteArray malformate[] = {"##",
+                                     "#12a#",
+                                     "#-1#",
+                                     "#-5#",
+                                     "#abc#",
+                                     "#1e3#",
+                                     "#1.5#",
+                                     "#1,5#",
+                                     "#1234567890123456789#",
+                                     "#2147483648#",
+                                     "#" + QByteArray(10000, '4') + "#",
+                                     QByteArray("#10\0"
+                                                "01#",
+                                                7),
+                                     "#\t1001#",
+                                     "#1001\v#",
+                                     "#+1001#",
+                                     "#1\xC3\x28"
+                                     "2#"};
+    const QString riga =
+        kAnomaliaFineCorso + "\r\nIl campo IdAttivita di SenzaFineCorso.txt del servizio NO_FINE_CORSO riporta \"";
+    for (const QByteArray& malformata : malformate) {
+        SCOPED_TRACE(malformata.left(40).toStdString());
+        rispondi({"#1001#", malformata});
+        dialogs.expectMessageContaining(riga).withTitle("Controllo Fine Corso").withIcon(kl::Icon::Critical);
+        dialogs.expectMessageContaining(messaggioElenco(riga));
         EXPECT_FALSE(ControllaFineCorsoPratica(finestra));
         dialogs.verify();
+        EXPECT_EQ(immagineDueDatabase(), before);
     }
     EXPECT_FALSE(programFileExists("Attivita_senza_FC.txt"));
+
+    rispondi({"# 1001 #", "#00000000000000000001003#"});
+    const QString elenco = kIntestazioneSenzaFineCorso + "\r\n1001 - 1 - 2009 - 0 - 2009 - " + kDenCorso +
+                           "\r\n1003 - 2 - 2009 - 0 - 2009 - " + kDenIntervento + "\r\n";
+    dialogs.expectMessage(messaggioElenco(elenco));
+    EXPECT_FALSE(ControllaFineCorsoPratica(finestra));
+    dialogs.verify();
 }
 
 TEST_F(EndOfCourseCheckTest, EmptyAndRefusedReplies) {

@@ -2,8 +2,10 @@
 // load, an incomplete download, the first installation, and the repair of
 // the 35.6 parameters.
 
+#include "BothDatabasesPicture.h"
 #include "CourseLineBuilder.h"
 #include "DownloadedDossier.h"
+#include "MalformedWholeNumbers.h"
 #include "StartupWindowStandIn.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
@@ -295,6 +297,46 @@ TEST_F(PendingDownloadTest, The356RepairTouchesOnlyItsRowsAndClearsTheAnomaly) {
     EXPECT_EQ(number("SELECT count(*) FROM AAAnomaliaSpesa_35_6 WHERE NumPratica = '2009/1234'"), 0);
     EXPECT_EQ(fileInAttesa(), QStringList{"kl_CodiceCUP.txt"});
     EXPECT_EQ(fileIn("CAR"), QStringList{"kl_spese_35_6.agg"});
+}
+
+// A key field of kl_spese.txt (activity, group, item, stage: whole numbers
+// from 0 to their column's maximum) in a form its reader refuses fails the
+// repair with the line naming the field, the file and the service, on a
+// 35.6 line or a line of another item, before any row is looked for: no
+// row changes, the anomaly stays and every downloaded file stays where it
+// was. A key written with leading zeros is taken as its number.
+TEST_F(PendingDownloadTest, AKeyFieldItsReaderRefusesFailsTheRepairAndChangesNothing) {
+    nullo356();
+    sql("INSERT INTO AAAnomaliaSpesa_35_6 (NumPratica) VALUES ('2009/1234')");
+    scriviPratica();
+    g_NumPraticaScaricata = "2009/1234";
+    const QString before = immagineDueDatabase();
+    const QStringList attesa = fileInAttesa();
+    const QString colonne[] = {"IdAttivita", "Cod_Gruppo", "Cod_Spesa", "StatoAvanzamentoSpesa"};
+    for (int campo = 1; campo <= 4; ++campo)
+        for (const QString& testo : InteriMalformati() + QStringList{"+5"})
+            for (const QStringList& sana : {spesa(1001, 35, 6, 18, "5", "4"), spesa(1001, 2, 1, 18, "5", "4")}) {
+                SCOPED_TRACE((colonne[campo - 1] + " " + sana[1] + " " + testo.left(40)).toStdString());
+                QStringList malformata = sana;
+                malformata[campo - 1] = testo;
+                download("kl_spese.txt", {spesa(1001, 35, 6, 18, "5", "4"), malformata});
+                EXPECT_FALSE(AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"));
+                EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggSpese_35_6 - 13 - Il campo " +
+                                                                  colonne[campo - 1] +
+                                                                  " di kl_spese.txt del servizio DATIPRATICHE riporta"))
+                    << finestra.ErroreCaricamento.left(200).toStdString();
+                EXPECT_EQ(immagineDueDatabase(), before);
+                EXPECT_EQ(fileInAttesa(), attesa);
+                EXPECT_TRUE(fileIn("CAR").isEmpty());
+            }
+    dialogs.verify();
+
+    download("kl_spese.txt", {{"0001001", "035", "06", "0018", "1001", "5", "1", "5", "4", "E"}});
+    ASSERT_TRUE(AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Euro, Ore_Spesa FROM "
+                   "Corsi_Spese_Approvate"),
+              QStringList{"1001|35|6|18|5|4"});
 }
 
 // The repair is committed before the clean-up: a clean-up that fails is

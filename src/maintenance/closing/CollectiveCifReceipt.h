@@ -19,3 +19,10 @@
 // "Resume" and the whole alignment runs again; an error that stays reaches
 // the caller (the receipt as it was before).
 void VerificaAggiornaGiust000000(const QString& AnnualitaCIF);
+
+// The same for a year whose receipt the caller has just found missing, with
+// nothing written to ElencoGiustif since: the receipt is added without
+// being looked for again. False when the added row cannot carry the
+// download's mark ("X"/99), its GrupOpe_UT and Operatore_UT being Null;
+// true when it may (the caller then asks the table).
+bool AggiungiGiust000000(const QString& AnnualitaCIF);

@@ -38,3 +38,16 @@ GiustificativiMarcati::GiustificativiMarcati() {
         if (!marcati_.contains(chiave)) marcati_.insert(chiave, {kl::CStr(rs->field(1)), kl::CStr(rs->field(2))});
     }
 }
+
+carico_ricevute::GiustificativoMarcato GiustificativiMarcati::di(const QString& centrale) const {
+    // Of ASCII text, case folding turns A-Z into a-z and leaves the rest.
+    const qsizetype n = centrale.size();
+    const char16_t* c = reinterpret_cast<const char16_t*>(centrale.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] >= 0x80) return marcati_.value(centrale.toCaseFolded());
+    }
+    piegato_.resize(n);
+    char16_t* out = reinterpret_cast<char16_t*>(piegato_.data());
+    for (qsizetype i = 0; i < n; ++i) out[i] = c[i] >= u'A' && c[i] <= u'Z' ? char16_t(c[i] + 32) : c[i];
+    return marcati_.value(piegato_);
+}

@@ -38,15 +38,16 @@ public:
     // Those the table holds now.
     GiustificativiMarcati();
     // The receipt of a central number; an empty number when there is none.
-    carico_ricevute::GiustificativoMarcato di(const QString& centrale) const {
-        return marcati_.value(centrale.toCaseFolded());
-    }
+    carico_ricevute::GiustificativoMarcato di(const QString& centrale) const;
 
     // The condition of the receipts marked.
     static inline const QString kMarcati = QStringLiteral("GrupOpe_UT = 'X' AND Operatore_UT = 99");
 
 private:
     carico_ricevute::MarcatiPerCentrale marcati_;
+    // The number looked up, folded: a text of ASCII letters and digits is
+    // folded here in place rather than into a new text at each share.
+    mutable QString piegato_;
 };
 
 namespace carico_ricevute {

@@ -6,6 +6,7 @@
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/CollectiveCifReceipt.h"
 #include "maintenance/closing/MarkedReceipts.h"
+#include "maintenance/closing/NewShareRows.h"
 #include "maintenance/closing/ReceiptTableColumns.h"
 #include "maintenance/closing/RecordWriting.h"
 #include "maintenance/closing/ShareFileFields.h"
@@ -115,7 +116,28 @@ bool collettivoMarcato(const QString& anno) {
 
 // One quote share, from line `riga` of its file. Nothing is written for a
 // share refused or skipped, nor before its activity is read.
-EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, const GiustificativiMarcati& marcati,
+// An annuality as the shares write it (annualitaScritta), kept for the
+// next share of the same one.
+class AnnualitaScritte {
+public:
+    const QString& di(const QString& anno) {
+        if (!noto_ || anno != letta_) {
+            letta_ = anno;
+            scritta_ = annualitaScritta(anno);
+            noto_ = true;
+        }
+        return scritta_;
+    }
+
+private:
+    bool noto_ = false;
+    QString letta_;
+    QString scritta_;
+};
+
+using RigheQuota = RigheNuove<qColonne>;
+
+EsitoQuota caricaQuotaParte(RigheQuota& righe, AnnualitaScritte& annualita, const GiustificativiMarcati& marcati,
                             Collettivi& collettivi, const Campo& campo, const CampiQuote& c,
                             const OpzioniQuoteParte& opzioni, const AttivitaDelleQuote& attivita, qint64 riga) {
     const auto valore = [&](int n) -> const QString& { return campo(n); };
@@ -141,29 +163,30 @@ EsitoQuota caricaQuotaParte(kl::Recordset& rs, const ColonneQuota& colonne, cons
     }
     const qint32 idAttivita = attivita.leggi(valore(c.attivita), riga);
     if (collettiva && !collettivi.anni.contains(anno)) {
+        // The receipt just found missing is added without being looked
+        // for again; only a row that may carry the mark is asked about it.
         if (!esisteCollettivo(anno)) {
-            VerificaAggiornaGiust000000(anno);
-            if (collettivoMarcato(anno)) collettivi.marcatoAggiunto = true;
+            if (AggiungiGiust000000(anno) && collettivoMarcato(anno)) collettivi.marcatoAggiunto = true;
         }
         collettivi.anni.insert(anno);
     }
-    const ColonneQuota& k = colonne;
-    SalvaRiga(rs, ModoRiga::Nuova, [&] {
-        k.scrivi(rs, qGrupOpe, valore(c.grupOpe));
-        k.scrivi(rs, qOperatore, valore(c.operatore));
-        k.scrivi(rs, qProgr, numero);
-        k.scrivi(rs, qAttivita, kl::Variant::fromLong(idAttivita));
-        k.scrivi(rs, qVoce, valore(c.voce));
-        k.scrivi(rs, qSottoVoce, valore(c.sottoVoce));
-        k.scrivi(rs, qPerc, 0.0);
+    const QString& annoScritto = annualita.di(anno);
+    righe.aggiungi([&] {
+        righe.scrivi(qGrupOpe, valore(c.grupOpe));
+        righe.scrivi(qOperatore, valore(c.operatore));
+        righe.scrivi(qProgr, numero);
+        righe.scrivi(qAttivita, kl::Variant::fromLong(idAttivita));
+        righe.scrivi(qVoce, valore(c.voce));
+        righe.scrivi(qSottoVoce, valore(c.sottoVoce));
+        righe.scrivi(qPerc, 0.0);
         const ImportoLireEuro quota = ImportoEuroScaricato(valore(c.quota));
-        k.scrivi(rs, qQuotaParte, quota.lire);
-        k.scrivi(rs, qQuotaEuro, quota.euro);
-        k.scrivi(rs, qRiconosciuto, quota.euro);
-        k.scrivi(rs, qTx, false);
-        k.scrivi(rs, qAnnualita, annualitaScritta(anno));
-        k.scrivi(rs, qConsuntivo, QStringLiteral("N"));
-        k.scrivi(rs, qRevisore, QStringLiteral("N"));
+        righe.scrivi(qQuotaParte, quota.lire);
+        righe.scrivi(qQuotaEuro, quota.euro);
+        righe.scrivi(qRiconosciuto, quota.euro);
+        righe.scrivi(qTx, false);
+        righe.scrivi(qAnnualita, annoScritto);
+        righe.scrivi(qConsuntivo, QStringLiteral("N"));
+        righe.scrivi(qRevisore, QStringLiteral("N"));
     });
     return EsitoQuota::Aggiunta;
 }
@@ -187,8 +210,8 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
     const bool caricato =
         CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
                                 [&](RipetiRecord& ripeti) {
-                                    auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
-                                    const ColonneQuota colonne(*rs, kNomiQuota);
+                                    RigheQuota righe(databaseAperto(g_dbVX7310), nomeTabella, kNomiQuota);
+                                    AnnualitaScritte annualita;
                                     letti =
                                         dalleRicevute ? dalleRicevute : std::make_shared<const GiustificativiMarcati>();
                                     const GiustificativiMarcati& marcati = *letti;
@@ -201,8 +224,8 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                         ++riga;
                                         ripeti([&] {
                                             if (rifiutato) return;
-                                            switch (caricaQuotaParte(*rs, colonne, marcati, collettivi, lettura.campo,
-                                                                     campi, opzioni, attivita, riga)) {
+                                            switch (caricaQuotaParte(righe, annualita, marcati, collettivi,
+                                                                     lettura.campo, campi, opzioni, attivita, riga)) {
                                             case EsitoQuota::Aggiunta: ++aggiunte; break;
                                             case EsitoQuota::Rifiutata: rifiutato = true; break;
                                             case EsitoQuota::Saltata: break;

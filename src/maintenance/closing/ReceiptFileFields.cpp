@@ -212,8 +212,10 @@ void ControllaCampiQuotaParte(const Campo& campo, const CampiQuote& campi, const
     if (collettiva && !riga.campo(campi.annualita).isEmpty()) riga.anno(campi.annualita, u"AnnualitaCif");
 }
 
-void ControllaCampiQuotaCif(const Campo& campo, const CampiQuote& campi, const QString& nomeFile) {
-    const Riga riga(campo, nomeFile);
+void ControllaCampiQuotaCif(const Campo& campo, const CampiQuote& campi, const OpzioniCif& opzioni) {
+    static const QString kChiusura = QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt");
+    static const QString kR140 = QStringLiteral("R140_CIF.txt");
+    const Riga riga(campo, opzioni.procedura == QLatin1String("CaricaCifR140") ? kR140 : kChiusura);
     campiDellaQuota(riga, campi, SegnoImporto::AncheNegativo);
     riga.anno(campi.annualita, u"AnnualitaCif");
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class GiustificativiMarcati;
+struct OpzioniCif;
 struct OpzioniGiustificativi;
 struct OpzioniQuoteParte;
 
@@ -63,7 +64,9 @@ void ControllaCampiGiustificativo(const Campo& campo, const OpzioniGiustificativ
 void ControllaCampiQuotaParte(const Campo& campo, const CampiQuote& campi, const OpzioniQuoteParte& opzioni,
                               const GiustificativiMarcati& marcati);
 
-// A CIF share's line of `nomeFile`, its fields as `campi` places them.
-void ControllaCampiQuotaCif(const Campo& campo, const CampiQuote& campi, const QString& nomeFile);
+// A CIF share's line, its fields as `campi` places them: the file is the
+// one of the options' loader (CaricaCifR140 reads R140_CIF.txt, the
+// closing's loader PROVVI_QUOTE_PARTE_CIF.txt).
+void ControllaCampiQuotaCif(const Campo& campo, const CampiQuote& campi, const OpzioniCif& opzioni);
 
 }  // namespace carico_ricevute

@@ -12,6 +12,9 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/ValueRules.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace carico_ricevute {
@@ -83,15 +86,16 @@ void scriviChiave(kl::Recordset& rs, const ColonneGiustificativi& k, Colonna c, 
     if (!giaScritto(rs, k.indice(c), valore)) k.scrivi(rs, c, valore);
 }
 
+// `data` is the record's date when it was already read.
 void scriviGiustificativo(kl::Recordset& rs, const ColonneGiustificativi& k, const Campo& campo,
-                          const OpzioniGiustificativi& opzioni) {
+                          const OpzioniGiustificativi& opzioni, const std::optional<QDate>& data) {
     scriviChiave(rs, k, cGrupOpe, campo(giust(u"GrupOpe")));
     scriviChiave(rs, k, cOperatore, campo(giust(u"Operatore")));
     k.scrivi(rs, cProgrUT, campo(giust(u"ProgrGiustificativo_UT")));
     k.scrivi(rs, cTipo, campo(giust(u"TipoGiustif")));
     k.scrivi(rs, cNumFattura, campo(giust(u"NumFattura")));
     k.scrivi(rs, cDescrizione, campo(giust(u"Descrizione")));
-    k.scrivi(rs, cData, DataScaricata(campo(giust(u"Data"))));
+    k.scrivi(rs, cData, data ? *data : DataScaricata(campo(giust(u"Data"))));
     k.scrivi(rs, cRiferimento, campo(giust(u"Riferimento")));
     k.scrivi(rs, cRifCodFisc, campo(giust(u"Riferimento_CodFisc")));
     if (!campo(giust(u"DataQuietanza")).isEmpty())
@@ -120,13 +124,6 @@ void scriviGiustificativo(kl::Recordset& rs, const ColonneGiustificativi& k, con
     scriviChiave(rs, k, cAnnualita, QStringLiteral("9999"));
 }
 
-// The receipts loader's state for one file: the receipts of the table by
-// the values each search compares, the next local number and the recordset
-// of the whole table, which adds receipts and edits the one a record found.
-// A search that matches one receipt is that receipt; one that matches none
-// adds a receipt; one that matches several runs the search itself, which
-// takes the first in its own order. The values are keyed as the search
-
 }  // namespace
 
 CaricamentoGiustificativi::CaricamentoGiustificativi(kl::Database& db, const QString& nomeTabella, const Campo& campo,
@@ -141,19 +138,20 @@ CaricamentoGiustificativi::CaricamentoGiustificativi(kl::Database& db, const QSt
         if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
         // A receipt the load does not write again keeps its flag: one
         // the statement would change from a text equal to "S" to "S".
-        if (costoS(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
+        if (costo_.di(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
     }
 }
 
 void CaricamentoGiustificativi::carica() {
     ControllaCampiGiustificativo(campo_, opzioni_);
+    dataRecord_.reset();
     const qint32 tipo = InteroScaricato(campo_(giust(u"TipoGiustif")));
     const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
     if (cerca) {
         const auto trovate = ricevute_.constFind(chiaveRecord(tipo));
         if (trovate != ricevute_.cend() && trovate->size() > 1) return cercaERegistra(tipo, *trovate);
         if (trovate != ricevute_.cend()) {
-            tutte_->setBookmark(trovate->constFirst());
+            tutte_->setBookmark(trovate->front());
             if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
         }
     }
@@ -162,43 +160,49 @@ void CaricamentoGiustificativi::carica() {
 
 QString CaricamentoGiustificativi::testoChiave(const kl::Variant& v) { return kl::db::textKey(kl::CStr(v)); }
 
-QStringList CaricamentoGiustificativi::chiaviRiga(const kl::Recordset& rs) const {
+CaricamentoGiustificativi::Chiavi CaricamentoGiustificativi::chiaviRiga(const kl::Recordset& rs) const {
     const ColonneGiustificativi& k = *colonne_;
+    Chiavi chiavi;
     const kl::Variant grupOpe = k.leggi(rs, cGrupOpe);
     const kl::Variant operatore = k.leggi(rs, cOperatore);
     const kl::Variant tipo = k.leggi(rs, cTipo);
-    if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return {};
-    Chiave chi;
-    chi.parte(testoChiave(grupOpe)).numero(kl::CLng(operatore));
+    if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return chiavi;
+    const QString& gruppo = gruppo_.di(kl::CStr(grupOpe));
+    const qint32 numeroOperatore = kl::CLng(operatore);
     const qint32 t = kl::CLng(tipo);
-    QStringList chiavi;
-    if (t == 0) chiavi << Chiave(chi).parte(u"0").testo();
+    if (t == 0) chiavi.aggiungi(Chiave().parte(gruppo).numero(numeroOperatore).parte(u"0").testo());
     const kl::Variant data = k.leggi(rs, cData);
     if (data.isNull()) return chiavi;
-    const auto per = [&](Colonna a, Colonna b) {
-        const kl::Variant va = k.leggi(rs, a);
-        const kl::Variant vb = k.leggi(rs, b);
-        if (va.isNull() || vb.isNull()) return;
-        chiavi << Chiave(chi).numero(t).parte(testoChiave(va)).data(data.dateSerial()).parte(testoChiave(vb)).testo();
-    };
-    if (t == 1)
-        per(cNumFattura, cRifCodFisc);
-    else
-        per(cDescrizione, cRiferimento);
+    const bool fattura = t == 1;
+    const kl::Variant va = k.leggi(rs, fattura ? cNumFattura : cDescrizione);
+    const kl::Variant vb = k.leggi(rs, fattura ? cRifCodFisc : cRiferimento);
+    if (va.isNull() || vb.isNull()) return chiavi;
+    const QString testo = testoChiave(va);
+    const double seriale = data.dateSerial();
+    const QString riferimento = testoChiave(vb);
+    chiavi.aggiungi(
+        Chiave().parte(gruppo).numero(numeroOperatore).numero(t).parte(testo).data(seriale).parte(riferimento).testo());
     return chiavi;
 }
 
-QString CaricamentoGiustificativi::chiaveRecord(qint32 tipo) const {
+const QString& CaricamentoGiustificativi::chiaveRecord(qint32 tipo) {
+    const QString& gruppo = gruppo_.di(campo_(giust(u"GrupOpe")));
+    const qint32 operatore = InteroScaricato(campo_(giust(u"Operatore")));
     Chiave chiave;
-    chiave.parte(kl::db::textKey(campo_(giust(u"GrupOpe")))).numero(InteroScaricato(campo_(giust(u"Operatore"))));
-    if (tipo == 3) return chiave.parte(u"0").testo();
-    const double data = kl::Variant(DataScaricata(campo_(giust(u"Data")))).dateSerial();
+    chiave.parte(gruppo).numero(operatore);
+    if (tipo == 3) {
+        chiave.parte(u"0").in(cercata_);
+        return cercata_;
+    }
+    dataRecord_ = DataScaricata(campo_(giust(u"Data")));
+    const double data = kl::Variant(*dataRecord_).dateSerial();
     const bool fattura = tipo == 1;
-    return chiave.numero(tipo)
+    chiave.numero(tipo)
         .parte(kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))))
         .data(data)
         .parte(kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento"))))
-        .testo();
+        .in(cercata_);
+    return cercata_;
 }
 
 bool CaricamentoGiustificativi::senzaNumeroCentrale(const kl::Recordset& rs) const {
@@ -206,17 +210,34 @@ bool CaricamentoGiustificativi::senzaNumeroCentrale(const kl::Recordset& rs) con
     return opzioni_.ancheConNumeroCentrale || centrale.isNull() || kl::CStr(centrale).isEmpty();
 }
 
-void CaricamentoGiustificativi::registra(kl::Bookmark riga, const QStringList& chiavi) {
-    for (const QString& vecchia : chiaviDi_.value(riga)) {
-        auto righe = ricevute_.find(vecchia);
-        righe->removeOne(riga);
+void CaricamentoGiustificativi::registra(kl::Bookmark riga, Chiavi chiavi) {
+    const auto togli = [&](Righe& righe) { righe.erase(std::find(righe.begin(), righe.end(), riga)); };
+    const auto vecchie = chiaviDi_.find(riga);
+    if (vecchie == chiaviDi_.end()) {
+        for (int i = 0; i < chiavi.quante; ++i) ricevute_[chiavi.testi[size_t(i)]].append(riga);
+        chiaviDi_.insert(riga, std::move(chiavi));
+        return;
+    }
+    if (*vecchie == chiavi) {
+        // Its keys again: the receipt goes last among those of each.
+        for (int i = 0; i < chiavi.quante; ++i) {
+            Righe& righe = ricevute_[chiavi.testi[size_t(i)]];
+            if (righe.back() == riga) continue;
+            togli(righe);
+            righe.append(riga);
+        }
+        return;
+    }
+    for (int i = 0; i < vecchie->quante; ++i) {
+        const auto righe = ricevute_.find(vecchie->testi[size_t(i)]);
+        togli(*righe);
         if (righe->isEmpty()) ricevute_.erase(righe);
     }
-    for (const QString& chiave : chiavi) ricevute_[chiave].append(riga);
-    chiaviDi_.insert(riga, chiavi);
+    for (int i = 0; i < chiavi.quante; ++i) ricevute_[chiavi.testi[size_t(i)]].append(riga);
+    *vecchie = std::move(chiavi);
 }
 
-void CaricamentoGiustificativi::cercaERegistra(qint32 tipo, const QList<kl::Bookmark> candidate) {
+void CaricamentoGiustificativi::cercaERegistra(qint32 tipo, const Righe candidate) {
     const Ricerca ricerca = ricercaGiustificativo(campo_, tabella_, tipo);
     auto trovato = db_.openRecordset(ricerca.sql, kl::RecordsetType::Dynaset, 0, ricerca.valori);
     if (trovato->eof()) return aggiungi();
@@ -243,22 +264,38 @@ QString CaricamentoGiustificativi::chiavePrimaria(const kl::Recordset& rs) {
 void CaricamentoGiustificativi::aggiungi() {
     const QString numero = prossimo_;
     salva(*tutte_, ModoRiga::Nuova, numero);
-    prossimo_ = RiempiInTesta(QString::number(kl::Val(numero) + 1, 'f', 0), 6, QStringLiteral("0"));
+    const double valore = (valoreProssimo_ ? *valoreProssimo_ : kl::Val(numero)) + 1;
+    // A whole number short of 10^15 is written with its digits alone, led by
+    // zeros to six, as QString::number and RiempiInTesta write it.
+    if (valore >= 0 && valore < 1e15 && valore == std::floor(valore)) {
+        char cifre[20];
+        const char* const fine = std::to_chars(cifre, cifre + sizeof cifre, qint64(valore)).ptr;
+        const qsizetype lunghezza = fine - cifre;
+        QString testo;
+        testo.reserve(std::max<qsizetype>(lunghezza, 6));
+        for (qsizetype i = lunghezza; i < 6; ++i) testo += u'0';
+        testo += QLatin1StringView(cifre, lunghezza);
+        prossimo_ = std::move(testo);
+        valoreProssimo_ = valore;
+        return;
+    }
+    prossimo_ = RiempiInTesta(QString::number(valore, 'f', 0), 6, QStringLiteral("0"));
+    valoreProssimo_.reset();
 }
 
 void CaricamentoGiustificativi::salva(kl::Recordset& rs, ModoRiga modo, const QString& numero) {
-    QStringList chiavi;
+    Chiavi chiavi;
     Scritta scritta;
     CostoS costo = CostoS::Diverso;
     SalvaRiga(rs, modo, [&] {
         if (modo == ModoRiga::Nuova) colonne_->scrivi(rs, cProgr, numero);
-        scriviGiustificativo(rs, *colonne_, campo_, opzioni_);
+        scriviGiustificativo(rs, *colonne_, campo_, opzioni_, dataRecord_);
         if (finali_) scritta = scriviFinale(rs);
         chiavi = chiaviRiga(rs);
-        costo = costoS(colonne_->leggi(rs, cCosto));
+        costo = costo_.di(colonne_->leggi(rs, cCosto));
     });
     const kl::Bookmark riga = modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark();
-    registra(riga, chiavi);
+    registra(riga, std::move(chiavi));
     costiIncerti_.remove(riga);
     if (costo == CostoS::Incerto) costiIncerti_.insert(riga);
     // Only a receipt written: a write that failed left the row as it was.

@@ -8,13 +8,18 @@
 #include "maintenance/closing/RecordWriting.h"
 #include "maintenance/closing/ShareFileFields.h"
 #include "platform/db/Database.h"
+#include "platform/db/ValueRules.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <memory>
@@ -39,6 +44,30 @@ consteval int giust(std::u16string_view colonna) {
 // write would leave as it is (an unchanged value meets no rule).
 enum class CostoS { Diverso, Esatto, Incerto };
 CostoS costoS(const kl::Variant& v);
+
+// costoS with the answers for the last few texts kept: a file's receipts
+// mostly carry one of a few flags.
+class CostoLetto {
+public:
+    CostoS di(const kl::Variant& v) {
+        if (v.type() != kl::Variant::Type::String) return costoS(v);
+        for (int i = 0; i < letti_; ++i)
+            if (v.stringValue() == testi_[size_t(i)]) return esiti_[size_t(i)];
+        const CostoS esito = costoS(v);
+        const size_t posto = size_t(prossimo_);
+        testi_[posto] = v.stringValue();
+        esiti_[posto] = esito;
+        prossimo_ = (prossimo_ + 1) % int(testi_.size());
+        if (letti_ < int(testi_.size())) ++letti_;
+        return esito;
+    }
+
+private:
+    std::array<QString, 4> testi_;
+    std::array<CostoS, 4> esiti_{};
+    int letti_ = 0;
+    int prossimo_ = 0;
+};
 
 // The receipts loader's state for one file: the receipts of the table by
 // the values each search compares, the next local number and the recordset
@@ -70,29 +99,69 @@ public:
 
 private:
     // A key: its parts one after the other, each closed by a QChar(0),
-    // built in one string.
+    // written in place and made a text once whole.
     class Chiave {
     public:
-        Chiave() { testo_.reserve(64); }
         Chiave& parte(QStringView p) {
-            testo_ += p;
-            testo_ += QChar(0);
+            testo_.append(p.utf16(), p.size());
+            testo_.append(u'\0');
             return *this;
         }
         // The number as QString::number writes it.
         Chiave& numero(qint32 n) {
             char cifre[12];
             const char* const fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
-            testo_ += QLatin1StringView(cifre, fine - cifre);
-            testo_ += QChar(0);
+            for (const char* c = cifre; c != fine; ++c) testo_.append(char16_t(*c));
+            testo_.append(u'\0');
             return *this;
         }
         Chiave& data(double seriale) { return parte(ChiaveNumero(seriale)); }
-        const QString& testo() const { return testo_; }
+        QString testo() const { return QString(reinterpret_cast<const QChar*>(testo_.constData()), testo_.size()); }
+        // The key written over `testo`, whose storage is kept from one key
+        // to the next when no one else shares it.
+        void in(QString& testo) const {
+            testo.resize(0);
+            testo.append(reinterpret_cast<const QChar*>(testo_.constData()), testo_.size());
+        }
+
+    private:
+        QVarLengthArray<char16_t, 128> testo_;
+    };
+
+    // The key of the text last asked for, kept: the records and receipts
+    // of a file mostly share their operator's group.
+    class UltimaChiave {
+    public:
+        const QString& di(const QString& testo) {
+            if (!letta_ || testo != testo_) {
+                chiave_ = kl::db::textKey(testo);
+                testo_ = testo;
+                letta_ = true;
+            }
+            return chiave_;
+        }
 
     private:
         QString testo_;
+        QString chiave_;
+        bool letta_ = false;
     };
+
+    // The keys of one receipt (one per search that could find it: two at
+    // most), in the order they were made.
+    struct Chiavi {
+        std::array<QString, 2> testi;
+        int quante = 0;
+        void aggiungi(QString chiave) { testi[size_t(quante++)] = std::move(chiave); }
+        bool operator==(const Chiavi& altre) const {
+            if (quante != altre.quante) return false;
+            for (int i = 0; i < quante; ++i)
+                if (testi[size_t(i)] != altre.testi[size_t(i)]) return false;
+            return true;
+        }
+    };
+    // The receipts of one key, in the order they were registered.
+    using Righe = QVarLengthArray<kl::Bookmark, 2>;
 
     // What the load wrote into a receipt: its central number's key, its
     // local number (and that number's key), its CIF year, and whether it was
@@ -111,15 +180,16 @@ private:
 
     // The keys a receipt's values give it: one per search that could find it.
     static QString testoChiave(const kl::Variant& v);
-    QStringList chiaviRiga(const kl::Recordset& rs) const;
-    // The key of the search a record makes (see ricercaGiustificativo).
-    QString chiaveRecord(qint32 tipo) const;
+    Chiavi chiaviRiga(const kl::Recordset& rs) const;
+    // The key of the search a record makes (see ricercaGiustificativo),
+    // written into cercata_.
+    const QString& chiaveRecord(qint32 tipo);
     bool senzaNumeroCentrale(const kl::Recordset& rs) const;
-    void registra(kl::Bookmark riga, const QStringList& chiavi);
+    void registra(kl::Bookmark riga, Chiavi chiavi);
     // The search itself, when several receipts match: the first it finds is
     // then taken (or not) as a single match is, through the recordset of
     // the table, among the receipts matched (its key tells which).
-    void cercaERegistra(qint32 tipo, const QList<kl::Bookmark> candidate);
+    void cercaERegistra(qint32 tipo, const Righe candidate);
     // A receipt's unique key (operator, number, CIF year), as the database
     // compares it.
     static QString chiavePrimaria(const kl::Recordset& rs);
@@ -143,9 +213,17 @@ private:
     const Campo& campo_;
     const OpzioniGiustificativi& opzioni_;
     // The receipts by key, in the recordset's order, and each receipt's keys.
-    QHash<QString, QList<kl::Bookmark>> ricevute_;
-    QHash<kl::Bookmark, QStringList> chiaviDi_;
+    QHash<QString, Righe> ricevute_;
+    QHash<kl::Bookmark, Chiavi> chiaviDi_;
+    // The next local number, and its value once the load wrote it itself
+    // (digits only, so that its value is that number).
     QString prossimo_;
+    std::optional<double> valoreProssimo_;
+    // The record's search key, and its date once read for it.
+    QString cercata_;
+    mutable UltimaChiave gruppo_;
+    CostoLetto costo_;
+    std::optional<QDate> dataRecord_;
     std::unique_ptr<kl::Recordset> tutte_;
     std::optional<colonne_scarico::ColonneGiustificativi> colonne_;
     // Receipts written final (see CaricaGiustDPS): whether they may be, the
