@@ -402,6 +402,61 @@ TEST_F(ReceiptLoadersTest, EachFieldLandsInItsOwnColumn) {
               QStringList({"D|419|000001|f|33|6|2010"}));
 }
 
+// The forms of the files each field's reader takes, at the edges of its
+// column: a text as long as the column with a character of Windows-1252,
+// the greatest Long and Byte, one-digit days and months, an amount written
+// with a comma and grouping points, a CIF share of less than nothing. Each
+// is stored as the loaders stored it before their fields were read by a
+// reader.
+TEST_F(ReceiptLoadersTest, EveryFormAFieldsReaderTakesIsStoredAsReceived) {
+    emptyReceipts();
+    const QString descrizione = QString(254, u'd') + QChar(0xE8);
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {recordScarico({{2, "A"},
+                                                           {3, "2147483647"},
+                                                           {4, "C12345"},
+                                                           {5, "1"},
+                                                           {6, QString(50, u'F')},
+                                                           {7, descrizione},
+                                                           {8, "5/3/2008"},
+                                                           {9, QString(255, u'R')},
+                                                           {10, "RSSMRA85A01L219X"},
+                                                           {11, "29/02/2008"},
+                                                           {12, "1.234,50"},
+                                                           {13, "0"},
+                                                           {14, "0.0001"},
+                                                           {15, "12345678901234.5"},
+                                                           {17, "02"},
+                                                           {18, QString(100, u'P')},
+                                                           {28, "S"}})});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    EXPECT_EQ(receiptRows("SELECT Operatore, ProgrGiustificativo_UT, NumFattura, Descrizione, Data, Riferimento, "
+                          "Riferimento_CodFisc, DataQuietanza, ImponibileTotEuro, IVATotEuro, AltriOneriEuro, "
+                          "ImportoTotaleEuro, AltroPag FROM ElencoGiustif"),
+              QStringList({"2147483647|C12345|" + QString(50, u'F') + "|" + descrizione + "|05/03/2008|" +
+                           QString(255, u'R') + "|RSSMRA85A01L219X|29/02/2008|1234,5|0|0,0001|12345678901234,5|" +
+                           QString(100, u'P')}));
+
+    writeFile("PROVVI_QUOTE_PARTE.txt", {recordScarico({{2, "A"},
+                                                        {3, "2147483647"},
+                                                        {4, "C12345"},
+                                                        {5, QString::number(kCorso)},
+                                                        {12, "C"},
+                                                        {13, "255"},
+                                                        {14, "1.000,25"}})});
+    ASSERT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi"));
+    EXPECT_EQ(receiptRows("SELECT Operatore, IDAttivita, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro FROM "
+                          "GiustifCorsi"),
+              QStringList({"2147483647|1001|C|255|1000,25"}));
+
+    writeFile("PROVVI_QUOTE_PARTE_CIF.txt",
+              {recordScarico(
+                  {{2, "A"}, {3, "2147483647"}, {4, "C12345"}, {5, "f"}, {6, "255"}, {7, "-3"}, {14, "0"}})});
+    ASSERT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede"));
+    EXPECT_EQ(receiptRows("SELECT Operatore, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCif FROM "
+                          "GiustifSede"),
+              QStringList({"2147483647|f|255|0|0000"}));
+}
+
 TEST_F(ReceiptLoadersTest, QuoteSharesFollowTheMarkedReceiptsAndTheCollectiveOne) {
     emptyReceipts();
     writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00")});
