@@ -12,44 +12,14 @@
 
 namespace carico_ricevute {
 
+// The scans take only texts that their reader takes too (a subset of its
+// forms, the commonest of the files): whatever they do not take is handed
+// to the reader, which reads it or tells why not. A load thus reads every
+// field by its reader's rule without copying a sound one.
+namespace forma_comune {
 namespace {
 
-// The scans below take only texts that their reader takes too (a subset of
-// its forms, the commonest of the files): whatever they do not take is
-// handed to the reader, which reads it or tells why not. A load thus
-// reads every field by its reader's rule without copying a sound one.
-
 bool cifra(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// One to eighteen ASCII digits of a value up to `massimo`.
-bool interoComune(const QString& testo, qint64 massimo) {
-    const qsizetype n = testo.size();
-    if (n == 0 || n > 18) return false;
-    const QChar* c = testo.constData();
-    qint64 valore = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!cifra(c[i].unicode())) return false;
-        valore = valore * 10 + (c[i].unicode() - u'0');
-    }
-    return valore <= massimo;
-}
-
-// One to fourteen digits, then optionally a point and one to four digits:
-// always within the currency range.
-bool importoComune(const QString& testo) {
-    const qsizetype n = testo.size();
-    const QChar* c = testo.constData();
-    qsizetype i = 0;
-    while (i < n && cifra(c[i].unicode())) ++i;
-    if (i == 0 || i > 14) return false;
-    if (i == n) return true;
-    if (c[i] != u'.') return false;
-    const qsizetype decimali = n - i - 1;
-    if (decimali < 1 || decimali > 4) return false;
-    for (++i; i < n; ++i)
-        if (!cifra(c[i].unicode())) return false;
-    return true;
-}
 
 // The digits of `testo` from `da` up to the next `fine` (or the end), one
 // to `massimo` of them; -1 otherwise. `da` is moved past them.
@@ -64,9 +34,41 @@ int numeroFino(const QString& testo, qsizetype& da, QChar fine, qsizetype massim
     return da == inizio ? -1 : valore;
 }
 
+}  // namespace
+
+// One to eighteen ASCII digits of a value up to `massimo`.
+bool intero(const QString& testo, qint64 massimo) {
+    const qsizetype n = testo.size();
+    if (n == 0 || n > 18) return false;
+    const QChar* c = testo.constData();
+    qint64 valore = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!cifra(c[i].unicode())) return false;
+        valore = valore * 10 + (c[i].unicode() - u'0');
+    }
+    return valore <= massimo;
+}
+
+// One to fourteen digits, then optionally a point and one to four digits:
+// always within the currency range.
+bool importo(const QString& testo) {
+    const qsizetype n = testo.size();
+    const QChar* c = testo.constData();
+    qsizetype i = 0;
+    while (i < n && cifra(c[i].unicode())) ++i;
+    if (i == 0 || i > 14) return false;
+    if (i == n) return true;
+    if (c[i] != u'.') return false;
+    const qsizetype decimali = n - i - 1;
+    if (decimali < 1 || decimali > 4) return false;
+    for (++i; i < n; ++i)
+        if (!cifra(c[i].unicode())) return false;
+    return true;
+}
+
 // d/m/yyyy with one or two digits of day and month, a real date of a year
 // from 100.
-bool dataComune(const QString& testo) {
+bool data(const QString& testo) {
     qsizetype i = 0;
     const int giorno = numeroFino(testo, i, u'/', 2);
     if (giorno < 0 || i == testo.size()) return false;
@@ -81,10 +83,10 @@ bool dataComune(const QString& testo) {
 
 // No character a text column may not take (TestoDiRisposta), at most
 // `massimo` of them.
-bool testoComune(const QString& testo, qsizetype massimo) {
-    const qsizetype n = testo.size();
+bool testo(const QString& t, qsizetype massimo) {
+    const qsizetype n = t.size();
     if (n > massimo) return false;
-    const char16_t* c = reinterpret_cast<const char16_t*>(testo.constData());
+    const char16_t* c = reinterpret_cast<const char16_t*>(t.constData());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = c[i];
         // Most characters are neither a control character nor a line or
@@ -98,6 +100,10 @@ bool testoComune(const QString& testo, qsizetype massimo) {
     return true;
 }
 
+}  // namespace forma_comune
+
+namespace {
+
 // The line in hand of one file.
 class Riga {
 public:
@@ -107,26 +113,26 @@ public:
 
     void intero(int n, std::u16string_view nome, qint64 massimo) const {
         const QString& t = campo_(n);
-        if (!interoComune(t, massimo)) leggi(ConteggioDiRisposta(t, massimo), n, nome);
+        if (!forma_comune::intero(t, massimo)) leggi(ConteggioDiRisposta(t, massimo), n, nome);
     }
     void importo(int n, std::u16string_view nome, SegnoImporto segno = SegnoImporto::SoloPositivo) const {
         const QString& t = campo_(n);
-        if (!importoComune(t)) leggi(ImportoDiRisposta(t, segno), n, nome);
+        if (!forma_comune::importo(t)) leggi(ImportoDiRisposta(t, segno), n, nome);
     }
     void data(int n, std::u16string_view nome) const {
         const QString& t = campo_(n);
-        if (!dataComune(t)) leggi(DataDiRisposta(t), n, nome);
+        if (!forma_comune::data(t)) leggi(DataDiRisposta(t), n, nome);
     }
     void dataSeData(int n, std::u16string_view nome) const {
         if (!campo_(n).isEmpty()) data(n, nome);
     }
     void testo(int n, std::u16string_view nome, qsizetype massimo) const {
         const QString& t = campo_(n);
-        if (!testoComune(t, massimo)) leggi(TestoDiRisposta(t, massimo), n, nome);
+        if (!forma_comune::testo(t, massimo)) leggi(TestoDiRisposta(t, massimo), n, nome);
     }
     void testoRichiesto(int n, std::u16string_view nome, qsizetype massimo) const {
         const QString& t = campo_(n);
-        if (t.isEmpty() || !testoComune(t, massimo)) leggi(TestoRichiestoDiRisposta(t, massimo), n, nome);
+        if (t.isEmpty() || !forma_comune::testo(t, massimo)) leggi(TestoRichiestoDiRisposta(t, massimo), n, nome);
     }
     // A CIF year: a text of the four characters of the column, a whole
     // number.

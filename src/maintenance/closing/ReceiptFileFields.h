@@ -69,4 +69,15 @@ void ControllaCampiQuotaParte(const Campo& campo, const CampiQuote& campi, const
 // closing's loader PROVVI_QUOTE_PARTE_CIF.txt).
 void ControllaCampiQuotaCif(const Campo& campo, const CampiQuote& campi, const OpzioniCif& opzioni);
 
+// The scans a sound field is taken by: each takes only texts its reader
+// takes too (a whole number from 0 to `massimo`, an amount, a date, a text
+// of at most `massimo` characters), so that whatever it takes is read as
+// the reader would; any other text goes to the reader.
+namespace forma_comune {
+bool intero(const QString& testo, qint64 massimo);
+bool importo(const QString& testo);
+bool data(const QString& testo);
+bool testo(const QString& t, qsizetype massimo);
+}  // namespace forma_comune
+
 }  // namespace carico_ricevute
