@@ -21,19 +21,6 @@ namespace {
 
 bool cifra(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// The digits of `testo` from `da` up to the next `fine` (or the end), one
-// to `massimo` of them; -1 otherwise. `da` is moved past them.
-int numeroFino(const QString& testo, qsizetype& da, QChar fine, qsizetype massimo) {
-    const qsizetype inizio = da;
-    int valore = 0;
-    while (da < testo.size() && testo[da] != fine) {
-        if (!cifra(testo[da].unicode()) || da - inizio >= massimo) return -1;
-        valore = valore * 10 + (testo[da].unicode() - u'0');
-        ++da;
-    }
-    return da == inizio ? -1 : valore;
-}
-
 }  // namespace
 
 // One to eighteen ASCII digits of a value up to `massimo`.
@@ -69,16 +56,28 @@ bool importo(const QString& testo) {
 // d/m/yyyy with one or two digits of day and month, a real date of a year
 // from 100.
 bool data(const QString& testo) {
+    const qsizetype n = testo.size();
+    if (n < 8 || n > 10) return false;
+    const QChar* c = testo.constData();
     qsizetype i = 0;
-    const int giorno = numeroFino(testo, i, u'/', 2);
-    if (giorno < 0 || i == testo.size()) return false;
-    ++i;
-    const int mese = numeroFino(testo, i, u'/', 2);
-    if (mese < 0 || i == testo.size()) return false;
-    const qsizetype inizioAnno = ++i;
-    const int anno = numeroFino(testo, i, u'/', 4);
-    if (anno < 100 || i != testo.size() || i - inizioAnno != 4) return false;
-    return QDate::isValid(anno, mese, giorno);
+    // One or two digits, then "/".
+    const auto parte = [&](int& valore) {
+        if (!cifra(c[i].unicode())) return false;
+        valore = c[i++].unicode() - u'0';
+        if (cifra(c[i].unicode())) valore = valore * 10 + (c[i++].unicode() - u'0');
+        return c[i++] == u'/';
+    };
+    int giorno = 0;
+    int mese = 0;
+    // At least eight characters: the day's and the month's reads stay
+    // within them.
+    if (!parte(giorno) || !parte(mese) || n - i != 4) return false;
+    int anno = 0;
+    for (; i < n; ++i) {
+        if (!cifra(c[i].unicode())) return false;
+        anno = anno * 10 + (c[i].unicode() - u'0');
+    }
+    return anno >= 100 && QDate::isValid(anno, mese, giorno);
 }
 
 // No character a text column may not take (TestoDiRisposta), at most
@@ -111,41 +110,41 @@ public:
 
     const QString& campo(int n) const { return campo_(n); }
 
-    void intero(int n, std::u16string_view nome, qint64 massimo) const {
+    void intero(int n, const char16_t* nome, qint64 massimo) const {
         const QString& t = campo_(n);
         if (!forma_comune::intero(t, massimo)) leggi(ConteggioDiRisposta(t, massimo), n, nome);
     }
-    void importo(int n, std::u16string_view nome, SegnoImporto segno = SegnoImporto::SoloPositivo) const {
+    void importo(int n, const char16_t* nome, SegnoImporto segno = SegnoImporto::SoloPositivo) const {
         const QString& t = campo_(n);
         if (!forma_comune::importo(t)) leggi(ImportoDiRisposta(t, segno), n, nome);
     }
-    void data(int n, std::u16string_view nome) const {
+    void data(int n, const char16_t* nome) const {
         const QString& t = campo_(n);
         if (!forma_comune::data(t)) leggi(DataDiRisposta(t), n, nome);
     }
-    void dataSeData(int n, std::u16string_view nome) const {
+    void dataSeData(int n, const char16_t* nome) const {
         if (!campo_(n).isEmpty()) data(n, nome);
     }
-    void testo(int n, std::u16string_view nome, qsizetype massimo) const {
+    void testo(int n, const char16_t* nome, qsizetype massimo) const {
         const QString& t = campo_(n);
         if (!forma_comune::testo(t, massimo)) leggi(TestoDiRisposta(t, massimo), n, nome);
     }
-    void testoRichiesto(int n, std::u16string_view nome, qsizetype massimo) const {
+    void testoRichiesto(int n, const char16_t* nome, qsizetype massimo) const {
         const QString& t = campo_(n);
         if (t.isEmpty() || !forma_comune::testo(t, massimo)) leggi(TestoRichiestoDiRisposta(t, massimo), n, nome);
     }
     // A CIF year: a text of the four characters of the column, a whole
     // number.
-    void anno(int n, std::u16string_view nome) const {
+    void anno(int n, const char16_t* nome) const {
         testoRichiesto(n, nome, 4);
         intero(n, nome, 9999);
     }
 
 private:
     template <class T>
-    void leggi(const CampoLetto<T>& letto, int n, std::u16string_view nome) const {
+    void leggi(const CampoLetto<T>& letto, int n, const char16_t* nome) const {
         if (letto) return;
-        const QString campo = QString::fromUtf16(nome.data(), qsizetype(nome.size())) + QStringLiteral(" di ") + file_;
+        const QString campo = QString::fromUtf16(nome) + QStringLiteral(" di ") + file_;
         RifiutaCampoDiRisposta({ServizioFileRicevute(file_), campo, campo_(n)}, letto.motivo);
     }
 
