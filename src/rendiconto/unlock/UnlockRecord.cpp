@@ -20,15 +20,42 @@ QString righeDellaData(const QDate& data, const QString& tabella = QStringLitera
 }
 
 const QString kDaApplicare = QStringLiteral("SbloccoDaApplicare");
+const QString kServizioLettura = QStringLiteral("SBLOCCOR1LEGGI");
+
+// The state as the unlock gate reads it: one of the five, blanks around
+// dropped.
+CampoLetto<QString> statoLetto(const QString& testo) {
+    CampoLetto<QString> stato = ChiaveDiRisposta(testo, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                         QStringLiteral("4"), QStringLiteral("5")});
+    if (!stato && !testo.isEmpty()) stato.motivo = QStringLiteral("non è uno stato della richiesta");
+    return stato;
+}
 
 }  // namespace unlock_record
 
+QString CampoSbloccoRifiutato(const RecordSbloccoCentrale& centrale) {
+    using unlock_record::kServizioLettura;
+    const CampoLetto<QString> stato = unlock_record::statoLetto(centrale.Stato);
+    if (!stato)
+        return RigaCampoRifiutato(kServizioLettura, QStringLiteral("stato della richiesta"), centrale.Stato,
+                                  stato.motivo);
+    const CampoLetto<QDate> data = DataDiRisposta(centrale.DataRichiesta);
+    if (!data)
+        return RigaCampoRifiutato(kServizioLettura, QStringLiteral("data della richiesta"), centrale.DataRichiesta,
+                                  data.motivo);
+    if (centrale.DataSblocco.isEmpty()) return QString();
+    const CampoLetto<QDate> sblocco = DataDiRisposta(centrale.DataSblocco);
+    if (!sblocco)
+        return RigaCampoRifiutato(kServizioLettura, QStringLiteral("data di sblocco"), centrale.DataSblocco,
+                                  sblocco.motivo);
+    return QString();
+}
+
 bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
+    if (!CampoSbloccoRifiutato(centrale).isEmpty()) return false;
     const QDate data = DataCentrale(centrale.DataRichiesta);
     const QDate sblocco = DataCentrale(centrale.DataSblocco);
-    bool numero = false;
-    const int stato = centrale.Stato.trimmed().toInt(&numero);
-    if (!data.isValid() || !numero || (!centrale.DataSblocco.isEmpty() && !sblocco.isValid())) return false;
+    const QString stato = *unlock_record::statoLetto(centrale.Stato);
     try {
         const auto rs = databaseAperto(g_dbKL5500)
                             .openRecordset(QStringLiteral("SELECT *") + unlock_record::righeDellaData(data),
@@ -41,10 +68,10 @@ bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
         } else {
             rs->edit();
         }
-        rs->setField("StatoSblocco", centrale.Stato);
+        rs->setField("StatoSblocco", stato);
         rs->setField("TipologiaSblocco", centrale.Tipologia);
         rs->setField("Motivazione", centrale.Motivazione);
-        if (stato == 5) rs->setField("DataSbloccoPratica", data);
+        if (stato == QLatin1String("5")) rs->setField("DataSbloccoPratica", data);
         rs->update();
         return true;
     } catch (const kl::AppError&) {
