@@ -20,34 +20,17 @@ QString righeDellaData(const QDate& data, const QString& tabella = QStringLitera
 }
 
 const QString kDaApplicare = QStringLiteral("SbloccoDaApplicare");
-const QString kServizioLettura = QStringLiteral("SBLOCCOR1LEGGI");
-
-// The state as the unlock gate reads it: one of the five, blanks around
-// dropped.
-CampoLetto<QString> statoLetto(const QString& testo) {
-    CampoLetto<QString> stato = ChiaveDiRisposta(testo, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                                         QStringLiteral("4"), QStringLiteral("5")});
-    if (!stato && !testo.isEmpty()) stato.motivo = QStringLiteral("non è uno stato della richiesta");
-    return stato;
-}
 
 }  // namespace unlock_record
 
 QString CampoSbloccoRifiutato(const RecordSbloccoCentrale& centrale) {
-    using unlock_record::kServizioLettura;
-    const CampoLetto<QString> stato = unlock_record::statoLetto(centrale.Stato);
-    if (!stato)
-        return RigaCampoRifiutato(kServizioLettura, QStringLiteral("stato della richiesta"), centrale.Stato,
-                                  stato.motivo);
+    const CampoLetto<QString> stato = StatoSbloccoLetto(centrale.Stato);
+    if (!stato) return RigaCampoSblocco(QStringLiteral("stato della richiesta"), centrale.Stato, stato.motivo);
     const CampoLetto<QDate> data = DataDiRisposta(centrale.DataRichiesta);
-    if (!data)
-        return RigaCampoRifiutato(kServizioLettura, QStringLiteral("data della richiesta"), centrale.DataRichiesta,
-                                  data.motivo);
+    if (!data) return RigaCampoSblocco(QStringLiteral("data della richiesta"), centrale.DataRichiesta, data.motivo);
     if (centrale.DataSblocco.isEmpty()) return QString();
     const CampoLetto<QDate> sblocco = DataDiRisposta(centrale.DataSblocco);
-    if (!sblocco)
-        return RigaCampoRifiutato(kServizioLettura, QStringLiteral("data di sblocco"), centrale.DataSblocco,
-                                  sblocco.motivo);
+    if (!sblocco) return RigaCampoSblocco(QStringLiteral("data di sblocco"), centrale.DataSblocco, sblocco.motivo);
     return QString();
 }
 
@@ -55,7 +38,7 @@ bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
     if (!CampoSbloccoRifiutato(centrale).isEmpty()) return false;
     const QDate data = DataCentrale(centrale.DataRichiesta);
     const QDate sblocco = DataCentrale(centrale.DataSblocco);
-    const QString stato = *unlock_record::statoLetto(centrale.Stato);
+    const QString stato = *StatoSbloccoLetto(centrale.Stato);
     try {
         const auto rs = databaseAperto(g_dbKL5500)
                             .openRecordset(QStringLiteral("SELECT *") + unlock_record::righeDellaData(data),
