@@ -45,6 +45,8 @@ struct FieldRules::Table {
     // Per field: its default passes the rules as it is, so that an INSERT
     // that does not name it leaves it to the column's own DEFAULT.
     std::vector<bool> defaultStands;
+    // The positions of the fields whose default does not stand, in order.
+    std::vector<int> defaultFalls;
     QStringList quotedNames;     // per field
     QStringList names;           // per field, as defined
     QHash<QString, int> byName;  // field positions by case-folded name
@@ -537,6 +539,7 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
                 stands = FieldRuleFunctions::standsAsItIs(*f, value.get());
             }
         }
+        if (!stands) table->defaultFalls.push_back(int(table->defaultStands.size()));
         table->defaultStands.push_back(stands);
         table->ids.push_back(int(fields_.size()));
         table->ruled.push_back(ruled);
@@ -586,10 +589,9 @@ bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, 
     const Table& table = tableOf(info);
     if (!table.anyRuled) return true;
     if (write.insert) {
-        QVarLengthArray<bool, 128> named(qsizetype(table.ids.size()), false);
-        for (const int i : positions) named[i] = true;
-        for (qsizetype i = 0; i < named.size(); ++i) {
-            if (!named[i] && !table.defaultStands[size_t(i)]) return false;
+        // Each field whose default does not stand is named.
+        for (const int i : table.defaultFalls) {
+            if (std::find(positions.begin(), positions.end(), i) == positions.end()) return false;
         }
     }
     using Kind = SimpleWrite::Literal::Kind;

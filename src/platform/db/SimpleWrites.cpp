@@ -105,7 +105,7 @@ public:
             out.value = QStringView(start, p_ - 1 - start);
             return true;
         }
-        if (keyword(QLatin1StringView("null"))) {
+        if ((*p_ == u'n' || *p_ == u'N') && keyword(QLatin1StringView("null"))) {
             out.kind = Kind::Null;
             return true;
         }
@@ -309,33 +309,37 @@ void appendWhere(SqlText& out, const SimpleWrite& write) {
 }  // namespace
 
 std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
+    // Read in place: the parts are too many to be moved at no cost.
+    std::optional<SimpleWrite> write(std::in_place);
+    if (!parseInto(jetSql, *write)) write.reset();
+    return write;
+}
+
+bool SimpleWrite::parseInto(const QString& jetSql, SimpleWrite& w) {
     Reader r(jetSql);
-    SimpleWrite w;
     if (r.keyword(QLatin1StringView("insert"))) {
         w.insert = true;
-        if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return std::nullopt;
+        if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return false;
         do {
             QStringView column;
             bool bare = false;
-            if (!r.name(column, bare)) return std::nullopt;
+            if (!r.name(column, bare)) return false;
             w.columns.append(column);
             w.bareColumns.append(bare);
         } while (r.symbol(u','));
-        if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return std::nullopt;
+        if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return false;
         do {
             Literal value;
-            if (!r.literal(value)) return std::nullopt;
+            if (!r.literal(value)) return false;
             w.values.append(value);
         } while (r.symbol(u','));
-        if (!r.symbol(u')') || !r.atEnd() || w.values.size() != w.columns.size()) return std::nullopt;
-        return w;
+        return r.symbol(u')') && r.atEnd() && w.values.size() == w.columns.size();
     }
     if (!r.keyword(QLatin1StringView("update")) || !readTable(r, w) || !r.keyword(QLatin1StringView("set")) ||
         !assignments(r, w))
-        return std::nullopt;
-    if (r.keyword(QLatin1StringView("where")) && !conditions(r, w)) return std::nullopt;
-    if (!r.atEnd()) return std::nullopt;
-    return w;
+        return false;
+    if (r.keyword(QLatin1StringView("where")) && !conditions(r, w)) return false;
+    return r.atEnd();
 }
 
 std::optional<SimpleWrite::Literal> SimpleWrite::literalOf(QStringView written) {

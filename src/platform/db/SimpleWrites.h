@@ -55,6 +55,9 @@ struct SimpleWrite {
 
     // The statement's parts; none when it is not of the forms above.
     static std::optional<SimpleWrite> parse(const QString& jetSql);
+    // The same reading into `write`, new: whether the statement is of the
+    // forms above (when not, what `write` holds means nothing).
+    static bool parseInto(const QString& jetSql, SimpleWrite& write);
     // A text that is one literal of the forms above, read as parse reads
     // it (the literal points into `written`); none otherwise.
     static std::optional<Literal> literalOf(QStringView written);

@@ -13,12 +13,12 @@ namespace {
 const QString kTextMark = QStringLiteral(u"\uFFFFs");
 const QString kNumberMark = QStringLiteral(u"\uFFFFn");
 const QString kDecimalMark = QStringLiteral(u"\uFFFFd");
-// Whole numbers of at most nine digits: Long literals, as the translator
-// types them, whatever their value.
-constexpr qsizetype kMaxDigits = 9;
-// Decimals of at most 15 digits: any writing of their value reads back as
-// the same number.
-constexpr qsizetype kMaxDecimalDigits = 15;
+constexpr qsizetype kMaxDigits = StatementShape::kMaxDigits;
+constexpr qsizetype kMaxDecimalDigits = StatementShape::kMaxDecimalDigits;
+
+const QString& markOf(const StatementShape::Literal& literal) {
+    return literal.text ? kTextMark : literal.decimal ? kDecimalMark : kNumberMark;
+}
 
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 bool isTokenChar(QChar c) { return isNameChar(c) || c == u'.' || c == u'$'; }
@@ -123,22 +123,10 @@ bool isNameCharFast(QChar c) {
 std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues, bool evenWithoutLiterals) {
     const QChar* const text = sql.constData();
     const qsizetype n = sql.size();
-    // A mark of two characters takes the place of a literal of one or more:
-    // the key is written on the stack and copied once at its size, and so
-    // are the literals.
-    QVarLengthArray<QChar, 512> keyText(2 * n);
-    QChar* out = keyText.data();
+    // The literals stood for, in order; the key is written from them once
+    // the text is read (withLiterals).
     QVarLengthArray<Literal, 16> literals;
-    // The text between literals is copied in runs.
-    qsizetype run = 0;
-    const auto copy = [&](qsizetype from, qsizetype to) { out = std::copy(text + from, text + to, out); };
-    const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
-        copy(run, start);
-        *out++ = mark[0];
-        *out++ = mark[1];
-        literals.append(literal);
-        run = end;
-    };
+    const auto standIn = [&](Literal literal) { literals.append(literal); };
     // The word just before, Other after anything but a word.
     Word previous = Word::Other;
     bool numbersStay = false;
@@ -168,7 +156,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             }
             if (!closed) return std::nullopt;
             if (!inParameters && previous != Word::As && previous != Word::In && previous != Word::Top)
-                standIn(i, j, kTextMark, Literal{true, false, i, j - i});
+                standIn(Literal{true, false, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -203,10 +191,10 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             const bool value =
                 !numbersStay && !inParameters && previous != Word::Top && !(j < n && isTokenChar(text[j]));
             if (value && whole && j - i <= kMaxDigits)
-                standIn(i, j, kNumberMark, Literal{false, false, i, j - i});
+                standIn(Literal{false, false, i, j - i});
             else if (value && decimalsAreValues && !whole && !exponent && j - i <= kMaxDecimalDigits + 1 &&
                      !(i > 0 && isTokenChar(text[i - 1])))
-                standIn(i, j, kDecimalMark, Literal{false, true, i, j - i});
+                standIn(Literal{false, true, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -226,9 +214,27 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
         ++i;
     }
     if (literals.isEmpty() && !evenWithoutLiterals) return std::nullopt;
-    copy(run, n);
+    return withLiterals(sql, std::span<const Literal>(literals.data(), size_t(literals.size())));
+}
+
+StatementShape StatementShape::withLiterals(const QString& sql, std::span<const Literal> literals) {
+    // Each literal's mark is of two characters: the key is written at its
+    // size once.
+    qsizetype size = sql.size();
+    for (const Literal& literal : literals) size += 2 - literal.length;
     StatementShape shape;
-    shape.key = QString(keyText.constData(), out - keyText.constData());
+    shape.key = QString(size, Qt::Uninitialized);
+    const QChar* const text = sql.constData();
+    QChar* out = shape.key.data();
+    qsizetype run = 0;
+    for (const Literal& literal : literals) {
+        out = std::copy(text + run, text + literal.start, out);
+        const QString& mark = markOf(literal);
+        *out++ = mark[0];
+        *out++ = mark[1];
+        run = literal.start + literal.length;
+    }
+    std::copy(text + run, text + sql.size(), out);
     shape.literals = QList<Literal>(literals.begin(), literals.end());
     return shape;
 }
@@ -376,14 +382,7 @@ void ShapeCache::SeenOnce::clear() {
     count_ = 0;
 }
 
-std::optional<StatementShape> ShapeCache::shapeOfAction(const QString& sql) {
-    if (const auto it = shapeOfText_.constFind(sql); it != shapeOfText_.constEnd()) return it.value();
-    // Texts with their values spliced in are each new: a text is kept only
-    // from its second sighting on, and past its size the cache starts again.
-    if (!textsSeenOnce_.noted(qHash(sql, size_t(0x9E3779B97F4A7C15u)))) return StatementShape::of(sql, true, true);
-    if (shapeOfText_.size() >= kMaxKept) shapeOfText_.clear();
-    return shapeOfText_.insert(sql, StatementShape::of(sql, true, true)).value();
-}
+quint64 ShapeCache::textHash(const QString& sql) { return qHash(sql, size_t(0x9E3779B97F4A7C15u)); }
 
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
     auto& kept = kept_[failOnError ? 1 : 0];
