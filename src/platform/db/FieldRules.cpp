@@ -62,6 +62,17 @@ struct FieldRules::Table {
     // whether it is a reserved word.
     mutable QString bareName;
     mutable bool bareNameReserved = false;
+    // The names last asked for their positions (fieldPositions), one list
+    // per use, and what fieldPosition gave each: a program's loop writes
+    // the same columns statement after statement.
+    struct Asked {
+        BareName use = BareName::Refused;
+        QString names;                // one after the other
+        std::vector<qsizetype> ends;  // where each ends in `names`
+        std::vector<char> bare;
+        std::vector<int> positions;
+    };
+    mutable Asked asked[2];
 
     static size_t hashOf(QStringView name) {
         size_t h = 2166136261u;
@@ -583,6 +594,39 @@ int FieldRules::fieldPosition(const TableInfo& info, QStringView name, BareName 
     auto& known = table.bareUse[size_t(i)];
     if (!known) known = bareNameUse(table.names[i]);
     return int(*known) >= int(use) ? i : -1;
+}
+
+void FieldRules::fieldPositions(const TableInfo& info, std::span<const QStringView> names, std::span<const bool> bare,
+                                BareName use, QVarLengthArray<int, 16>& positions) {
+    const Table& table = tableOf(info);
+    Table::Asked& asked = table.asked[use == BareName::Anywhere ? 1 : 0];
+    positions.resize(qsizetype(names.size()));
+    // The same names as last time, written alike: the same positions.
+    bool same = asked.use == use && asked.ends.size() == names.size();
+    const QChar* kept = asked.names.constData();
+    for (size_t k = 0; same && k < names.size(); ++k) {
+        const QChar* const end = asked.names.constData() + asked.ends[k];
+        same =
+            bool(asked.bare[k]) == bare[k] && end - kept == names[k].size() && std::equal(kept, end, names[k].begin());
+        kept = end;
+    }
+    if (same) {
+        std::copy(asked.positions.begin(), asked.positions.end(), positions.begin());
+        return;
+    }
+    asked.use = use;
+    asked.names.resize(0);
+    asked.ends.clear();
+    asked.bare.clear();
+    asked.positions.clear();
+    for (size_t k = 0; k < names.size(); ++k) {
+        const int i = fieldPosition(info, names[k], bare[k] ? use : BareName::Refused);
+        positions[qsizetype(k)] = i;
+        asked.names += names[k];
+        asked.ends.push_back(asked.names.size());
+        asked.bare.push_back(char(bare[k]));
+        asked.positions.push_back(i);
+    }
 }
 
 bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, std::span<const int> positions) {

@@ -41,6 +41,10 @@ struct SimpleWrite {
         QString text() const;      // a text's value
         qsizetype length() const;  // the characters of a text's value
     };
+    // Made as the members say, without first zeroing the parts' room (as
+    // `SimpleWrite{}` or emplace() would do for an implicit constructor).
+    SimpleWrite() {}
+
     bool insert = false;
     // The parts point into the statement read: it must outlive them. Names
     // are as written, unbracketed.
@@ -72,6 +76,8 @@ BareName bareNameUse(const QString& name);
 // A simple write on a table of the file: its translation and whether it
 // runs as translated.
 struct ResolvedWrite {
+    ResolvedWrite() {}  // (as SimpleWrite's)
+
     // Its SQL, kind and target; its parts (jet::WriteParts) only when it
     // does not run as translated, for the rule calls.
     jet::Translation translation;

@@ -189,9 +189,10 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
         entry = core_.translations().shapes().entry(failOnError, shape->key);
         if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters, read ? &write : nullptr);
     }
-    std::optional<ResolvedWrite> simple;
-    if (simpleWrite()) simple = resolveWrite(core_, *write);
-    const jet::Translation t = simple ? std::move(simple->translation) : translate(jetSql);
+    const std::optional<ResolvedWrite> simple = simpleWrite() ? resolveWrite(core_, *write) : std::nullopt;
+    std::optional<jet::Translation> translated;
+    if (!simple) translated = translate(jetSql);
+    const jet::Translation& t = simple ? simple->translation : *translated;
     int changed = 0;
     try {
         changed = simple && simple->plain ? runPlain(t, failOnError) : execute(t, options, parameters);
