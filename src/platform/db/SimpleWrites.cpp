@@ -478,8 +478,8 @@ void fillResolved(ResolvedWrite& resolved, DbCore& core, const SimpleWrite& writ
         }
     }
     t.sql = sql.take();
-    t.targetTable = write.table.toString();
     if (!resolved.plain || withParts) {
+        t.targetTable = write.table.toString();
         jet::WriteParts parts;
         parts.tableSql = concatenated({u"\"", write.table, u"\""});
         parts.qualifier = parts.tableSql;

@@ -78,8 +78,9 @@ BareName bareNameUse(const QString& name);
 struct ResolvedWrite {
     ResolvedWrite() {}  // (as SimpleWrite's)
 
-    // Its SQL, kind and target; its parts (jet::WriteParts) only when it
-    // does not run as translated, for the rule calls.
+    // Its SQL and kind; its target and parts (jet::WriteParts) only when it
+    // does not run as translated (or they are asked for), for the rule
+    // calls: a write run as translated needs neither.
     jet::Translation translation;
     // The table written and the field each column names (its position in
     // the table), valid while the catalogue stands.

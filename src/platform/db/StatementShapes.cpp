@@ -377,6 +377,15 @@ bool ShapeCache::SeenOnce::noted(quint64 hash) {
     return false;
 }
 
+bool ShapeCache::SeenOnce::contains(quint64 hash) const {
+    if (hash == 0) hash = 1;
+    constexpr size_t mask = 2 * kMaxKept - 1;
+    for (size_t slot = size_t(hash) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (slots_[slot] == hash) return true;
+    }
+    return false;
+}
+
 void ShapeCache::SeenOnce::clear() {
     slots_.fill(0);
     count_ = 0;
@@ -385,18 +394,26 @@ void ShapeCache::SeenOnce::clear() {
 quint64 ShapeCache::textHash(const QString& sql) { return qHash(sql, size_t(0x9E3779B97F4A7C15u)); }
 
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
-    auto& kept = kept_[failOnError ? 1 : 0];
-    if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
-    if (!seenOnce_[failOnError ? 1 : 0].noted(qHash(key, size_t(0x9E3779B97F4A7C15u)))) {
+    const int side = failOnError ? 1 : 0;
+    auto& kept = kept_[side];
+    const quint64 hash = qHash(key, size_t(0x9E3779B97F4A7C15u));
+    if (keptHashes_[side].contains(hash)) {
+        if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
+    }
+    if (!seenOnce_[side].noted(hash)) {
         // Kept by nobody (an aliasing pointer that owns nothing): a member,
         // it outlives any clearing of the cache while its statement runs.
         firstSighting_ = Entry();
         return std::shared_ptr<Entry>(std::shared_ptr<Entry>(), &firstSighting_);
     }
-    if (kept.size() >= kMaxKept) kept.clear();
+    if (kept.size() >= kMaxKept) {
+        kept.clear();
+        keptHashes_[side].clear();
+    }
     auto e = std::make_shared<Entry>();
     e->seen = 1;
     kept.insert(key, e);
+    keptHashes_[side].noted(hash);
     return e;
 }
 

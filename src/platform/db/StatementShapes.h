@@ -138,6 +138,8 @@ public:
         shapeOfText_.clear();
         kept_[0].clear();
         kept_[1].clear();
+        keptHashes_[0].clear();
+        keptHashes_[1].clear();
         seenOnce_[0].clear();
         seenOnce_[1].clear();
         textsSeenOnce_.clear();
@@ -158,6 +160,7 @@ private:
     public:
         // Whether the hash was noted before; notes it if not.
         bool noted(quint64 hash);
+        bool contains(quint64 hash) const;
         void clear();
 
     private:
@@ -165,6 +168,9 @@ private:
         qsizetype count_ = 0;
     };
     QHash<QString, std::shared_ptr<Entry>> kept_[2];  // without FailOnError, with
+    // The hashes of the keys of kept_ (cleared with it): a shape that is
+    // not there is told without looking its key up.
+    SeenOnce keptHashes_[2];
     QHash<QString, std::optional<StatementShape>> shapeOfText_;
     SeenOnce seenOnce_[2];
     SeenOnce textsSeenOnce_;  // the texts of shapeOfAction, by their hashes
