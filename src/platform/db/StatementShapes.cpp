@@ -13,8 +13,6 @@ namespace {
 const QString kTextMark = QStringLiteral(u"\uFFFFs");
 const QString kNumberMark = QStringLiteral(u"\uFFFFn");
 const QString kDecimalMark = QStringLiteral(u"\uFFFFd");
-constexpr qsizetype kMaxDigits = StatementShape::kMaxDigits;
-constexpr qsizetype kMaxDecimalDigits = StatementShape::kMaxDecimalDigits;
 
 const QString& markOf(const StatementShape::Literal& literal) {
     return literal.text ? kTextMark : literal.decimal ? kDecimalMark : kNumberMark;
