@@ -55,6 +55,8 @@ public:
     double numeroConPunto(int n, const QString& nome) const;
     // A whole percentage from 0 to 100.
     qint16 percentuale(int n, const QString& nome) const;
+    // The field as received, for a comparison with one exact form.
+    const QString& comeRicevuto(int n) const { return campo(n); }
 
 private:
     const QString& campo(int n) const { return campi_[static_cast<std::size_t>(n - 1)]; }

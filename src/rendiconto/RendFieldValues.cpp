@@ -53,4 +53,38 @@ void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, const
     rs.setField(colonne.sesso, kl::Variant(dati.sesso));
 }
 
+ColonneResidenza::ColonneResidenza(const kl::Recordset& rs)
+    : comune(rs.fieldIndex(u"ComuneRes")),
+      estero(rs.fieldIndex(u"EsteroRes")),
+      cittaEstera(rs.fieldIndex(u"CittaEsteraRes")),
+      indirizzo(rs.fieldIndex(u"IndirRes")),
+      cap(rs.fieldIndex(u"CAPRes")),
+      prefisso(rs.fieldIndex(u"PrefRes")),
+      telefono(rs.fieldIndex(u"TelRes")) {}
+
+Residenza leggiResidenza(const CampiDiRiga& campi, const kl::Recordset& rs, const ColonneResidenza& colonne, int primo,
+                         bool dieciZeri) {
+    Residenza dati;
+    dati.comune = campi.senzaSpazi(primo, QStringLiteral("ComuneRes"), misuraTesto(rs, colonne.comune));
+    dati.estero = campi.senzaSpazi(primo + 1, QStringLiteral("EsteroRes"), misuraTesto(rs, colonne.estero));
+    dati.cittaEstera = campi.testoS(primo + 2, QStringLiteral("CittaEsteraRes"), misuraTesto(rs, colonne.cittaEstera));
+    dati.indirizzo = campi.testoS(primo + 3, QStringLiteral("IndirRes"), misuraTesto(rs, colonne.indirizzo));
+    dati.cap = campi.testoS(primo + 4, QStringLiteral("CAPRes"), misuraTesto(rs, colonne.cap));
+    dati.prefisso = campi.testoS(primo + 5, QStringLiteral("PrefRes"), misuraTesto(rs, colonne.prefisso));
+    dati.telefono = dieciZeri && campi.comeRicevuto(primo + 6) == QLatin1String("0000000000")
+                        ? kl::Variant(QStringLiteral("00000000"))
+                        : campi.testoS(primo + 6, QStringLiteral("TelRes"), misuraTesto(rs, colonne.telefono));
+    return dati;
+}
+
+void scriviResidenza(kl::Recordset& rs, const ColonneResidenza& colonne, const Residenza& dati) {
+    rs.setField(colonne.comune, kl::Variant(dati.comune));
+    rs.setField(colonne.estero, kl::Variant(dati.estero));
+    rs.setField(colonne.cittaEstera, dati.cittaEstera);
+    rs.setField(colonne.indirizzo, dati.indirizzo);
+    rs.setField(colonne.cap, dati.cap);
+    rs.setField(colonne.prefisso, dati.prefisso);
+    rs.setField(colonne.telefono, dati.telefono);
+}
+
 }  // namespace rendiconto

@@ -48,4 +48,26 @@ NascitaESesso leggiNascitaESesso(const CampiDiRiga& campi, const kl::Recordset& 
 // four), the empty date as three empty texts.
 void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, const NascitaESesso& dati);
 
+// The residence columns of a person's register (ComuneRes, EsteroRes,
+// CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes), found once by name as
+// the birth columns are.
+struct ColonneResidenza {
+    explicit ColonneResidenza(const kl::Recordset& rs);
+    int comune, estero, cittaEstera, indirizzo, cap, prefisso, telefono;
+};
+
+// The seven residence fields of a person's record, from field `primo` on
+// in the columns' order, each read by its reader for the register's
+// column: ComuneRes and EsteroRes without blanks at their ends, the others
+// as "S" values. With `dieciZeri` a telephone of ten zeros, the trainees'
+// files' way of writing no number, becomes the eight of the register. A
+// refused field raises ErroreCampoDiRisposta naming it.
+struct Residenza {
+    QString comune, estero;
+    kl::Variant cittaEstera, indirizzo, cap, prefisso, telefono;
+};
+Residenza leggiResidenza(const CampiDiRiga& campi, const kl::Recordset& rs, const ColonneResidenza& colonne, int primo,
+                         bool dieciZeri);
+void scriviResidenza(kl::Recordset& rs, const ColonneResidenza& colonne, const Residenza& dati);
+
 }  // namespace rendiconto

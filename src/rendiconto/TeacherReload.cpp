@@ -29,19 +29,14 @@ struct ColonneDocente {
           cognome(rs.fieldIndex(u"Cognome")),
           nome(rs.fieldIndex(u"Nome")),
           nascita(rs),
-          comuneRes(rs.fieldIndex(u"ComuneRes")),
-          esteroRes(rs.fieldIndex(u"EsteroRes")),
-          cittaEsteraRes(rs.fieldIndex(u"CittaEsteraRes")),
-          indirRes(rs.fieldIndex(u"IndirRes")),
-          capRes(rs.fieldIndex(u"CAPRes")),
-          prefRes(rs.fieldIndex(u"PrefRes")),
-          telRes(rs.fieldIndex(u"TelRes")),
+          residenza(rs),
           titoloStudio(rs.fieldIndex(u"TitoloStudio")),
           esperienze{rs.fieldIndex(u"EsperienzeProf1"), rs.fieldIndex(u"EsperienzeProf2"),
                      rs.fieldIndex(u"EsperienzeProf3")} {}
     int codFiscale, cognome, nome;
     rendiconto::ColonneNascita nascita;
-    int comuneRes, esteroRes, cittaEsteraRes, indirRes, capRes, prefRes, telRes, titoloStudio;
+    rendiconto::ColonneResidenza residenza;
+    int titoloStudio;
     int esperienze[3];
 };
 
@@ -51,8 +46,8 @@ struct ColonneDocente {
 struct Docente {
     QString codFiscale, cognome, nome;
     rendiconto::NascitaESesso nascita;
-    QString comuneRes, esteroRes;
-    kl::Variant cittaEsteraRes, indirRes, capRes, prefRes, telRes, titoloStudio;
+    rendiconto::Residenza residenza;
+    kl::Variant titoloStudio;
     QString esperienza;  // as read, blanks included
 };
 
@@ -63,13 +58,7 @@ Docente leggiDocente(const CampiDiRiga& campi, const kl::Recordset& rs, const Co
     d.cognome = campi.senzaSpazi(2, QStringLiteral("Cognome"), misura(col.cognome));
     d.nome = campi.senzaSpazi(3, QStringLiteral("Nome"), misura(col.nome));
     d.nascita = rendiconto::leggiNascitaESesso(campi, rs, col.nascita);
-    d.comuneRes = campi.senzaSpazi(9, QStringLiteral("ComuneRes"), misura(col.comuneRes));
-    d.esteroRes = campi.senzaSpazi(10, QStringLiteral("EsteroRes"), misura(col.esteroRes));
-    d.cittaEsteraRes = campi.testoS(11, QStringLiteral("CittaEsteraRes"), misura(col.cittaEsteraRes));
-    d.indirRes = campi.testoS(12, QStringLiteral("IndirRes"), misura(col.indirRes));
-    d.capRes = campi.testoS(13, QStringLiteral("CAPRes"), misura(col.capRes));
-    d.prefRes = campi.testoS(14, QStringLiteral("PrefRes"), misura(col.prefRes));
-    d.telRes = campi.testoS(15, QStringLiteral("TelRes"), misura(col.telRes));
+    d.residenza = rendiconto::leggiResidenza(campi, rs, col.residenza, 9, /*dieciZeri=*/false);
     d.titoloStudio = campi.testoS(16, QStringLiteral("TitoloStudio"), misura(col.titoloStudio));
     // The experience fills the three columns one after the other.
     qsizetype posto = 0;
@@ -82,13 +71,7 @@ void scriviDocente(kl::Recordset& rs, const ColonneDocente& col, const Docente& 
     rs.setField(col.cognome, kl::Variant(d.cognome));
     rs.setField(col.nome, kl::Variant(d.nome));
     rendiconto::scriviNascitaESesso(rs, col.nascita, d.nascita);
-    rs.setField(col.comuneRes, kl::Variant(d.comuneRes));
-    rs.setField(col.esteroRes, kl::Variant(d.esteroRes));
-    rs.setField(col.cittaEsteraRes, d.cittaEsteraRes);
-    rs.setField(col.indirRes, d.indirRes);
-    rs.setField(col.capRes, d.capRes);
-    rs.setField(col.prefRes, d.prefRes);
-    rs.setField(col.telRes, d.telRes);
+    rendiconto::scriviResidenza(rs, col.residenza, d.residenza);
     rs.setField(col.titoloStudio, d.titoloStudio);
     if (!VarianteInStringa(rs.field(col.esperienze[0])).isEmpty()) return;
     for (int i = 0; i < 3; ++i)

@@ -27,18 +27,13 @@ struct ColonneAllievo {
           nascita(rs),
           nazionalita(rs.fieldIndex(u"Nazionalita")),
           cittadinanza(rs.fieldIndex(u"Cittadinanza")),
-          comuneRes(rs.fieldIndex(u"ComuneRes")),
-          esteroRes(rs.fieldIndex(u"EsteroRes")),
-          cittaEsteraRes(rs.fieldIndex(u"CittaEsteraRes")),
-          indirRes(rs.fieldIndex(u"IndirRes")),
-          capRes(rs.fieldIndex(u"CAPRes")),
-          prefRes(rs.fieldIndex(u"PrefRes")),
-          telRes(rs.fieldIndex(u"TelRes")),
+          residenza(rs),
           consensoInternet(rs.fieldIndex(u"ConsensoInternet")) {}
     int codFiscale, cognome, nome;
     rendiconto::ColonneNascita nascita;
-    int nazionalita, cittadinanza, comuneRes, esteroRes, cittaEsteraRes, indirRes, capRes, prefRes, telRes,
-        consensoInternet;
+    int nazionalita, cittadinanza;
+    rendiconto::ColonneResidenza residenza;
+    int consensoInternet;
 };
 
 // A line's trainee, every field read by its reader before anything is
@@ -48,14 +43,12 @@ struct Allievo {
     QString codFiscale, cognome, nome;  // the first name whole
     rendiconto::NascitaESesso nascita;
     kl::Variant nazionalita, cittadinanza;
-    QString comuneRes, esteroRes;
-    kl::Variant cittaEsteraRes, indirRes, capRes, prefRes, telRes;
+    rendiconto::Residenza residenza;
     bool consensoInternet = false;
 };
 
 // The texts by the size of their columns in `rs`, so that none is cut.
-Allievo leggiAllievo(const CampiDiRiga& campi, const Campi& c, const kl::Recordset& rs, const ColonneAllievo& col,
-                     int lunghezzaNome) {
+Allievo leggiAllievo(const CampiDiRiga& campi, const kl::Recordset& rs, const ColonneAllievo& col, int lunghezzaNome) {
     const auto misura = [&](int colonna) { return rendiconto::misuraTesto(rs, colonna); };
     Allievo a;
     a.codFiscale = campi.senzaSpazi(1, QStringLiteral("CodFiscale"), misura(col.codFiscale), /*richiesto=*/true);
@@ -66,15 +59,7 @@ Allievo leggiAllievo(const CampiDiRiga& campi, const Campi& c, const kl::Records
     a.nascita = rendiconto::leggiNascitaESesso(campi, rs, col.nascita);
     a.nazionalita = campi.testoS(9, QStringLiteral("Nazionalita"), misura(col.nazionalita));
     a.cittadinanza = campi.testoS(10, QStringLiteral("Cittadinanza"), misura(col.cittadinanza));
-    a.comuneRes = campi.senzaSpazi(11, QStringLiteral("ComuneRes"), misura(col.comuneRes));
-    a.esteroRes = campi.senzaSpazi(12, QStringLiteral("EsteroRes"), misura(col.esteroRes));
-    a.cittaEsteraRes = campi.testoS(13, QStringLiteral("CittaEsteraRes"), misura(col.cittaEsteraRes));
-    a.indirRes = campi.testoS(14, QStringLiteral("IndirRes"), misura(col.indirRes));
-    a.capRes = campi.testoS(15, QStringLiteral("CAPRes"), misura(col.capRes));
-    a.prefRes = campi.testoS(16, QStringLiteral("PrefRes"), misura(col.prefRes));
-    // Ten zeros are the files' way of writing the eight of no number.
-    a.telRes = c[16] == QLatin1String("0000000000") ? kl::Variant(QStringLiteral("00000000"))
-                                                    : campi.testoS(17, QStringLiteral("TelRes"), misura(col.telRes));
+    a.residenza = rendiconto::leggiResidenza(campi, rs, col.residenza, 11, /*dieciZeri=*/true);
     // A one-letter flag: "S" is the consent, anything else its absence.
     a.consensoInternet = campi.senzaSpazi(18, QStringLiteral("ConsensoInternet"), 1) == QLatin1String("S");
     return a;
@@ -87,13 +72,7 @@ void scriviAllievo(kl::Recordset& rs, const ColonneAllievo& col, const Allievo& 
     rendiconto::scriviNascitaESesso(rs, col.nascita, a.nascita);
     rs.setField(col.nazionalita, a.nazionalita);
     rs.setField(col.cittadinanza, a.cittadinanza);
-    rs.setField(col.comuneRes, kl::Variant(a.comuneRes));
-    rs.setField(col.esteroRes, kl::Variant(a.esteroRes));
-    rs.setField(col.cittaEsteraRes, a.cittaEsteraRes);
-    rs.setField(col.indirRes, a.indirRes);
-    rs.setField(col.capRes, a.capRes);
-    rs.setField(col.prefRes, a.prefRes);
-    rs.setField(col.telRes, a.telRes);
+    rendiconto::scriviResidenza(rs, col.residenza, a.residenza);
     rs.setField(col.consensoInternet, kl::Variant(a.consensoInternet));
 }
 
@@ -112,7 +91,7 @@ bool CaricaAnagrafeAllievi(ContestoCaricamentoRend& contesto, const OpzioniAnagr
         // An added trainee is told under the line's key, as its tax code is
         // written as the key has it.
         rendiconto::scorriFile(contesto, opzioni.nomeFile, modo, [&](const Campi& c) {
-            const Allievo allievo = leggiAllievo(CampiDiRiga(c, opzioni.nomeFile, ServizioDelFile(opzioni.nomeFile)), c,
+            const Allievo allievo = leggiAllievo(CampiDiRiga(c, opzioni.nomeFile, ServizioDelFile(opzioni.nomeFile)),
                                                  *rs, colonne, opzioni.lunghezzaNome);
             righe.scrivi(
                 *rs, rendiconto::chiaveCriterio({}, {allievo.codFiscale}),

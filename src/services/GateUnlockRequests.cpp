@@ -21,8 +21,6 @@ constexpr OpzioniServiziSblocco kServiziCancello{.sceltaDatabase = false, .conMo
 
 namespace gate_unlock {
 
-const QString kServizioLettura = QStringLiteral("SBLOCCOR1LEGGI");
-
 bool inCorso(const RecordSbloccoCentrale& record) {
     return record.Stato == QLatin1String("1") || record.Stato == QLatin1String("2");
 }
@@ -33,19 +31,13 @@ bool inCorso(const RecordSbloccoCentrale& record) {
 // record can be used; the state is then kept without blanks around it.
 QString campoRifiutato(RecordSbloccoCentrale& record) {
     if (!record.Stato.isEmpty()) {
-        const CampoLetto<QString> stato =
-            ChiaveDiRisposta(record.Stato, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                            QStringLiteral("4"), QStringLiteral("5")});
-        if (!stato)
-            return RigaCampoRifiutato(kServizioLettura, QStringLiteral("stato della richiesta"), record.Stato,
-                                      QStringLiteral("non è uno stato della richiesta"));
+        const CampoLetto<QString> stato = StatoSbloccoLetto(record.Stato);
+        if (!stato) return RigaCampoSblocco(QStringLiteral("stato della richiesta"), record.Stato, stato.motivo);
         record.Stato = *stato;
     }
     if (inCorso(record)) {
         const CampoLetto<QDate> data = DataDiRisposta(record.DataRichiesta);
-        if (!data)
-            return RigaCampoRifiutato(kServizioLettura, QStringLiteral("data della richiesta"), record.DataRichiesta,
-                                      data.motivo);
+        if (!data) return RigaCampoSblocco(QStringLiteral("data della richiesta"), record.DataRichiesta, data.motivo);
     }
     return QString();
 }

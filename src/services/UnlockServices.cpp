@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFields.h"
 #include "core/TextProcedures.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -92,4 +93,15 @@ bool ScriviRecordCentrale(FinestraServizi& finestra, const QString& operazione, 
                                    query, [](const QString& risposta) {
                                        return risposta.contains(QLatin1String("Scrittura effettuata"));
                                    });
+}
+
+CampoLetto<QString> StatoSbloccoLetto(const QString& testo) {
+    CampoLetto<QString> stato = ChiaveDiRisposta(testo, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                         QStringLiteral("4"), QStringLiteral("5")});
+    if (!stato && !testo.isEmpty()) stato.motivo = QStringLiteral("non è uno stato della richiesta");
+    return stato;
+}
+
+QString RigaCampoSblocco(const QString& campo, const QString& testo, const QString& motivo) {
+    return RigaCampoRifiutato(QStringLiteral("SBLOCCOR1LEGGI"), campo, testo, motivo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ReplyFields.h"
+
 #include <QString>
 
 class FinestraServizi;
@@ -39,6 +41,15 @@ struct RecordSbloccoCentrale {
     QString DataSblocco;    // empty while not unlocked
     QString Motivazione;
 };
+
+// The state of a read record as the unlock gate and the unlock window both
+// read it: one of the five ("1" to "5"), blanks around dropped. An empty
+// state is refused with the reader's own reason, any other with "non è uno
+// stato della richiesta".
+CampoLetto<QString> StatoSbloccoLetto(const QString& testo);
+// The line naming a field of a read record that cannot be taken as received
+// (RigaCampoRifiutato, service SBLOCCOR1LEGGI).
+QString RigaCampoSblocco(const QString& campo, const QString& testo, const QString& motivo);
 
 // How a caller's calls differ: the definitive print's gate asks no test
 // database and writes no motivation key.

@@ -45,6 +45,8 @@ struct FieldRules::Table {
     // Per field: its default passes the rules as it is, so that an INSERT
     // that does not name it leaves it to the column's own DEFAULT.
     std::vector<bool> defaultStands;
+    // The positions of the fields whose default does not stand, in order.
+    std::vector<int> defaultFalls;
     QStringList quotedNames;     // per field
     QStringList names;           // per field, as defined
     QHash<QString, int> byName;  // field positions by case-folded name
@@ -60,6 +62,17 @@ struct FieldRules::Table {
     // whether it is a reserved word.
     mutable QString bareName;
     mutable bool bareNameReserved = false;
+    // The names last asked for their positions (fieldPositions), one list
+    // per use, and what fieldPosition gave each: a program's loop writes
+    // the same columns statement after statement.
+    struct Asked {
+        BareName use = BareName::Refused;
+        QString names;                // one after the other
+        std::vector<qsizetype> ends;  // where each ends in `names`
+        std::vector<char> bare;
+        std::vector<int> positions;
+    };
+    mutable Asked asked[2];
 
     static size_t hashOf(QStringView name) {
         size_t h = 2166136261u;
@@ -537,6 +550,7 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
                 stands = FieldRuleFunctions::standsAsItIs(*f, value.get());
             }
         }
+        if (!stands) table->defaultFalls.push_back(int(table->defaultStands.size()));
         table->defaultStands.push_back(stands);
         table->ids.push_back(int(fields_.size()));
         table->ruled.push_back(ruled);
@@ -582,14 +596,46 @@ int FieldRules::fieldPosition(const TableInfo& info, QStringView name, BareName 
     return int(*known) >= int(use) ? i : -1;
 }
 
+void FieldRules::fieldPositions(const TableInfo& info, std::span<const QStringView> names, std::span<const bool> bare,
+                                BareName use, QVarLengthArray<int, 16>& positions) {
+    const Table& table = tableOf(info);
+    Table::Asked& asked = table.asked[use == BareName::Anywhere ? 1 : 0];
+    positions.resize(qsizetype(names.size()));
+    // The same names as last time, written alike: the same positions.
+    bool same = asked.use == use && asked.ends.size() == names.size();
+    const QChar* kept = asked.names.constData();
+    for (size_t k = 0; same && k < names.size(); ++k) {
+        const QChar* const end = asked.names.constData() + asked.ends[k];
+        same =
+            bool(asked.bare[k]) == bare[k] && end - kept == names[k].size() && std::equal(kept, end, names[k].begin());
+        kept = end;
+    }
+    if (same) {
+        std::copy(asked.positions.begin(), asked.positions.end(), positions.begin());
+        return;
+    }
+    asked.use = use;
+    asked.names.resize(0);
+    asked.ends.clear();
+    asked.bare.clear();
+    asked.positions.clear();
+    for (size_t k = 0; k < names.size(); ++k) {
+        const int i = fieldPosition(info, names[k], bare[k] ? use : BareName::Refused);
+        positions[qsizetype(k)] = i;
+        asked.names += names[k];
+        asked.ends.push_back(asked.names.size());
+        asked.bare.push_back(char(bare[k]));
+        asked.positions.push_back(i);
+    }
+}
+
 bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, std::span<const int> positions) {
     const Table& table = tableOf(info);
     if (!table.anyRuled) return true;
     if (write.insert) {
-        QVarLengthArray<bool, 128> named(qsizetype(table.ids.size()), false);
-        for (const int i : positions) named[i] = true;
-        for (qsizetype i = 0; i < named.size(); ++i) {
-            if (!named[i] && !table.defaultStands[size_t(i)]) return false;
+        // Each field whose default does not stand is named.
+        for (const int i : table.defaultFalls) {
+            if (std::find(positions.begin(), positions.end(), i) == positions.end()) return false;
         }
     }
     using Kind = SimpleWrite::Literal::Kind;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <span>
@@ -57,6 +58,11 @@ public:
     // -1 when it has none, or when the name written without brackets cannot
     // stand where `use` asks (BareName::Refused for a bracketed name).
     int fieldPosition(const TableInfo& info, QStringView name, BareName use);
+    // fieldPosition of each name (written bare or not, as `bare` tells), in
+    // `positions`. The names last asked are kept with their positions, for
+    // the loops that write the same columns again and again.
+    void fieldPositions(const TableInfo& info, std::span<const QStringView> names, std::span<const bool> bare,
+                        BareName use, QVarLengthArray<int, 16>& positions);
     // Whether the table's name, written without brackets as `written`, is a
     // reserved word (which the translator refuses there).
     bool reservedTableName(const TableInfo& info, QStringView written);

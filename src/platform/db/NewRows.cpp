@@ -6,6 +6,7 @@
 #include "platform/db/FieldTypes.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SlotPlacement.h"
 #include "platform/db/TranslationCache.h"
 #include "platform/db/ValueRules.h"
 
@@ -22,22 +23,8 @@ namespace {
 // The size a recordset's column of the field holds.
 int columnSize(const db::FieldInfo& f) { return f.type == dbType::Text ? f.size : db::fixedSize(f.type); }
 
-// A slot of the row remade in place with its value, as a recordset's edit
-// buffer takes it: a slot that holds no text or bytes has nothing to
-// release and is written over.
-bool holdsNoData(const Variant& v) { return v.type() != Variant::Type::String && v.type() != Variant::Type::Binary; }
-
-Q_ALWAYS_INLINE void place(Variant& slot, const Variant& value) {
-    if (&slot == &value) return;
-    if (!holdsNoData(slot)) std::destroy_at(&slot);
-    std::construct_at(&slot, value);
-}
-
-void place(Variant& slot, Variant&& value) {
-    if (&slot == &value) return;
-    if (!holdsNoData(slot)) std::destroy_at(&slot);
-    std::construct_at(&slot, std::move(value));
-}
+using db::holdsNoData;
+using db::place;
 
 }  // namespace
 

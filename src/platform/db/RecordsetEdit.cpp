@@ -7,6 +7,7 @@
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SlotPlacement.h"
 #include "platform/db/TranslationCache.h"
 #include "platform/db/ValueRules.h"
 
@@ -26,25 +27,8 @@ using db::RsSource;
 
 namespace {
 
-// Puts a value into a slot of the edit buffer. Assigning a Variant calls
-// Qt's out-of-line assignments of its text and bytes even when both are
-// empty, as they are for numbers; the slot is remade in place instead. A
-// slot that holds neither a text nor bytes has nothing to release: it is
-// written over without being destroyed first. (Inlined: a field set by
-// its value is the commonest call of a load.)
-bool holdsNoData(const Variant& v) { return v.type() != Variant::Type::String && v.type() != Variant::Type::Binary; }
-
-Q_ALWAYS_INLINE void place(Variant& slot, const Variant& value) {
-    if (&slot == &value) return;
-    if (!holdsNoData(slot)) std::destroy_at(&slot);
-    std::construct_at(&slot, value);
-}
-
-void place(Variant& slot, Variant&& value) {
-    if (&slot == &value) return;
-    if (!holdsNoData(slot)) std::destroy_at(&slot);
-    std::construct_at(&slot, std::move(value));
-}
+using db::holdsNoData;
+using db::place;
 
 // Empties a slot (Null), or sets a Yes/No one, in place.
 void placeNull(Variant& slot) {

@@ -105,7 +105,7 @@ public:
             out.value = QStringView(start, p_ - 1 - start);
             return true;
         }
-        if (keyword(QLatin1StringView("null"))) {
+        if ((*p_ == u'n' || *p_ == u'N') && keyword(QLatin1StringView("null"))) {
             out.kind = Kind::Null;
             return true;
         }
@@ -309,33 +309,37 @@ void appendWhere(SqlText& out, const SimpleWrite& write) {
 }  // namespace
 
 std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
+    // Read in place: the parts are too many to be moved at no cost.
+    std::optional<SimpleWrite> write(std::in_place);
+    if (!parseInto(jetSql, *write)) write.reset();
+    return write;
+}
+
+bool SimpleWrite::parseInto(const QString& jetSql, SimpleWrite& w) {
     Reader r(jetSql);
-    SimpleWrite w;
     if (r.keyword(QLatin1StringView("insert"))) {
         w.insert = true;
-        if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return std::nullopt;
+        if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return false;
         do {
             QStringView column;
             bool bare = false;
-            if (!r.name(column, bare)) return std::nullopt;
+            if (!r.name(column, bare)) return false;
             w.columns.append(column);
             w.bareColumns.append(bare);
         } while (r.symbol(u','));
-        if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return std::nullopt;
+        if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return false;
         do {
             Literal value;
-            if (!r.literal(value)) return std::nullopt;
+            if (!r.literal(value)) return false;
             w.values.append(value);
         } while (r.symbol(u','));
-        if (!r.symbol(u')') || !r.atEnd() || w.values.size() != w.columns.size()) return std::nullopt;
-        return w;
+        return r.symbol(u')') && r.atEnd() && w.values.size() == w.columns.size();
     }
     if (!r.keyword(QLatin1StringView("update")) || !readTable(r, w) || !r.keyword(QLatin1StringView("set")) ||
         !assignments(r, w))
-        return std::nullopt;
-    if (r.keyword(QLatin1StringView("where")) && !conditions(r, w)) return std::nullopt;
-    if (!r.atEnd()) return std::nullopt;
-    return w;
+        return false;
+    if (r.keyword(QLatin1StringView("where")) && !conditions(r, w)) return false;
+    return r.atEnd();
 }
 
 std::optional<SimpleWrite::Literal> SimpleWrite::literalOf(QStringView written) {
@@ -383,26 +387,30 @@ struct WriteFields {
 };
 
 std::optional<WriteFields> writeFields(DbCore& core, const SimpleWrite& write) {
-    using Literal = SimpleWrite::Literal;
     WriteFields found;
     found.info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
     const TableInfo* info = found.info;
     if (!info) return std::nullopt;
     FieldRules& rules = core.fieldRules();
     if (write.bareTable && rules.reservedTableName(*info, write.table)) return std::nullopt;
-    const auto positionOf = [&](QStringView name, bool bare, BareName use, const Literal& value) {
-        const int i = rules.fieldPosition(*info, name, bare ? use : BareName::Refused);
-        return i >= 0 && suits(value, info->fields[i].type) ? i : -1;
+    const auto names = [](const auto& views) {
+        return std::span<const QStringView>(views.data(), size_t(views.size()));
     };
+    const auto flags = [](const auto& bare) { return std::span<const bool>(bare.data(), size_t(bare.size())); };
+    // Each column a field of its own, that takes its value as it is.
     QVarLengthArray<int, 16>& positions = found.positions;
-    for (qsizetype k = 0; k < write.columns.size(); ++k) {
-        const int i = positionOf(write.columns[k], write.bareColumns[k], BareName::AsColumn, write.values[k]);
-        if (i < 0 || std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
-        positions.append(i);
+    rules.fieldPositions(*info, names(write.columns), flags(write.bareColumns), BareName::AsColumn, positions);
+    for (qsizetype k = 0; k < positions.size(); ++k) {
+        const int i = positions[k];
+        if (i < 0 || !suits(write.values[k], info->fields[i].type) ||
+            std::find(positions.begin(), positions.begin() + k, i) != positions.begin() + k)
+            return std::nullopt;
     }
-    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
-        if (positionOf(write.conditionColumns[k], write.bareConditionColumns[k], BareName::Anywhere,
-                       write.conditionValues[k]) < 0)
+    QVarLengthArray<int, 16> conditions;
+    rules.fieldPositions(*info, names(write.conditionColumns), flags(write.bareConditionColumns), BareName::Anywhere,
+                         conditions);
+    for (qsizetype k = 0; k < conditions.size(); ++k) {
+        if (conditions[k] < 0 || !suits(write.conditionValues[k], info->fields[conditions[k]].type))
             return std::nullopt;
     }
     return found;
@@ -417,14 +425,14 @@ bool runsAsTranslated(DbCore& core, const SimpleWrite& write) {
                                            std::span<const int>(fields->positions.data(), fields->positions.size()));
 }
 
-std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
-    const std::optional<WriteFields> fields = writeFields(core, write);
-    if (!fields) return std::nullopt;
-    const TableInfo* info = fields->info;
-    const QVarLengthArray<int, 16>& positions = fields->positions;
+namespace {
+
+void fillResolved(ResolvedWrite& resolved, DbCore& core, const SimpleWrite& write, const WriteFields& fields,
+                  bool withParts) {
+    const TableInfo* info = fields.info;
+    const QVarLengthArray<int, 16>& positions = fields.positions;
     FieldRules& rules = core.fieldRules();
 
-    ResolvedWrite resolved;
     resolved.table = info;
     resolved.positions = positions;
     resolved.plain = rules.literalsStand(*info, write, std::span<const int>(positions.data(), positions.size()));
@@ -470,8 +478,8 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
         }
     }
     t.sql = sql.take();
-    t.targetTable = write.table.toString();
     if (!resolved.plain || withParts) {
+        t.targetTable = write.table.toString();
         jet::WriteParts parts;
         parts.tableSql = concatenated({u"\"", write.table, u"\""});
         parts.qualifier = parts.tableSql;
@@ -482,7 +490,16 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
         if (whereAt >= 0) parts.where = t.sql.mid(whereAt);
         t.write = std::move(parts);
     }
-    return resolved;
+}
+
+}  // namespace
+
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
+    // Made in place: a translation is too large to be moved at no cost.
+    std::optional<ResolvedWrite> out;
+    if (const std::optional<WriteFields> fields = writeFields(core, write))
+        fillResolved(out.emplace(), core, write, *fields, withParts);
+    return out;
 }
 
 }  // namespace kl::db

@@ -41,6 +41,10 @@ struct SimpleWrite {
         QString text() const;      // a text's value
         qsizetype length() const;  // the characters of a text's value
     };
+    // Made as the members say, without first zeroing the parts' room (as
+    // `SimpleWrite{}` or emplace() would do for an implicit constructor).
+    SimpleWrite() {}
+
     bool insert = false;
     // The parts point into the statement read: it must outlive them. Names
     // are as written, unbracketed.
@@ -55,6 +59,9 @@ struct SimpleWrite {
 
     // The statement's parts; none when it is not of the forms above.
     static std::optional<SimpleWrite> parse(const QString& jetSql);
+    // The same reading into `write`, new: whether the statement is of the
+    // forms above (when not, what `write` holds means nothing).
+    static bool parseInto(const QString& jetSql, SimpleWrite& write);
     // A text that is one literal of the forms above, read as parse reads
     // it (the literal points into `written`); none otherwise.
     static std::optional<Literal> literalOf(QStringView written);
@@ -69,8 +76,11 @@ BareName bareNameUse(const QString& name);
 // A simple write on a table of the file: its translation and whether it
 // runs as translated.
 struct ResolvedWrite {
-    // Its SQL, kind and target; its parts (jet::WriteParts) only when it
-    // does not run as translated, for the rule calls.
+    ResolvedWrite() {}  // (as SimpleWrite's)
+
+    // Its SQL and kind; its target and parts (jet::WriteParts) only when it
+    // does not run as translated (or they are asked for), for the rule
+    // calls: a write run as translated needs neither.
     jet::Translation translation;
     // The table written and the field each column names (its position in
     // the table), valid while the catalogue stands.

@@ -12,6 +12,7 @@
 #include "platform/db/SimpleWrites.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TranslationCache.h"
+#include "platform/db/WriteShape.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -171,15 +172,27 @@ SqlStatement SqlRunner::prepareSelect(const jet::Translation& t, const Parameter
 int SqlRunner::execute(const QString& jetSql, int options, const Parameters& parameters) {
     core_.translations().checkVersion(core_.dataVersion());
     const bool failOnError = (options & FailOnError) != 0;
+    // The statement read as a simple write once, when first asked: its parts
+    // give both its shape and its translation.
+    std::optional<SimpleWrite> write;
+    bool read = false;
+    const auto simpleWrite = [&]() -> const std::optional<SimpleWrite>& {
+        if (!read && !SimpleWrite::parseInto(jetSql, write.emplace())) write.reset();
+        read = true;
+        return write;
+    };
     std::optional<StatementShape> shape;
     std::shared_ptr<ShapeCache::Entry> entry;
-    if (!StatementFailure::armed() && (shape = core_.translations().shapes().shapeOfAction(jetSql))) {
+    if (!StatementFailure::armed() && (shape = core_.translations().shapes().shapeOfAction(jetSql, [&] {
+            return actionShapeOf(jetSql, simpleWrite());
+        }))) {
         entry = core_.translations().shapes().entry(failOnError, shape->key);
-        if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
+        if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters, read ? &write : nullptr);
     }
-    std::optional<ResolvedWrite> simple;
-    if (const auto write = SimpleWrite::parse(jetSql)) simple = resolveWrite(core_, *write);
-    const jet::Translation t = simple ? std::move(simple->translation) : translate(jetSql);
+    const std::optional<ResolvedWrite> simple = simpleWrite() ? resolveWrite(core_, *write) : std::nullopt;
+    std::optional<jet::Translation> translated;
+    if (!simple) translated = translate(jetSql);
+    const jet::Translation& t = simple ? simple->translation : *translated;
     int changed = 0;
     try {
         changed = simple && simple->plain ? runPlain(t, failOnError) : execute(t, options, parameters);
@@ -287,14 +300,15 @@ void SqlRunner::bindLiterals(SqlStatement& st, const ShapeTemplate& shape, const
 }
 
 int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
-                        const Parameters& parameters) {
+                        const Parameters& parameters, const std::optional<SimpleWrite>* read) {
     // A statement whose values need no rule call runs without them, as it
     // would alone; the others through the rule calls.
     bool plain = false;
     try {
         if (!shape.plainSql.isEmpty()) {
-            const auto write = SimpleWrite::parse(jetSql);
-            plain = write && runsAsTranslated(core_, *write);
+            const std::optional<SimpleWrite> write = read ? std::nullopt : SimpleWrite::parse(jetSql);
+            const std::optional<SimpleWrite>& parts = read ? *read : write;
+            plain = parts && runsAsTranslated(core_, *parts);
         }
         if (plain && !shape.plainPrepared.valid()) shape.plainPrepared = SqlStatement(core_.handle(), shape.plainSql);
         if (!plain && !shape.prepared.valid()) shape.prepared = SqlStatement(core_.handle(), shape.sql);

@@ -13,6 +13,7 @@
 namespace kl::db {
 
 class DbCore;
+struct SimpleWrite;
 
 // The SQLite text of a write run without FailOnError: the engine skips the
 // rows that break a rule and goes on with the others.
@@ -68,8 +69,9 @@ private:
     // the shape is seen again, and the run of a statement through it.
     void makeShape(ShapeCache::Entry& entry, const StatementShape& shape, const QString& jetSql,
                    const jet::Translation& t, bool failOnError);
+    // `read`: the statement already read as a simple write, if it was.
     int runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
-                 const Parameters& parameters);
+                 const Parameters& parameters, const std::optional<SimpleWrite>* read = nullptr);
     // The template's plain form (ShapeTemplate::plainSql), when the shape is
     // a simple INSERT whose plain translations prove it.
     void makePlainShape(ShapeTemplate& made, const StatementShape& shape, const QString& jetSql, bool failOnError);

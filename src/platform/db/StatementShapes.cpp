@@ -13,12 +13,10 @@ namespace {
 const QString kTextMark = QStringLiteral(u"\uFFFFs");
 const QString kNumberMark = QStringLiteral(u"\uFFFFn");
 const QString kDecimalMark = QStringLiteral(u"\uFFFFd");
-// Whole numbers of at most nine digits: Long literals, as the translator
-// types them, whatever their value.
-constexpr qsizetype kMaxDigits = 9;
-// Decimals of at most 15 digits: any writing of their value reads back as
-// the same number.
-constexpr qsizetype kMaxDecimalDigits = 15;
+
+const QString& markOf(const StatementShape::Literal& literal) {
+    return literal.text ? kTextMark : literal.decimal ? kDecimalMark : kNumberMark;
+}
 
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 bool isTokenChar(QChar c) { return isNameChar(c) || c == u'.' || c == u'$'; }
@@ -123,22 +121,10 @@ bool isNameCharFast(QChar c) {
 std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues, bool evenWithoutLiterals) {
     const QChar* const text = sql.constData();
     const qsizetype n = sql.size();
-    // A mark of two characters takes the place of a literal of one or more:
-    // the key is written on the stack and copied once at its size, and so
-    // are the literals.
-    QVarLengthArray<QChar, 512> keyText(2 * n);
-    QChar* out = keyText.data();
+    // The literals stood for, in order; the key is written from them once
+    // the text is read (withLiterals).
     QVarLengthArray<Literal, 16> literals;
-    // The text between literals is copied in runs.
-    qsizetype run = 0;
-    const auto copy = [&](qsizetype from, qsizetype to) { out = std::copy(text + from, text + to, out); };
-    const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
-        copy(run, start);
-        *out++ = mark[0];
-        *out++ = mark[1];
-        literals.append(literal);
-        run = end;
-    };
+    const auto standIn = [&](Literal literal) { literals.append(literal); };
     // The word just before, Other after anything but a word.
     Word previous = Word::Other;
     bool numbersStay = false;
@@ -168,7 +154,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             }
             if (!closed) return std::nullopt;
             if (!inParameters && previous != Word::As && previous != Word::In && previous != Word::Top)
-                standIn(i, j, kTextMark, Literal{true, false, i, j - i});
+                standIn(Literal{true, false, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -203,10 +189,10 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             const bool value =
                 !numbersStay && !inParameters && previous != Word::Top && !(j < n && isTokenChar(text[j]));
             if (value && whole && j - i <= kMaxDigits)
-                standIn(i, j, kNumberMark, Literal{false, false, i, j - i});
+                standIn(Literal{false, false, i, j - i});
             else if (value && decimalsAreValues && !whole && !exponent && j - i <= kMaxDecimalDigits + 1 &&
                      !(i > 0 && isTokenChar(text[i - 1])))
-                standIn(i, j, kDecimalMark, Literal{false, true, i, j - i});
+                standIn(Literal{false, true, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -226,9 +212,27 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
         ++i;
     }
     if (literals.isEmpty() && !evenWithoutLiterals) return std::nullopt;
-    copy(run, n);
+    return withLiterals(sql, std::span<const Literal>(literals.data(), size_t(literals.size())));
+}
+
+StatementShape StatementShape::withLiterals(const QString& sql, std::span<const Literal> literals) {
+    // Each literal's mark is of two characters: the key is written at its
+    // size once.
+    qsizetype size = sql.size();
+    for (const Literal& literal : literals) size += 2 - literal.length;
     StatementShape shape;
-    shape.key = QString(keyText.constData(), out - keyText.constData());
+    shape.key = QString(size, Qt::Uninitialized);
+    const QChar* const text = sql.constData();
+    QChar* out = shape.key.data();
+    qsizetype run = 0;
+    for (const Literal& literal : literals) {
+        out = std::copy(text + run, text + literal.start, out);
+        const QString& mark = markOf(literal);
+        *out++ = mark[0];
+        *out++ = mark[1];
+        run = literal.start + literal.length;
+    }
+    std::copy(text + run, text + sql.size(), out);
     shape.literals = QList<Literal>(literals.begin(), literals.end());
     return shape;
 }
@@ -371,33 +375,43 @@ bool ShapeCache::SeenOnce::noted(quint64 hash) {
     return false;
 }
 
+bool ShapeCache::SeenOnce::contains(quint64 hash) const {
+    if (hash == 0) hash = 1;
+    constexpr size_t mask = 2 * kMaxKept - 1;
+    for (size_t slot = size_t(hash) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (slots_[slot] == hash) return true;
+    }
+    return false;
+}
+
 void ShapeCache::SeenOnce::clear() {
     slots_.fill(0);
     count_ = 0;
 }
 
-std::optional<StatementShape> ShapeCache::shapeOfAction(const QString& sql) {
-    if (const auto it = shapeOfText_.constFind(sql); it != shapeOfText_.constEnd()) return it.value();
-    // Texts with their values spliced in are each new: a text is kept only
-    // from its second sighting on, and past its size the cache starts again.
-    if (!textsSeenOnce_.noted(qHash(sql, size_t(0x9E3779B97F4A7C15u)))) return StatementShape::of(sql, true, true);
-    if (shapeOfText_.size() >= kMaxKept) shapeOfText_.clear();
-    return shapeOfText_.insert(sql, StatementShape::of(sql, true, true)).value();
-}
+quint64 ShapeCache::textHash(const QString& sql) { return qHash(sql, size_t(0x9E3779B97F4A7C15u)); }
 
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
-    auto& kept = kept_[failOnError ? 1 : 0];
-    if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
-    if (!seenOnce_[failOnError ? 1 : 0].noted(qHash(key, size_t(0x9E3779B97F4A7C15u)))) {
+    const int side = failOnError ? 1 : 0;
+    auto& kept = kept_[side];
+    const quint64 hash = qHash(key, size_t(0x9E3779B97F4A7C15u));
+    if (keptHashes_[side].contains(hash)) {
+        if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
+    }
+    if (!seenOnce_[side].noted(hash)) {
         // Kept by nobody (an aliasing pointer that owns nothing): a member,
         // it outlives any clearing of the cache while its statement runs.
         firstSighting_ = Entry();
         return std::shared_ptr<Entry>(std::shared_ptr<Entry>(), &firstSighting_);
     }
-    if (kept.size() >= kMaxKept) kept.clear();
+    if (kept.size() >= kMaxKept) {
+        kept.clear();
+        keptHashes_[side].clear();
+    }
     auto e = std::make_shared<Entry>();
     e->seen = 1;
     kept.insert(key, e);
+    keptHashes_[side].noted(hash);
     return e;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace kl::db {
 
@@ -46,11 +47,21 @@ struct StatementShape {
     QString key;
     QList<Literal> literals;
 
+    // Whole numbers of at most nine digits: Long literals, as the translator
+    // types them, whatever their value.
+    static constexpr qsizetype kMaxDigits = 9;
+    // Decimals of at most 15 digits: any writing of their value reads back
+    // as the same number.
+    static constexpr qsizetype kMaxDecimalDigits = 15;
+
     // The shape of a statement; none when it has no literal to stand for
     // (unless `evenWithoutLiterals`: a fully bound statement is then its own
     // shape, its key its text), or its text does not read as a statement.
     static std::optional<StatementShape> of(const QString& sql, bool decimalsAreValues = false,
                                             bool evenWithoutLiterals = false);
+    // The shape of a statement whose literals are known, in the order they
+    // stand: its key is the text with each replaced by its mark.
+    static StatementShape withLiterals(const QString& sql, std::span<const Literal> literals);
     // The statement with its literals replaced by the given stand-ins.
     QString with(const QString& sql, const QStringList& standIns) const;
     // The stand-ins of set `set` (0 or 1) for the statement's literals.
@@ -111,12 +122,24 @@ public:
     // as values, a fully bound statement its own shape), kept from the
     // text's second sighting on while the cache stands: a program runs the
     // same bound texts row after row, and texts with their values spliced
-    // in, each new, are not kept.
-    std::optional<StatementShape> shapeOfAction(const QString& sql);
+    // in, each new, are not kept. `read` gives the shape of a text not kept
+    // (exactly StatementShape::of's).
+    template <typename Read>
+    std::optional<StatementShape> shapeOfAction(const QString& sql, const Read& read) {
+        if (const auto it = shapeOfText_.constFind(sql); it != shapeOfText_.constEnd()) return it.value();
+        if (!textsSeenOnce_.noted(textHash(sql))) return read();
+        if (shapeOfText_.size() >= kMaxKept) shapeOfText_.clear();
+        return shapeOfText_.insert(sql, read()).value();
+    }
+    std::optional<StatementShape> shapeOfAction(const QString& sql) {
+        return shapeOfAction(sql, [&] { return StatementShape::of(sql, true, true); });
+    }
     void clear() {
         shapeOfText_.clear();
         kept_[0].clear();
         kept_[1].clear();
+        keptHashes_[0].clear();
+        keptHashes_[1].clear();
         seenOnce_[0].clear();
         seenOnce_[1].clear();
         textsSeenOnce_.clear();
@@ -128,6 +151,7 @@ public:
 
 private:
     static constexpr qsizetype kMaxKept = 256;
+    static quint64 textHash(const QString& sql);
     // The shapes seen once, by a 64-bit hash of their keys, in an
     // open-addressed table at most half full (0 an empty slot). Two shapes
     // of one hash would only have a template tried one statement early, and
@@ -136,6 +160,7 @@ private:
     public:
         // Whether the hash was noted before; notes it if not.
         bool noted(quint64 hash);
+        bool contains(quint64 hash) const;
         void clear();
 
     private:
@@ -143,6 +168,9 @@ private:
         qsizetype count_ = 0;
     };
     QHash<QString, std::shared_ptr<Entry>> kept_[2];  // without FailOnError, with
+    // The hashes of the keys of kept_ (cleared with it): a shape that is
+    // not there is told without looking its key up.
+    SeenOnce keptHashes_[2];
     QHash<QString, std::optional<StatementShape>> shapeOfText_;
     SeenOnce seenOnce_[2];
     SeenOnce textsSeenOnce_;  // the texts of shapeOfAction, by their hashes

@@ -13,14 +13,18 @@
 // a reply container, loaded into the table Pratica_Rata.
 
 // One instalment line (record line, fields 1 to 10; later ones ignored) as
-// the values of its row. GrupOpe and Operatore are the working context's.
-// NumPratica, AnnGest, TipoRata and NumProtocollo keep their first 20, 4, 1
-// and 20 characters; ProgrRata goes to its column as it is; PercRata,
-// ImportoRata and TotaleProgrAnticipo are numbers with "." as the decimal
-// point (PercRata then made a whole number by the column); the two dates
-// are day/month/year texts. An empty number or date, the text "Null" or
-// one that does not read is Null. A line of more than 51 fields is
-// AppError 9.
+// the values of its row, each field read by its kind's reader
+// (core/ReplyFields); GrupOpe and Operatore are the working context's.
+// NumPratica and AnnGest must be the working context's dossier and year;
+// TipoRata a text of one character, never empty; ProgrRata a whole number
+// from 0 to the largest Long; NumProtocollo a text of at most 20 characters
+// (may be empty). No text is cut. PercRata is a decimal with "." before its
+// decimals from 0 to 100 (made a whole number by the column); ImportoRata
+// and TotaleProgrAnticipo amounts with "." before their decimals, never
+// negative; the two dates dd/mm/yyyy. In fields 5 to 9 an empty field or
+// the text "Null" is Null; in the others "Null" is a text like any other.
+// A field its reader refuses raises ErroreCampoDiRisposta naming RATASALDO
+// and the column; a line of more than 51 fields is AppError 9.
 // The columns of Pratica_Rata that fields 1 to 10 of a line fill, field k
 // at entry k - 1; whatever writes such a file writes it by these entries.
 inline constexpr std::array<const char16_t*, 10>
@@ -39,10 +43,11 @@ RataScaricata LeggiRecordRata(const QString& riga);
 // non-blank line stored in one transaction, all or none, with
 // `avanzamento` told "Acquisizione Record: <n>" before each line and after
 // the last. A file without a line: "Il file contenente i dati della rata di
-// saldo per la pratica è vuoto." (critical, "KL5500"), false. Any error
-// (a duplicate key, a value its column refuses, a line of too many fields,
-// an unreadable file): "AggPratica_Rata - <number> - <description>", no
-// row stored, false.
+// saldo per la pratica è vuoto." (critical, "KL5500"), false. Every line
+// is read before any row is stored: a field its reader refuses raises
+// ErroreCampoDiRisposta for the caller to tell, no row stored. Any other
+// error (a duplicate key, a line of too many fields, an unreadable file):
+// "AggPratica_Rata - <number> - <description>", no row stored, false.
 bool AggPratica_Rata(const QString& percorsoFile, const QString& tabella,
                      const std::function<void(const QString&)>& avanzamento);
 
@@ -65,7 +70,8 @@ bool RichiestaRataSaldo(FinestraRataSaldo& finestra, InterruttoreTest test);
 
 // The accepted reply (the window's reply text) split as a reply container;
 // its Pratica_Rata.txt loaded and moved to CARICATI\Pratica_Rata.car, or,
-// when refused, reported and moved to BAD\Pratica_Rata.bad; without it:
+// when refused, reported and moved to BAD\Pratica_Rata.bad (a refused
+// field's line closing the failure box); without it:
 // "Dati rata di saldo non scaricati, impossibile acquisirli.". True when
 // the dossier's instalments are in the table.
 bool AcquisisciRataSaldo(FinestraRataSaldo& finestra);

@@ -33,17 +33,19 @@ void erroreArchivio(const kl::AppError& errore, const QString& operazione, const
             titolo);
 }
 
-// The central request copied into the local row, then the refresh.
-void allineamentoFallito() {
-    kl::MsgBox(
-        QStringLiteral("L'operazione di allineamento dei dati non è andata a buon fine. E' possibile "
-                       "ritentare l'operazione. Se il tpoblema persisite contattare l'assistenza tecnica "
-                       "riportando questo messaggio."));
+// The central request copied into the local row, then the refresh. A field
+// of the record its row cannot take is named in the failure's box.
+void allineamentoFallito(const RecordSbloccoCentrale& centrale) {
+    const QString rifiuto = CampoSbloccoRifiutato(centrale);
+    kl::MsgBox(QStringLiteral("L'operazione di allineamento dei dati non è andata a buon fine. E' possibile "
+                              "ritentare l'operazione. Se il tpoblema persisite contattare l'assistenza tecnica "
+                              "riportando questo messaggio.") +
+               (rifiuto.isEmpty() ? QString() : QStringLiteral("\r\n") + rifiuto + u'.'));
 }
 
 bool allinea(FinestraSblocco& finestra, const RecordSbloccoCentrale& centrale) {
     if (!AggiornaSbloccoPratica(centrale)) {
-        allineamentoFallito();
+        allineamentoFallito(centrale);
         return false;
     }
     finestra.aggiorna();
@@ -76,7 +78,7 @@ void applica(FinestraSblocco& finestra, const RecordSbloccoCentrale& centrale) {
     if (registrata) {
         finestra.aggiorna();
     } else {
-        allineamentoFallito();
+        allineamentoFallito(autorizzata);
     }
 }
 

@@ -23,12 +23,22 @@ const QString kDaApplicare = QStringLiteral("SbloccoDaApplicare");
 
 }  // namespace unlock_record
 
+QString CampoSbloccoRifiutato(const RecordSbloccoCentrale& centrale) {
+    const CampoLetto<QString> stato = StatoSbloccoLetto(centrale.Stato);
+    if (!stato) return RigaCampoSblocco(QStringLiteral("stato della richiesta"), centrale.Stato, stato.motivo);
+    const CampoLetto<QDate> data = DataDiRisposta(centrale.DataRichiesta);
+    if (!data) return RigaCampoSblocco(QStringLiteral("data della richiesta"), centrale.DataRichiesta, data.motivo);
+    if (centrale.DataSblocco.isEmpty()) return QString();
+    const CampoLetto<QDate> sblocco = DataDiRisposta(centrale.DataSblocco);
+    if (!sblocco) return RigaCampoSblocco(QStringLiteral("data di sblocco"), centrale.DataSblocco, sblocco.motivo);
+    return QString();
+}
+
 bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
+    if (!CampoSbloccoRifiutato(centrale).isEmpty()) return false;
     const QDate data = DataCentrale(centrale.DataRichiesta);
     const QDate sblocco = DataCentrale(centrale.DataSblocco);
-    bool numero = false;
-    const int stato = centrale.Stato.trimmed().toInt(&numero);
-    if (!data.isValid() || !numero || (!centrale.DataSblocco.isEmpty() && !sblocco.isValid())) return false;
+    const QString stato = *StatoSbloccoLetto(centrale.Stato);
     try {
         const auto rs = databaseAperto(g_dbKL5500)
                             .openRecordset(QStringLiteral("SELECT *") + unlock_record::righeDellaData(data),
@@ -41,10 +51,10 @@ bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
         } else {
             rs->edit();
         }
-        rs->setField("StatoSblocco", centrale.Stato);
+        rs->setField("StatoSblocco", stato);
         rs->setField("TipologiaSblocco", centrale.Tipologia);
         rs->setField("Motivazione", centrale.Motivazione);
-        if (stato == 5) rs->setField("DataSbloccoPratica", data);
+        if (stato == QLatin1String("5")) rs->setField("DataSbloccoPratica", data);
         rs->update();
         return true;
     } catch (const kl::AppError&) {

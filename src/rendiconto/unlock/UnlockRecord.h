@@ -13,11 +13,19 @@ struct RecordSbloccoCentrale;
 // for an empty or malformed text.
 QDate DataCentrale(const QString& testo);
 
+// The line naming the first field of the central record that its row
+// cannot take as received (RigaCampoRifiutato, service SBLOCCOR1LEGGI): a
+// state that is not one of the five (read as the unlock gate reads it,
+// blanks around dropped), a request date that is not a whole date
+// dd/mm/yyyy, an unlock date given and not one. Empty when the record can
+// be copied.
+QString CampoSbloccoRifiutato(const RecordSbloccoCentrale& centrale);
+
 // Copies the central request into its row (the one of its request date):
 // an existing row takes the central state, type and motivation; a new one
 // also the unlock date when the record has one. A refused request (state
 // 5) takes the request date as its unlock date. True when the row was
-// saved; any error - a date or a state that is not one, a rule of the
+// saved; any error - a field CampoSbloccoRifiutato names, a rule of the
 // table such as an empty motivation - gives False, shows nothing and adds
 // no row.
 bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale);

@@ -25,14 +25,16 @@ void letturaDiRitornoFallita() {
 // The central request copied into the local table, then the refresh;
 // `testoErrore` is told when the copy fails.
 void allinea(FinestraSblocco& finestra, const QString& testoErrore) {
-    if (AggiornaSbloccoPratica(finestra.recordCentrale()))
+    if (AggiornaSbloccoPratica(finestra.recordCentrale())) {
         finestra.aggiorna();
-    else
-        kl::MsgBox(QStringLiteral("L'operazione di allineamento dei dati non è andata a buon fine. E' possibile "
-                                  "ritentare l'operazione. Se il ") +
-                   testoErrore +
-                   QStringLiteral(" persisite contattare l'assistenza tecnica riportando questo "
-                                  "messaggio."));
+        return;
+    }
+    // A field of the record its row cannot take is named in the same box.
+    const QString rifiuto = CampoSbloccoRifiutato(finestra.recordCentrale());
+    kl::MsgBox(QStringLiteral("L'operazione di allineamento dei dati non è andata a buon fine. E' possibile "
+                              "ritentare l'operazione. Se il ") +
+               testoErrore + QStringLiteral(" persisite contattare l'assistenza tecnica riportando questo messaggio.") +
+               (rifiuto.isEmpty() ? QString() : QStringLiteral("\r\n") + rifiuto + u'.'));
 }
 
 // Steps 5 and 9: a new request written, read back and recorded locally.

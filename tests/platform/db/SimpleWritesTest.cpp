@@ -238,3 +238,50 @@ TEST_F(SimpleWritesTest, RulesDecidedOnTheLiteralsGiveWhatTheRuleCallsGive) {
         EXPECT_EQ(contents(*layer), contents(*checked));
     }
 }
+
+// On one connection the columns written are looked up once and kept for the
+// statements that write the same ones: names that differ in letter case, in
+// brackets or in use, and a table changed in between, write and fail as each
+// statement checked by the rule calls does.
+TEST_F(SimpleWritesTest, ColumnsWrittenAgainGoToTheFieldsTheyNameEachTime) {
+    auto layer = makeDb("again.mdb");
+    auto checked = makeDb("againChecked.mdb");
+    kl::db::SqlRunner runner(*checked->core());
+    const char* const statements[] = {
+        "UPDATE Voci SET Ore = 5 WHERE Id = 1",
+        "UPDATE Voci SET ore = 6 WHERE id = 1",
+        "UPDATE Voci SET [Ore] = 7 WHERE [Id] = 1",
+        "UPDATE Voci SET Nome = 'a' WHERE Id = 1",
+        "UPDATE Voci SET Format = 'b' WHERE Id = 1",
+        "UPDATE Voci SET [Format] = 'c' WHERE Id = 1",
+        "UPDATE Voci SET Yes = 3 WHERE Id = 1",
+        "UPDATE Voci SET [Yes] = 4 WHERE Id = 1",
+        "UPDATE Voci SET Ore = 8 WHERE Yes = 4",
+        "UPDATE Voci SET Ore = 9 WHERE [Yes] = 4",
+        "UPDATE Voci SET Ore = 10 WHERE Yes = -1",  // the constant: every row
+        "INSERT INTO Voci (Id, Codice, Ore) VALUES (20, 'a', 1)",
+        "INSERT INTO Voci (Id, Codice, Ore) VALUES (21, 'b', 2)",
+        "INSERT INTO Voci (Id, Codice, Nome) VALUES (22, 'c', 3)",
+        "INSERT INTO Voci (Id, Codice, Nome) VALUES (23, 'd', 'x')",
+        "INSERT INTO Voci (Id, Codice, Ore, Ore) VALUES (24, 'e', 1, 2)",
+        "ALTER TABLE Voci DROP COLUMN Ore",
+        "ALTER TABLE Voci ADD COLUMN Ore TEXT(5)",
+        "UPDATE Voci SET Ore = 'zz' WHERE Id = 1",
+        "UPDATE Voci SET Ore = 5 WHERE Id = 1",
+        "INSERT INTO Voci (Id, Codice, Ore) VALUES (25, 'f', 'y')",
+        "INSERT INTO Voci (Id, Codice, Ore) VALUES (26, 'g', 'toolong')",
+    };
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        const QString sql = QString::fromUtf8(statement);
+        const Outcome mine = outcomeOf([&] {
+            layer->execute(sql, kl::FailOnError);
+            return layer->recordsAffected();
+        });
+        const Outcome theirs = outcomeOf([&] { return runner.execute(runner.translate(sql), kl::FailOnError, {}); });
+        EXPECT_EQ(mine.number, theirs.number);
+        EXPECT_EQ(mine.description, theirs.description);
+        EXPECT_EQ(mine.changed, theirs.changed);
+        EXPECT_EQ(contents(*layer), contents(*checked));
+    }
+}

@@ -7,7 +7,9 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/DbCore.h"
+#include "platform/db/SimpleWrites.h"
 #include "platform/db/StatementShapes.h"
+#include "platform/db/WriteShape.h"
 
 #include <sqlite3.h>
 
@@ -153,6 +155,62 @@ TEST(ShapeCacheTest, AnActionTextsShapeIsKeptByItsText) {
     EXPECT_EQ(shape->key, bound);
     EXPECT_TRUE(shape->literals.isEmpty());
     EXPECT_FALSE(cache.shapeOfAction(QStringLiteral("UPDATE T SET X = 'a")));
+}
+
+// A simple write's shape is read from the parts its reading found: the
+// same key and the same literals, at the same places, as reading its whole
+// text gives, whatever its names, literals and spacing.
+TEST(ShapeCacheTest, ASimpleWritesShapeIsTheOneItsWholeTextGives) {
+    struct Case {
+        const char* sql;
+        bool simple;  // read as a simple write
+    };
+    const Case cases[] = {
+        {"INSERT INTO T (A, B, C) VALUES (1, 'x', 2.5)", true},
+        {"insert into [T 1] ([A b], C) values (-12, \"it\"\"s\");", true},
+        {"INSERT INTO T (A,B,C,D) VALUES (NULL,'',-0.25,123456789)", true},
+        {"INSERT INTO T (A, B) VALUES (1234567890, 12345678901234567)", true},          // past nine digits: they stay
+        {"INSERT INTO T (A, B, C) VALUES (1.5e3, 2.5E-3, 7e0)", true},                  // so do exponents
+        {"INSERT INTO T (A, B) VALUES (0.1234567890123456, 0.123456789012345)", true},  // and past 15 digits
+        {"INSERT INTO T (A, B) VALUES ('don''t', 'x''')", true},
+        {"INSERT INTO T (A) VALUES ('caff\u00e8 \u20ac\U0001F600')", true},
+        {"UPDATE T SET X = 5, Y = 'a', Z = 0.75 WHERE Id = 12 AND K = 'b'", true},
+        {"update T set X=-5 where Id=3", true},
+        {"UPDATE T SET X = NULL", true},
+        {"UPDATE T SET X = 1\tWHERE\nId = 2\r\n", true},
+        {"UPDATE [Order] SET [Group] = 5 WHERE [Top] = 1", true},
+        {"UPDATE T SET As = 1, [In] = 2, Top = 3 WHERE Is = 4", true},
+        // Bare names that the reading of a whole text takes as words.
+        {"UPDATE T SET Order = 5, X = 'a' WHERE Id = 6", true},
+        {"UPDATE Group SET X = 5 WHERE Id = 6", true},
+        {"INSERT INTO T (Parameters, X) VALUES (5, 'a')", true},
+        {"INSERT INTO T (order, group) VALUES (5, 6.5)", true},
+        {"UPDATE T SET X = 'a' WHERE Id = 6 AND Order = 7", true},
+        // Others: the text is read whole.
+        {"DELETE FROM T WHERE Id = 5", false},
+        {"UPDATE T SET X = X + 1 WHERE Id = 5", false},
+        {"PARAMETERS P Long; UPDATE T SET X = P WHERE Id = 3", false},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        SCOPED_TRACE(sql.toStdString());
+        const auto write = kl::db::SimpleWrite::parse(sql);
+        EXPECT_EQ(bool(write), c.simple);
+        const auto derived = kl::db::actionShapeOf(sql, write);
+        const auto own = StatementShape::of(sql, true, true);
+        ASSERT_EQ(bool(derived), bool(own));
+        if (!own) continue;
+        EXPECT_EQ(derived->key, own->key);
+        ASSERT_EQ(derived->literals.size(), own->literals.size());
+        for (qsizetype i = 0; i < own->literals.size(); ++i) {
+            const StatementShape::Literal& a = derived->literals[i];
+            const StatementShape::Literal& b = own->literals[i];
+            EXPECT_EQ(a.start, b.start) << i;
+            EXPECT_EQ(a.length, b.length) << i;
+            EXPECT_EQ(a.text, b.text) << i;
+            EXPECT_EQ(a.decimal, b.decimal) << i;
+        }
+    }
 }
 
 class StatementShapesTest : public DbTest {

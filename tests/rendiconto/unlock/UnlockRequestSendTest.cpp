@@ -3,7 +3,10 @@
 
 #include "UnlockFixture.h"
 
+#include "../../services/BothDatabasesPicture.h"
+
 #include "core/Globals.h"
+#include "core/ReplyFields.h"
 #include "rendiconto/unlock/UnlockRequestSend.h"
 
 namespace {
@@ -169,6 +172,56 @@ TEST_F(UnlockRequestSendTest, TheCentralRecordDecides) {
         EXPECT_EQ(sblocco.locale.Tipologia, c.righe.isEmpty() ? "" : c.righe.last().mid(11, 2))
             << "the window shows what the table holds";
     }
+}
+
+// The state of the request read back after the write is read as the unlock
+// gate reads it: one of the five. Any other is named, with its service, in
+// the alignment's failure box, and neither database changes; the same
+// state with blanks around is taken.
+TEST_F(UnlockRequestSendTest, AReadBackStateThatIsNotOneOfTheFiveRecordsNothing) {
+    const QString nonStato = "non è uno stato della richiesta";
+    const struct {
+        QByteArray stato;
+        QString motivo;
+    } casi[] = {
+        {"0", nonStato},
+        {"6", nonStato},
+        {"7", nonStato},
+        {"9", nonStato},
+        {"+3", nonStato},
+        {"-1", nonStato},
+        {"1.0", nonStato},
+        {"1e0", nonStato},
+        {"abc", nonStato},
+        {"", "è vuoto"},
+        {QByteArray(10000, '1'), nonStato},
+        {QByteArray("1\0", 2), nonStato},
+        {"\xff", nonStato},
+    };
+    blocca();
+    sblocco.aggiorna();
+    const QString prima = immagineDueDatabase();
+    for (const auto& k : casi) {
+        SCOPED_TRACE(QString::fromLatin1(k.stato.left(40)).toStdString());
+        services.rescript(leggi(), ScriptedReply::text("#S#,##,##,##,#20/03/2009#,##,##"));
+        services.script(leggi(), centrale("20/03/2009", "RE", k.stato));
+        expectInizio();
+        dialogs.expectMessage(
+            "L'operazione di allineamento dei dati non è andata a buon fine. E' possibile ritentare l'operazione. Se "
+            "il problema persisite contattare l'assistenza tecnica riportando questo messaggio.\r\n" +
+            RigaCampoRifiutato("SBLOCCOR1LEGGI", "stato della richiesta", QString::fromLatin1(k.stato), k.motivo) +
+            ".");
+        InviaRichiestaSblocco(sblocco, "RE", "Errore d'importo");
+        dialogs.verify();
+        EXPECT_EQ(immagineDueDatabase(), prima);
+    }
+
+    services.rescript(leggi(), ScriptedReply::text("#S#,##,##,##,#20/03/2009#,##,##"));
+    services.script(leggi(), centrale("20/03/2009", "RE", " 1 "));
+    expectInizio();
+    InviaRichiestaSblocco(sblocco, "RE", "Errore d'importo");
+    dialogs.verify();
+    EXPECT_EQ(richiesteLocali(), QStringList{"20/03/2009|RE|1|<null>|Motivo+centrale"});
 }
 
 }  // namespace

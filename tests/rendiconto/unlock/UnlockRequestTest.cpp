@@ -160,6 +160,8 @@ TEST_F(UnlockRequestTest, TheCentralRequestRecordedLocally) {
 
     // Nothing recorded for a record that is not a request.
     EXPECT_FALSE(AggiornaSbloccoPratica(centrale("04/03/2009", "CO", "")));
+    for (const QString stato : {"0", "6", "7", "9", "+3", "-5", "1.0", "x"})
+        EXPECT_FALSE(AggiornaSbloccoPratica(centrale("04/03/2009", "CO", stato))) << stato.toStdString();
     EXPECT_FALSE(AggiornaSbloccoPratica(centrale("", "CO", "1")));
     EXPECT_FALSE(AggiornaSbloccoPratica(centrale("04/03/2009", "CO", "1", "ieri")));
     EXPECT_FALSE(AggiornaSbloccoPratica({"04/03/2009", "CO", "1", "20/03/2009", "", ""}))
