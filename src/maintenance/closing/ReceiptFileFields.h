@@ -17,7 +17,8 @@ struct OpzioniQuoteParte;
 // for any other error of a record. Only the fields the loader reads are
 // read: a credit note's reference (fields 22 to 24) where the options take
 // it and field 22 holds something, the year of a quote share only for a
-// share of the collective CIF receipt ("000000").
+// share of the collective CIF receipt ("000000"), nothing of a quote share
+// the load skips for its receipt.
 //
 // - keys: GrupOpe a text of 1 character, required; Operatore a whole number
 //   from 0 to the Long's greatest; the receipt's number a text of 6
