@@ -28,6 +28,13 @@ QString CampoSbloccoRifiutato(const RecordSbloccoCentrale& centrale) {
     if (!stato) return RigaCampoSblocco(QStringLiteral("stato della richiesta"), centrale.Stato, stato.motivo);
     const CampoLetto<QDate> data = DataDiRisposta(centrale.DataRichiesta);
     if (!data) return RigaCampoSblocco(QStringLiteral("data della richiesta"), centrale.DataRichiesta, data.motivo);
+    // The type and the motivation go to their columns as received: any
+    // text that fits them, never cut; the columns' own rules (both
+    // required) judge the rest.
+    const CampoLetto<QString> tipo = TestoDiRisposta(centrale.Tipologia, 2);
+    if (!tipo) return RigaCampoSblocco(QStringLiteral("tipologia"), centrale.Tipologia, tipo.motivo);
+    const CampoLetto<QString> motivo = TestoDiRisposta(centrale.Motivazione, 255);
+    if (!motivo) return RigaCampoSblocco(QStringLiteral("motivazione"), centrale.Motivazione, motivo.motivo);
     if (centrale.DataSblocco.isEmpty()) return QString();
     const CampoLetto<QDate> sblocco = DataDiRisposta(centrale.DataSblocco);
     if (!sblocco) return RigaCampoSblocco(QStringLiteral("data di sblocco"), centrale.DataSblocco, sblocco.motivo);

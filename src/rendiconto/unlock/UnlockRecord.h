@@ -17,7 +17,9 @@ QDate DataCentrale(const QString& testo);
 // cannot take as received (RigaCampoRifiutato, service SBLOCCOR1LEGGI): a
 // state that is not one of the five (read as the unlock gate reads it,
 // blanks around dropped), a request date that is not a whole date
-// dd/mm/yyyy, an unlock date given and not one. Empty when the record can
+// dd/mm/yyyy, a type or a motivation that is not a text its column holds
+// as received (TestoDiRisposta: more than 2 or 255 characters, a NUL or a
+// line break), an unlock date given and not one. Empty when the record can
 // be copied.
 QString CampoSbloccoRifiutato(const RecordSbloccoCentrale& centrale);
 

@@ -166,6 +166,22 @@ TEST_F(UnlockRequestTest, TheCentralRequestRecordedLocally) {
     EXPECT_FALSE(AggiornaSbloccoPratica(centrale("04/03/2009", "CO", "1", "ieri")));
     EXPECT_FALSE(AggiornaSbloccoPratica({"04/03/2009", "CO", "1", "20/03/2009", "", ""}))
         << "the motivation is required";
+    // A type or a motivation its column cannot hold as received is named,
+    // never cut.
+    const struct {
+        RecordSbloccoCentrale record;
+        QString campo;
+    } testi[] = {
+        {{"04/03/2009", "COX", "1", "20/03/2009", "", "Motivo"}, "tipologia"},
+        {{"04/03/2009", QString("C") + QChar(0), "1", "20/03/2009", "", "Motivo"}, "tipologia"},
+        {{"04/03/2009", "CO", "1", "20/03/2009", "", QString(256, u'm')}, "motivazione"},
+        {{"04/03/2009", "CO", "1", "20/03/2009", "", "Mot" + QString(QChar(0)) + "ivo"}, "motivazione"},
+    };
+    for (const auto& k : testi) {
+        EXPECT_TRUE(CampoSbloccoRifiutato(k.record).contains("Il campo " + k.campo + " ")) << k.campo.toStdString();
+        EXPECT_FALSE(AggiornaSbloccoPratica(k.record));
+    }
+    EXPECT_TRUE(CampoSbloccoRifiutato({"04/03/2009", "CO", "1", "20/03/2009", "", QString(255, u'm')}).isEmpty());
     EXPECT_EQ(richiesteLocali().size(), 3);
     EXPECT_TRUE(dialogs.shown().empty());
 
