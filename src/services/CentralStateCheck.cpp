@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFieldRefusal.h"
+#include "core/ReplyFields.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -25,12 +27,13 @@ void verificaNonEffettuabile(const QString& secondaRiga) {
                kl::vbCritical, kVerificaNonEffettuabile);
 }
 
-// The central stage: field 5 read as a whole number.
+// The central stage: field 5, a whole number from 0 to 32767 as the
+// dossier's state is everywhere it is read (a negative one would let the
+// report be sent again). A refused field is error 13 naming it.
 int statoCentrale(const CampiRisposta& campi) {
-    bool numero = false;
-    const int stato = campi[4].trimmed().toInt(&numero);
-    if (!numero) throw kl::AppError(kl::err::TypeMismatch, QStringLiteral("Tipo non corrispondente"));
-    return stato;
+    return static_cast<int>(
+        ValoreDiRisposta(InteroDiRisposta(campi[4], 0, kMassimoInteger),
+                         {QStringLiteral("DATASISTEMA"), QStringLiteral("stato della pratica"), campi[4]}));
 }
 
 }  // namespace
