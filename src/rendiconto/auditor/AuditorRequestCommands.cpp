@@ -73,7 +73,7 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
         finestra.abilitaDataRichiesta(false);
         return;
     }
-    const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta();
+    const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta(QStringLiteral("DATASISTEMA"));
     const QDate dataServer = DataDaRisposta(stato.dataSistema);
     if (stato.statoAvanzamento < 40) {
         permessiInvio(true);

@@ -9,13 +9,13 @@
 #include "core/DirectiveYearRules.h"
 #include "core/Globals.h"
 #include "core/RecordLines.h"
+#include "core/ReplyFieldRefusal.h"
+#include "core/ReplyFields.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
-
-#include <limits>
 
 namespace {
 
@@ -100,7 +100,7 @@ void dataDigitataNonValida(const QString& digitata) {
 void decidi(FinestraRichiestaRevisore& finestra, const QString& risposta) {
     ScomponiRecord(risposta);
     finestra.impostaStato(QString());
-    const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta();
+    const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta(QStringLiteral("ESTRAIDATAREVISORE"));
     const DecisioneStatoCentrale decisione = DecidiStatoCentrale(stato);
     // Every date is read before anything is shown or written, so that a
     // malformed record ends the read without a message that it contradicts.
@@ -173,17 +173,14 @@ void decidi(FinestraRichiestaRevisore& finestra, const QString& risposta) {
 
 }  // namespace
 
-StatoCentraleRichiesta LeggiStatoCentraleRichiesta() {
+StatoCentraleRichiesta LeggiStatoCentraleRichiesta(const QString& servizio) {
     StatoCentraleRichiesta stato;
     stato.dataRichiesta = g_CampiRecord[1];
     stato.dataSistema = g_CampiRecord[2];
     stato.attoAdesione = g_CampiRecord[3];
-    bool numero = false;
-    const qlonglong valore = g_CampiRecord[4].trimmed().toLongLong(&numero);
-    if (!numero) kl::raiseError(kl::err::TypeMismatch);
-    if (valore < std::numeric_limits<qint16>::min() || valore > std::numeric_limits<qint16>::max())
-        kl::raiseError(kl::err::Overflow);
-    stato.statoAvanzamento = static_cast<qint16>(valore);
+    stato.statoAvanzamento =
+        static_cast<qint16>(ValoreDiRisposta(InteroDiRisposta(g_CampiRecord[4], 0, kMassimoInteger),
+                                             {servizio, QStringLiteral("stato della pratica"), g_CampiRecord[4]}));
     return stato;
 }
 
@@ -240,5 +237,5 @@ void AggiornaConsentiInvio40(FinestraRichiestaRevisore& finestra) {
     if (!risposta) return;
     ScomponiRecord(*risposta);
     finestra.impostaStato(QString());
-    g_ConsentiInvioConsuntivo = LeggiStatoCentraleRichiesta().statoAvanzamento < 40;
+    g_ConsentiInvioConsuntivo = LeggiStatoCentraleRichiesta(QStringLiteral("DATASISTEMA")).statoAvanzamento < 40;
 }

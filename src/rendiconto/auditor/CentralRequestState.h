@@ -18,9 +18,11 @@ struct StatoCentraleRichiesta {
     qint16 statoAvanzamento;  // field 5: the highest progress state of the dossier
 };
 
-// The record from g_CampiRecord. A field 5 that is no whole number is
-// AppError 13 (type mismatch), one beyond -32768..32767 is 6 (overflow).
-StatoCentraleRichiesta LeggiStatoCentraleRichiesta();
+// The record from g_CampiRecord, as `servizio` gave it. Field 5, the
+// dossier's state, is a whole number from 0 to 32767 (InteroDiRisposta):
+// any other is AppError 13 naming the field and the service (a negative
+// state would let the request or the report be sent again).
+StatoCentraleRichiesta LeggiStatoCentraleRichiesta(const QString& servizio);
 
 // A date text as the central services and the request-date box write it
 // (day first); AppError 13 when it is no date.

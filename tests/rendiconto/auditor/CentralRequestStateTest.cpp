@@ -385,9 +385,11 @@ TEST_F(CentralRequestStateTest, InDebugAMalformedRecordIsOfferedAgain) {
     kl::setRawCommandLine("DEBUG");
     impostaPermessi(true);
     dialogs.expectInputBox("Da quale DB vuoi scaricare i dati?").answer("P");
-    dialogs.expectMessage("Tipo non corrispondente");
+    const QString rifiuto =
+        "Il campo stato della pratica del servizio ESTRAIDATAREVISORE riporta \"x\", che non è un numero intero";
+    dialogs.expectMessage(rifiuto);
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
-    dialogs.expectMessage("Tipo non corrispondente");
+    dialogs.expectMessage(rifiuto);
     dialogs.expectMessage("RESUME").answer(kl::Answer::Cancel);
     dialogs.expectMessage(kErroreServizio);
     ScaricaData(rev);
@@ -430,9 +432,23 @@ TEST_F(CentralRequestStateTest, TheProgressAloneDecidesTheConsuntivoSend) {
     EXPECT_EQ(r[0].body, program.setting("CONNESSIONE", "DATASISTEMA").toLatin1() +
                              "?gruppo=A&codice=417&annoGestione=2009&v_pratica1=2009/1234");
 
-    // A state that is no number reaches the caller.
-    services.rescript(ponte, ScriptedReply::text(record("", "", "", "quaranta")));
-    EXPECT_EQ(errorNumberOf([&] { AggiornaConsentiInvio40(rev); }), kl::err::TypeMismatch);
+    // A state that is no whole number from 0 to 32767 reaches the caller,
+    // naming the field, and leaves the permission as it was.
+    for (const char* stato : {"quaranta", "-5", "+70", "39.5", "1e2", "32768", ""}) {
+        SCOPED_TRACE(stato);
+        services.rescript(ponte, ScriptedReply::text(record("", "", "", stato)));
+        g_ConsentiInvioConsuntivo = false;
+        try {
+            AggiornaConsentiInvio40(rev);
+            ADD_FAILURE() << "no error";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), kl::err::TypeMismatch);
+            EXPECT_TRUE(e.description().startsWith(
+                QString("Il campo stato della pratica del servizio DATASISTEMA riporta \"") + stato + "\""))
+                << e.description().toStdString();
+        }
+        EXPECT_FALSE(g_ConsentiInvioConsuntivo);
+    }
 }
 
 }  // namespace
