@@ -191,7 +191,7 @@ void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& cana
         // A share of the collective receipt is charged to it alone.
         if (centrale == QLatin1String("000000")) return;
         const double euro = ImportoEuroScaricato(canale.campo(campi.quota)).euro;
-        QuoteDelCentrale& quote = anticipate.quote[centrale.toCaseFolded()];
+        QuoteDelCentrale& quote = anticipate.quote[carico_ricevute::piegaCentrale(centrale)];
         if (quote.quante++ == 0) quote.prima = euro;
     });
     if (!anticipate.lette) anticipate.quote.clear();
@@ -201,7 +201,7 @@ void LeggiCifAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale
     anticipate.centraliCif.clear();
     const CampiQuote campi(ricevute::tracciato::kQuoteCif);
     anticipate.cifLette = anticipate.recordCif.leggi(canale, nomeFile, ricevute::tracciato::kQuoteCif, [&] {
-        anticipate.centraliCif.insert(canale.campo(campi.progr).toCaseFolded());
+        anticipate.centraliCif.insert(carico_ricevute::piegaCentrale(canale.campo(campi.progr)));
     });
     if (!anticipate.cifLette) anticipate.centraliCif.clear();
 }
