@@ -5,9 +5,6 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
-#include <array>
-#include <bit>
-
 double NumeroDellaSomma(const kl::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : kl::CDbl(v); }
 
 double SommaRicevute(const QString& sql) {
@@ -16,6 +13,6 @@ double SommaRicevute(const QString& sql) {
 }
 
 QString ChiaveNumero(double numero) {
-    const auto bits = std::bit_cast<std::array<char16_t, 4>>(numero);
+    const auto bits = UnitaChiaveNumero(numero);
     return QString(reinterpret_cast<const QChar*>(bits.data()), qsizetype(bits.size()));
 }

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+#include <bit>
+
 // Small readers shared by the receipts-database steps of the closing
 // declaration's download.
 
@@ -17,3 +20,7 @@ double NumeroDellaSomma(const kl::Variant& somma);
 // A number as a key of a hash: equal keys for the same double (its bits),
 // as its shortest exact text would be, without writing that text.
 QString ChiaveNumero(double numero);
+// The four units of that key, for a key written in place.
+inline std::array<char16_t, 4> UnitaChiaveNumero(double numero) {
+    return std::bit_cast<std::array<char16_t, 4>>(numero);
+}

@@ -33,22 +33,29 @@ ImportiCollettivo importiCollettivo(const QString& anno) {
     // The latest payment date and the shares of the receipts that are not
     // credit notes, in one scan: its plan is the shares' sum's own, so the
     // same shares are added in the same order (an IIf of a Currency and
-    // Null is a Currency, as its Sum).
+    // Null is a Currency, as its Sum). The same scan tells whether any of
+    // its shares is a credit note's: the credit notes' sum, over those
+    // shares alone, is read only then (with none it is Null, that is 0).
     kl::Variant dataQuietanza = kl::Variant::null();
     kl::Variant sommaPositivi = kl::Variant::null();
+    bool conNoteCredito = false;
     {
         auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT Max(ElencoGiustif.DataQuietanza), "
                                                             "Sum(IIf(ElencoGiustif.TipoGiustif <> 4, "
-                                                            "GiustifSede.QuotaParteEuro, Null)) ") +
+                                                            "GiustifSede.QuotaParteEuro, Null)), "
+                                                            "Sum(IIf(ElencoGiustif.TipoGiustif = 4, 1, Null)) ") +
                                                  quoteAnno);
         if (!rs->eof()) {
             dataQuietanza = rs->field(0);
             sommaPositivi = rs->field(1);
+            conNoteCredito = !rs->field(2).isNull();
         }
     }
     const double positivi = NumeroDellaSomma(sommaPositivi);
-    const double noteCredito = SommaRicevute(QStringLiteral("SELECT Sum(GiustifSede.QuotaParteEuro) ") + quoteAnno +
-                                             QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4"));
+    const double noteCredito = conNoteCredito
+                                   ? SommaRicevute(QStringLiteral("SELECT Sum(GiustifSede.QuotaParteEuro) ") +
+                                                   quoteAnno + QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4"))
+                                   : 0.0;
     const double totale = kl::roundHalfEven(positivi - noteCredito, 2);
     const double addebitato = SommaRicevute(
         QStringLiteral("SELECT Sum(QuotaParteEuro) FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' "

@@ -12,7 +12,22 @@
 namespace carico_ricevute {
 
 QString chiaveTesto(const kl::Variant& v) {
-    return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : kl::CStr(v).toCaseFolded();
+    return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : piegaCentrale(kl::CStr(v));
+}
+
+QString piegaCentrale(const QString& testo) {
+    const qsizetype n = testo.size();
+    const char16_t* const c = reinterpret_cast<const char16_t*>(testo.utf16());
+    bool maiuscole = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] >= 0x80) return testo.toCaseFolded();
+        if (c[i] >= u'A' && c[i] <= u'Z') maiuscole = true;
+    }
+    if (!maiuscole) return testo;
+    QString piegato(n, Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(piegato.data());
+    for (qsizetype i = 0; i < n; ++i) out[i] = c[i] >= u'A' && c[i] <= u'Z' ? char16_t(c[i] + 32) : c[i];
+    return piegato;
 }
 
 std::shared_ptr<const GiustificativiMarcati> marcatiDelCaricamento(MarcatiPassati* passati) {

@@ -27,12 +27,17 @@
 class GiustificativiMarcati;
 struct MarcatiPassati;
 
-// The euro amounts of the quote shares of a download's file by central
-// number (folded as the share loads look their receipts up), in file order,
-// the collective receipt's left out (LeggiQuoteAnticipate). `lette` once
-// the whole file was read.
+// Of the quote shares of a download's file by central number (folded as
+// the share loads look their receipts up), the collective receipt's left
+// out (LeggiQuoteAnticipate): how many there are and the euro amount of the
+// first in file order, all a receipt written final needs. `lette` once the
+// whole file was read.
+struct QuoteDelCentrale {
+    double prima = 0.0;
+    qsizetype quante = 0;
+};
 struct QuoteAnticipate {
-    QHash<QString, QList<double>> quote;
+    QHash<QString, QuoteDelCentrale> quote;
     bool lette = false;
     // The central numbers of the CIF shares' file (folded as the CIF load
     // looks their receipts up), read ahead by LeggiCifAnticipate; `cifLette`

@@ -115,7 +115,11 @@ private:
             testo_.append(u'\0');
             return *this;
         }
-        Chiave& data(double seriale) { return parte(ChiaveNumero(seriale)); }
+        // The date as ChiaveNumero keys it, without a text of its own.
+        Chiave& data(double seriale) {
+            const std::array<char16_t, 4> unita = UnitaChiaveNumero(seriale);
+            return parte(QStringView(unita.data(), qsizetype(unita.size())));
+        }
         QString testo() const { return QString(reinterpret_cast<const QChar*>(testo_.constData()), testo_.size()); }
         // The key written over `testo`, whose storage is kept from one key
         // to the next when no one else shares it.

@@ -22,13 +22,29 @@ void SalvaRiga(kl::Recordset& rs, ModoRiga modo, const std::function<void()>& ri
     }
 }
 
+RipetiRecord::RipetiRecord(ErroreRecord politica)
+    : politica_(politica), riprova_(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug) {
+    if (politica_ == ErroreRecord::RiprovaSenzaAvviso) riprova_.withoutBox();
+}
+
 void RipetiRecord::operator()(const std::function<void()>& passo, const std::function<void()>& primaDiRiprovare) {
-    if (politica_ == ErroreRecord::Salta) {
-        kl::DebugRetry modo(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
-        if (!modo.offered()) {
+    if (!riprova_.offered()) {
+        // No retry in this run mode: the step once, and an error that ends
+        // the load is logged as the retry logs it.
+        if (politica_ == ErroreRecord::Salta) {
             passo();
             return;
         }
+        try {
+            passo();
+        } catch (const kl::AppError& e) {
+            kl::logError(e);
+            registrato_ = e;
+            throw *registrato_;
+        }
+        return;
+    }
+    if (politica_ == ErroreRecord::Salta) {
         try {
             passo();
         } catch (const kl::AppError& e) {
@@ -37,16 +53,14 @@ void RipetiRecord::operator()(const std::function<void()>& passo, const std::fun
         }
         return;
     }
-    kl::DebugRetry riprova(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
-    if (politica_ == ErroreRecord::RiprovaSenzaAvviso) riprova.withoutBox();
     bool primo = true;
-    const bool fatto = riprova.run([&] {
+    const bool fatto = riprova_.run([&] {
         if (!primo && primaDiRiprovare) primaDiRiprovare();
         primo = false;
         passo();
     });
     if (!fatto) {
-        registrato_ = riprova.lastError();
+        registrato_ = riprova_.lastError();
         throw *registrato_;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/AppError.h"
+#include "platform/ui/DebugRetry.h"
 
 #include <QString>
 
@@ -35,7 +36,7 @@ enum class ErroreRecord {
 // (platform/ui DebugRetry): a failure that stays ends the load.
 class RipetiRecord {
 public:
-    explicit RipetiRecord(ErroreRecord politica) : politica_(politica) {}
+    explicit RipetiRecord(ErroreRecord politica);
     void operator()(const std::function<void()>& passo, const std::function<void()>& primaDiRiprovare = {});
     // True when `errore` is the one a retry let through, already in the
     // maintainers' log.
@@ -43,6 +44,9 @@ public:
 
 private:
     ErroreRecord politica_;
+    // The one retry of every record: each run starts it afresh, and whether
+    // it is offered is asked at every record, as the run mode may change.
+    kl::DebugRetry riprova_;
     std::optional<kl::AppError> registrato_;
 };
 

@@ -41,7 +41,8 @@ bool modoDebug() {
 CostoS costoS(const kl::Variant& v) {
     if (v.isNull()) return CostoS::Diverso;
     if (v.type() != kl::Variant::Type::String) return CostoS::Incerto;
-    if (kl::db::textKey(v.stringValue()) != kl::db::textKey(QStringLiteral("S"))) return CostoS::Diverso;
+    static const QString chiaveS = kl::db::textKey(QStringLiteral("S"));
+    if (kl::db::textKey(v.stringValue()) != chiaveS) return CostoS::Diverso;
     return v.stringValue() == QLatin1String("S") ? CostoS::Esatto : CostoS::Incerto;
 }
 
@@ -83,7 +84,8 @@ bool CaricamentoGiustificativi::puoScrivereFinali() {
 bool CaricamentoGiustificativi::marcataORiferita(const kl::Recordset& rs) const {
     const ColonneGiustificativi& k = *colonne_;
     const kl::Variant grupOpe = k.leggi(rs, cGrupOpeUT);
-    if (!grupOpe.isNull() && kl::db::textKey(kl::CStr(grupOpe)) == kl::db::textKey(QStringLiteral("X"))) return true;
+    static const QString chiaveX = kl::db::textKey(QStringLiteral("X"));
+    if (!grupOpe.isNull() && kl::db::textKey(kl::CStr(grupOpe)) == chiaveX) return true;
     return !k.leggi(rs, cNumFatturaAcc).isNull() && !k.leggi(rs, cDataFatturaAcc).isNull() &&
            !k.leggi(rs, cCodFiscAcc).isNull();
 }
@@ -100,18 +102,18 @@ CaricamentoGiustificativi::Scritta CaricamentoGiustificativi::scriviFinale(kl::R
     using T = kl::Variant::Type;
     if (tipo.type() != T::Byte && tipo.type() != T::Integer && tipo.type() != T::Long) return s;
     s.notaCredito = tipo.integerValue() == 4;
-    if (tipo.integerValue() == 4 || progr.isNull() || s.chiaveNumero == kl::db::textKey(QStringLiteral("000000")))
-        return s;
+    static const QString chiaveCollettivo = kl::db::textKey(QStringLiteral("000000"));
+    if (tipo.integerValue() == 4 || progr.isNull() || s.chiaveNumero == chiaveCollettivo) return s;
     if (numeriConQuote_.contains(s.chiaveNumero)) return s;
     const kl::Variant totale = k.leggi(rs, cTotaleEuro);
     if (totale.isNull() || totale.isEmpty()) return s;
-    const QList<double> quote = opzioni_.quoteAnticipate->quote.value(s.centrale);
-    if (quote.size() > 1) return s;
+    const QuoteDelCentrale quote = opzioni_.quoteAnticipate->quote.value(s.centrale);
+    if (quote.quante > 1) return s;
     double addebitato = 0.0;
-    if (!quote.isEmpty()) {
+    if (quote.quante == 1) {
         double somma = 0.0;
         try {
-            somma = 0.0 + kl::db::convertForField(kl::Variant(quote.first()), tipoQuota_).numberValue();
+            somma = 0.0 + kl::db::convertForField(kl::Variant(quote.prima), tipoQuota_).numberValue();
         } catch (const kl::AppError&) {
             return s;  // written as usual: the quote shares' load meets the value itself
         }
@@ -149,13 +151,17 @@ std::shared_ptr<const GiustificativiMarcati> CaricamentoGiustificativi::concludi
     // number (the first in table order would take the shares) or of one
     // local number (their shares are summed together) leave nothing
     // certain: each receipt written final is written as without.
+    // Both only looked up: sized once for every receipt written.
     MarcatiPerCentrale marcati;
+    marcati.reserve(scritte_.size());
     QSet<QString> numeri;
+    numeri.reserve(scritte_.size());
     bool certo = true;
     for (auto it = scritte_.cbegin(); it != scritte_.cend() && certo; ++it) {
-        if (marcati.contains(it->centrale) || numeri.contains(it->chiaveNumero)) certo = false;
+        const qsizetype prima = marcati.size() + numeri.size();
         marcati.insert(it->centrale, {it->numero, it->annualita});
         numeri.insert(it->chiaveNumero);
+        if (marcati.size() + numeri.size() != prima + 2) certo = false;
     }
     if (certo) return std::make_shared<const GiustificativiMarcati>(std::move(marcati));
     const ColonneGiustificativi& k = *colonne_;
@@ -184,7 +190,9 @@ void LeggiQuoteAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& cana
         const QString& centrale = canale.campo(campi.progr);
         // A share of the collective receipt is charged to it alone.
         if (centrale == QLatin1String("000000")) return;
-        anticipate.quote[centrale.toCaseFolded()].append(ImportoEuroScaricato(canale.campo(campi.quota)).euro);
+        const double euro = ImportoEuroScaricato(canale.campo(campi.quota)).euro;
+        QuoteDelCentrale& quote = anticipate.quote[carico_ricevute::piegaCentrale(centrale)];
+        if (quote.quante++ == 0) quote.prima = euro;
     });
     if (!anticipate.lette) anticipate.quote.clear();
 }
@@ -193,7 +201,7 @@ void LeggiCifAnticipate(QuoteAnticipate& anticipate, const CanaleScarico& canale
     anticipate.centraliCif.clear();
     const CampiQuote campi(ricevute::tracciato::kQuoteCif);
     anticipate.cifLette = anticipate.recordCif.leggi(canale, nomeFile, ricevute::tracciato::kQuoteCif, [&] {
-        anticipate.centraliCif.insert(canale.campo(campi.progr).toCaseFolded());
+        anticipate.centraliCif.insert(carico_ricevute::piegaCentrale(canale.campo(campi.progr)));
     });
     if (!anticipate.cifLette) anticipate.centraliCif.clear();
 }

@@ -1,5 +1,7 @@
 #include "maintenance/closing/ReadAheadRecords.h"
 
+#include "maintenance/closing/MarkedReceipts.h"
+
 #include "ClosingFixture.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLayout.h"
@@ -92,6 +94,16 @@ TEST_F(ReadAheadRecordsTest, AFileNotReadWholeKeepsNothing) {
             if (caso.recordFallisce) kl::raiseError(kl::err::TypeMismatch);
         }));
         EXPECT_FALSE(anticipati.prendi(CanaleScarico{}, "F.txt", kTracciato).has_value());
+    }
+}
+
+// The central numbers read ahead are keyed as the share loads fold them.
+TEST(CentralNumberFoldTest, FoldsAsQtCaseFolding) {
+    for (const QString& testo :
+         {QString(), QString(""), QString("c100"), QString("C100"), QString("Ab-Z@[`{"), QString::fromUtf8("CÀ1"),
+          QString::fromUtf8("STRAßE"), QString::fromUtf8("\u0130x"), QString("\u007f\u0080A")}) {
+        SCOPED_TRACE(testo.toStdString());
+        EXPECT_EQ(carico_ricevute::piegaCentrale(testo), testo.toCaseFolded());
     }
 }
 
