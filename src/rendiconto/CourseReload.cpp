@@ -169,7 +169,8 @@ bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool 
         // The activity of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
-        rendiconto::scorriFile(contesto, kFileCorsiRicaricati, {QStringLiteral("Caricamento RenCorsi.tx1  -  Aggiornamento Corsi")},
+        rendiconto::scorriFile(contesto, kFileCorsiRicaricati,
+                               {QStringLiteral("Caricamento RenCorsi.tx1  -  Aggiornamento Corsi")},
                                [&](const rendiconto::Campi& c) {
                                    const RigaCorso r = leggiRiga(c);
                                    const auto chiave = rendiconto::chiaveCriterio({QString::number(r.id)});
