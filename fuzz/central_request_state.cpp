@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString risposta = fuzz::textOf(data, size);
     try {
         ScomponiRecord(QString(risposta).remove(u'\r').remove(u'\n'));
-        const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta();
+        const StatoCentraleRichiesta stato = LeggiStatoCentraleRichiesta(QStringLiteral("DATASISTEMA"));
+        // An accepted state is a whole number the state's column holds and
+        // never negative (a negative one would let the request be sent).
+        if (stato.statoAvanzamento < 0) fuzz::invariantBroken("a negative central state was accepted");
         DecidiStatoCentrale(stato);
         DataDaTesto(stato.dataRichiesta);
         DataDaTesto(stato.dataSistema);
