@@ -55,8 +55,12 @@ std::optional<QString> scriviInCartella(const QString& cartella, const QList<Fil
         const QByteArray byte = kl::windows1252::encode(testo);
         // The system's reason is read at once: a full disk is told as such.
         const bool scritto = uscita.write(byte) == byte.size() && uscita.flush();
-        const int errore = errno;
-        if (scritto) uscita.close();
+        int errore = errno;
+        if (scritto) {
+            uscita.close();
+            // A close that fails (a share that writes only then) has its own reason.
+            if (uscita.error() != QFileDevice::NoError) errore = errno;
+        }
         if (!scritto || uscita.error() != QFileDevice::NoError)
             return kl::fullDisk(errore) ? QStringLiteral("lo spazio sul disco è esaurito") : uscita.errorString();
     }

@@ -84,8 +84,12 @@ QString freshName(const QTemporaryDir& work, const QString& file, const QString&
     return fresh;
 }
 
-[[noreturn]] void raiseNotSaved(const QString& file, qsizetype size) {
-    raiseError(noRoomFor(file, size) ? err::DiskFull : err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
+// The store's text is made in a work folder of the system's temporary
+// folder, which may lie on another disk than the store's file: either
+// without room is a full disk.
+[[noreturn]] void raiseNotSaved(const QString& file, const QString& scratch, qsizetype size) {
+    const bool full = noRoomFor(file, size) || noRoomFor(scratch, size);
+    raiseError(full ? err::DiskFull : err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
 }
 
 }  // namespace
@@ -120,7 +124,7 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
     QTemporaryDir work;
     const QString scratch = work.filePath(QStringLiteral("store.ini"));
     const qsizetype size = previous->size() + key.size() + value.toUtf8().size() + section.size() + 8;
-    if (!work.isValid() || !writeScratch(scratch, *previous)) raiseNotSaved(file, size);
+    if (!work.isValid() || !writeScratch(scratch, *previous)) raiseNotSaved(file, scratch, size);
     QMap<QString, QString> expected;
     {
         QSettings store(scratch, QSettings::IniFormat);
@@ -129,18 +133,18 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
         store.endGroup();
         expected = contents(store);
         store.sync();
-        if (store.status() != QSettings::NoError) raiseNotSaved(file, size);
+        if (store.status() != QSettings::NoError) raiseNotSaved(file, scratch, size);
     }
     // The store's own write can put a cut-off file in place when the disk
     // has no room, and tell nothing: what it wrote is read back first.
     const QString check = freshName(work, scratch, QStringLiteral("check.ini"));
-    if (check.isEmpty()) raiseNotSaved(file, size);
+    if (check.isEmpty()) raiseNotSaved(file, scratch, size);
     {
         QSettings written(check, QSettings::IniFormat);
-        if (written.status() != QSettings::NoError || contents(written) != expected) raiseNotSaved(file, size);
+        if (written.status() != QSettings::NoError || contents(written) != expected) raiseNotSaved(file, scratch, size);
     }
     const std::optional<QByteArray> made = bytesOf(scratch);
-    if (!made) raiseNotSaved(file, size);
+    if (!made) raiseNotSaved(file, scratch, size);
     const FileWrite written = writeWholeFile(file, *made);
     if (!written)
         raiseError(written.diskFull ? err::DiskFull : err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
