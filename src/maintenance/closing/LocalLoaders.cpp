@@ -3,11 +3,14 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/NewShareRows.h"
 #include "maintenance/closing/RecordWriting.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
 #include <QSet>
+
+#include <array>
 
 namespace {
 
@@ -15,9 +18,40 @@ namespace t = chiusura::tracciato;
 
 EsitoFile esitoRighe(qint64 righe) { return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto; }
 
-std::unique_ptr<kl::Recordset> tabella(const QString& nome) {
-    return databaseAperto(g_dbKL5500).openRecordset(nome, kl::RecordsetType::Dynaset);
-}
+// The columns each loader writes. Its rows are added as a dynaset on the
+// table adds them, without the copy of the table's rows a dynaset keeps
+// beside (carico_ricevute::RigheNuove): a loader reads none of them back.
+namespace colonne_locali {
+
+enum Spese { eIdAttivita, eMaschi, eFemmine, eEuro, eImporto, eAnno, eQuadrimestre };
+constexpr std::array<const char*, 7> kSpese = {"IdAttivita", "Allievi_Maschi", "Allievi_Femmine", "Euro",
+                                               "Importo",    "AnnoSolare",     "Quadrimestre"};
+enum Sede { gIdAttivita, gComune, gCap, gIndirizzo, gTelefono, gAnno, gQuadrimestre };
+constexpr std::array<const char*, 7> kSede = {"IdAttivita",   "CodComSedeGiust", "CAPSedeGiust", "IndirSedeGiust",
+                                              "TelSedeGiust", "AnnoSolare",      "Quadrimestre"};
+enum Azienda {
+    aIdAttivita,
+    aAnno,
+    aIpAddress,
+    aCodice,
+    aSubCodice,
+    aAllievi,
+    aPubblico,
+    aPrivato,
+    aCosto,
+    aQuadrimestre
+};
+constexpr std::array<const char*, 10> kAzienda = {"IdAttivita",      "AnnoSolare",  "AzIpAddress",     "AzCodice",
+                                                  "AzCompSubCodice", "NumAllievi",  "ContribPubblico", "ContribPrivato",
+                                                  "CostoTotale",     "Quadrimestre"};
+enum Spesa { vIdAttivita, vGruppo, vSpesa, vOre, vValAtt, vAnno, vQuadrimestre };
+constexpr std::array<const char*, 7> kSpesa = {"IdAttivita", "Cod_Gruppo", "Cod_Spesa",   "Ore",
+                                               "Val_Att",    "AnnoSolare", "Quadrimestre"};
+
+}  // namespace colonne_locali
+
+template <size_t N>
+using Righe = carico_ricevute::RigheNuove<N>;
 
 // The activities of Corsi, read once for a file rather than looked up per
 // line: a load adds no activity.
@@ -47,39 +81,43 @@ bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, con
     return CaricaFileInTransazione(
         databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaAttivitaDPS"), ErroreRecord::Riprova,
         [&](RipetiRecord& ripeti) {
-            auto spese = tabella(tabellaSpese);
-            auto sede = tabella(tabellaSede);
+            Righe<7> spese(databaseAperto(g_dbKL5500), tabellaSpese, colonne_locali::kSpese);
+            Righe<7> sede(databaseAperto(g_dbKL5500), tabellaSede, colonne_locali::kSede);
             const AttivitaPresenti presenti;
             return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
                 ripeti([&] {
                     if (presenti.manca(InteroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")))))
                         return;
-                    SalvaRiga(*spese, ModoRiga::Nuova, [&] {
-                        spese->setField("IdAttivita", CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")));
-                        spese->setField("Allievi_Maschi",
-                                        CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Maschi")));
-                        spese->setField("Allievi_Femmine",
-                                        CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Femmine")));
+                    spese.aggiungi([&] {
+                        spese.scrivi(colonne_locali::eIdAttivita,
+                                     CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")));
+                        spese.scrivi(colonne_locali::eMaschi,
+                                     CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Maschi")));
+                        spese.scrivi(colonne_locali::eFemmine,
+                                     CampoScarico(kl::layout::campoDi(t::kAttivita, u"Allievi_Femmine")));
                         const ImportoLireEuro importo =
                             ImportoEuroScaricato(CampoScarico(kl::layout::campoDi(t::kAttivita, u"Euro")));
-                        spese->setField("Euro", importo.euro);
-                        spese->setField("Importo", importo.lire);
-                        spese->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
-                        spese->setField("Quadrimestre", 99);
+                        spese.scrivi(colonne_locali::eEuro, importo.euro);
+                        spese.scrivi(colonne_locali::eImporto, importo.lire);
+                        spese.scrivi(colonne_locali::eAnno,
+                                     CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
+                        spese.scrivi(colonne_locali::eQuadrimestre, 99);
                     });
-                    SalvaRiga(*sede, ModoRiga::Nuova, [&] {
-                        sede->setField("IdAttivita", CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")));
-                        sede->setField("CodComSedeGiust",
-                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"CodComSedeGiust")));
-                        sede->setField("CAPSedeGiust",
-                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"CAPSedeGiust")));
-                        sede->setField("IndirSedeGiust",
-                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"IndirSedeGiust")));
-                        sede->setField("TelSedeGiust",
-                                       CampoScarico(kl::layout::campoDi(t::kAttivita, u"PrefSedeGiust")) +
-                                           CampoScarico(kl::layout::campoDi(t::kAttivita, u"TelSedeGiust")));
-                        sede->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
-                        sede->setField("Quadrimestre", 99);
+                    sede.aggiungi([&] {
+                        sede.scrivi(colonne_locali::gIdAttivita,
+                                    CampoScarico(kl::layout::campoDi(t::kAttivita, u"IdAttivita")));
+                        sede.scrivi(colonne_locali::gComune,
+                                    CampoScarico(kl::layout::campoDi(t::kAttivita, u"CodComSedeGiust")));
+                        sede.scrivi(colonne_locali::gCap,
+                                    CampoScarico(kl::layout::campoDi(t::kAttivita, u"CAPSedeGiust")));
+                        sede.scrivi(colonne_locali::gIndirizzo,
+                                    CampoScarico(kl::layout::campoDi(t::kAttivita, u"IndirSedeGiust")));
+                        sede.scrivi(colonne_locali::gTelefono,
+                                    CampoScarico(kl::layout::campoDi(t::kAttivita, u"PrefSedeGiust")) +
+                                        CampoScarico(kl::layout::campoDi(t::kAttivita, u"TelSedeGiust")));
+                        sede.scrivi(colonne_locali::gAnno,
+                                    CampoScarico(kl::layout::campoDi(t::kAttivita, u"AnnoSolare")));
+                        sede.scrivi(colonne_locali::gQuadrimestre, 99);
                     });
                 });
             }));
@@ -87,68 +125,85 @@ bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, con
 }
 
 bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale) {
-    return CaricaFileInTransazione(
-        databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaAziendaDPS"), ErroreRecord::RiprovaSenzaAvviso,
-        [&](RipetiRecord& ripeti) {
-            auto rs = tabella(nomeTabella);
-            return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
-                QString allievi = CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi")).isEmpty()
-                                      ? QStringLiteral("0")
-                                      : CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi"));
-                ripeti(
-                    [&] {
-                        SalvaRiga(*rs, ModoRiga::Nuova, [&] {
-                            rs->setField("IdAttivita", CampoScarico(kl::layout::campoDi(t::kAzienda, u"IdAttivita")));
-                            rs->setField("AnnoSolare", CampoScarico(kl::layout::campoDi(t::kAzienda, u"AnnoSolare")));
-                            rs->setField("AzIpAddress", CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzIpAddress")));
-                            rs->setField("AzCodice", CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzCodice")));
-                            rs->setField("AzCompSubCodice",
-                                         CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzCompSubCodice")));
-                            rs->setField("NumAllievi", allievi);
-                            const auto importo = [&](int campo, const char* colonna) {
-                                if (!CampoScarico(campo).isEmpty())
-                                    rs->setField(QLatin1String(colonna), EuroScaricato(CampoScarico(campo)));
-                            };
-                            importo(kl::layout::campoDi(t::kAzienda, u"ContribPubblico"), "ContribPubblico");
-                            importo(kl::layout::campoDi(t::kAzienda, u"ContribPrivato"), "ContribPrivato");
-                            importo(kl::layout::campoDi(t::kAzienda, u"CostoTotale"), "CostoTotale");
-                            rs->setField("Quadrimestre", 99);
-                        });
-                    },
-                    [&] { allievi = QStringLiteral("0"); });
-            }));
-        });
+    return CaricaFileInTransazione(databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaAziendaDPS"),
+                                   ErroreRecord::RiprovaSenzaAvviso, [&](RipetiRecord& ripeti) {
+                                       Righe<10> righe(databaseAperto(g_dbKL5500), nomeTabella,
+                                                       colonne_locali::kAzienda);
+                                       return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
+                                           QString allievi =
+                                               CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi")).isEmpty()
+                                                   ? QStringLiteral("0")
+                                                   : CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi"));
+                                           ripeti(
+                                               [&] {
+                                                   righe.aggiungi([&] {
+                                                       righe.scrivi(colonne_locali::aIdAttivita,
+                                                                    CampoScarico(kl::layout::campoDi(t::kAzienda,
+                                                                                                     u"IdAttivita")));
+                                                       righe.scrivi(colonne_locali::aAnno,
+                                                                    CampoScarico(kl::layout::campoDi(t::kAzienda,
+                                                                                                     u"AnnoSolare")));
+                                                       righe.scrivi(colonne_locali::aIpAddress,
+                                                                    CampoScarico(kl::layout::campoDi(t::kAzienda,
+                                                                                                     u"AzIpAddress")));
+                                                       righe.scrivi(colonne_locali::aCodice,
+                                                                    CampoScarico(
+                                                                        kl::layout::campoDi(t::kAzienda, u"AzCodice")));
+                                                       righe.scrivi(colonne_locali::aSubCodice,
+                                                                    CampoScarico(
+                                                                        kl::layout::campoDi(t::kAzienda,
+                                                                                            u"AzCompSubCodice")));
+                                                       righe.scrivi(colonne_locali::aAllievi, allievi);
+                                                       const auto importo = [&](int campo,
+                                                                                colonne_locali::Azienda colonna) {
+                                                           if (!CampoScarico(campo).isEmpty())
+                                                               righe.scrivi(colonna,
+                                                                            EuroScaricato(CampoScarico(campo)));
+                                                       };
+                                                       importo(kl::layout::campoDi(t::kAzienda, u"ContribPubblico"),
+                                                               colonne_locali::aPubblico);
+                                                       importo(kl::layout::campoDi(t::kAzienda, u"ContribPrivato"),
+                                                               colonne_locali::aPrivato);
+                                                       importo(kl::layout::campoDi(t::kAzienda, u"CostoTotale"),
+                                                               colonne_locali::aCosto);
+                                                       righe.scrivi(colonne_locali::aQuadrimestre, 99);
+                                                   });
+                                               },
+                                               [&] { allievi = QStringLiteral("0"); });
+                                       }));
+                                   });
 }
 
 bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale) {
     return CaricaFileInTransazione(databaseAperto(g_dbKL5500), canale, QStringLiteral("CaricaSpesaDPS"),
                                    ErroreRecord::Riprova, [&](RipetiRecord& ripeti) {
-                                       auto rs = tabella(nomeTabella);
+                                       Righe<7> righe(databaseAperto(g_dbKL5500), nomeTabella, colonne_locali::kSpesa);
                                        const AttivitaPresenti presenti;
                                        return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
                                            ripeti([&] {
                                                if (presenti.manca(InteroScaricato(
                                                        CampoScarico(kl::layout::campoDi(t::kSpesa, u"IdAttivita")))))
                                                    return;
-                                               SalvaRiga(*rs, ModoRiga::Nuova, [&] {
-                                                   rs->setField("IdAttivita",
+                                               righe.aggiungi([&] {
+                                                   righe.scrivi(colonne_locali::vIdAttivita,
                                                                 CampoScarico(
                                                                     kl::layout::campoDi(t::kSpesa, u"IdAttivita")));
-                                                   rs->setField("Cod_Gruppo",
+                                                   righe.scrivi(colonne_locali::vGruppo,
                                                                 CampoScarico(
                                                                     kl::layout::campoDi(t::kSpesa, u"Cod_Gruppo")));
-                                                   rs->setField("Cod_Spesa",
+                                                   righe.scrivi(colonne_locali::vSpesa,
                                                                 CampoScarico(
                                                                     kl::layout::campoDi(t::kSpesa, u"Cod_Spesa")));
-                                                   rs->setField("Ore", NumeroComeLetto(CampoScarico(
-                                                                           kl::layout::campoDi(t::kSpesa, u"Ore"))));
-                                                   rs->setField("Val_Att",
+                                                   righe.scrivi(colonne_locali::vOre,
+                                                                NumeroComeLetto(CampoScarico(
+                                                                    kl::layout::campoDi(t::kSpesa, u"Ore"))));
+                                                   righe.scrivi(colonne_locali::vValAtt,
                                                                 NumeroComeLetto(CampoScarico(
                                                                     kl::layout::campoDi(t::kSpesa, u"Val_Att"))));
-                                                   rs->setField("AnnoSolare",
+                                                   righe.scrivi(colonne_locali::vAnno,
                                                                 CampoScarico(
                                                                     kl::layout::campoDi(t::kSpesa, u"AnnoSolare")));
-                                                   rs->setField("Quadrimestre", 99);
+                                                   righe.scrivi(colonne_locali::vQuadrimestre, 99);
                                                });
                                            });
                                        }));
