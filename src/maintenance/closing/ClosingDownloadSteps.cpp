@@ -146,8 +146,10 @@ bool CancellaDatiLocaliDPS99(const QString& NumPratica) {
 }
 
 int LeggiAnnoSolareChiusura() {
-    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT AnnoSolare FROM Val_Att_e_Ore WHERE Quadrimestre = "
-                                                        "99 AND ") +
+    // The first row is the one read: the others (a row per spending item of
+    // the dossier) are not fetched.
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT TOP 1 AnnoSolare FROM Val_Att_e_Ore WHERE "
+                                                        "Quadrimestre = 99 AND ") +
                                              attivitaDellaPratica(g_NumPratica));
     if (rs->eof())
         throw kl::AppError(3021, QStringLiteral("Nessun record corrente."), QStringLiteral("LeggiAnnoSolareChiusura"));
