@@ -44,20 +44,35 @@ public:
         kl::Variant oreSpesa;
     };
 
+    // The first approved row (by item and stage) of one spending group of
+    // an activity, the values as read.
+    struct PrimaDelGruppo {
+        qint64 codGruppo;
+        kl::Variant allieviValore;
+        kl::Variant totEuro;
+    };
+
     // Reads the rows of the activities of the dossier (Corsi.NumPratica).
-    // Database errors are raised.
+    // Database errors are raised, and so is a row the reads could not stand
+    // for exactly (a code that is no whole number, a key held twice).
     explicit LettureChiusura(const QString& numPratica);
 
     // Whether the activity is one of the dossier's: only then do the
     // answers below stand for its reads.
-    bool copre(qint32 idAttivita) const { return durate_.contains(idAttivita); }
+    bool copre(qint32 idAttivita) const { return corsi_.contains(idAttivita); }
+    // The dossier's activities in the order its own read of Corsi gives them.
+    const QList<qint32>& attivita() const { return attivita_; }
     // Its closing items; none when it has no closing row.
     const QList<Voce>& voci(qint32 idAttivita) const;
     // nullptr when the item has no row.
     const Dichiarata* dichiarata(qint32 idAttivita, int codGruppo, int codSpesa) const;
     const Approvata* approvata(qint32 idAttivita, int codGruppo, int codSpesa) const;
     // DurataAnnOre as read (of a covered activity).
-    kl::Variant durata(qint32 idAttivita) const { return durate_.value(idAttivita); }
+    kl::Variant durata(qint32 idAttivita) const { return corsi_.value(idAttivita).durata; }
+    // ConteggioContrPrivato as read (of a covered activity).
+    kl::Variant codiceContrPrivato(qint32 idAttivita) const { return corsi_.value(idAttivita).codiceContrPrivato; }
+    // Its approved rows of each group, in group order; none when it has none.
+    const QList<PrimaDelGruppo>& primeDeiGruppi(qint32 idAttivita) const;
     // The macro-item mapping (CdC_Ms) of the working context, read at its
     // first question and kept for every activity.
     partial_maturati_detail::MappaMacrovoci& mappa() const { return mappa_; }
@@ -70,7 +85,14 @@ public:
 private:
     // The activity, and the item's group and number.
     using Chiave = std::pair<qint64, std::pair<qint64, qint64>>;
-    QHash<qint32, kl::Variant> durate_;
+    struct Corso {
+        kl::Variant durata;
+        kl::Variant tipoAttivita;
+        kl::Variant codiceContrPrivato;
+    };
+    QList<qint32> attivita_;
+    QHash<qint32, Corso> corsi_;
+    QHash<qint32, QList<PrimaDelGruppo>> primeDeiGruppi_;
     QHash<qint32, QList<Voce>> voci_;
     QHash<Chiave, Dichiarata> dichiarate_;
     QHash<Chiave, Approvata> approvate_;

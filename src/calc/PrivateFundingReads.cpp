@@ -1,9 +1,14 @@
 #include "calc/PrivateFundingReads.h"
 
 #include "calc/BoundReads.h"
+#include "calc/ClosingReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
+
+#include <QSet>
+
+#include <cmath>
 
 using calc_bound_reads::snapshotDellaPratica;
 
@@ -36,7 +41,9 @@ const FontiPrivatePratica::Finanziamento* FontiPrivatePratica::finanziamento(qin
 void FontiPrivatePratica::leggi() {
     // Each read in the order of the activity's own read after the activity,
     // so that the first row kept for it is the first row its read gives.
-    {
+    if (letture_) {
+        for (const qint32 id : letture_->attivita()) codici_.insert(id, letture_->codiceContrPrivato(id));
+    } else {
         const auto rs = snapshotDellaPratica(QStringLiteral("SELECT IdAttivita, ConteggioContrPrivato FROM Corsi WHERE "
                                                             "NumPratica = [pNumPratica]"),
                                              numPratica_);
@@ -60,7 +67,31 @@ void FontiPrivatePratica::leggi() {
     // than joined: the same rows (a group listed twice in the cost centres
     // would only repeat a row, which changes neither the first row nor
     // whether there is one), without a look-up of the cost centre per row.
-    {
+    // With the dossier's approved rows already read, only the set is read,
+    // now that the reset has written it: the first row of the first private
+    // group is the first row the read of the private rows gives.
+    if (letture_) {
+        QSet<qint64> privati;
+        const auto rs =
+            calc_bound_reads::snapshotLegato(QStringLiteral(
+                                                 "SELECT Cod_Gruppo FROM Centri_di_Costo WHERE Concorre_Fonti = 'S'"),
+                                             {});
+        for (; !rs->eof(); rs->moveNext()) {
+            // What is no whole number (Null, a text) equals no group read.
+            const kl::Variant gruppo = rs->field(0);
+            if (!gruppo.isNumber()) continue;
+            const double numero = gruppo.numberValue();
+            if (std::trunc(numero) == numero) privati.insert(qint64(numero));
+        }
+        rs->close();
+        for (const qint32 id : letture_->attivita()) {
+            for (const LettureChiusura::PrimaDelGruppo& prima : letture_->primeDeiGruppi(id)) {
+                if (!privati.contains(prima.codGruppo)) continue;
+                finanziamenti_.insert(id, {prima.allieviValore, prima.totEuro});
+                break;
+            }
+        }
+    } else {
         const auto rs = snapshotDellaPratica(
             QStringLiteral(
                 "SELECT A.IdAttivita, A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A WHERE A.Cod_Gruppo "

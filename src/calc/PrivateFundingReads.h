@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class LettureChiusura;
+
 // The private-funding rows a rebuild of a dossier's macro-items asks about
 // for each of its activities (AttivitaConFontiPrivate, CalcolaContrPrivato580),
 // read once for the dossier instead of four reads per activity.
@@ -29,7 +31,11 @@ public:
         kl::Variant totEuro;
     };
 
-    explicit FontiPrivatePratica(QString numPratica) : numPratica_(std::move(numPratica)) {}
+    // With `letture` (the dossier's closing rows, read before any reset)
+    // the activities' codes and approved rows come from them: only the
+    // declared rows and which groups are private are read here.
+    explicit FontiPrivatePratica(QString numPratica, const LettureChiusura* letture = nullptr)
+        : numPratica_(std::move(numPratica)), letture_(letture) {}
 
     // Called only after group 10 has been reset: reads the dossier's rows at
     // the first call. True when the answers below stand for the activity's
@@ -48,6 +54,7 @@ private:
     void leggi();
 
     QString numPratica_;
+    const LettureChiusura* letture_;
     enum class Stato { DaLeggere, Lette, Fallite } stato_ = Stato::DaLeggere;
     QHash<qint32, kl::Variant> codici_;
     QHash<qint32, kl::Variant> dichiarati_;

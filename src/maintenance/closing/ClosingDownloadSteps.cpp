@@ -158,12 +158,6 @@ int LeggiAnnoSolareChiusura() {
 
 bool RicalcolaMaturatiPratica(const QString& NumPratica, void (*primaDelCommit)()) {
     try {
-        QList<qint32> attivita;
-        {
-            auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
-                                                     sqlTesto(NumPratica));
-            for (; !rs->eof(); rs->moveNext()) attivita << kl::CLng(rs->field(0));
-        }
         // One transaction for the whole dossier, so that the rows the
         // activities write reach the disk together rather than one commit
         // each; each activity's own rules hold inside it (a rebuild that
@@ -179,11 +173,22 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica, void (*primaDelCommit)(
         } catch (const kl::AppError&) {
             letture.reset();
         }
+        // The activities as those reads found them, in the order of the
+        // dossier's read of Corsi; without them, read here.
+        QList<qint32> attivita;
+        if (letture) {
+            attivita = letture->attivita();
+        } else {
+            auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
+                                                     sqlTesto(NumPratica));
+            for (; !rs->eof(); rs->moveNext()) attivita << kl::CLng(rs->field(0));
+        }
         // The activities' macro-item rows through one statement, their
         // private-funding rows read once (after the first activity's
-        // group-10 reset).
+        // group-10 reset), their codes and approved rows from the dossier's
+        // reads.
         RigheMacrovoci macrovoci;
-        FontiPrivatePratica fonti(NumPratica);
+        FontiPrivatePratica fonti(NumPratica, letture ? &*letture : nullptr);
         // The partial rows of an activity the dossier's reads cover are kept
         // in memory rather than written into the scratch table and summed
         // back from it.
