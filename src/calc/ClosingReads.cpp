@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -107,16 +108,29 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
                            "ORDER BY V.IdAttivita, V.AnnoSolare, V.Cod_Gruppo, V.Cod_Spesa"),
             numPratica);
         // The columns by their place in the select, read once per row.
+        qint64 ultima = 0;
+        size_t* conta = nullptr;
+        const size_t righe = size_t(std::max(rs->recordCount(), 0));
+        voci_.reserve(righe);
+        dichiarate_.reserve(righe);
         for (; !rs->eof(); rs->moveNext()) {
-            const kl::Variant gruppo = rs->field(1);
-            const kl::Variant spesa = rs->field(2);
+            kl::Variant gruppo = rs->field(1);
+            kl::Variant spesa = rs->field(2);
             const Chiave chiave = chiaveRiga(rs->field(0), gruppo, spesa);
             const qint32 id = qint32(chiave.first);
-            voci_[id].append({gruppo, spesa, corsi_.value(id).tipoAttivita});
-            if (!dichiarate_.contains(chiave)) {
+            if (!conta || chiave.first != ultima) {
+                // An activity's items come together, or not at all.
+                if (vociAttivita_.contains(id)) rigaNonRappresentabile();
+                conta = &vociAttivita_.insert(id, {voci_.size(), 0})->second;
+                ultima = chiave.first;
+            }
+            ++*conta;
+            voci_.push_back({std::move(gruppo), std::move(spesa), corsi_.value(id).tipoAttivita});
+            const auto [dichiarata, prima] = dichiarate_.try_emplace(chiave);
+            if (prima) {
                 const auto codice = codici.constFind(chiave.second);
-                dichiarate_.insert(chiave, {rs->field(3), rs->field(4),
-                                            codice == codici.constEnd() ? kl::Variant::null() : *codice});
+                dichiarata->second = {rs->field(3), rs->field(4),
+                                      codice == codici.constEnd() ? kl::Variant::null() : *codice};
             }
         }
         rs->close();
@@ -129,10 +143,12 @@ LettureChiusura::LettureChiusura(const QString& numPratica) {
                                      "IdAttivita FROM Corsi WHERE NumPratica = [pNumPratica]) ORDER BY A.IdAttivita, "
                                      "A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"),
                                  numPratica);
+        approvate_.reserve(size_t(std::max(rs->recordCount(), 0)));
         for (; !rs->eof(); rs->moveNext()) {
             const Chiave chiave = chiaveRiga(rs->field(0), rs->field(1), rs->field(2));
-            if (approvate_.contains(chiave)) continue;
-            approvate_.insert(chiave, {rs->field(3), rs->field(4), rs->field(5)});
+            const auto [approvata, prima] = approvate_.try_emplace(chiave);
+            if (!prima) continue;
+            approvata->second = {rs->field(3), rs->field(4), rs->field(5)};
             // The rows come by group: the first of an item is the first of
             // its group when the activity's last group is another.
             QList<PrimaDelGruppo>& prime = primeDeiGruppi_[qint32(chiave.first)];
@@ -149,15 +165,15 @@ const QList<LettureChiusura::PrimaDelGruppo>& LettureChiusura::primeDeiGruppi(qi
     return trovate == primeDeiGruppi_.constEnd() ? nessuna : *trovate;
 }
 
-const QList<LettureChiusura::Voce>& LettureChiusura::voci(qint32 idAttivita) const {
-    static const QList<Voce> nessuna;
-    const auto trovate = voci_.constFind(idAttivita);
-    return trovate == voci_.constEnd() ? nessuna : *trovate;
+std::span<const LettureChiusura::Voce> LettureChiusura::voci(qint32 idAttivita) const {
+    const auto trovate = vociAttivita_.constFind(idAttivita);
+    if (trovate == vociAttivita_.constEnd()) return {};
+    return std::span<const Voce>(voci_).subspan(trovate->first, trovate->second);
 }
 
 const LettureChiusura::Dichiarata* LettureChiusura::dichiarata(qint32 idAttivita, int codGruppo, int codSpesa) const {
-    const auto trovata = dichiarate_.constFind({idAttivita, {codGruppo, codSpesa}});
-    return trovata == dichiarate_.constEnd() ? nullptr : &*trovata;
+    const auto trovata = dichiarate_.find({idAttivita, {codGruppo, codSpesa}});
+    return trovata == dichiarate_.end() ? nullptr : &trovata->second;
 }
 
 partial_maturati_detail::RigheParziali& LettureChiusura::righeParziali() const {
@@ -171,6 +187,6 @@ ParzialiChiusura& LettureChiusura::parziali() const {
 }
 
 const LettureChiusura::Approvata* LettureChiusura::approvata(qint32 idAttivita, int codGruppo, int codSpesa) const {
-    const auto trovata = approvate_.constFind({idAttivita, {codGruppo, codSpesa}});
-    return trovata == approvate_.constEnd() ? nullptr : &*trovata;
+    const auto trovata = approvate_.find({idAttivita, {codGruppo, codSpesa}});
+    return trovata == approvate_.end() ? nullptr : &trovata->second;
 }

@@ -11,7 +11,10 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 // The rows the closing maturato of a dossier's activities reads, read once
 // for the whole dossier instead of three reads per item: a recomputation of
@@ -63,7 +66,7 @@ public:
     // The dossier's activities in the order its own read of Corsi gives them.
     const QList<qint32>& attivita() const { return attivita_; }
     // Its closing items; none when it has no closing row.
-    const QList<Voce>& voci(qint32 idAttivita) const;
+    std::span<const Voce> voci(qint32 idAttivita) const;
     // nullptr when the item has no row.
     const Dichiarata* dichiarata(qint32 idAttivita, int codGruppo, int codSpesa) const;
     const Approvata* approvata(qint32 idAttivita, int codGruppo, int codSpesa) const;
@@ -93,9 +96,18 @@ private:
     QList<qint32> attivita_;
     QHash<qint32, Corso> corsi_;
     QHash<qint32, QList<PrimaDelGruppo>> primeDeiGruppi_;
-    QHash<qint32, QList<Voce>> voci_;
-    QHash<Chiave, Dichiarata> dichiarate_;
-    QHash<Chiave, Approvata> approvate_;
+    struct HashChiave {
+        size_t operator()(const Chiave& c) const noexcept {
+            return size_t((quint64(c.first) * 0x9E3779B97F4A7C15ULL) ^ (quint64(c.second.first) << 24) ^
+                          quint64(c.second.second));
+        }
+    };
+    // Every activity's items one after another (the read gives them by
+    // activity), and where each activity's start and how many they are.
+    std::vector<Voce> voci_;
+    QHash<qint32, std::pair<size_t, size_t>> vociAttivita_;
+    std::unordered_map<Chiave, Dichiarata, HashChiave> dichiarate_;
+    std::unordered_map<Chiave, Approvata, HashChiave> approvate_;
     mutable partial_maturati_detail::MappaMacrovoci mappa_{QStringLiteral("CdC_Ms")};
     mutable std::optional<partial_maturati_detail::RigheParziali> righe_;
     mutable std::optional<ParzialiChiusura> parziali_;
