@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kl::db {
 
@@ -350,12 +351,32 @@ QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& l
 }
 
 double ShapeCache::sqliteReal(sqlite3* db, QStringView digits) {
+    // SQLite's reading of a text depends on nothing but the text.
+    const char16_t* const units = digits.utf16();
+    const qsizetype size = digits.size();
+    quint64 head = 0;
+    if (size >= 4)
+        std::memcpy(&head, units, sizeof head);
+    else
+        for (qsizetype i = 0; i < size; ++i) head |= quint64(units[i]) << (16 * i);
+    for (const ReadReal& read : realsRead_) {
+        if (read.head == head && read.size == size && std::equal(units, units + size, read.digits.data()))
+            return read.value;
+    }
     if (!realOfText_.valid()) realOfText_ = SqlStatement(db, QStringLiteral("SELECT CAST(?1 AS REAL)"));
     realOfText_.reset();
     realOfText_.bindText(1, digits);
     realOfText_.step();
     const double value = realOfText_.real(0);
     realOfText_.reset();
+    if (size <= qsizetype(std::tuple_size_v<decltype(ReadReal::digits)>)) {
+        ReadReal& read = realsRead_[nextRealRead_];
+        nextRealRead_ = (nextRealRead_ + 1) % realsRead_.size();
+        std::copy(units, units + size, read.digits.data());
+        read.head = head;
+        read.size = size;
+        read.value = value;
+    }
     return value;
 }
 

@@ -144,6 +144,7 @@ public:
         seenOnce_[1].clear();
         textsSeenOnce_.clear();
         realOfText_ = SqlStatement();
+        for (ReadReal& read : realsRead_) read = ReadReal();
     }
     // The number SQLite reads in a decimal literal's digits, by SQLite's own
     // conversion on this connection.
@@ -176,6 +177,19 @@ private:
     SeenOnce textsSeenOnce_;  // the texts of shapeOfAction, by their hashes
     Entry firstSighting_;
     SqlStatement realOfText_;
+    // The last decimals read by sqliteReal and their values: a program
+    // writes the same amounts (a rate, a unit price) row after row, and
+    // each reading is a statement of its own.
+    struct ReadReal {
+        // The digits, when they are few enough to be kept here, and their
+        // first four packed (told apart at one comparison, mostly).
+        std::array<char16_t, 24> digits;
+        quint64 head = 0;
+        qsizetype size = -1;
+        double value = 0;
+    };
+    std::array<ReadReal, 4> realsRead_;
+    size_t nextRealRead_ = 0;
 };
 
 }  // namespace kl::db

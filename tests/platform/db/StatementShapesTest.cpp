@@ -130,6 +130,50 @@ TEST(ShapeCacheTest, AShapeIsKeptFromItsSecondSighting) {
     }
 }
 
+// SQLite's reading of a decimal's digits is remembered for the few last
+// read: each text read again, among others alike at their start, of the
+// same length, or too long to be kept, reads as SQLite itself reads it.
+TEST(ShapeCacheTest, ADecimalReadAgainIsWhatSqliteReads) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const auto ownReading = [&](const QString& digits) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = "SELECT CAST('" + digits.toLatin1() + "' AS REAL)";
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const double value = sqlite3_column_double(st, 0);
+        sqlite3_finalize(st);
+        return value;
+    };
+    const QStringList digits{"10.25",
+                             "10.26",
+                             "1234.5",
+                             "1234.6",
+                             "0.1",
+                             "2.675",
+                             "5",
+                             "1.2",
+                             "1.3",
+                             ".3",
+                             "0.30000000000000004441",
+                             "0.1000000000000000055511151231257827021181583404541015625"};
+    {
+        kl::db::ShapeCache cache;
+        for (int round = 0; round < 3; ++round) {
+            for (qsizetype i = 0; i < digits.size(); ++i) {
+                // Each text again at once, and after others.
+                for (const QString& d : {digits[i], digits[i], digits[(i + round) % digits.size()]}) {
+                    SCOPED_TRACE(d.toStdString());
+                    EXPECT_EQ(cache.sqliteReal(db, d), ownReading(d));
+                }
+            }
+        }
+        cache.clear();
+        EXPECT_EQ(cache.sqliteReal(db, digits[0]), ownReading(digits[0])) << "a cleared cache reads again";
+    }
+    sqlite3_close(db);
+}
+
 // An action text's shape is read once and kept by its text: each text has
 // its own literals, a fully bound text is its own shape, and a text that
 // does not read as a statement has none.
