@@ -397,14 +397,23 @@ std::optional<WriteFields> writeFields(DbCore& core, const SimpleWrite& write) {
         return std::span<const QStringView>(views.data(), size_t(views.size()));
     };
     const auto flags = [](const auto& bare) { return std::span<const bool>(bare.data(), size_t(bare.size())); };
-    // Each column a field of its own, that takes its value as it is.
+    // Each column a field of its own, that takes its value as it is. The
+    // fields named so far are marked in bits (a wide table names many), past
+    // the bits' reach looked for among the earlier columns.
     QVarLengthArray<int, 16>& positions = found.positions;
     rules.fieldPositions(*info, names(write.columns), flags(write.bareColumns), BareName::AsColumn, positions);
+    std::array<quint64, 4> named{};
     for (qsizetype k = 0; k < positions.size(); ++k) {
         const int i = positions[k];
-        if (i < 0 || !suits(write.values[k], info->fields[i].type) ||
-            std::find(positions.begin(), positions.begin() + k, i) != positions.begin() + k)
+        if (i < 0 || !suits(write.values[k], info->fields[i].type)) return std::nullopt;
+        if (size_t(i) < 64 * named.size()) {
+            quint64& word = named[size_t(i) / 64];
+            const quint64 bit = quint64(1) << (size_t(i) % 64);
+            if ((word & bit) != 0) return std::nullopt;
+            word |= bit;
+        } else if (std::find(positions.begin(), positions.begin() + k, i) != positions.begin() + k) {
             return std::nullopt;
+        }
     }
     QVarLengthArray<int, 16> conditions;
     rules.fieldPositions(*info, names(write.conditionColumns), flags(write.bareConditionColumns), BareName::Anywhere,

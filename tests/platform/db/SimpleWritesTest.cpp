@@ -125,6 +125,8 @@ TEST_F(SimpleWritesTest, TranslationIsTheTranslatorsOwn) {
         "UPDATE Voci SET Ore = 1 WHERE Id = NULL",
         "UPDATE Voci SET Ore = 1, Ore = 2",
         "INSERT INTO Voci (Id, Codice, Codice) VALUES (10, 'a', 'b')",
+        "INSERT INTO Voci (Id, Codice, Nome, Ore, Num, Importo, Valore, Pagato, Data, Note, ID) "
+        "VALUES (10, 'a', 'b', 1, 2, 3, 4, 0, 5, 'n', 11)",  // a field named again, far on
         "UPDATE Voci SET Ore = - 1",
         "UPDATE Voci SET Ore = 1 OR 2",
         "UPDATE Voci SET Data = #1/2/2010#",
