@@ -183,11 +183,30 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
     };
     std::optional<StatementShape> shape;
     std::shared_ptr<ShapeCache::Entry> entry;
-    if (!StatementFailure::armed() && (shape = core_.translations().shapes().shapeOfAction(jetSql, [&] {
-            return actionShapeOf(jetSql, simpleWrite());
-        }))) {
-        entry = core_.translations().shapes().entry(failOnError, shape->key);
-        if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters, read ? &write : nullptr);
+    if (!StatementFailure::armed()) {
+        ShapeCache& shapes = core_.translations().shapes();
+        bool newText = false;
+        shape = shapes.shapeOfSeenAction(
+            jetSql, [&] { return actionShapeOf(jetSql, simpleWrite()); }, newText);
+        QVarLengthArray<StatementShape::Literal, 16> literals;
+        if (!newText) {
+            if (shape) entry = shapes.entry(failOnError, shape->key);
+        } else if (actionLiterals(jetSql, simpleWrite(), literals)) {
+            // A text not seen before, as most are: its shape's key is
+            // written here and made a shape only when that shape was seen
+            // before (a first sighting is only noted, by the key's hash).
+            const std::span<const StatementShape::Literal> found(literals.data(), size_t(literals.size()));
+            QVarLengthArray<QChar, 256> key(StatementShape::keySize(jetSql, found));
+            StatementShape::writeKey(jetSql, found, key.data());
+            const QStringView keyText(key.data(), key.size());
+            entry = shapes.entry(failOnError, ShapeCache::keyHash(keyText), [&]() -> const QString& {
+                if (!shape) shape = StatementShape::withKey(keyText, found);
+                return shape->key;
+            });
+        } else if ((shape = StatementShape::of(jetSql, true, true))) {
+            entry = shapes.entry(failOnError, shape->key);
+        }
+        if (entry && entry->made) return runShape(*entry->made, *shape, jetSql, parameters, read ? &write : nullptr);
     }
     const std::optional<ResolvedWrite> simple = simpleWrite() ? resolveWrite(core_, *write) : std::nullopt;
     std::optional<jet::Translation> translated;

@@ -216,15 +216,15 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
     return withLiterals(sql, std::span<const Literal>(literals.data(), size_t(literals.size())));
 }
 
-StatementShape StatementShape::withLiterals(const QString& sql, std::span<const Literal> literals) {
-    // Each literal's mark is of two characters: the key is written at its
-    // size once.
+qsizetype StatementShape::keySize(const QString& sql, std::span<const Literal> literals) {
+    // Each literal's mark is of two characters.
     qsizetype size = sql.size();
     for (const Literal& literal : literals) size += 2 - literal.length;
-    StatementShape shape;
-    shape.key = QString(size, Qt::Uninitialized);
+    return size;
+}
+
+void StatementShape::writeKey(const QString& sql, std::span<const Literal> literals, QChar* out) {
     const QChar* const text = sql.constData();
-    QChar* out = shape.key.data();
     qsizetype run = 0;
     for (const Literal& literal : literals) {
         out = std::copy(text + run, text + literal.start, out);
@@ -234,6 +234,20 @@ StatementShape StatementShape::withLiterals(const QString& sql, std::span<const 
         run = literal.start + literal.length;
     }
     std::copy(text + run, text + sql.size(), out);
+}
+
+StatementShape StatementShape::withLiterals(const QString& sql, std::span<const Literal> literals) {
+    // The key is written at its size once.
+    StatementShape shape;
+    shape.key = QString(keySize(sql, literals), Qt::Uninitialized);
+    writeKey(sql, literals, shape.key.data());
+    shape.literals = QList<Literal>(literals.begin(), literals.end());
+    return shape;
+}
+
+StatementShape StatementShape::withKey(QStringView key, std::span<const Literal> literals) {
+    StatementShape shape;
+    shape.key = key.toString();
     shape.literals = QList<Literal>(literals.begin(), literals.end());
     return shape;
 }
@@ -410,30 +424,6 @@ void ShapeCache::SeenOnce::clear() {
     count_ = 0;
 }
 
-quint64 ShapeCache::textHash(const QString& sql) { return qHash(sql, size_t(0x9E3779B97F4A7C15u)); }
-
-std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
-    const int side = failOnError ? 1 : 0;
-    auto& kept = kept_[side];
-    const quint64 hash = qHash(key, size_t(0x9E3779B97F4A7C15u));
-    if (keptHashes_[side].contains(hash)) {
-        if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
-    }
-    if (!seenOnce_[side].noted(hash)) {
-        // Kept by nobody (an aliasing pointer that owns nothing): a member,
-        // it outlives any clearing of the cache while its statement runs.
-        firstSighting_ = Entry();
-        return std::shared_ptr<Entry>(std::shared_ptr<Entry>(), &firstSighting_);
-    }
-    if (kept.size() >= kMaxKept) {
-        kept.clear();
-        keptHashes_[side].clear();
-    }
-    auto e = std::make_shared<Entry>();
-    e->seen = 1;
-    kept.insert(key, e);
-    keptHashes_[side].noted(hash);
-    return e;
-}
+quint64 ShapeCache::textHash(const QString& sql) { return keyHash(sql); }
 
 }  // namespace kl::db

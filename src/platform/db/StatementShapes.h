@@ -62,6 +62,11 @@ struct StatementShape {
     // The shape of a statement whose literals are known, in the order they
     // stand: its key is the text with each replaced by its mark.
     static StatementShape withLiterals(const QString& sql, std::span<const Literal> literals);
+    // The key withLiterals writes, of keySize characters, written at `out`.
+    static qsizetype keySize(const QString& sql, std::span<const Literal> literals);
+    static void writeKey(const QString& sql, std::span<const Literal> literals, QChar* out);
+    // The shape of that key and those literals.
+    static StatementShape withKey(QStringView key, std::span<const Literal> literals);
     // The statement with its literals replaced by the given stand-ins.
     QString with(const QString& sql, const QStringList& standIns) const;
     // The stand-ins of set `set` (0 or 1) for the statement's literals.
@@ -117,7 +122,36 @@ public:
     // run again): its entry, with nothing seen, is kept by nobody and lasts
     // until the next call. From its second time on the entry is the shape's
     // own, its first sighting counted.
-    std::shared_ptr<Entry> entry(bool failOnError, const QString& key);
+    std::shared_ptr<Entry> entry(bool failOnError, const QString& key) {
+        return entry(failOnError, keyHash(key), [&]() -> const QString& { return key; });
+    }
+    // The same, by the key's hash (keyHash): `key` gives the key as a
+    // QString, asked only when the hash was seen before (a shape seen for
+    // the first time is noted without one).
+    template <typename Key>
+    std::shared_ptr<Entry> entry(bool failOnError, quint64 hash, const Key& key) {
+        const int side = failOnError ? 1 : 0;
+        auto& kept = kept_[side];
+        if (keptHashes_[side].contains(hash)) {
+            if (const auto it = kept.constFind(key()); it != kept.constEnd()) return it.value();
+        }
+        if (!seenOnce_[side].noted(hash)) {
+            // Kept by nobody (an aliasing pointer that owns nothing): a
+            // member, it outlives any clearing of the cache while its
+            // statement runs.
+            firstSighting_ = Entry();
+            return std::shared_ptr<Entry>(std::shared_ptr<Entry>(), &firstSighting_);
+        }
+        if (kept.size() >= kMaxKept) {
+            kept.clear();
+            keptHashes_[side].clear();
+        }
+        auto e = std::make_shared<Entry>();
+        e->seen = 1;
+        kept.insert(key(), e);
+        keptHashes_[side].noted(hash);
+        return e;
+    }
     // The shape of an action statement's text (StatementShape::of, decimals
     // as values, a fully bound statement its own shape), kept from the
     // text's second sighting on while the cache stands: a program runs the
@@ -126,14 +160,27 @@ public:
     // (exactly StatementShape::of's).
     template <typename Read>
     std::optional<StatementShape> shapeOfAction(const QString& sql, const Read& read) {
+        bool firstSighting = false;
+        std::optional<StatementShape> shape = shapeOfSeenAction(sql, read, firstSighting);
+        return firstSighting ? read() : shape;
+    }
+    // The same for a text seen before; for a text seen for the first time
+    // (`firstSighting` set, its sighting noted) none, nor is `read` called:
+    // its shape is the caller's to read, as far as it needs it.
+    template <typename Read>
+    std::optional<StatementShape> shapeOfSeenAction(const QString& sql, const Read& read, bool& firstSighting) {
         if (const auto it = shapeOfText_.constFind(sql); it != shapeOfText_.constEnd()) return it.value();
-        if (!textsSeenOnce_.noted(textHash(sql))) return read();
+        if (!textsSeenOnce_.noted(textHash(sql))) {
+            firstSighting = true;
+            return std::nullopt;
+        }
         if (shapeOfText_.size() >= kMaxKept) shapeOfText_.clear();
         return shapeOfText_.insert(sql, read()).value();
     }
     std::optional<StatementShape> shapeOfAction(const QString& sql) {
         return shapeOfAction(sql, [&] { return StatementShape::of(sql, true, true); });
     }
+    static quint64 keyHash(QStringView key) { return qHash(key, size_t(0x9E3779B97F4A7C15u)); }
     void clear() {
         shapeOfText_.clear();
         kept_[0].clear();

@@ -62,16 +62,22 @@ std::optional<StatementShape::Literal> shapeLiteral(const QString& sql, const Si
 
 }  // namespace
 
-std::optional<StatementShape> actionShapeOf(const QString& sql, const std::optional<SimpleWrite>& write) {
-    if (!write || anyShapeWord(*write)) return StatementShape::of(sql, true, true);
+bool actionLiterals(const QString& sql, const std::optional<SimpleWrite>& write,
+                    QVarLengthArray<StatementShape::Literal, 16>& literals) {
+    if (!write || anyShapeWord(*write)) return false;
     // The values stand in the text in the order read: an INSERT's, an
     // UPDATE's assignments, then its conditions.
-    QVarLengthArray<StatementShape::Literal, 16> literals;
     const auto add = [&](const SimpleWrite::Literal& value) {
         if (const auto literal = shapeLiteral(sql, value)) literals.append(*literal);
     };
     for (const SimpleWrite::Literal& value : write->values) add(value);
     for (const SimpleWrite::Literal& value : write->conditionValues) add(value);
+    return true;
+}
+
+std::optional<StatementShape> actionShapeOf(const QString& sql, const std::optional<SimpleWrite>& write) {
+    QVarLengthArray<StatementShape::Literal, 16> literals;
+    if (!actionLiterals(sql, write, literals)) return StatementShape::of(sql, true, true);
     return StatementShape::withLiterals(sql, std::span<const StatementShape::Literal>(literals.data(),
                                                                                       size_t(literals.size())));
 }

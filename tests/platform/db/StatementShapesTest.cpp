@@ -130,6 +130,42 @@ TEST(ShapeCacheTest, AShapeIsKeptFromItsSecondSighting) {
     }
 }
 
+// A shape's entry asked by its key's hash is the one its key gives: the key
+// is asked for only once the hash was seen, and a key written from the
+// statement and its literals is the key withLiterals gives.
+TEST(ShapeCacheTest, AShapeAskedByItsHashIsTheOneItsKeyGives) {
+    const QString sql = QStringLiteral("UPDATE T SET X = 5, Y = 'a''b', Z = 0.25 WHERE W = 7");
+    const auto own = StatementShape::of(sql, true);
+    ASSERT_TRUE(own);
+    const std::span<const StatementShape::Literal> literals(own->literals.constData(), size_t(own->literals.size()));
+    QString written(StatementShape::keySize(sql, literals), Qt::Uninitialized);
+    StatementShape::writeKey(sql, literals, written.data());
+    EXPECT_EQ(written, own->key);
+    EXPECT_EQ(StatementShape::withLiterals(sql, literals).key, own->key);
+    const StatementShape made = StatementShape::withKey(written, literals);
+    EXPECT_EQ(made.key, own->key);
+    ASSERT_EQ(made.literals.size(), own->literals.size());
+    for (qsizetype i = 0; i < made.literals.size(); ++i)
+        EXPECT_EQ(made.literals[i].value(sql), own->literals[i].value(sql));
+
+    kl::db::ShapeCache cache;
+    int asked = 0;
+    const auto byHash = [&](bool failOnError) {
+        return cache.entry(failOnError, kl::db::ShapeCache::keyHash(written), [&]() -> const QString& {
+            ++asked;
+            return own->key;
+        });
+    };
+    EXPECT_EQ(byHash(false)->seen, 0);
+    EXPECT_EQ(asked, 0) << "a first sighting is noted without its key";
+    const auto kept = cache.entry(false, own->key);
+    EXPECT_EQ(kept->seen, 1) << "the sighting by hash is the key's";
+    EXPECT_EQ(byHash(false), kept);
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(byHash(true)->seen, 0) << "FailOnError keeps shapes apart";
+    EXPECT_EQ(cache.entry(true, own->key)->seen, 1);
+}
+
 // SQLite's reading of a decimal's digits is remembered for the few last
 // read: each text read again, among others alike at their start, of the
 // same length, or too long to be kept, reads as SQLite itself reads it.
@@ -319,6 +355,38 @@ TEST_F(StatementShapesTest, StatementsOfOneShapeWriteAndFailAsEachOnItsOwn) {
     db->execute("DELETE * FROM Corsi WHERE IdAttivita = 99", kl::FailOnError);
     EXPECT_EQ(db->recordsAffected(), 0);
     EXPECT_EQ(rows(), (QStringList{"1|P1|Nuovo|1", "2|P2|Nuovo|2", "3|P3|Nuovo|3"}));
+}
+
+// Texts of one shape share one prepared statement from the third on,
+// whether a text is run again or each is new, whatever the writes of other
+// shapes in between.
+TEST_F(StatementShapesTest, TextsOfOneShapeShareOnePreparedStatement) {
+    const auto bound = [&] {
+        QStringList texts;
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db->core()->handle(), nullptr); st;
+             st = sqlite3_next_stmt(db->core()->handle(), st)) {
+            const QString sql = QString::fromUtf8(sqlite3_sql(st));
+            if (sql.contains(QLatin1String("\"Corsi\"")) && sql.contains(u'?')) texts << sql;
+        }
+        return texts.size();
+    };
+    const QString update = QStringLiteral("UPDATE Corsi SET Ore = %1 WHERE IdAttivita = %2");
+    const QString insert = QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, Ore) VALUES (%1, 'P%1', %2)");
+    for (int i = 1; i <= 6; ++i) db->execute(insert.arg(i).arg(i * 10), kl::FailOnError);
+    const int inserts = bound();
+    EXPECT_EQ(inserts, 1);
+    // A text run again, then new ones.
+    const int ids[] = {1, 1, 2, 3, 4};
+    int run = 0;
+    for (const int id : ids) {
+        SCOPED_TRACE(run);
+        db->execute(update.arg(id * 2).arg(id), kl::FailOnError);
+        db->execute(QStringLiteral("UPDATE Corsi SET Ore = %1.5e0 WHERE IdAttivita = %1").arg(id),
+                    kl::FailOnError);  // of a shape of its own each time
+        EXPECT_EQ(bound() - inserts, ++run < 3 ? 0 : 1);
+    }
+    EXPECT_EQ(rows(), (QStringList{"1|P1|Null|2", "2|P2|Null|2", "3|P3|Null|4", "4|P4|Null|4", "5|P5|Null|50",
+                                   "6|P6|Null|60"}));
 }
 
 TEST_F(StatementShapesTest, DecimalsRunThroughTheShapeStoreWhatTheirOwnTextGives) {
