@@ -163,29 +163,23 @@ bool isReserved(const QString& name) {
 // of the table's rules, which remember the answer.
 bool readTable(Reader& r, SimpleWrite& w) { return r.name(w.table, w.bareTable); }
 
+// The parts are read in place, at the ends of the write's lists (a refusal
+// leaves the write meaning nothing, as parseInto says).
 bool assignments(Reader& r, SimpleWrite& w) {
     do {
-        QStringView column;
-        bool bare = false;
-        SimpleWrite::Literal value;
-        if (!r.name(column, bare) || !r.symbol(u'=') || !r.literal(value)) return false;
-        w.columns.append(column);
-        w.bareColumns.append(bare);
-        w.values.append(value);
+        if (!r.name(w.columns.emplace_back(), w.bareColumns.emplace_back()) || !r.symbol(u'=') ||
+            !r.literal(w.values.emplace_back()))
+            return false;
     } while (r.symbol(u','));
     return true;
 }
 
 bool conditions(Reader& r, SimpleWrite& w) {
     do {
-        QStringView column;
-        bool bare = false;
-        SimpleWrite::Literal value;
-        if (!r.name(column, bare) || !r.symbol(u'=') || !r.literal(value)) return false;
-        if (value.kind == SimpleWrite::Literal::Kind::Null) return false;
-        w.conditionColumns.append(column);
-        w.bareConditionColumns.append(bare);
-        w.conditionValues.append(value);
+        if (!r.name(w.conditionColumns.emplace_back(), w.bareConditionColumns.emplace_back()) || !r.symbol(u'='))
+            return false;
+        SimpleWrite::Literal& value = w.conditionValues.emplace_back();
+        if (!r.literal(value) || value.kind == SimpleWrite::Literal::Kind::Null) return false;
     } while (r.keyword(QLatin1StringView("and")));
     return true;
 }
@@ -321,17 +315,11 @@ bool SimpleWrite::parseInto(const QString& jetSql, SimpleWrite& w) {
         w.insert = true;
         if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return false;
         do {
-            QStringView column;
-            bool bare = false;
-            if (!r.name(column, bare)) return false;
-            w.columns.append(column);
-            w.bareColumns.append(bare);
+            if (!r.name(w.columns.emplace_back(), w.bareColumns.emplace_back())) return false;
         } while (r.symbol(u','));
         if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return false;
         do {
-            Literal value;
-            if (!r.literal(value)) return false;
-            w.values.append(value);
+            if (!r.literal(w.values.emplace_back())) return false;
         } while (r.symbol(u','));
         return r.symbol(u')') && r.atEnd() && w.values.size() == w.columns.size();
     }
