@@ -177,11 +177,17 @@ CaricamentoGiustificativi::Chiavi CaricamentoGiustificativi::chiaviRiga(const kl
     const kl::Variant va = k.leggi(rs, fattura ? cNumFattura : cDescrizione);
     const kl::Variant vb = k.leggi(rs, fattura ? cRifCodFisc : cRiferimento);
     if (va.isNull() || vb.isNull()) return chiavi;
-    const QString testo = testoChiave(va);
+    const QString testo = kl::CStr(va);
     const double seriale = data.dateSerial();
-    const QString riferimento = testoChiave(vb);
-    chiavi.aggiungi(
-        Chiave().parte(gruppo).numero(numeroOperatore).numero(t).parte(testo).data(seriale).parte(riferimento).testo());
+    const QString riferimento = kl::CStr(vb);
+    chiavi.aggiungi(Chiave()
+                        .parte(gruppo)
+                        .numero(numeroOperatore)
+                        .numero(t)
+                        .parteChiave(testo)
+                        .data(seriale)
+                        .parteChiave(riferimento)
+                        .testo());
     return chiavi;
 }
 
@@ -198,9 +204,9 @@ const QString& CaricamentoGiustificativi::chiaveRecord(qint32 tipo) {
     const double data = kl::Variant(*dataRecord_).dateSerial();
     const bool fattura = tipo == 1;
     chiave.numero(tipo)
-        .parte(kl::db::textKey(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione"))))
+        .parteChiave(campo_(fattura ? giust(u"NumFattura") : giust(u"Descrizione")))
         .data(data)
-        .parte(kl::db::textKey(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento"))))
+        .parteChiave(campo_(fattura ? giust(u"Riferimento_CodFisc") : giust(u"Riferimento")))
         .in(cercata_);
     return cercata_;
 }

@@ -115,6 +115,29 @@ private:
             testo_.append(u'\0');
             return *this;
         }
+        // The text's key as kl::db::textKey gives it, written in place: a
+        // text of ASCII characters only is its own key with its capitals
+        // made small, without a text of its own; any other is keyed by
+        // textKey itself.
+        Chiave& parteChiave(const QString& t) {
+            const qsizetype n = t.size();
+            const qsizetype inizio = testo_.size();
+            testo_.resize(inizio + n);
+            const char16_t* const da = reinterpret_cast<const char16_t*>(t.constData());
+            char16_t* const in = testo_.data() + inizio;
+            char16_t unita = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t u = da[i];
+                unita |= u;
+                in[i] = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            }
+            if (unita >= 0x80) {
+                testo_.resize(inizio);
+                return parte(kl::db::textKey(t));
+            }
+            testo_.append(u'\0');
+            return *this;
+        }
         // The date as ChiaveNumero keys it, without a text of its own.
         Chiave& data(double seriale) {
             const std::array<char16_t, 4> unita = UnitaChiaveNumero(seriale);
