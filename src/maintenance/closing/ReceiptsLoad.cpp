@@ -59,6 +59,14 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
     return r;
 }
 
+// A column's text of ASCII characters only, read where the recordset keeps
+// it (Recordset::asciiField); none for any other value and for a column the
+// table lacks, which leggi reads.
+std::optional<QByteArrayView> testoAscii(const kl::Recordset& rs, const ColonneGiustificativi& k, Colonna c) {
+    const int i = k.indice(c);
+    return i >= 0 ? rs.asciiField(i) : std::nullopt;
+}
+
 // Whether the field of the receipt being edited already holds exactly what
 // it would be given (the same type and value, a text letter for letter).
 bool giaScritto(const kl::Recordset& rs, int i, const kl::Variant& valore) {
@@ -66,6 +74,12 @@ bool giaScritto(const kl::Recordset& rs, int i, const kl::Variant& valore) {
     if (i < 0) return false;
     try {
         const kl::Variant nuovo = kl::db::convertForField(valore, rs.fieldType(i));
+        if (nuovo.type() == kl::Variant::Type::String) {
+            // A text of the row as read compared where it is kept.
+            if (const auto ascii = rs.asciiField(i))
+                return nuovo.stringValue() == QLatin1StringView(*ascii) &&
+                       nuovo.stringValue().size() <= rs.fieldSize(i);
+        }
         const kl::Variant attuale = rs.field(i);
         if (nuovo.type() != attuale.type()) return false;
         switch (nuovo.type()) {
@@ -138,7 +152,9 @@ CaricamentoGiustificativi::CaricamentoGiustificativi(kl::Database& db, const QSt
         if (finali_ && marcataORiferita(*tutte_)) finali_ = false;
         // A receipt the load does not write again keeps its flag: one
         // the statement would change from a text equal to "S" to "S".
-        if (costo_.di(colonne_->leggi(*tutte_, cCosto)) == CostoS::Incerto) costiIncerti_.insert(tutte_->bookmark());
+        const auto costo = testoAscii(*tutte_, *colonne_, cCosto);
+        if ((costo ? costo_.di(*costo) : costo_.di(colonne_->leggi(*tutte_, cCosto))) == CostoS::Incerto)
+            costiIncerti_.insert(tutte_->bookmark());
     }
 }
 
@@ -163,31 +179,43 @@ QString CaricamentoGiustificativi::testoChiave(const kl::Variant& v) { return kl
 CaricamentoGiustificativi::Chiavi CaricamentoGiustificativi::chiaviRiga(const kl::Recordset& rs) const {
     const ColonneGiustificativi& k = *colonne_;
     Chiavi chiavi;
-    const kl::Variant grupOpe = k.leggi(rs, cGrupOpe);
+    // The texts of the row as read are keyed where the recordset keeps
+    // them; any other value as its Variant.
+    const std::optional<QByteArrayView> grupOpeAscii = testoAscii(rs, k, cGrupOpe);
+    const QString* gruppoAscii = grupOpeAscii ? &gruppo_.di(*grupOpeAscii) : nullptr;
+    const kl::Variant grupOpe = gruppoAscii ? kl::Variant() : k.leggi(rs, cGrupOpe);
     const kl::Variant operatore = k.leggi(rs, cOperatore);
     const kl::Variant tipo = k.leggi(rs, cTipo);
-    if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return chiavi;
-    const QString& gruppo = gruppo_.di(kl::CStr(grupOpe));
+    if ((!gruppoAscii && grupOpe.isNull()) || operatore.isNull() || tipo.isNull()) return chiavi;
+    const QString& gruppo = gruppoAscii ? *gruppoAscii : gruppo_.di(kl::CStr(grupOpe));
     const qint32 numeroOperatore = kl::CLng(operatore);
     const qint32 t = kl::CLng(tipo);
     if (t == 0) chiavi.aggiungi(Chiave().parte(gruppo).numero(numeroOperatore).parte(u"0").testo());
     const kl::Variant data = k.leggi(rs, cData);
     if (data.isNull()) return chiavi;
     const bool fattura = t == 1;
-    const kl::Variant va = k.leggi(rs, fattura ? cNumFattura : cDescrizione);
-    const kl::Variant vb = k.leggi(rs, fattura ? cRifCodFisc : cRiferimento);
-    if (va.isNull() || vb.isNull()) return chiavi;
-    const QString testo = kl::CStr(va);
+    const Colonna ca = fattura ? cNumFattura : cDescrizione;
+    const Colonna cb = fattura ? cRifCodFisc : cRiferimento;
+    const std::optional<QByteArrayView> aAscii = testoAscii(rs, k, ca);
+    const kl::Variant va = aAscii ? kl::Variant() : k.leggi(rs, ca);
+    const std::optional<QByteArrayView> bAscii = testoAscii(rs, k, cb);
+    const kl::Variant vb = bAscii ? kl::Variant() : k.leggi(rs, cb);
+    if ((!aAscii && va.isNull()) || (!bAscii && vb.isNull())) return chiavi;
+    const QString testo = aAscii ? QString() : kl::CStr(va);
     const double seriale = data.dateSerial();
-    const QString riferimento = kl::CStr(vb);
-    chiavi.aggiungi(Chiave()
-                        .parte(gruppo)
-                        .numero(numeroOperatore)
-                        .numero(t)
-                        .parteChiave(testo)
-                        .data(seriale)
-                        .parteChiave(riferimento)
-                        .testo());
+    const QString riferimento = bAscii ? QString() : kl::CStr(vb);
+    Chiave chiave;
+    chiave.parte(gruppo).numero(numeroOperatore).numero(t);
+    if (aAscii)
+        chiave.parteChiave(*aAscii);
+    else
+        chiave.parteChiave(testo);
+    chiave.data(seriale);
+    if (bAscii)
+        chiave.parteChiave(*bAscii);
+    else
+        chiave.parteChiave(riferimento);
+    chiavi.aggiungi(chiave.testo());
     return chiavi;
 }
 

@@ -49,6 +49,13 @@ CostoS costoS(const kl::Variant& v);
 // mostly carry one of a few flags.
 class CostoLetto {
 public:
+    // The same for a text of ASCII characters only, given as its bytes.
+    CostoS di(QByteArrayView ascii) {
+        const QLatin1StringView testo(ascii);
+        for (int i = 0; i < letti_; ++i)
+            if (testi_[size_t(i)] == testo) return esiti_[size_t(i)];
+        return di(kl::Variant(QString(testo)));
+    }
     CostoS di(const kl::Variant& v) {
         if (v.type() != kl::Variant::Type::String) return costoS(v);
         for (int i = 0; i < letti_; ++i)
@@ -138,6 +145,20 @@ private:
             testo_.append(u'\0');
             return *this;
         }
+        // The same for a text of ASCII characters only, given as its bytes.
+        Chiave& parteChiave(QByteArrayView ascii) {
+            const qsizetype n = ascii.size();
+            const qsizetype inizio = testo_.size();
+            testo_.resize(inizio + n);
+            const char* const da = ascii.data();
+            char16_t* const in = testo_.data() + inizio;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t u = char16_t(uchar(da[i]));
+                in[i] = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            }
+            testo_.append(u'\0');
+            return *this;
+        }
         // The date as ChiaveNumero keys it, without a text of its own.
         Chiave& data(double seriale) {
             const std::array<char16_t, 4> unita = UnitaChiaveNumero(seriale);
@@ -163,6 +184,16 @@ private:
             if (!letta_ || testo != testo_) {
                 chiave_ = kl::db::textKey(testo);
                 testo_ = testo;
+                letta_ = true;
+            }
+            return chiave_;
+        }
+        // The same for a text of ASCII characters only, given as its bytes.
+        const QString& di(QByteArrayView ascii) {
+            const QLatin1StringView testo(ascii);
+            if (!letta_ || testo_ != testo) {
+                testo_ = testo;
+                chiave_ = kl::db::textKey(testo_);
                 letta_ = true;
             }
             return chiave_;

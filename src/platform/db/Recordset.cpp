@@ -369,6 +369,16 @@ Variant Recordset::field(int index) const {
     return d->fieldValue(index);
 }
 
+std::optional<QByteArrayView> Recordset::asciiField(int index) const {
+    d->requireOpen();
+    if (index < 0 || index >= int(d->columns.size())) raiseDbError(dberr::ItemNotFound);
+    // As fieldValue reads it: the row being edited as it was read, until
+    // the edit buffer holds the field.
+    if (d->editMode == EditMode::None) return d->store.asciiText(d->currentRow().cells, index);
+    if (d->buffered[size_t(index)]) return std::nullopt;
+    return d->store.asciiText(d->rows[d->pos].cells, index);
+}
+
 EditMode Recordset::editMode() const { return d->editMode; }
 
 bool Recordset::noMatch() const { return d->noMatch; }

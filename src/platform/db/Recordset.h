@@ -4,10 +4,12 @@
 #include "platform/db/DbConstants.h"
 
 #include <QAnyStringView>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kl {
 
@@ -69,6 +71,12 @@ public:
     int fieldIndex(QAnyStringView name) const;
     Variant field(QAnyStringView name) const;  // 3265 when absent
     Variant field(int index) const;
+    // The field when it holds a text of ASCII characters only, as its bytes
+    // where the recordset keeps them (valid until the recordset moves or
+    // writes): read without making a text of it. None for any other value,
+    // and for a field being edited that was already read or set: field()
+    // gives those, with the same errors as here.
+    std::optional<QByteArrayView> asciiField(int index) const;
     Variant operator[](QAnyStringView name) const { return field(name); }
     // A name written as a literal, "text" or u"text", read row after row:
     // found again without measuring it first. As in a QAnyStringView, the
