@@ -76,16 +76,17 @@ std::optional<QDate> dataComune(QStringView t) {
 
 }  // namespace
 
+// The fields' texts are trimmed as views: a field is read, never copied.
 QDate DataScaricata(const QString& testo) {
-    const QString t = testo.trimmed();
+    const QStringView t = QStringView(testo).trimmed();
     const std::optional<QDate> comune = dataComune(t);
-    const QDate data = comune ? *comune : QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    const QDate data = comune ? *comune : QDate::fromString(t.toString(), QStringLiteral("d/M/yyyy"));
     if (!data.isValid()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("DataScaricata"));
     return data;
 }
 
 std::optional<qint32> InteroScaricatoSeIntero(const QString& testo) {
-    const QString t = testo.trimmed();
+    const QStringView t = QStringView(testo).trimmed();
     // Digits only, after an optional sign: the conversion alone stops at a
     // NUL and would read "1", a NUL and "99" as 1.
     const qsizetype segno = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
