@@ -46,7 +46,10 @@ std::optional<double> valoreConPunto(const QString& testo) {
 
 }  // namespace
 
-bool ValutaInLire(const QString& valuta) { return valuta.isEmpty() || valuta == QLatin1String("*L"); }
+// Compared letter by letter, as == compares: asked for every amount.
+bool ValutaInLire(const QString& valuta) {
+    return valuta.isEmpty() || (valuta.size() == 2 && valuta[0] == u'*' && valuta[1] == u'L');
+}
 
 double ValoreImportoScaricato(const QString& testo) {
     if (const std::optional<double> cifre = valoreDiCifre(testo)) return *cifre;
