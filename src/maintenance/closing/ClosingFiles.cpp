@@ -8,6 +8,7 @@
 #include "platform/base/DoEvents.h"
 #include "platform/base/TextFile.h"
 
+#include <limits>
 #include <optional>
 
 void SegnalaControlloDati(AttesaScarico* attesa, bool resta) {
@@ -91,12 +92,18 @@ std::optional<qint32> InteroScaricatoSeIntero(const QString& testo) {
     // NUL and would read "1", a NUL and "99" as 1.
     const qsizetype segno = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
     if (t.size() == segno) return std::nullopt;
-    for (qsizetype i = segno; i < t.size(); ++i)
-        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
-    bool ok = false;
-    const qint32 valore = t.toInt(&ok);
-    if (!ok) return std::nullopt;
-    return valore;
+    // Their value as toInt gives it, read as they are checked: none beyond
+    // the range of a Long.
+    const bool negativo = segno == 1 && t[0] == u'-';
+    const qint64 limite = negativo ? -qint64(std::numeric_limits<qint32>::min()) : std::numeric_limits<qint32>::max();
+    qint64 valore = 0;
+    for (qsizetype i = segno; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        valore = valore * 10 + (c - u'0');
+        if (valore > limite) return std::nullopt;
+    }
+    return qint32(negativo ? -valore : valore);
 }
 
 qint32 InteroScaricato(const QString& testo) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <utility>
+#include <limits>
 
 namespace {
 
@@ -148,6 +149,12 @@ TEST(ClosingFilesTest, AWholeNumberOfTheFilesIsItsDigitsAndNothingElse) {
         {"1,001", std::nullopt},
         {"1e3", std::nullopt},
         {"99999999999", std::nullopt},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<qint32>::min()},
+        {"+2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"00000000000000000000012", 12},
+        {"-0", 0},
         {QString("1") + QChar(0) + "99", std::nullopt},
         {QString("1") + QChar(0), std::nullopt},
     };
