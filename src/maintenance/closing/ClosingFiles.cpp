@@ -48,29 +48,31 @@ kl::Variant NumeroComeLetto(const QString& testo) {
 
 namespace {
 
-// The number of one or more ASCII digits; -1 for anything else.
-int cifre(QStringView t) {
-    if (t.isEmpty()) return -1;
-    int n = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9') return -1;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
-}
-
 // The usual date of the files, read without the general parser (the bulk
 // of a load's time otherwise): one or two digits of day and of month and
 // four of year, between "/", none of them zero. It reads exactly as the
-// general parser does; any other text is left to it.
+// general parser does; any other text is left to it. One pass over the
+// characters: a date is read for every receipt.
 std::optional<QDate> dataComune(QStringView t) {
-    const qsizetype primo = t.indexOf(u'/');
-    const qsizetype secondo = primo < 0 ? -1 : t.indexOf(u'/', primo + 1);
-    if (primo < 1 || primo > 2 || secondo - primo - 1 < 1 || secondo - primo - 1 > 2 || t.size() - secondo - 1 != 4)
-        return std::nullopt;
-    const int giorno = cifre(t.first(primo));
-    const int mese = cifre(t.sliced(primo + 1, secondo - primo - 1));
-    const int anno = cifre(t.sliced(secondo + 1));
+    const qsizetype n = t.size();
+    if (n < 8 || n > 10) return std::nullopt;
+    const char16_t* const c = t.utf16();
+    qsizetype i = 0;
+    // The digits from i up to `massimo` of them, at least one; -1 for none.
+    const auto cifre = [&](int massimo) {
+        int valore = 0;
+        int lette = 0;
+        for (; lette < massimo && i < n && c[i] >= u'0' && c[i] <= u'9'; ++lette, ++i)
+            valore = valore * 10 + (c[i] - u'0');
+        return lette > 0 ? valore : -1;
+    };
+    const int giorno = cifre(2);
+    if (giorno < 0 || i == n || c[i++] != u'/') return std::nullopt;
+    const int mese = cifre(2);
+    if (mese < 0 || i == n || c[i++] != u'/') return std::nullopt;
+    const qsizetype inizioAnno = i;
+    const int anno = cifre(4);
+    if (anno < 0 || i != n || i - inizioAnno != 4) return std::nullopt;
     if (giorno <= 0 || mese <= 0 || anno <= 0) return std::nullopt;
     return QDate(anno, mese, giorno);
 }
