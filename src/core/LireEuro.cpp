@@ -26,10 +26,13 @@ std::optional<double> valoreConPunto(const QString& testo) {
     }
     const qsizetype inizio = i;
     qsizetype punto = -1;
+    // The digits' value as a whole number, while it has at most 19 of them.
+    quint64 cifre = 0;
     for (; i < n; ++i) {
         const char16_t c = testo[i].unicode();
         if (c >= u'0' && c <= u'9') {
             ascii[i] = char(c);
+            cifre = cifre * 10 + quint64(c - u'0');
         } else if (c == u'.' && punto < 0 && i > inizio) {
             ascii[i] = '.';
             punto = i;
@@ -38,6 +41,17 @@ std::optional<double> valoreConPunto(const QString& testo) {
         }
     }
     if (punto < 0 || punto == n - 1) return std::nullopt;
+    // The commonest amounts: digits whose value is at most 2^53 and at most
+    // 22 decimals are two doubles held exactly, whose quotient the division
+    // rounds to the nearest double (a tie to even) as from_chars does.
+    static constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const qsizetype numeroCifre = n - inizio - 1;
+    const qsizetype decimali = n - punto - 1;
+    if (numeroCifre <= 19 && cifre <= (quint64(1) << 53) && decimali <= 22) {
+        const double quoziente = double(cifre) / kPotenze[decimali];
+        return inizio == 1 ? -quoziente : quoziente;
+    }
     double valore = 0.0;
     const auto [fine, errore] = std::from_chars(ascii, ascii + n, valore);
     if (errore != std::errc() || fine != ascii + n) return std::nullopt;
