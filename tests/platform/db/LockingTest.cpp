@@ -140,6 +140,25 @@ TEST_F(LockingTest, AnExclusiveOpeningSharedInPlaceLetsOthersConnectButNotTakeTh
     EXPECT_FALSE(QFile::exists(receipts + ".lock")) << "the last holder removes the lock file";
 }
 
+// Once shared, the file can change under the handle: a row another program
+// changed is read as it now stands, as it is on a handle opened shared.
+TEST_F(LockingTest, AnOpeningSharedInPlaceSeesWhatOthersCommit) {
+    auto first = Database::open(receipts, OpenOptions::exclusiveWith("ZT"));
+    first->execute("CREATE TABLE T (A LONG)", kl::FailOnError);
+    first->execute("INSERT INTO T VALUES (1)", kl::FailOnError);
+    auto rs = first->openRecordset("SELECT * FROM T", kl::RecordsetType::Dynaset);
+    EXPECT_EQ(rs->field(0).integerValue(), 1);
+    first->share();
+    ASSERT_EQ(inChildProcess([&] {
+                  auto other = Database::open(receipts, OpenOptions::sharedWith("ZT"));
+                  other->execute("UPDATE T SET A = 2", kl::FailOnError);
+                  return 0;
+              }),
+              0);
+    rs->moveFirst();
+    EXPECT_EQ(rs->field(0).integerValue(), 2) << "the row another program changed, read again";
+}
+
 TEST_F(LockingTest, PasswordIsCheckedAtOpening) {
     EXPECT_EQ(errorOf([&] { Database::open(local, OpenOptions::sharedWith("wrong")); }), 3031);
     EXPECT_EQ(errorOf([&] { Database::open(local); }), 3031);
