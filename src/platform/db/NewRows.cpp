@@ -26,6 +26,59 @@ int columnSize(const db::FieldInfo& f) { return f.type == dbType::Text ? f.size 
 using db::holdsNoData;
 using db::place;
 
+// The number a load's text most often holds, "[-]digits[.digits]" with at
+// most 15 digits in all, as the field rules read it: the whole of its
+// digits, or that whole divided once by the power of ten of its decimals,
+// both exact doubles, so the one rounding of the division gives the double
+// the decimal text stands for. Any other text (blanks, signs, exponents,
+// more digits) is left to the rules' own reading.
+std::optional<double> plainNumber(const QString& text) {
+    const qsizetype n = text.size();
+    if (n == 0 || n > 17) return std::nullopt;
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype i = 0;
+    const bool negative = c[0] == u'-';
+    if (negative) ++i;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < n; ++i) {
+        if (c[i] >= u'0' && c[i] <= u'9') {
+            digits = digits * 10 + (c[i] - u'0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else if ((c[i] == u'.' || c[i] == u',') && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // A negative zero is left to the rules' reading, which tells its sign.
+    if (count == 0 || count > 15 || decimals == 0 || (negative && digits == 0)) return std::nullopt;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = decimals > 0 ? double(digits) / kPowers[decimals] : double(digits);
+    return negative ? -value : value;
+}
+
+// A value a number field takes: by the field rules, but a text a load
+// hands to the field (its file's figures) read at once when it is a plain
+// number, and a whole number into a whole field without its reading as any
+// value. The results are those of the rules, and so are their refusals.
+Variant numberForField(const Variant& value, int type) {
+    if (type >= dbType::Byte && type <= dbType::Double) {
+        if (value.type() == Variant::Type::String) {
+            if (const std::optional<double> number = plainNumber(value.stringValue()))
+                return db::convertForField(Variant::fromDouble(*number), type);
+        } else if (type <= dbType::Long &&
+                   (value.type() == Variant::Type::Byte || value.type() == Variant::Type::Integer ||
+                    value.type() == Variant::Type::Long)) {
+            return db::wholeForField(value.numberValue(), type);
+        }
+    }
+    return db::convertForField(value, type);
+}
+
 }  // namespace
 
 NewRows::NewRows(Database& db, const QString& table) {
@@ -119,7 +172,7 @@ void NewRows::setField(int index, const Variant& value) {
         if (value.type() != Variant::Type::Double) requireFits(value);
         place(slot, value);
     } else if (type >= dbType::Boolean && type <= dbType::Date) {
-        place(slot, db::convertForField(value, type));
+        place(slot, numberForField(value, type));
     } else {
         Variant converted = db::convertForField(value, type);
         requireFits(converted);

@@ -99,6 +99,19 @@ TEST_F(NewRowsTest, RowsAreAddedAsADynasetAddsThem) {
         {{"Codice", "L"}, {"Gruppo", 10}, {"Id", 40}},
         {{"Codice", "M"}, {"Gruppo", 11}, {"Nota", Variant::null()}, {"Valido", Variant::null()}},
         {{"Codice", "N"}, {"Gruppo", 12}, {"Importo", -0.0}, {"Quota", -1.23455}},
+        // A file's figures as texts into number fields, and whole numbers
+        // into whole fields of other sizes.
+        {{"Codice", "O"}, {"Gruppo", "0013"}, {"Quota", "12.5"}, {"Importo", "-3,25"}, {"Piccolo", "7"}},
+        {{"Codice", "P"}, {"Gruppo", "-14"}, {"Ore", "2.5"}, {"Importo", "123456789012.345"}, {"Quota", "-0,0001"}},
+        {{"Codice", "Q"}, {"Gruppo", " 15 "}, {"Ore", "1,5"}, {"Importo", "0.1"}, {"Piccolo", Variant::fromLong(255)}},
+        {{"Codice", "R"}, {"Gruppo", "16"}, {"Importo", "12."}, {"Quota", "1e3"}, {"Ore", Variant::fromLong(-32768)}},
+        {{"Codice", "S"}, {"Gruppo", "17"}, {"Importo", "-0"}, {"Quota", "-0.0"}, {"Ore", "-3.5"}},
+        {{"Codice", "T"}, {"Gruppo", "18"}, {"Importo", "1234567890123456"}, {"Quota", "0.000000000000001"}},
+        {{"Codice", "U"}, {"Gruppo", "19"}, {"Ore", "70000"}},                     // 6: overflow
+        {{"Codice", "V"}, {"Gruppo", "20"}, {"Piccolo", Variant::fromLong(256)}},  // 6: overflow
+        {{"Codice", "W"}, {"Gruppo", "21"}, {"Importo", "1.2.3"}},                 // 13: type mismatch
+        {{"Codice", "X"}, {"Gruppo", "2147483648"}},                               // 6: overflow
+        {{"Codice", "Y"}, {"Gruppo", "-"}},                                        // 13: type mismatch
     };
     std::vector<int> erroriRecordset;
     std::vector<int> erroriNuove;
@@ -133,9 +146,10 @@ TEST_F(NewRowsTest, RowsAreAddedAsADynasetAddsThem) {
         }));
     }
     EXPECT_EQ(erroriNuove, erroriRecordset);
-    EXPECT_EQ(erroriRecordset, (std::vector<int>{0, 0, 0, 6, 3163, 3314, 3315, 3058, 6, 13, 0, 0, 0}));
+    EXPECT_EQ(erroriRecordset, (std::vector<int>{0, 0, 0, 6, 3163, 3314, 3315, 3058, 6, 13, 0, 0,
+                                                 0, 0, 0, 0, 0,    0,    0,    6,    6, 13, 6, 13}));
     const QStringList attese = stored("PerRecordset");
-    EXPECT_EQ(attese.size(), 6);
+    EXPECT_EQ(attese.size(), 12);
     EXPECT_EQ(stored("PerNuove"), attese);
 }
 
