@@ -20,8 +20,12 @@ namespace kl {
 
 namespace {
 
-// The size a recordset's column of the field holds.
-int columnSize(const db::FieldInfo& f) { return f.type == dbType::Text ? f.size : db::fixedSize(f.type); }
+// A text longer than its text field holds is refused (only a text field
+// of a size counts: a recordset's column of the field holds that size).
+Q_ALWAYS_INLINE void requireFits(const db::FieldInfo& f, const Variant& v) {
+    if (f.type == dbType::Text && f.size > 0 && v.isString() && v.stringValue().size() > f.size)
+        raiseDbError(dberr::FieldTooSmall);
+}
 
 using db::holdsNoData;
 using db::place;
@@ -107,11 +111,16 @@ NewRows::~NewRows() {
         core_->translations().layerStatements().giveBack(std::move(insert_));
 }
 
-void NewRows::requireOpen() const {
-    if (!core_ || !core_->isOpen()) [[unlikely]] {
-        if (core_) core_->handle();
-        raiseDbError(dberr::ObjectInvalid);
-    }
+// Asked at every field set: the refusal apart, so that the question is
+// answered where it is asked.
+inline void NewRows::requireOpen() const {
+    if (!core_ || !core_->isOpen()) [[unlikely]]
+        refuseClosed();
+}
+
+void NewRows::refuseClosed() const {
+    if (core_) core_->handle();
+    raiseDbError(dberr::ObjectInvalid);
 }
 
 int NewRows::fieldIndex(QLatin1StringView name) const { return table_ ? table_->fieldIndex(QString(name)) : -1; }
@@ -162,22 +171,26 @@ void NewRows::setField(int index, const Variant& value) {
     if (!adding_) raiseDbError(dberr::UpdateWithoutEdit);
     const db::FieldInfo& f = table_->fields[index];
     const int type = f.type;
-    const int size = columnSize(f);
-    const auto requireFits = [&](const Variant& v) {
-        if (type == dbType::Text && size > 0 && v.isString() && v.stringValue().size() > size)
-            raiseDbError(dberr::FieldTooSmall);
-    };
     Variant& slot = buffer_[size_t(index)];
     if (type == 0 || db::holdsFieldType(value, type)) {
-        if (value.type() != Variant::Type::Double) requireFits(value);
+        requireFits(f, value);
         place(slot, value);
-    } else if (type >= dbType::Boolean && type <= dbType::Date) {
-        place(slot, numberForField(value, type));
     } else {
-        Variant converted = db::convertForField(value, type);
-        requireFits(converted);
-        place(slot, std::move(converted));
+        setConverted(slot, f, value);
     }
+}
+
+// A value not of its field's type, converted by the field rules; apart
+// from setField so that a value taken as it is costs no more than that.
+void NewRows::setConverted(Variant& slot, const db::FieldInfo& f, const Variant& value) {
+    const int type = f.type;
+    if (type >= dbType::Boolean && type <= dbType::Date) {
+        place(slot, numberForField(value, type));
+        return;
+    }
+    Variant converted = db::convertForField(value, type);
+    requireFits(f, converted);
+    place(slot, std::move(converted));
 }
 
 const Variant& NewRows::field(int index) const {

@@ -64,6 +64,8 @@ private:
         std::optional<Variant> value;
     };
     void requireOpen() const;
+    [[noreturn]] void refuseClosed() const;
+    void setConverted(Variant& slot, const db::FieldInfo& field, const Variant& value);
     void fillDefaults();
     void assignCounters();
     void checkRules() const;
