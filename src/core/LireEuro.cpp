@@ -2,6 +2,7 @@
 
 #include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ExactDecimal.h"
 #include "platform/base/VbConvert.h"
 
 #include <charconv>
@@ -41,16 +42,12 @@ std::optional<double> valoreConPunto(const QString& testo) {
         }
     }
     if (punto < 0 || punto == n - 1) return std::nullopt;
-    // The commonest amounts: digits whose value is at most 2^53 and at most
-    // 22 decimals are two doubles held exactly, whose quotient the division
-    // rounds to the nearest double (a tie to even) as from_chars does.
-    static constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // The commonest amounts are valued from their digits, as from_chars
+    // would value them (the whole of at most 19 digits cannot overflow).
     const qsizetype numeroCifre = n - inizio - 1;
-    const qsizetype decimali = n - punto - 1;
-    if (numeroCifre <= 19 && cifre <= (quint64(1) << 53) && decimali <= 22) {
-        const double quoziente = double(cifre) / kPotenze[decimali];
-        return inizio == 1 ? -quoziente : quoziente;
+    if (numeroCifre <= 19) {
+        if (const std::optional<double> quoziente = kl::exactDecimal(cifre, int(n - punto - 1)))
+            return inizio == 1 ? -*quoziente : *quoziente;
     }
     double valore = 0.0;
     const auto [fine, errore] = std::from_chars(ascii, ascii + n, valore);

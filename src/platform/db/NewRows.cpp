@@ -1,5 +1,6 @@
 #include "platform/db/NewRows.h"
 
+#include "platform/base/ExactDecimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
@@ -59,10 +60,9 @@ std::optional<double> plainNumber(const QString& text) {
     }
     // A negative zero is left to the rules' reading, which tells its sign.
     if (count == 0 || count > 15 || decimals == 0 || (negative && digits == 0)) return std::nullopt;
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double value = decimals > 0 ? double(digits) / kPowers[decimals] : double(digits);
-    return negative ? -value : value;
+    const std::optional<double> value = exactDecimal(quint64(digits), decimals > 0 ? decimals : 0);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 // A value a number field takes: by the field rules, but a text a load
