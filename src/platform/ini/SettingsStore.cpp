@@ -124,7 +124,10 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
     QTemporaryDir work;
     const QString scratch = work.filePath(QStringLiteral("store.ini"));
     const qsizetype size = previous->size() + key.size() + value.toUtf8().size() + section.size() + 8;
-    if (!work.isValid() || !writeScratch(scratch, *previous)) raiseNotSaved(file, scratch, size);
+    // A work folder that could not be made is probed for room where it was
+    // to stand, in the temporary folder.
+    if (!work.isValid()) raiseNotSaved(file, QDir(QDir::tempPath()).filePath(QStringLiteral("store.ini")), size);
+    if (!writeScratch(scratch, *previous)) raiseNotSaved(file, scratch, size);
     QMap<QString, QString> expected;
     {
         QSettings store(scratch, QSettings::IniFormat);
