@@ -6,6 +6,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/ValueRules.h"
 
 #include <utility>
 
@@ -15,20 +16,7 @@ QString chiaveTesto(const kl::Variant& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : piegaCentrale(kl::CStr(v));
 }
 
-QString piegaCentrale(const QString& testo) {
-    const qsizetype n = testo.size();
-    const char16_t* const c = reinterpret_cast<const char16_t*>(testo.utf16());
-    bool maiuscole = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (c[i] >= 0x80) return testo.toCaseFolded();
-        if (c[i] >= u'A' && c[i] <= u'Z') maiuscole = true;
-    }
-    if (!maiuscole) return testo;
-    QString piegato(n, Qt::Uninitialized);
-    char16_t* const out = reinterpret_cast<char16_t*>(piegato.data());
-    for (qsizetype i = 0; i < n; ++i) out[i] = c[i] >= u'A' && c[i] <= u'Z' ? char16_t(c[i] + 32) : c[i];
-    return piegato;
-}
+QString piegaCentrale(const QString& testo) { return kl::db::textKey(testo); }
 
 std::shared_ptr<const GiustificativiMarcati> marcatiDelCaricamento(MarcatiPassati* passati) {
     if (passati && passati->letti) return std::exchange(passati->letti, nullptr);

@@ -16,9 +16,10 @@ namespace carico_ricevute {
 // Folds a text as the engine compares texts (letter case ignored); Null
 // stays apart from every text.
 QString chiaveTesto(const kl::Variant& v);
-// The text as QString::toCaseFolded gives it: one of ASCII alone (as
-// central numbers are) folded without the Unicode tables, A-Z to a-z, and
-// shared as it is when it has no capital.
+// The text as QString::toCaseFolded gives it: the engine's key of texts
+// equal but for letter case (kl::db::textKey), which folds one of ASCII
+// alone (as central numbers are) without the Unicode tables and shares one
+// with no capital as it is.
 QString piegaCentrale(const QString& testo);
 
 // The receipts marked by this download, by the key of their central number
