@@ -68,6 +68,27 @@ private:
     QSet<qint32> id_;
 };
 
+// The client company's row of the line in hand, with `allievi` as its
+// number of pupils; an amount left empty in the file is not set.
+void aggiungiAzienda(Righe<10>& righe, const QString& allievi) {
+    using namespace colonne_locali;
+    righe.aggiungi([&] {
+        righe.scrivi(aIdAttivita, CampoScarico(kl::layout::campoDi(t::kAzienda, u"IdAttivita")));
+        righe.scrivi(aAnno, CampoScarico(kl::layout::campoDi(t::kAzienda, u"AnnoSolare")));
+        righe.scrivi(aIpAddress, CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzIpAddress")));
+        righe.scrivi(aCodice, CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzCodice")));
+        righe.scrivi(aSubCodice, CampoScarico(kl::layout::campoDi(t::kAzienda, u"AzCompSubCodice")));
+        righe.scrivi(aAllievi, allievi);
+        const auto importo = [&](int campo, Azienda colonna) {
+            if (!CampoScarico(campo).isEmpty()) righe.scrivi(colonna, EuroScaricato(CampoScarico(campo)));
+        };
+        importo(kl::layout::campoDi(t::kAzienda, u"ContribPubblico"), aPubblico);
+        importo(kl::layout::campoDi(t::kAzienda, u"ContribPrivato"), aPrivato);
+        importo(kl::layout::campoDi(t::kAzienda, u"CostoTotale"), aCosto);
+        righe.scrivi(aQuadrimestre, 99);
+    });
+}
+
 }  // namespace
 
 bool AttivitaNonPresente(qint32 IdAttivita) {
@@ -134,42 +155,8 @@ bool CaricaAziendaDPS(const QString& nomeFile, const QString& nomeTabella, const
                                                CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi")).isEmpty()
                                                    ? QStringLiteral("0")
                                                    : CampoScarico(kl::layout::campoDi(t::kAzienda, u"NumAllievi"));
-                                           ripeti(
-                                               [&] {
-                                                   righe.aggiungi([&] {
-                                                       righe.scrivi(colonne_locali::aIdAttivita,
-                                                                    CampoScarico(kl::layout::campoDi(t::kAzienda,
-                                                                                                     u"IdAttivita")));
-                                                       righe.scrivi(colonne_locali::aAnno,
-                                                                    CampoScarico(kl::layout::campoDi(t::kAzienda,
-                                                                                                     u"AnnoSolare")));
-                                                       righe.scrivi(colonne_locali::aIpAddress,
-                                                                    CampoScarico(kl::layout::campoDi(t::kAzienda,
-                                                                                                     u"AzIpAddress")));
-                                                       righe.scrivi(colonne_locali::aCodice,
-                                                                    CampoScarico(
-                                                                        kl::layout::campoDi(t::kAzienda, u"AzCodice")));
-                                                       righe.scrivi(colonne_locali::aSubCodice,
-                                                                    CampoScarico(
-                                                                        kl::layout::campoDi(t::kAzienda,
-                                                                                            u"AzCompSubCodice")));
-                                                       righe.scrivi(colonne_locali::aAllievi, allievi);
-                                                       const auto importo = [&](int campo,
-                                                                                colonne_locali::Azienda colonna) {
-                                                           if (!CampoScarico(campo).isEmpty())
-                                                               righe.scrivi(colonna,
-                                                                            EuroScaricato(CampoScarico(campo)));
-                                                       };
-                                                       importo(kl::layout::campoDi(t::kAzienda, u"ContribPubblico"),
-                                                               colonne_locali::aPubblico);
-                                                       importo(kl::layout::campoDi(t::kAzienda, u"ContribPrivato"),
-                                                               colonne_locali::aPrivato);
-                                                       importo(kl::layout::campoDi(t::kAzienda, u"CostoTotale"),
-                                                               colonne_locali::aCosto);
-                                                       righe.scrivi(colonne_locali::aQuadrimestre, 99);
-                                                   });
-                                               },
-                                               [&] { allievi = QStringLiteral("0"); });
+                                           ripeti([&] { aggiungiAzienda(righe, allievi); },
+                                                  [&] { allievi = QStringLiteral("0"); });
                                        }));
                                    });
 }
