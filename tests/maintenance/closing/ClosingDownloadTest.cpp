@@ -704,47 +704,16 @@ TEST_F(ClosingDownloadTest, AReceiptsFileFieldItsReaderRefusesIsNamedAndChangesN
         std::function<QList<QByteArray>(const CampoRicevute&, const QString&)> righe;
     };
     const QList<File> file = {
-        {"PROVVI_GIUSTIFICATIVI.txt",
-         {{2, "GrupOpe", T::TestoRichiesto, 1},
-          {3, "Operatore", T::Intero},
-          {4, "ProgrGiustificativo_UT", T::Testo, 6},
-          {5, "TipoGiustif", T::Intero},
-          {6, "NumFattura", T::Testo, 50},
-          {7, "Descrizione", T::Testo, 255},
-          {8, "Data", T::Data},
-          {9, "Riferimento", T::Testo, 255},
-          {10, "Riferimento_CodFisc", T::Testo, 16},
-          {11, "DataQuietanza", T::DataFacoltativa},
-          {12, "ImponibileTotEuro", T::Importo},
-          {13, "IVATotEuro", T::Importo},
-          {14, "AltriOneriEuro", T::Importo},
-          {15, "ImportoTotaleEuro", T::Importo},
-          {17, "CodPag", T::Testo, 2},
-          {18, "AltroPag", T::Testo, 100},
-          {28, "CostoIndirettoFunzionamento", T::Testo, 1}},
+        {"PROVVI_GIUSTIFICATIVI.txt", campiGiustificativo(),
          [&](const CampoRicevute& c, const QString& testo) {
              return QList<QByteArray>{riga(conCampo(ricevuta, c.campo, testo))};
          }},
-        {"PROVVI_QUOTE_PARTE.txt",
-         {{2, "GrupOpe", T::TestoRichiesto, 1},
-          {3, "Operatore", T::Intero},
-          {5, "IDAttivita", T::Intero},
-          {12, "CodVoceSpesa", T::TestoRichiesto, 1},
-          {13, "CodSottoVoceSpesa", T::Intero},
-          {14, "QuotaParteEuro", T::Importo},
-          {25, "AnnualitaCif", T::Anno}},
+        {"PROVVI_QUOTE_PARTE.txt", campiQuotaParte(25),
          [&](const CampoRicevute& c, const QString& testo) {
              if (c.campo == 25) return QList<QByteArray>{riga(quota), riga(conCampo(collettiva, c.campo, testo))};
              return QList<QByteArray>{riga(conCampo(quota, c.campo, testo)), riga(collettiva)};
          }},
-        {"PROVVI_QUOTE_PARTE_CIF.txt",
-         {{2, "GrupOpe", T::TestoRichiesto, 1},
-          {3, "Operatore", T::Intero},
-          {4, "ProgrGiustificativo", T::TestoRichiesto, 6},
-          {5, "CodVoceSpesa", T::TestoRichiesto, 1},
-          {6, "CodSottoVoceSpesa", T::Intero},
-          {7, "QuotaParteEuro", T::ImportoConSegno},
-          {14, "AnnualitaCif", T::Anno}},
+        {"PROVVI_QUOTE_PARTE_CIF.txt", campiQuotaCif(7),
          [&](const CampoRicevute& c, const QString& testo) {
              return QList<QByteArray>{riga(conCampo(cif, c.campo, testo))};
          }},

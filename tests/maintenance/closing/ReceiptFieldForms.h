@@ -19,6 +19,51 @@ struct CampoRicevute {
     qsizetype lunghezza = 0;  // a text's column size
 };
 
+// The fields of a receipt's line that both downloads read, by their place
+// in the receipts file's layout; the credit note's reference (fields 22 to
+// 24) is read only where a loader's options take it.
+inline QList<CampoRicevute> campiGiustificativo() {
+    using T = TipoCampoRicevute;
+    return {{2, "GrupOpe", T::TestoRichiesto, 1},
+            {3, "Operatore", T::Intero},
+            {4, "ProgrGiustificativo_UT", T::Testo, 6},
+            {5, "TipoGiustif", T::Intero},
+            {6, "NumFattura", T::Testo, 50},
+            {7, "Descrizione", T::Testo, 255},
+            {8, "Data", T::Data},
+            {9, "Riferimento", T::Testo, 255},
+            {10, "Riferimento_CodFisc", T::Testo, 16},
+            {11, "DataQuietanza", T::DataFacoltativa},
+            {12, "ImponibileTotEuro", T::Importo},
+            {13, "IVATotEuro", T::Importo},
+            {14, "AltriOneriEuro", T::Importo},
+            {15, "ImportoTotaleEuro", T::Importo},
+            {17, "CodPag", T::Testo, 2},
+            {18, "AltroPag", T::Testo, 100},
+            {28, "CostoIndirettoFunzionamento", T::Testo, 1}};
+}
+
+// The fields of a quote share's line, its CIF year in field `campoAnno`.
+inline QList<CampoRicevute> campiQuotaParte(int campoAnno) {
+    using T = TipoCampoRicevute;
+    return {{2, "GrupOpe", T::TestoRichiesto, 1}, {3, "Operatore", T::Intero},
+            {5, "IDAttivita", T::Intero},         {12, "CodVoceSpesa", T::TestoRichiesto, 1},
+            {13, "CodSottoVoceSpesa", T::Intero}, {14, "QuotaParteEuro", T::Importo},
+            {campoAnno, "AnnualitaCif", T::Anno}};
+}
+
+// The fields of a CIF share's line, its amount in field `campoImporto`.
+inline QList<CampoRicevute> campiQuotaCif(int campoImporto) {
+    using T = TipoCampoRicevute;
+    return {{2, "GrupOpe", T::TestoRichiesto, 1},
+            {3, "Operatore", T::Intero},
+            {4, "ProgrGiustificativo", T::TestoRichiesto, 6},
+            {5, "CodVoceSpesa", T::TestoRichiesto, 1},
+            {6, "CodSottoVoceSpesa", T::Intero},
+            {campoImporto, "QuotaParteEuro", T::ImportoConSegno},
+            {14, "AnnualitaCif", T::Anno}};
+}
+
 // The forms refused for a field of kind `tipo`: empty where a value is
 // required, 10,000 characters, a non-digit, negative, 19 digits, an
 // exponent, a decimal, a bad date, a NUL, a byte that is no UTF-8 (a
